@@ -148,4 +148,11 @@ std::u16string CCharacterTables::Map(CharMap map, const std::u16string& text) co
     return out;
 }
 
+std::u16string_view CCharacterTables::Map(CharMap map, std::u16string_view text, TextArena& arena) const {
+    char16_t* at = arena.Allocate(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        at[i] = Map(map, text[i]);
+    return {at, text.size()};
+}
+
 } // namespace transfer

@@ -2,6 +2,8 @@
 // kanji and simplified and traditional Chinese characters.
 #pragma once
 
+#include "TextArena.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -82,6 +84,8 @@ public:
     // The character itself when the map leaves it unchanged.
     char16_t Map(CharMap map, char16_t ch) const;
     std::u16string Map(CharMap map, const std::u16string& text) const;
+    // The mapped text, kept in the arena.
+    std::u16string_view Map(CharMap map, std::u16string_view text, TextArena& arena) const;
 
 private:
     std::array<std::vector<std::pair<char16_t, char16_t>>, 6> m_maps;

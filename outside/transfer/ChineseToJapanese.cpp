@@ -11,9 +11,10 @@ namespace {
 
 using C = ChineseFunction;
 
-Piece Inserted(std::u16string_view text) {
+// text lies in the grammar tables or is a literal.
+Piece Inserted(PieceText text) {
     Piece p;
-    p.text = std::u16string(text);
+    p.text = text;
     return p;
 }
 
@@ -22,8 +23,8 @@ void Append(Pieces& to, const Pieces& from) { to.insert(to.end(), from.begin(), 
 class CCjTransfer {
 public:
     CCjTransfer(const std::vector<ChineseToken>& tokens, std::u16string_view source,
-                const CCharacterTables& tables, const ChineseOptions& options, Pieces& out)
-        : m_tokens(tokens), m_source(source), m_tables(tables), m_options(options), m_out(out) {}
+                const CCharacterTables& tables, const ChineseOptions& options, TextArena& arena, Pieces& out)
+        : m_tokens(tokens), m_source(source), m_tables(tables), m_options(options), m_arena(arena), m_out(out) {}
 
     void Run() {
         size_t from = 0;
@@ -51,11 +52,17 @@ private:
         return false;
     }
 
+    // Punctuation in its Japanese form.
+    std::u16string_view Punctuated(std::u16string_view text) const {
+        char16_t* at = m_arena.Allocate(text.size());
+        for (size_t k = 0; k < text.size(); ++k)
+            at[k] = JapanesePunctuation(text[k]);
+        return {at, text.size()};
+    }
+
     Piece Mark(const ChineseToken& t) const {
         Piece p;
-        p.text = std::u16string(m_source.substr(t.start, t.length));
-        for (char16_t& c : p.text)
-            c = JapanesePunctuation(c);
+        p.text = Punctuated(m_source.substr(t.start, t.length));
         p.word = false;
         return p;
     }
@@ -115,9 +122,9 @@ private:
         Piece p = WordPiece(m_tokens[i], 0, false);
         const Sense s = m_tokens[i].senses[0];
         if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation == kAdjectiveType)
-            p.text = InflectJapanese(s.text, s.kind, kFormConnective);
+            p.text = m_arena.Keep(InflectJapanese(s.text, s.kind, kFormConnective));
         else
-            p.text += u'で';
+            p.text = m_arena.Join(p.text, u"で");
         return p;
     }
 
@@ -247,11 +254,11 @@ private:
         Piece p;
         p.sourceStart = t.start;
         p.sourceLength = t.length;
-        const std::u16string surface(m_source.substr(t.start, t.length));
+        const std::u16string_view surface = m_source.substr(t.start, t.length);
         switch (t.type) {
         case TokenType::Word: {
             const Sense& s = t.senses[0];
-            p.text = predicate ? InflectJapanese(s.text, s.kind, forms) : std::u16string(s.text);
+            p.text = predicate ? m_arena.Keep(InflectJapanese(s.text, s.kind, forms)) : PieceText(s.text);
             const size_t wanted = m_options.alternatives <= 1 ? 1 : size_t(m_options.alternatives);
             if (wanted > 1 && t.senses.size() > 1) {
                 std::u16string others;
@@ -260,30 +267,28 @@ private:
                         others += u'／';
                     others += t.senses[k].text;
                 }
-                p.text += u'（' + others + u'）';
+                p.text = m_arena.Join(p.text, u'（' + others + u'）');
             }
             break;
         }
         case TokenType::UnknownKanji:
-            p.text = m_tables.Map(CharMap::SimplifiedToJapanese, surface);
+            p.text = m_tables.Map(CharMap::SimplifiedToJapanese, surface, m_arena);
             if (predicate)
-                p.text = InflectJapanese(p.text, {kNounClass, kSuruNounSubclass, 0}, forms);
+                p.text = m_arena.Keep(InflectJapanese(p.text, {kNounClass, kSuruNounSubclass, 0}, forms));
             break;
         case TokenType::Punctuation:
-            p.text = surface;
-            for (char16_t& c : p.text)
-                c = JapanesePunctuation(c);
+            p.text = Punctuated(surface);
             p.word = false;
             break;
         case TokenType::Space:
-            p.text = surface;
+            p.text = m_arena.Keep(surface);
             p.word = false;
             break;
         case TokenType::Function:
-            p.text = std::u16string(t.function->japanese);
+            p.text = t.function->japanese;
             break;
         default:
-            p.text = surface;
+            p.text = m_arena.Keep(surface);
             break;
         }
         return p;
@@ -322,9 +327,9 @@ private:
                     const Sense& s = m_tokens[i - 1].senses[0];
                     Piece p = WordPiece(m_tokens[i - 1], 0, false);
                     if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation != kAdjectiveType)
-                        p.text += u'な';
+                        p.text = m_arena.Join(p.text, u"な");
                     else if (s.kind.wordClass != kAdjectiveClass && s.kind.wordClass != kVerbClass)
-                        p.text += u'の';  // an adjective that is a noun in Japanese: 健康の
+                        p.text = m_arena.Join(p.text, u"の");  // an adjective that is a noun in Japanese: 健康の
                     out.push_back(std::move(p));
                 } else if (i == segment + 1 && m_tokens[segment].type == TokenType::Word &&
                            !m_tokens[segment].senses.empty() &&
@@ -333,7 +338,7 @@ private:
                            !IsVerb(segment)) {
                     // 自由的国家: a word that is an adjectival noun in Japanese takes な.
                     Piece p = WordPiece(m_tokens[segment], 0, false);
-                    p.text += u'な';
+                    p.text = m_arena.Join(p.text, u"な");
                     out.push_back(std::move(p));
                 } else {
                     Words(segment, i, out);
@@ -509,7 +514,7 @@ private:
                     const std::u16string_view d = t.function->japanese;
                     Piece p = WordPiece(t, 0, false);
                     if (d == u"この" || d == u"その" || d == u"あの")
-                        p.text = std::u16string(d.substr(0, 1)) + u"れ";
+                        p.text = m_arena.Join(d.substr(0, 1), u"れ");
                     subject.push_back(std::move(p));
                     i = end;
                     continue;
@@ -568,7 +573,7 @@ private:
             }
         }
         // 住在东京: 東京に住む; the place after the verb takes the preposition's postposition.
-        std::u16string objectParticle = takenAs ? u"と" : IsMotionVerb(m_tokens[verb]) ? u"に" : u"を";
+        std::u16string_view objectParticle = takenAs ? u"と" : IsMotionVerb(m_tokens[verb]) ? u"に" : u"を";
         if (after < next && m_tokens[after].Is(C::Preposition)) {
             objectParticle = u"に";
             ++after;
@@ -631,7 +636,7 @@ private:
             if (!object.empty()) {
                 Append(out, object);
                 Piece copula = WordPiece(v, 0, false);
-                copula.text = InflectJapanese(u"", {kNounClass, 1, 0}, inflection);
+                copula.text = m_arena.Keep(InflectJapanese(u"", {kNounClass, 1, 0}, inflection));
                 out.push_back(std::move(copula));
             }
         } else if (v.Is(C::Existence) || v.Is(C::Negation)) {
@@ -642,7 +647,7 @@ private:
                 out.push_back(Inserted(u"が"));
             }
             Piece aru = WordPiece(v, 0, false);
-            aru.text = InflectJapanese(u"ある", {kVerbClass, 2, 10}, inflection);
+            aru.text = m_arena.Keep(InflectJapanese(u"ある", {kVerbClass, 2, 10}, inflection));
             out.push_back(std::move(aru));
         } else {
             if (HasWords(object)) {
@@ -778,6 +783,7 @@ private:
     std::u16string_view m_source;
     const CCharacterTables& m_tables;
     ChineseOptions m_options;
+    TextArena& m_arena;
     Pieces& m_out;
     int m_nDepth = 0;
 };
@@ -785,8 +791,9 @@ private:
 } // namespace
 
 void TranslateChineseTokens(const std::vector<ChineseToken>& tokens, std::u16string_view source,
-                            const CCharacterTables& tables, const ChineseOptions& options, Pieces& out) {
-    CCjTransfer(tokens, source, tables, options, out).Run();
+                            const CCharacterTables& tables, const ChineseOptions& options, TextArena& arena,
+                            Pieces& out) {
+    CCjTransfer(tokens, source, tables, options, arena, out).Run();
 }
 
 } // namespace transfer

@@ -19,8 +19,9 @@ struct ChineseOptions {
     int32_t alternatives = 1;
 };
 
-// The pieces are appended to out.
+// The pieces are appended to out; the text they compose is kept in arena.
 void TranslateChineseTokens(const std::vector<ChineseToken>& tokens, std::u16string_view source,
-                            const CCharacterTables& tables, const ChineseOptions& options, Pieces& out);
+                            const CCharacterTables& tables, const ChineseOptions& options, TextArena& arena,
+                            Pieces& out);
 
 } // namespace transfer

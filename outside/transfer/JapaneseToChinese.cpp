@@ -41,12 +41,12 @@ struct Phrase {
     bool bareNoun = false;     // a noun predicate alone in its clause: no 是
 };
 
-Piece Grammar(std::u16string_view simplified, std::u16string_view traditional,
+Piece Grammar(PieceText simplified, PieceText traditional,
               const JapaneseToken* source = nullptr) {
     Piece p;
-    p.text = std::u16string(simplified);
+    p.text = simplified;
     if (traditional != simplified)
-        p.alternative = std::u16string(traditional);
+        p.alternative = traditional;
     if (source) {
         p.sourceStart = source->start;
         p.sourceLength = source->length;
@@ -68,8 +68,8 @@ void Take(Pieces& to, Pieces& from) {
 class CJcTransfer {
 public:
     CJcTransfer(const std::vector<JapaneseToken>& tokens, std::u16string_view source,
-                const CCharacterTables& tables, Pieces& out, JapaneseToChineseBuffers& buffers)
-        : m_tokens(tokens), m_source(source), m_tables(tables), m_out(out), m_clause(buffers.clause),
+                const CCharacterTables& tables, TextArena& arena, Pieces& out, JapaneseToChineseBuffers& buffers)
+        : m_tokens(tokens), m_source(source), m_tables(tables), m_arena(arena), m_out(out), m_clause(buffers.clause),
           m_before(buffers.before), m_afterVerb(buffers.afterVerb), m_objects(buffers.objects),
           m_verb(buffers.verb), m_modals(buffers.modals) {}
 
@@ -86,34 +86,36 @@ private:
         Piece p;
         p.sourceStart = t.start;
         p.sourceLength = t.length;
-        const std::u16string surface(m_source.substr(t.start, t.length));
+        const std::u16string_view surface = m_source.substr(t.start, t.length);
         switch (t.type) {
         case TokenType::Word:
             if (!t.senses.empty() && !t.senses[0].text.empty()) {
-                p.text = std::u16string(t.senses[0].text);
+                p.text = t.senses[0].text;
                 if (!t.senses[0].alternative.empty() && t.senses[0].alternative != t.senses[0].text)
-                    p.alternative = std::u16string(t.senses[0].alternative);
+                    p.alternative = t.senses[0].alternative;
                 break;
             }
             [[fallthrough]];
         case TokenType::UnknownKanji:
-            p.text = m_tables.Map(CharMap::JapaneseToSimplified, surface);
-            p.alternative = m_tables.Map(CharMap::JapaneseToTraditional, surface);
+            p.text = m_tables.Map(CharMap::JapaneseToSimplified, surface, m_arena);
+            p.alternative = m_tables.Map(CharMap::JapaneseToTraditional, surface, m_arena);
             if (p.alternative == p.text)
                 p.alternative.clear();
             break;
-        case TokenType::Punctuation:
-            p.text = surface;
-            for (char16_t& c : p.text)
-                c = ChinesePunctuation(c);
+        case TokenType::Punctuation: {
+            char16_t* at = m_arena.Allocate(surface.size());
+            for (size_t k = 0; k < surface.size(); ++k)
+                at[k] = ChinesePunctuation(surface[k]);
+            p.text = std::u16string_view(at, surface.size());
             p.word = false;
             break;
+        }
         case TokenType::Space:
-            p.text = surface;
+            p.text = m_arena.Keep(surface);
             p.word = false;
             break;
         default:
-            p.text = surface;
+            p.text = m_arena.Keep(surface);
             break;
         }
         return p;
@@ -161,7 +163,7 @@ private:
         return Grammar(w.simplified, w.traditional, m);
     }
 
-    static bool TakesNoGenitive(const std::u16string& word) {
+    static bool TakesNoGenitive(std::u16string_view word) {
         for (const char16_t* w : {u"所有", u"一切", u"其他", u"其余", u"全部", u"任何", u"各种", u"很多"})
             if (word == w)
                 return true;
@@ -667,12 +669,12 @@ private:
             const char16_t result = v.text[1];
             if (v.text == u"受到" && !(f & kPotential) && !(f & kPassive)) {
                 // 差別を受けない: 不受歧视.
-                v.text.pop_back();
+                v.text.remove_suffix(1);
                 v.alternative.clear();
             } else if (result == u'到' || result == u'见' || result == u'懂' || result == u'完' || result == u'掉') {
-                v.text.insert(1, u"不");
+                v.text = m_arena.Join(v.text.substr(0, 1), u"不", v.text.substr(1));
                 if (!v.alternative.empty())
-                    v.alternative.insert(1, u"不");
+                    v.alternative = m_arena.Join(v.alternative.substr(0, 1), u"不", v.alternative.substr(1));
                 pred.consumedPassive = true;  // 受けられない, 見つけられない: the potential, not the passive
                 potentialDone = true;
             }
@@ -734,7 +736,7 @@ private:
     static bool TakesZaiComplement(const Phrase& pred) {
         if (pred.body.size() != 1)
             return false;
-        const std::u16string& v = pred.body.front().text;
+        const std::u16string_view v = pred.body.front().text;
         for (const char16_t* verb : {u"住", u"生活", u"出生", u"坐", u"站", u"放", u"停", u"留",
                                      u"躺", u"活", u"写"})
             if (v == verb)
@@ -747,7 +749,7 @@ private:
     static bool ScopesTheNegation(const Phrase& ph) {
         if (ph.body.empty())
             return false;
-        const std::u16string& t = ph.body.back().text;
+        const std::u16string_view t = ph.body.back().text;
         for (const char16_t* a : {u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常",
                                   u"一直", u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全",
                                   u"根本", u"绝对", u"从来"})
@@ -1128,6 +1130,7 @@ private:
     const std::vector<JapaneseToken>& m_tokens;
     std::u16string_view m_source;
     const CCharacterTables& m_tables;
+    TextArena& m_arena;
     std::vector<Phrase> m_phrases;
     Pieces& m_out;
     Pieces &m_clause, &m_before, &m_afterVerb, &m_objects, &m_verb, &m_modals;
@@ -1136,14 +1139,9 @@ private:
 } // namespace
 
 void TranslateJapaneseTokens(const std::vector<JapaneseToken>& tokens, std::u16string_view source,
-                             const CCharacterTables& tables, Pieces& out) {
-    JapaneseToChineseBuffers buffers;
-    CJcTransfer(tokens, source, tables, out, buffers).Run();
-}
-
-void TranslateJapaneseTokens(const std::vector<JapaneseToken>& tokens, std::u16string_view source,
-                             const CCharacterTables& tables, Pieces& out, JapaneseToChineseBuffers& buffers) {
-    CJcTransfer(tokens, source, tables, out, buffers).Run();
+                             const CCharacterTables& tables, TextArena& arena, Pieces& out,
+                             JapaneseToChineseBuffers& buffers) {
+    CJcTransfer(tokens, source, tables, arena, out, buffers).Run();
 }
 
 } // namespace transfer

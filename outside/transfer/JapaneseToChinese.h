@@ -12,16 +12,15 @@ namespace transfer {
 
 class CCharacterTables;
 
-// source is the whole decoded sentence the tokens point into.
 // The room of a clause's parts, kept by the caller between translations.
 struct JapaneseToChineseBuffers {
     Pieces clause, before, afterVerb, objects, verb, modals;
 };
 
-// The pieces are appended to out.
+// source is the whole decoded sentence the tokens point into. The pieces are appended to out;
+// the text they compose is kept in arena.
 void TranslateJapaneseTokens(const std::vector<JapaneseToken>& tokens, std::u16string_view source,
-                             const CCharacterTables& tables, Pieces& out);
-void TranslateJapaneseTokens(const std::vector<JapaneseToken>& tokens, std::u16string_view source,
-                             const CCharacterTables& tables, Pieces& out, JapaneseToChineseBuffers& buffers);
+                             const CCharacterTables& tables, TextArena& arena, Pieces& out,
+                             JapaneseToChineseBuffers& buffers);
 
 } // namespace transfer

@@ -32,7 +32,7 @@ void EncodeTarget(const Pieces& pieces, int32_t targetCodePage, const CCharacter
         out.bytes.reserve(2 * characters + 16);
     char* at = out.bytes.data();
     for (const Piece& piece : pieces) {
-        const std::u16string& text =
+        const std::u16string_view text =
             traditional && !piece.alternative.empty() ? piece.alternative : piece.text;
         if (text.empty())
             continue;

@@ -3,17 +3,32 @@
 #pragma once
 
 #include "EngineRecords.h"
+#include "TextArena.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace transfer {
 
 class CCharacterTables;
 
+// The text of a piece: a view into what outlives the pieces of a translation (the dictionaries,
+// the grammar tables, the translation's TextArena), so that pieces move as plain values. It
+// cannot be made from a std::u16string, which may be gone before the piece is encoded: such
+// text goes through the arena.
+class PieceText : public std::u16string_view {
+public:
+    constexpr PieceText() = default;
+    constexpr PieceText(std::u16string_view text) : std::u16string_view(text) {}
+    constexpr PieceText(const char16_t* text) : std::u16string_view(text) {}
+    PieceText(const std::u16string&) = delete;
+    void clear() { *this = PieceText(); }
+};
+
 struct Piece {
-    std::u16string text;         // simplified Chinese or Japanese
-    std::u16string alternative;  // traditional Chinese; empty when the same as text
+    PieceText text;         // simplified Chinese or Japanese
+    PieceText alternative;  // traditional Chinese; empty when the same as text
     size_t sourceStart = 0;
     size_t sourceLength = 0;     // 0: inserted by the grammar, no word record
     bool word = true;            // false for punctuation and blanks

@@ -73,6 +73,7 @@ struct CTransferEngine::Buffers {
     std::u16string source;
     SplitText split;
     std::u16string sentence;
+    TextArena arena;  // the text the pieces compose
     Pieces pieces;
 };
 
@@ -158,13 +159,12 @@ Pieces CTransferEngine::KanziPieces(const std::u16string& text, bool toJapanese,
                                                   : CharMap::JapaneseToSimplified);
     Piece piece;
     piece.word = false;
-    piece.text.reserve(text.size());
-    for (char16_t ch : text) {
-        if (IsKanji(ch))
-            piece.text.push_back(m_tables.Map(map, ch));
-        else
-            piece.text.push_back(toJapanese ? JapanesePunctuation(ch) : ChinesePunctuation(ch));
+    char16_t* at = m_buffers->arena.Allocate(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t ch = text[i];
+        at[i] = IsKanji(ch) ? m_tables.Map(map, ch) : toJapanese ? JapanesePunctuation(ch) : ChinesePunctuation(ch);
     }
+    piece.text = std::u16string_view(at, text.size());
     return {piece};
 }
 
@@ -220,19 +220,18 @@ Coverage CTransferEngine::Measure(const TransMode& mode, const std::string& sour
     return coverage;
 }
 
-std::u16string CTransferEngine::CarriedOver(const std::u16string& text, int32_t targetCodePage,
-                                            int32_t sourceCodePage) const {
+std::u16string_view CTransferEngine::CarriedOver(std::u16string_view text, int32_t targetCodePage,
+                                                 int32_t sourceCodePage) const {
     const CCodePage* page = m_tables.Page(targetCodePage == kHanvellSimplified ? kGb2312 : targetCodePage);
     const CharMap map = m_direction == kJapaneseToChinese
                             ? (targetCodePage == kBig5 ? CharMap::JapaneseToTraditional
                                                        : CharMap::JapaneseToSimplified)
                             : (sourceCodePage == kBig5 ? CharMap::TraditionalToJapanese
                                                        : CharMap::SimplifiedToJapanese);
-    std::u16string out(text);
-    for (char16_t& ch : out)
-        if (!page->CanEncode(ch))
-            ch = m_tables.Map(map, ch);
-    return out;
+    char16_t* out = m_buffers->arena.Allocate(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        out[i] = page->CanEncode(text[i]) ? text[i] : m_tables.Map(map, text[i]);
+    return {out, text.size()};
 }
 
 bool CTransferEngine::TranslateDecoded(const TransMode& mode, const std::u16string& text,
@@ -297,12 +296,12 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
         Buffers& b = *m_buffers;
         if (m_direction == kJapaneseToChinese) {
             AnalyzeJapanese(part, run.start, dics, b.japaneseTokens, b.japanese);
-            TranslateJapaneseTokens(b.japaneseTokens, text, m_tables, pieces, b.japaneseToChinese);
+            TranslateJapaneseTokens(b.japaneseTokens, text, m_tables, b.arena, pieces, b.japaneseToChinese);
         } else {
             ChineseOptions options;
             options.alternatives = m_nTransHomo;
             AnalyzeChinese(part, run.start, dics, b.chineseTokens, b.chinese);
-            TranslateChineseTokens(b.chineseTokens, lookup, m_tables, options, pieces);
+            TranslateChineseTokens(b.chineseTokens, lookup, m_tables, options, b.arena, pieces);
         }
     }
 }
@@ -317,6 +316,7 @@ bool CTransferEngine::Translate(const TransMode& mode, const std::string& source
     resolved.m_nSourceCodePage = cp.source;
     Pieces& pieces = m_buffers->pieces;
     pieces.clear();
+    m_buffers->arena.Clear();
     if (!TranslateDecoded(resolved, text, cp.target, pieces))
         return false;
     EncodeTarget(pieces, cp.target, m_tables, target);
@@ -384,6 +384,7 @@ int32_t CTransferEngine::ConvertKanzi(const char* text, int32_t chineseCodePage,
     const int32_t from = toJapanese ? chineseCodePage : int32_t(kShiftJis);
     const int32_t to = toJapanese ? int32_t(kShiftJis) : chineseCodePage;
     const std::u16string decoded = m_tables.Page(from)->Decode(text).text;
+    m_buffers->arena.Clear();
     const TargetText target =
         EncodeTarget(KanziPieces(decoded, toJapanese, chineseCodePage == kBig5), to, m_tables);
     return Deliver(target.bytes, output, outputSize);

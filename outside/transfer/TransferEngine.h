@@ -83,8 +83,9 @@ private:
                           Pieces& pieces);
     void TranslateSentence(const TransMode& mode, const std::u16string& text, int32_t targetCodePage,
                            Pieces& pieces) const;
-    std::u16string CarriedOver(const std::u16string& text, int32_t targetCodePage,
-                               int32_t sourceCodePage) const;
+    // Kept in the translation's arena.
+    std::u16string_view CarriedOver(std::u16string_view text, int32_t targetCodePage,
+                                    int32_t sourceCodePage) const;
     Pieces KanziPieces(const std::u16string& text, bool toJapanese, bool traditional) const;
 
     TransDirection m_direction;

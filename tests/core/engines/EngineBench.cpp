@@ -3,7 +3,7 @@
 //
 // engine_bench [--system FOLDER] [MEASUREMENT_SET...]       the report, for each set
 // engine_bench [--system FOLDER] translate jc|cj [CODEPAGE]  UTF-8 lines from standard input
-// engine_bench [--system FOLDER] prose                       only the 99,999-sentence documents
+// engine_bench [--system FOLDER] prose [jc|cj]               only the 99,999-sentence documents
 // FOLDER defaults to SYSTEMDIC beside the program.
 #include "../../bench/ProseParagraphs.h"
 #include "ChrF.h"
@@ -181,13 +181,15 @@ void Report(const std::string& folder, const std::string& setPath) {
 // A document of ordinary prose at the editor's limit of 99,999 sentences (the editor's load
 // benchmark's texts): loading and segmenting it as the editor does, against translating every
 // sentence.
-void ProseReport(const std::string& folder) {
+void ProseReport(const std::string& folder, const std::string& only = std::string()) {
     const size_t kTextBytes = 10 * 1024 * 1024;
     const std::u16string& japanese = kJapaneseProse;
     const std::u16string& chinese = kChineseProse;
     std::printf("Documents of 99,999 sentences of prose\n");
     for (TransDirection d : {kJapaneseToChinese, kChineseToJapanese}) {
         const bool ja = d == kJapaneseToChinese;
+        if ((only == "jc" && !ja) || (only == "cj" && ja))
+            continue;
         const std::string paragraph = EncodeForSegmentation(ja ? japanese : chinese, ja);
         std::string text;
         while (text.size() + paragraph.size() <= kTextBytes)
@@ -240,7 +242,7 @@ int main(int argc, char** argv) {
     if (args.size() >= 2 && args[0] == "translate")
         return TranslateLines(folder, args[1], args.size() >= 3 ? std::atoi(args[2].c_str()) : transfer::kGb2312);
     if (!args.empty() && args[0] == "prose") {
-        ProseReport(folder);
+        ProseReport(folder, args.size() >= 2 ? args[1] : std::string());
         return 0;
     }
     ProseReport(folder);
