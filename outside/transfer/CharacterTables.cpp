@@ -9,15 +9,6 @@
 
 namespace transfer {
 
-bool IsKanji(char16_t ch) {
-    return (ch >= 0x4E00 && ch <= 0x9FFF) || (ch >= 0x3400 && ch <= 0x4DBF) ||
-           (ch >= 0xF900 && ch <= 0xFAFF) || ch == 0x3005;
-}
-
-bool IsHiragana(char16_t ch) { return ch >= 0x3041 && ch <= 0x309F; }
-
-bool IsKatakana(char16_t ch) { return (ch >= 0x30A1 && ch <= 0x30FF) || (ch >= 0xFF66 && ch <= 0xFF9F); }
-
 bool CCodePage::Load(const uint8_t* single, const uint8_t* doubles, const uint8_t* encode,
                      size_t encodeCount, bool everyHighByteLeads) {
     for (size_t i = 0; i < 256; ++i)

@@ -93,8 +93,11 @@ private:
     bool m_bLoaded = false;
 };
 
-bool IsKanji(char16_t ch);
-bool IsHiragana(char16_t ch);
-bool IsKatakana(char16_t ch);
+constexpr bool IsKanji(char16_t ch) {
+    return (ch >= 0x4E00 && ch <= 0x9FFF) || (ch >= 0x3400 && ch <= 0x4DBF) ||
+           (ch >= 0xF900 && ch <= 0xFAFF) || ch == 0x3005;
+}
+constexpr bool IsHiragana(char16_t ch) { return ch >= 0x3041 && ch <= 0x309F; }
+constexpr bool IsKatakana(char16_t ch) { return (ch >= 0x30A1 && ch <= 0x30FF) || (ch >= 0xFF66 && ch <= 0xFF9F); }
 
 } // namespace transfer

@@ -1,7 +1,7 @@
 // The hand-written grammar of the Chinese-to-Japanese engine.
 #include "ChineseGrammar.h"
 
-#include "FirstCharacterIndex.h"
+#include "SurfaceTrie.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -166,7 +166,7 @@ const ChineseFunctionWord kWords[] = {
 } // namespace
 
 void FindChineseFunctionWords(std::u16string_view text, std::vector<const ChineseFunctionWord*>& out) {
-    static const FirstCharacterIndex<ChineseFunctionWord> index(kWords);
+    static const SurfaceTrie<ChineseFunctionWord> index(kWords);
     index.Find(text, out);
 }
 

@@ -1,7 +1,7 @@
 // The hand-written grammar of the Japanese-to-Chinese engine.
 #include "JapaneseGrammar.h"
 
-#include "FirstCharacterIndex.h"
+#include "SurfaceTrie.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -322,7 +322,7 @@ const JapaneseFunctionWord kWords[] = {
 } // namespace
 
 void FindJapaneseFunctionWords(std::u16string_view text, std::vector<const JapaneseFunctionWord*>& out) {
-    static const FirstCharacterIndex<JapaneseFunctionWord> index(kWords);
+    static const SurfaceTrie<JapaneseFunctionWord> index(kWords);
     index.Find(text, out);
 }
 

@@ -151,11 +151,10 @@ public:
             while (m_at < m_source.size())
                 VerbatimSentence();
             m_out.text = m_source;
-            m_out.origin.resize(m_source.size() + 1);
-            for (size_t i = 0; i <= m_source.size(); ++i)
-                m_out.origin[i] = i;
+            m_out.verbatim = true;
             return;
         }
+        m_out.verbatim = false;
         m_out.text.reserve(m_source.size());
         m_out.origin.reserve(m_source.size() + 1);
         while (m_at < m_source.size()) {
@@ -208,13 +207,24 @@ private:
         m_lineBytes += IsSingleByte(c) ? 1 : 2;
     }
 
-    // Sentence for a verbatim text: the characters stored are the source's own.
+    // Sentence for a verbatim text: the characters stored are the source's own, and a text
+    // without line breaks needs no count of a line's bytes.
     void VerbatimSentence() {
         const size_t begin = m_at;
+        const size_t n = m_source.size();
         m_fullBlankOpen = false;
-        while (m_at < m_source.size()) {
+        while (m_at < n) {
+            // Kana and kanji never end a sentence: passed over in one go.
+            const size_t run = m_at;
+            while (m_at < n && ((m_source[m_at] >= 0x3041 && m_source[m_at] <= 0x30FF) ||
+                                (m_source[m_at] >= 0x4E00 && m_source[m_at] <= 0x9FFF)))
+                ++m_at;
+            if (m_at > run)
+                m_fullBlankOpen = false;
+            if (m_at == n)
+                break;
             const char16_t prev = m_at > begin ? m_source[m_at - 1] : 0;
-            Store(m_at++);
+            ++m_at;
             if (Ends(prev, m_source[m_at - 1]))
                 break;
         }

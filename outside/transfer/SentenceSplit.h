@@ -27,10 +27,13 @@ struct SplitText {
     std::u16string text;        // the source without joined line breaks and cleaned blanks
     std::vector<size_t> origin;  // each character's place in the source, and the source's length
     std::vector<TextSpan> spans;
+    bool verbatim = false;       // text is the source itself; origin is left empty
 
     // The source characters of text's [start, start + length).
-    size_t SourceStart(size_t start) const { return origin[start]; }
+    size_t SourceStart(size_t start) const { return verbatim ? start : origin[start]; }
     size_t SourceLength(size_t start, size_t length) const {
+        if (verbatim)
+            return length;
         return length == 0 ? 0 : origin[start + length - 1] + 1 - origin[start];
     }
 };

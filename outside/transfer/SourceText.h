@@ -2,6 +2,8 @@
 // spans marked "[[" … "]]" that are carried over without their brackets, and line breaks.
 #pragma once
 
+#include "CharacterTables.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,6 +24,24 @@ std::vector<SourceRun> CutIntoRuns(const std::u16string& text);
 
 enum class CharClass : uint8_t { Kanji, Hiragana, Katakana, Latin, Digit, Space, LineBreak, Punctuation };
 
-CharClass ClassOf(char16_t ch);
+// Asked at every character, so worked out in place: the commonest classes first.
+constexpr CharClass ClassOf(char16_t ch) {
+    if (IsKanji(ch) || ch == 0x3006)
+        return CharClass::Kanji;
+    if (IsHiragana(ch))
+        return CharClass::Hiragana;
+    if (IsKatakana(ch) || ch == 0x30FC)
+        return CharClass::Katakana;
+    if (ch == u'\r' || ch == u'\n')
+        return CharClass::LineBreak;
+    if (ch == u' ' || ch == u'\t' || ch == 0x3000)
+        return CharClass::Space;
+    if ((ch >= u'0' && ch <= u'9') || (ch >= 0xFF10 && ch <= 0xFF19))
+        return CharClass::Digit;
+    if ((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= 0xFF21 && ch <= 0xFF3A) ||
+        (ch >= 0xFF41 && ch <= 0xFF5A) || (ch >= 0xC0 && ch <= 0x24F))
+        return CharClass::Latin;
+    return CharClass::Punctuation;
+}
 
 } // namespace transfer

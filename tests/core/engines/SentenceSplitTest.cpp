@@ -79,10 +79,12 @@ TEST_P(SentenceSplitTest, CutsAsTheValuesSay) {
     EXPECT_EQ(Rendered(split), c.sentences) << c.source;
     // Every character kept points at itself in the source.
     const std::u16string source = Utf16FromUtf8(c.source);
-    ASSERT_EQ(split.origin.size(), split.text.size() + 1);
+    if (!split.verbatim)
+        ASSERT_EQ(split.origin.size(), split.text.size() + 1);
     for (size_t i = 0; i < split.text.size(); ++i) {
+        ASSERT_LT(split.SourceStart(i), source.size());
         if (split.text[i] != u' ') {
-            EXPECT_EQ(split.text[i], source[split.origin[i]]) << c.source;
+            EXPECT_EQ(split.text[i], source[split.SourceStart(i)]) << c.source;
         }
     }
 }
