@@ -30,59 +30,74 @@ void CSortedLexicon::Seal() {
     // Stable, so that of equal keys the one added first stays first.
     std::stable_sort(m_entries.begin(), m_entries.end(),
                      [this](const EntryRow& a, const EntryRow& b) { return Key(a) < Key(b); });
-    IndexFirstCharacters();
+    BuildTrie();
 }
 
 namespace {
 
-constexpr size_t kHeadLength = 4;
-constexpr size_t kDirectIndexEntries = 4096;
-
-// Characters in the high bits first, so that packed heads sort as the keys do; a key shorter
-// than four characters is padded with zeros, which sort before any character.
-uint64_t Head(std::u16string_view text, size_t n) {
-    uint64_t head = 0;
-    for (size_t i = 0; i < kHeadLength; ++i)
-        head = (head << 16) | (i < n && i < text.size() ? uint64_t(text[i]) : 0);
-    return head;
-}
-
-// The first place in [from, to) of heads whose head is not below value, searched outward from
-// from: the ranges of a lookup shrink fast, so the answer is mostly near.
-size_t GallopTo(const std::vector<uint64_t>& heads, size_t from, size_t to, uint64_t value) {
-    size_t below = from, step = 1;
-    while (below + step < to && heads[below + step] < value) {
-        below += step;
-        step *= 2;
-    }
-    if (below < to && heads[below] >= value)
-        return below;
-    const auto begin = heads.begin();
-    return size_t(std::lower_bound(begin + std::ptrdiff_t(below), begin + std::ptrdiff_t(std::min(below + step, to)),
-                                   value) - begin);
-}
+constexpr size_t kDirectRootEntries = 4096;
 
 } // namespace
 
-void CSortedLexicon::IndexFirstCharacters() {
-    m_firstIndex.clear();
-    m_heads.resize(m_entries.size());
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        m_heads[i] = Head(Key(m_entries[i]), kHeadLength);
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const char16_t c = m_keys[m_entries[i].keyOffset];
-        if (m_firstIndex.empty() || m_firstIndex.back().first != c)
-            m_firstIndex.push_back({c, uint32_t(i)});
+void CSortedLexicon::BuildTrie() {
+    m_nodes.clear();
+    m_childCharacters.clear();
+    m_childNodes.clear();
+    m_rootChildren.clear();
+    m_nodes.reserve(m_entries.size() + 1);
+    m_childCharacters.reserve(m_entries.size());
+    m_childNodes.reserve(m_entries.size());
+    // Each node covers a range of the sorted entries that share its path; its children are
+    // made side by side, then each is filled in from its own range. Kept as a list of work
+    // rather than recursion: a user's key may be thousands of characters long.
+    struct Work {
+        uint32_t node;
+        size_t lo, hi, depth;
+    };
+    std::vector<Work> work{{0, 0, m_entries.size(), 0}};
+    m_nodes.emplace_back();
+    while (!work.empty()) {
+        const Work w = work.back();
+        work.pop_back();
+        size_t i = w.lo;
+        while (i < w.hi && m_entries[i].keyLength == w.depth)
+            ++i;
+        TrieNode& node = m_nodes[w.node];
+        node.firstEntry = uint32_t(w.lo);
+        node.entryCount = uint32_t(i - w.lo);
+        node.firstChild = uint32_t(m_childCharacters.size());
+        uint32_t children = 0;
+        while (i < w.hi) {
+            const char16_t c = m_keys[m_entries[i].keyOffset + w.depth];
+            size_t j = i + 1;
+            while (j < w.hi && m_keys[m_entries[j].keyOffset + w.depth] == c)
+                ++j;
+            const uint32_t child = uint32_t(m_nodes.size() + children);
+            m_childCharacters.push_back(c);
+            m_childNodes.push_back(child);
+            work.push_back({child, i, j, w.depth + 1});
+            ++children;
+            i = j;
+        }
+        node.childCount = children;
+        m_nodes.resize(m_nodes.size() + children);
     }
-    m_firstStart.clear();
-    if (m_entries.size() >= kDirectIndexEntries) {
-        m_firstStart.assign(0x10001, uint32_t(m_entries.size()));
-        for (size_t k = m_firstIndex.size(); k-- > 0;)
-            m_firstStart[m_firstIndex[k].first] = m_firstIndex[k].second;
-        // A character without keys starts where the next one does: an empty range.
-        for (size_t c = 0x10000; c-- > 0;)
-            m_firstStart[c] = std::min(m_firstStart[c], m_firstStart[c + 1]);
+    if (m_entries.size() >= kDirectRootEntries) {
+        m_rootChildren.assign(0x10000, 0);
+        const TrieNode& root = m_nodes[0];
+        for (uint32_t k = root.firstChild; k < root.firstChild + root.childCount; ++k)
+            m_rootChildren[m_childCharacters[k]] = m_childNodes[k];
     }
+}
+
+uint32_t CSortedLexicon::ChildOf(uint32_t node, char16_t c) const {
+    if (node == 0 && !m_rootChildren.empty())
+        return m_rootChildren[c];
+    const TrieNode& n = m_nodes[node];
+    const char16_t* first = m_childCharacters.data() + n.firstChild;
+    const char16_t* last = first + n.childCount;
+    const char16_t* at = n.childCount <= 8 ? std::find(first, last, c) : std::lower_bound(first, last, c);
+    return at != last && *at == c ? m_childNodes[size_t(at - m_childCharacters.data())] : 0;
 }
 
 bool CSortedLexicon::Adopt(std::vector<EntryRow> entries, std::vector<SenseRow> senses,
@@ -107,7 +122,7 @@ bool CSortedLexicon::Adopt(std::vector<EntryRow> entries, std::vector<SenseRow> 
             return false;
         }
     }
-    IndexFirstCharacters();
+    BuildTrie();
     return true;
 }
 
@@ -117,75 +132,39 @@ std::u16string_view CSortedLexicon::Key(const EntryRow& row) const {
 
 void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
                                   std::vector<LexiconMatch>& out) const {
-    // [lo, hi) holds the keys that begin with the first n characters of the text; keys that
-    // are exactly those n characters come first.
-    if (text.empty())
+    if (m_nodes.empty())
         return;
-    size_t lo = 0, hi = 0;
-    if (!m_firstStart.empty()) {
-        lo = m_firstStart[text[0]];
-        hi = m_firstStart[size_t(text[0]) + 1];
-    } else {
-        auto at = std::lower_bound(m_firstIndex.begin(), m_firstIndex.end(), text[0],
-                                   [](const std::pair<char16_t, uint32_t>& e, char16_t c) { return e.first < c; });
-        if (at == m_firstIndex.end() || at->first != text[0])
+    uint32_t node = 0;
+    for (size_t n = 1; n <= text.size(); ++n) {
+        node = ChildOf(node, text[n - 1]);
+        if (node == 0)
             return;
-        lo = at->second;
-        hi = at + 1 == m_firstIndex.end() ? m_entries.size() : (at + 1)->second;
-    }
-    auto emit = [&](size_t i, size_t n) {
-        const EntryRow& row = m_entries[i];
-        LexiconMatch match;
-        match.length = n;
-        match.kind = row.kind;
-        match.source = source;
-        match.senses = SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts);
-        out.push_back(match);
-    };
-    size_t n = 1;
-    // The first characters by the packed heads: the keys beginning with text's first n
-    // characters lie between the head of those characters and the head just past them.
-    for (; n <= kHeadLength && n <= text.size() && lo < hi; ++n) {
-        const uint64_t step = uint64_t(1) << (16 * (kHeadLength - n));
-        const uint64_t head = Head(text, n);
-        // The direct index has already bounded the keys of the first character.
-        if (n > 1 || m_firstStart.empty()) {
-            lo = GallopTo(m_heads, lo, hi, head);
-            hi = GallopTo(m_heads, lo, hi, head + step);
+        const TrieNode& found = m_nodes[node];
+        for (uint32_t i = found.firstEntry; i < found.firstEntry + found.entryCount; ++i) {
+            const EntryRow& row = m_entries[i];
+            LexiconMatch match;
+            match.length = n;
+            match.kind = row.kind;
+            match.source = source;
+            match.senses = SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts);
+            out.push_back(match);
         }
-        for (size_t i = lo; i < hi && m_heads[i] == head && m_entries[i].keyLength == n; ++i)
-            emit(i, n);
-    }
-    for (; n <= text.size() && lo < hi; ++n) {
-        const char16_t c = text[n - 1];
-        auto below = [&](const EntryRow& row, char16_t ch) {
-            return row.keyLength < n || m_keys[row.keyOffset + n - 1] < ch;
-        };
-        auto above = [&](char16_t ch, const EntryRow& row) {
-            return row.keyLength >= n && ch < m_keys[row.keyOffset + n - 1];
-        };
-        auto first = m_entries.begin() + std::ptrdiff_t(lo), last = m_entries.begin() + std::ptrdiff_t(hi);
-        auto from = std::lower_bound(first, last, c, below);
-        auto to = std::upper_bound(from, last, c, above);
-        lo = size_t(from - m_entries.begin());
-        hi = size_t(to - m_entries.begin());
-        for (size_t i = lo; i < hi && m_entries[i].keyLength == n; ++i)
-            emit(i, n);
     }
 }
 
 size_t CSortedLexicon::MemoryBytes() const {
     return m_entries.capacity() * sizeof(EntryRow) + m_senses.capacity() * sizeof(SenseRow) +
-           m_firstIndex.capacity() * sizeof(m_firstIndex[0]) + m_heads.capacity() * sizeof(uint64_t) +
-           m_firstStart.capacity() * sizeof(uint32_t) +
+           m_nodes.capacity() * sizeof(TrieNode) + m_childCharacters.capacity() * sizeof(char16_t) +
+           m_childNodes.capacity() * sizeof(uint32_t) + m_rootChildren.capacity() * sizeof(uint32_t) +
            (m_keys.capacity() + m_texts.capacity()) * sizeof(char16_t);
 }
 
 void CSortedLexicon::Clear() {
     m_entries.clear();
-    m_firstIndex.clear();
-    m_heads.clear();
-    m_firstStart.clear();
+    m_nodes.clear();
+    m_childCharacters.clear();
+    m_childNodes.clear();
+    m_rootChildren.clear();
     m_senses.clear();
     m_keys.clear();
     m_texts.clear();

@@ -101,17 +101,24 @@ public:
 
 private:
     std::u16string_view Key(const EntryRow& row) const;
-    void IndexFirstCharacters();
+    void BuildTrie();
+    uint32_t ChildOf(uint32_t node, char16_t c) const;
+
     std::vector<EntryRow> m_entries;
-    // Where the keys beginning with each first character start, in key order: the first step
-    // of a lookup without a search over all entries.
-    std::vector<std::pair<char16_t, uint32_t>> m_firstIndex;
-    // For a large lexicon, where the keys of each first character start, by the character
-    // itself (65,537 places, the last one the end).
-    std::vector<uint32_t> m_firstStart;
-    // The first four characters of each key packed into one number, in key order: the first
-    // steps of a lookup search this array alone instead of reaching into the keys.
-    std::vector<uint64_t> m_heads;
+    // A trie over the sorted keys, so that a lookup reads the text once. A node covers the
+    // entries whose keys begin with its path; those that end there come first among them.
+    struct TrieNode {
+        uint32_t firstChild = 0;  // in m_childCharacters and m_childNodes
+        uint32_t childCount = 0;
+        uint32_t firstEntry = 0;  // the entries whose keys are exactly the node's path
+        uint32_t entryCount = 0;
+    };
+    std::vector<TrieNode> m_nodes;  // the root first
+    std::vector<char16_t> m_childCharacters;  // each node's children in character order
+    std::vector<uint32_t> m_childNodes;
+    // For a large lexicon, the root's child by the character itself (0 for none): the root
+    // has thousands of children.
+    std::vector<uint32_t> m_rootChildren;
     std::vector<SenseRow> m_senses;
     std::u16string m_keys;
     std::u16string m_texts;
