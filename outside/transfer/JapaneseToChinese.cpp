@@ -16,7 +16,28 @@ namespace {
 
 using J = JapaneseFunction;
 
+// A phrase's body takes its room from the bodies of phrases already done and gives it back
+// when it is done itself: a sentence makes many phrases, and each would otherwise ask the heap
+// for its own.
+using SpareBodies = std::vector<Pieces>;
+
 struct Phrase {
+    explicit Phrase(SpareBodies* spareBodies) : spare(spareBodies) {
+        if (!spare->empty()) {
+            body.swap(spare->back());
+            spare->pop_back();
+        }
+    }
+    Phrase(Phrase&&) = default;  // the body moved leaves none to give back
+    Phrase& operator=(Phrase&&) = default;
+    ~Phrase() {
+        if (body.capacity() > 0) {
+            body.clear();
+            spare->push_back(std::move(body));
+        }
+    }
+
+    SpareBodies* spare;
     enum class Kind { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
     Pieces body;                         // the phrase itself, or the predicate's head
     const JapaneseToken* marker = nullptr;  // the particle after a nominal phrase
@@ -71,7 +92,7 @@ public:
                 const CCharacterTables& tables, TextArena& arena, Pieces& out, JapaneseToChineseBuffers& buffers)
         : m_tokens(tokens), m_source(source), m_tables(tables), m_arena(arena), m_out(out), m_clause(buffers.clause),
           m_before(buffers.before), m_afterVerb(buffers.afterVerb), m_objects(buffers.objects),
-          m_verb(buffers.verb), m_modals(buffers.modals) {}
+          m_verb(buffers.verb), m_modals(buffers.modals), m_spareBodies(buffers.spareBodies) {}
 
     void Run() {
         m_out.reserve(m_out.size() + m_tokens.size() + 8);
@@ -218,7 +239,7 @@ private:
             if (IsNominal(t) || IsAttributiveAdjective(i)) {
                 i = BuildNominal(i);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kVerbClass) {
-                Phrase p;
+                Phrase p(&m_spareBodies);
                 p.kind = Phrase::Kind::Predicate;
                 // 見に行く: 去看.
                 const JapaneseToken* particle = At(i + 1);
@@ -242,7 +263,7 @@ private:
                 }
                 i = CollectPredicate(p, i + 1, t);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdjectiveClass) {
-                Phrase p;
+                Phrase p(&m_spareBodies);
                 const JapaneseToken* after = At(i + 1);
                 const bool negated = after && after->IsFunction(J::Auxiliary) &&
                                      (after->function->features & kNegative);
@@ -273,19 +294,19 @@ private:
                     p.features |= kPast;
                 i = CollectPredicate(p, i + 1, t);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass) {
-                Phrase p;
+                Phrase p(&m_spareBodies);
                 p.kind = Phrase::Kind::Adverb;
                 p.body.push_back(WordPiece(t));
                 m_phrases.push_back(std::move(p));
                 ++i;
             } else if (t.type == TokenType::Word) {
-                Phrase p;
+                Phrase p(&m_spareBodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
                 m_phrases.push_back(std::move(p));
                 ++i;
             } else if (t.type == TokenType::Punctuation) {
-                Phrase p;
+                Phrase p(&m_spareBodies);
                 p.kind = Phrase::Kind::Mark;
                 p.body.push_back(WordPiece(t));
                 const char16_t c = m_source[t.start];
@@ -294,7 +315,7 @@ private:
                 m_phrases.push_back(std::move(p));
                 ++i;
             } else if (t.type == TokenType::Space) {
-                Phrase p;
+                Phrase p(&m_spareBodies);
                 p.kind = Phrase::Kind::Blank;
                 p.body.push_back(WordPiece(t));
                 m_phrases.push_back(std::move(p));
@@ -346,7 +367,7 @@ private:
     size_t BuildFunction(size_t i) {
         const JapaneseToken& t = m_tokens[i];
         const JapaneseFunctionWord& w = *t.function;
-        Phrase p;
+        Phrase p(&m_spareBodies);
         switch (w.function) {
         case J::LightVerb:
         case J::Existence:
@@ -397,7 +418,7 @@ private:
     }
 
     size_t BuildNominal(size_t i) {
-        Phrase p;
+        Phrase p(&m_spareBodies);
         p.kind = Phrase::Kind::Nominal;
         p.body.reserve(4);
         bool lastIsTime = false;
@@ -452,7 +473,7 @@ private:
         if (next && next->type == TokenType::Function) {
             const J f = next->function->function;
             if (f == J::Copula) {
-                Phrase pred;
+                Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
                 const JapaneseToken& last = m_tokens[i - 1];
                 pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass
@@ -464,7 +485,7 @@ private:
                 return CollectPredicate(pred, i + 1, *next);
             }
             if (f == J::LightVerb) {
-                Phrase pred;
+                Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
                 pred.body = std::move(p.body);
                 AddFeatures(pred, next->function->features & ~kContinuing, *next);
@@ -473,7 +494,7 @@ private:
             if (f == J::Auxiliary && (next->function->features & (kNegative | kWant)) &&
                 (next->function->surface.substr(0, 1) == u"な" || next->function->surface == u"ありません")) {
                 // ない after a noun: there is none of it.
-                Phrase pred;
+                Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
                 pred.existence = true;
                 pred.body.push_back(Grammar(u"有", u"有"));
@@ -501,7 +522,7 @@ private:
         if (p.marker && p.marker->function->function == J::Preposition &&
             (p.marker->function->features & kAttributiveOnly)) {
             // に対する, における: the phrase modifies the noun after it.
-            Phrase modifier;
+            Phrase modifier(&m_spareBodies);
             modifier.kind = Phrase::Kind::Nominal;
             const JapaneseFunctionWord& w = *p.marker->function;
             modifier.body.push_back(Grammar(w.simplified, w.traditional, p.marker));
@@ -1070,7 +1091,7 @@ private:
                 }
                 if (!modifier.empty()) {
                     // A modifier with no noun after it stands as it is.
-                    Phrase loose;
+                    Phrase loose(&m_spareBodies);
                     loose.body = std::move(modifier);
                     modifier.clear();
                     current.push_back(std::move(loose));
@@ -1101,7 +1122,7 @@ private:
             case Phrase::Kind::Mark:
                 if (p.sentenceEnd) {
                     if (!modifier.empty()) {
-                        Phrase loose;
+                        Phrase loose(&m_spareBodies);
                         loose.body = std::move(modifier);
                         modifier.clear();
                         current.push_back(std::move(loose));
@@ -1120,7 +1141,7 @@ private:
             }
         }
         if (!modifier.empty()) {
-            Phrase loose;
+            Phrase loose(&m_spareBodies);
             loose.body = std::move(modifier);
             current.push_back(std::move(loose));
         }
@@ -1134,6 +1155,7 @@ private:
     std::vector<Phrase> m_phrases;
     Pieces& m_out;
     Pieces &m_clause, &m_before, &m_afterVerb, &m_objects, &m_verb, &m_modals;
+    std::vector<Pieces>& m_spareBodies;
 };
 
 } // namespace

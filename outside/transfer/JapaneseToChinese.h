@@ -15,6 +15,7 @@ class CCharacterTables;
 // The room of a clause's parts, kept by the caller between translations.
 struct JapaneseToChineseBuffers {
     Pieces clause, before, afterVerb, objects, verb, modals;
+    std::vector<Pieces> spareBodies;  // room of the phrases of the last translations
 };
 
 // source is the whole decoded sentence the tokens point into. The pieces are appended to out;
