@@ -88,6 +88,12 @@ void Consider(Candidate& best, size_t length, int rank, JapaneseToken&& token, s
     }
 }
 
+// Whether a match of this length and rank could be taken at all: most are shorter than the
+// best found already, and are not worth making into tokens.
+bool MayBeat(const Candidate& best, size_t length, int rank) {
+    return length > best.length || (length == best.length && rank <= best.rank);
+}
+
 // Of the entries sharing one surface, the one that fits after the previous token.
 const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunctionWord*>& words,
                                            size_t surfaceLength, const JapaneseToken* previous) {
@@ -181,6 +187,8 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         for (LexiconMatch& m : matches) {
             const uint8_t type = m.kind.conjugation;
             if (type == 0 || !IsConjugationType(type)) {
+                if (!MayBeat(best, m.length, SourceRank(m.source, {})))
+                    continue;
                 JapaneseToken t;
                 t.type = TokenType::Word;
                 t.kind = m.kind;
@@ -191,8 +199,8 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             }
             for (const Ending& e : EndingsOf(type)) {
                 const std::u16string_view after = rest.substr(m.length);
-                if (after.substr(0, e.text.size()) != e.text ||
-                    !EndingFits(e, type, after.substr(e.text.size())))
+                if (!MayBeat(best, m.length + e.text.size(), SourceRank(m.source, {})) ||
+                    after.substr(0, e.text.size()) != e.text || !EndingFits(e, type, after.substr(e.text.size())))
                     continue;
                 // 安全に対する: the に begins a compound particle, not the adverbial form.
                 if (e.form == Form::Adverbial && (type == kAdjectivalNounType || type == kAdjectivalNounNoType) &&
@@ -219,6 +227,8 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         for (size_t k = 0; k < functions.size(); ++k) {
             const size_t length = functions[k]->surface.size();
             if (k > 0 && functions[k - 1]->surface.size() == length)
+                continue;
+            if (!MayBeat(best, length, SourceRank(WordSource::Grammar, {})))
                 continue;
             const JapaneseFunctionWord* chosen = ChooseFunction(functions, length, previous);
             if (!chosen)

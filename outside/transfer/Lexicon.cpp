@@ -41,12 +41,10 @@ constexpr size_t kDirectRootEntries = 4096;
 
 void CSortedLexicon::BuildTrie() {
     m_nodes.clear();
-    m_childCharacters.clear();
-    m_childNodes.clear();
+    m_children.clear();
     m_rootChildren.clear();
     m_nodes.reserve(m_entries.size() + 1);
-    m_childCharacters.reserve(m_entries.size());
-    m_childNodes.reserve(m_entries.size());
+    m_children.reserve(m_entries.size());
     // Each node covers a range of the sorted entries that share its path; its children are
     // made side by side, then each is filled in from its own range. Kept as a list of work
     // rather than recursion: a user's key may be thousands of characters long.
@@ -65,7 +63,7 @@ void CSortedLexicon::BuildTrie() {
         TrieNode& node = m_nodes[w.node];
         node.firstEntry = uint32_t(w.lo);
         node.entryCount = uint32_t(i - w.lo);
-        node.firstChild = uint32_t(m_childCharacters.size());
+        node.firstChild = uint32_t(m_children.size());
         uint32_t children = 0;
         while (i < w.hi) {
             const char16_t c = m_keys[m_entries[i].keyOffset + w.depth];
@@ -73,8 +71,7 @@ void CSortedLexicon::BuildTrie() {
             while (j < w.hi && m_keys[m_entries[j].keyOffset + w.depth] == c)
                 ++j;
             const uint32_t child = uint32_t(m_nodes.size() + children);
-            m_childCharacters.push_back(c);
-            m_childNodes.push_back(child);
+            m_children.push_back({c, child});
             work.push_back({child, i, j, w.depth + 1});
             ++children;
             i = j;
@@ -86,7 +83,7 @@ void CSortedLexicon::BuildTrie() {
         m_rootChildren.assign(0x10000, 0);
         const TrieNode& root = m_nodes[0];
         for (uint32_t k = root.firstChild; k < root.firstChild + root.childCount; ++k)
-            m_rootChildren[m_childCharacters[k]] = m_childNodes[k];
+            m_rootChildren[m_children[k].character] = m_children[k].node;
     }
 }
 
@@ -94,10 +91,17 @@ uint32_t CSortedLexicon::ChildOf(uint32_t node, char16_t c) const {
     if (node == 0 && !m_rootChildren.empty())
         return m_rootChildren[c];
     const TrieNode& n = m_nodes[node];
-    const char16_t* first = m_childCharacters.data() + n.firstChild;
-    const char16_t* last = first + n.childCount;
-    const char16_t* at = n.childCount <= 8 ? std::find(first, last, c) : std::lower_bound(first, last, c);
-    return at != last && *at == c ? m_childNodes[size_t(at - m_childCharacters.data())] : 0;
+    const TrieChild* first = m_children.data() + n.firstChild;
+    const TrieChild* last = first + n.childCount;
+    if (n.childCount <= 8) {
+        for (const TrieChild* at = first; at != last; ++at)
+            if (at->character == c)
+                return at->node;
+        return 0;
+    }
+    const TrieChild* at =
+        std::lower_bound(first, last, c, [](const TrieChild& child, char16_t ch) { return child.character < ch; });
+    return at != last && at->character == c ? at->node : 0;
 }
 
 bool CSortedLexicon::Adopt(std::vector<EntryRow> entries, std::vector<SenseRow> senses,
@@ -154,16 +158,15 @@ void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
 
 size_t CSortedLexicon::MemoryBytes() const {
     return m_entries.capacity() * sizeof(EntryRow) + m_senses.capacity() * sizeof(SenseRow) +
-           m_nodes.capacity() * sizeof(TrieNode) + m_childCharacters.capacity() * sizeof(char16_t) +
-           m_childNodes.capacity() * sizeof(uint32_t) + m_rootChildren.capacity() * sizeof(uint32_t) +
+           m_nodes.capacity() * sizeof(TrieNode) + m_children.capacity() * sizeof(TrieChild) +
+           m_rootChildren.capacity() * sizeof(uint32_t) +
            (m_keys.capacity() + m_texts.capacity()) * sizeof(char16_t);
 }
 
 void CSortedLexicon::Clear() {
     m_entries.clear();
     m_nodes.clear();
-    m_childCharacters.clear();
-    m_childNodes.clear();
+    m_children.clear();
     m_rootChildren.clear();
     m_senses.clear();
     m_keys.clear();

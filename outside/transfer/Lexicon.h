@@ -108,14 +108,17 @@ private:
     // A trie over the sorted keys, so that a lookup reads the text once. A node covers the
     // entries whose keys begin with its path; those that end there come first among them.
     struct TrieNode {
-        uint32_t firstChild = 0;  // in m_childCharacters and m_childNodes
+        uint32_t firstChild = 0;  // in m_children
         uint32_t childCount = 0;
         uint32_t firstEntry = 0;  // the entries whose keys are exactly the node's path
         uint32_t entryCount = 0;
     };
-    std::vector<TrieNode> m_nodes;  // the root first
-    std::vector<char16_t> m_childCharacters;  // each node's children in character order
-    std::vector<uint32_t> m_childNodes;
+    struct TrieChild {
+        char16_t character;
+        uint32_t node;
+    };
+    std::vector<TrieNode> m_nodes;     // the root first
+    std::vector<TrieChild> m_children;  // each node's children side by side, in character order
     // For a large lexicon, the root's child by the character itself (0 for none): the root
     // has thousands of children.
     std::vector<uint32_t> m_rootChildren;

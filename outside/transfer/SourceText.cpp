@@ -10,12 +10,12 @@ std::vector<SourceRun> CutIntoRuns(const std::u16string& text) {
         size_t i = textStart;
         while (i < end) {
             size_t j = i;
-            while (j < end && ClassOf(text[j]) != CharClass::LineBreak)
+            while (j < end && text[j] != u'\r' && text[j] != u'\n')
                 ++j;
             if (j > i)
                 runs.push_back({RunKind::Text, i, j - i});
             size_t k = j;
-            while (k < end && ClassOf(text[k]) == CharClass::LineBreak)
+            while (k < end && (text[k] == u'\r' || text[k] == u'\n'))
                 ++k;
             if (k > j)
                 runs.push_back({RunKind::LineBreak, j, k - j});
