@@ -62,6 +62,18 @@ struct Phrase {
     bool bareNoun = false;     // a noun predicate alone in its clause: no 是
 };
 
+} // namespace
+
+// The phrases of a sentence and of its clause, kept for their room.
+struct JapaneseToChinesePhrases {
+    std::vector<Phrase> phrases, current;
+};
+
+JapaneseToChineseBuffers::JapaneseToChineseBuffers() = default;
+JapaneseToChineseBuffers::~JapaneseToChineseBuffers() = default;
+
+namespace {
+
 Piece Grammar(PieceText simplified, PieceText traditional,
               const JapaneseToken* source = nullptr) {
     Piece p;
@@ -92,7 +104,10 @@ public:
                 const CCharacterTables& tables, TextArena& arena, Pieces& out, JapaneseToChineseBuffers& buffers)
         : m_tokens(tokens), m_source(source), m_tables(tables), m_arena(arena), m_out(out), m_clause(buffers.clause),
           m_before(buffers.before), m_afterVerb(buffers.afterVerb), m_objects(buffers.objects),
-          m_verb(buffers.verb), m_modals(buffers.modals), m_spareBodies(buffers.spareBodies) {}
+          m_verb(buffers.verb), m_modals(buffers.modals), m_spareBodies(buffers.spareBodies),
+          m_kept(Kept(buffers)), m_phrases(m_kept.phrases) {
+        m_phrases.clear();
+    }
 
     void Run() {
         m_out.reserve(m_out.size() + m_tokens.size() + 8);
@@ -1048,7 +1063,8 @@ private:
     }
 
     void AssembleClauses() {
-        std::vector<Phrase> current;
+        std::vector<Phrase>& current = m_kept.current;
+        current.clear();
         current.reserve(m_phrases.size());
         Pieces modifier, nextPrefix;
         auto flush = [&](Phrase* pred) {
@@ -1152,10 +1168,17 @@ private:
     std::u16string_view m_source;
     const CCharacterTables& m_tables;
     TextArena& m_arena;
-    std::vector<Phrase> m_phrases;
     Pieces& m_out;
     Pieces &m_clause, &m_before, &m_afterVerb, &m_objects, &m_verb, &m_modals;
     std::vector<Pieces>& m_spareBodies;
+    JapaneseToChinesePhrases& m_kept;
+    std::vector<Phrase>& m_phrases;
+
+    static JapaneseToChinesePhrases& Kept(JapaneseToChineseBuffers& buffers) {
+        if (!buffers.phrases)
+            buffers.phrases = std::make_unique<JapaneseToChinesePhrases>();
+        return *buffers.phrases;
+    }
 };
 
 } // namespace

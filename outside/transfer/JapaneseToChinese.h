@@ -5,6 +5,7 @@
 #include "JapaneseAnalyzer.h"
 #include "TargetText.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +14,13 @@ namespace transfer {
 class CCharacterTables;
 
 // The room of a clause's parts, kept by the caller between translations.
+struct JapaneseToChinesePhrases;
 struct JapaneseToChineseBuffers {
+    JapaneseToChineseBuffers();
+    ~JapaneseToChineseBuffers();
     Pieces clause, before, afterVerb, objects, verb, modals;
     std::vector<Pieces> spareBodies;  // room of the phrases of the last translations
+    std::unique_ptr<JapaneseToChinesePhrases> phrases;  // after spareBodies: the phrases give their room back to it
 };
 
 // source is the whole decoded sentence the tokens point into. The pieces are appended to out;

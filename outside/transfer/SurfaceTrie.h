@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ template <typename Word>
 class SurfaceTrie {
 public:
     template <size_t N>
-    explicit SurfaceTrie(const Word (&words)[N]) {
+    explicit SurfaceTrie(const Word (&words)[N]) : m_rootChildren(0x10000, 0) {
         m_nodes.push_back(Node{});
         for (const Word& w : words) {
             size_t node = 0;
@@ -23,24 +24,37 @@ public:
                 node = ChildOrNew(node, c);
             m_nodes[node].words.push_back(&w);
         }
-        // The children of each node in character order, for the search of a lookup.
+        // The children of each node in character order, for the search of a lookup; the
+        // root's by the character itself.
         for (Node& n : m_nodes)
             std::sort(n.children.begin(), n.children.end());
+        for (const auto& child : m_nodes[0].children)
+            m_rootChildren[child.first] = child.second;
     }
 
     // Appends the words the text starts with; with words already in out, all are ordered longest first.
     void Find(std::u16string_view text, std::vector<const Word*>& out) const {
+        if (text.empty())
+            return;
         const bool had = !out.empty();
-        const size_t first = out.size();
-        size_t node = 0;
-        for (size_t k = 0; k < text.size(); ++k) {
-            node = Child(node, text[k]);
-            if (node == 0)
+        // The nodes with words along the text, then their words from the deepest up.
+        std::array<uint32_t, 32> found;
+        size_t count = 0;
+        uint32_t node = m_rootChildren[text[0]];
+        for (size_t k = 1; node != 0; ++k) {
+            if (!m_nodes[node].words.empty()) {
+                if (count == found.size()) {
+                    // Longer than any table's words are: the shorter ones go in front.
+                    Append(out, found.data(), count);
+                    count = 0;
+                }
+                found[count++] = node;
+            }
+            if (k == text.size())
                 break;
-            // Each length's words go in front of the shorter ones found before.
-            const std::vector<const Word*>& words = m_nodes[node].words;
-            out.insert(out.begin() + std::ptrdiff_t(first), words.begin(), words.end());
+            node = Child(node, text[k]);
         }
+        Append(out, found.data(), count);
         if (had)
             std::stable_sort(out.begin(), out.end(),
                              [](const Word* a, const Word* b) { return a->surface.size() > b->surface.size(); });
@@ -52,11 +66,20 @@ private:
         std::vector<const Word*> words;  // ending here, in the table's order
     };
 
+    // The words of the nodes, the deepest first.
+    void Append(std::vector<const Word*>& out, const uint32_t* nodes, size_t count) const {
+        for (size_t k = count; k-- > 0;) {
+            const std::vector<const Word*>& words = m_nodes[nodes[k]].words;
+            out.insert(out.end(), words.begin(), words.end());
+        }
+    }
+
     // The child of node by c; 0 (the root, never a child) when there is none.
-    size_t Child(size_t node, char16_t c) const {
-        const auto& children = m_nodes[node].children;
-        const auto at = std::lower_bound(children.begin(), children.end(), std::make_pair(c, uint32_t(0)));
-        return at != children.end() && at->first == c ? at->second : 0;
+    uint32_t Child(size_t node, char16_t c) const {
+        for (const auto& child : m_nodes[node].children)
+            if (child.first == c)
+                return child.second;
+        return 0;
     }
     size_t ChildOrNew(size_t node, char16_t c) {
         for (const auto& child : m_nodes[node].children)
@@ -69,6 +92,7 @@ private:
     }
 
     std::vector<Node> m_nodes;
+    std::vector<uint32_t> m_rootChildren;  // the root's child by its character, 0 for none
 };
 
 } // namespace transfer
