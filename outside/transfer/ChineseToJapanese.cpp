@@ -131,7 +131,7 @@ private:
     // Nouns of time and place that end a clause rather than name a thing: 受侵害时.
     bool IsPlace(size_t i) const {
         const std::u16string_view w = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        for (const char16_t* p : {u"时", u"时候", u"前", u"后", u"以前", u"以后", u"中", u"上", u"下", u"里",
+        for (std::u16string_view p : {u"时", u"时候", u"前", u"后", u"以前", u"以后", u"中", u"上", u"下", u"里",
                                   u"内", u"外", u"间", u"时期", u"期间", u"之前", u"之后", u"之下", u"之中",
                                   u"之间", u"之内", u"之外"})
             if (w == p)
@@ -141,7 +141,7 @@ private:
 
     bool IsTime(size_t i) const {
         const std::u16string_view w = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        for (const char16_t* p : {u"时", u"时候", u"以前", u"以后", u"时期", u"期间", u"之后"})
+        for (std::u16string_view p : {u"时", u"时候", u"以前", u"以后", u"时期", u"期间", u"之后"})
             if (w == p)
                 return true;
         return false;
@@ -180,7 +180,7 @@ private:
     // others, a verb straight before a noun modifies it: 删除指定文件, 指定したファイルを削除する.
     bool TakesVerbObject(size_t i) const {
         const std::u16string_view v = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        for (const char16_t* w : {u"开始", u"继续", u"喜欢", u"爱", u"希望", u"决定", u"停止", u"学习", u"学",
+        for (std::u16string_view w : {u"开始", u"继续", u"喜欢", u"爱", u"希望", u"决定", u"停止", u"学习", u"学",
                                   u"准备", u"同意", u"拒绝", u"试图", u"尝试", u"打算", u"计划", u"帮助", u"帮",
                                   u"请", u"要求", u"允许", u"禁止", u"负责", u"去", u"来", u"忘记", u"忘",
                                   u"记得", u"需要", u"用", u"使用", u"保证", u"注意", u"避免", u"敢", u"习惯",

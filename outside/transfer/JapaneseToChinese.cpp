@@ -200,7 +200,7 @@ private:
     }
 
     static bool TakesNoGenitive(std::u16string_view word) {
-        for (const char16_t* w : {u"所有", u"一切", u"其他", u"其余", u"全部", u"任何", u"各种", u"很多"})
+        for (std::u16string_view w : {u"所有", u"一切", u"其他", u"其余", u"全部", u"任何", u"各种", u"很多"})
             if (word == w)
                 return true;
         return false;
@@ -759,10 +759,10 @@ private:
             modal(u"过", u"過", kExperience);
     }
 
-    static bool VerbIs(const Phrase& pred, std::initializer_list<const char16_t*> verbs) {
+    static bool VerbIs(const Phrase& pred, std::initializer_list<std::u16string_view> verbs) {
         if (pred.body.size() != 1)
             return false;
-        for (const char16_t* verb : verbs)
+        for (std::u16string_view verb : verbs)
             if (pred.body.front().text == verb)
                 return true;
         return false;
@@ -773,7 +773,7 @@ private:
         if (pred.body.size() != 1)
             return false;
         const std::u16string_view v = pred.body.front().text;
-        for (const char16_t* verb : {u"住", u"生活", u"出生", u"坐", u"站", u"放", u"停", u"留",
+        for (std::u16string_view verb : {u"住", u"生活", u"出生", u"坐", u"站", u"放", u"停", u"留",
                                      u"躺", u"活", u"写"})
             if (v == verb)
                 return true;
@@ -786,11 +786,10 @@ private:
         if (ph.body.empty())
             return false;
         const std::u16string_view t = ph.body.back().text;
-        for (const char16_t* a : {u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常",
+        for (std::u16string_view a : {u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常",
                                   u"一直", u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全",
                                   u"根本", u"绝对", u"从来"})
-            if (t.size() >= std::char_traits<char16_t>::length(a) &&
-                t.compare(t.size() - std::char_traits<char16_t>::length(a), std::u16string::npos, a) == 0)
+            if (t.size() >= a.size() && t.substr(t.size() - a.size()) == a)
                 return true;
         return false;
     }
@@ -1041,7 +1040,7 @@ private:
             bool asksWhat = false;
             if (pred->question)
                 for (const Piece& p : out)
-                    for (const char16_t* q : {u"什么", u"谁", u"哪", u"怎么", u"为什么", u"多少", u"几"})
+                    for (std::u16string_view q : {u"什么", u"谁", u"哪", u"怎么", u"为什么", u"多少", u"几"})
                         asksWhat = asksWhat || p.text.find(q) != std::u16string::npos;
             for (Piece& p : pred->final)
                 if (!(pred->question && asksWhat))
