@@ -808,7 +808,9 @@ private:
         }
     }
 
+    // The clause's pieces are appended to out.
     void RenderClause(std::vector<Phrase>& phrases, Phrase* pred, Pieces& out) {
+        const size_t clauseStart = out.size();
         JoinNotVery(phrases, pred);
         for (const Phrase& ph : phrases)
             if (pred && ph.kind == Phrase::Kind::Adverb)
@@ -1039,9 +1041,9 @@ private:
             // A question word makes 吗 superfluous; looked for only in a question.
             bool asksWhat = false;
             if (pred->question)
-                for (const Piece& p : out)
+                for (size_t k = clauseStart; k < out.size(); ++k)
                     for (std::u16string_view q : {u"什么", u"谁", u"哪", u"怎么", u"为什么", u"多少", u"几"})
-                        asksWhat = asksWhat || p.text.find(q) != std::u16string::npos;
+                        asksWhat = asksWhat || out[k].text.find(q) != std::u16string::npos;
             for (Piece& p : pred->final)
                 if (!(pred->question && asksWhat))
                     out.push_back(std::move(p));
@@ -1067,15 +1069,20 @@ private:
         current.reserve(m_phrases.size());
         Pieces modifier, nextPrefix;
         auto flush = [&](Phrase* pred) {
-            Pieces& clause = m_clause;
-            clause.clear();
-            RenderClause(current, pred, clause);
-            current.clear();
-            if (!nextPrefix.empty() && !clause.empty()) {
-                Take(m_out, nextPrefix);
-                nextPrefix.clear();
+            if (nextPrefix.empty()) {
+                RenderClause(current, pred, m_out);
+            } else {
+                // 但是 … goes before the next clause only if there is one.
+                Pieces& clause = m_clause;
+                clause.clear();
+                RenderClause(current, pred, clause);
+                if (!clause.empty()) {
+                    Take(m_out, nextPrefix);
+                    nextPrefix.clear();
+                }
+                Take(m_out, clause);
             }
-            Take(m_out, clause);
+            current.clear();
             if (pred)
                 nextPrefix = pred->nextPrefix;
         };

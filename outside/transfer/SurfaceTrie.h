@@ -68,10 +68,9 @@ private:
 
     // The words of the nodes, the deepest first.
     void Append(std::vector<const Word*>& out, const uint32_t* nodes, size_t count) const {
-        for (size_t k = count; k-- > 0;) {
-            const std::vector<const Word*>& words = m_nodes[nodes[k]].words;
-            out.insert(out.end(), words.begin(), words.end());
-        }
+        for (size_t k = count; k-- > 0;)
+            for (const Word* w : m_nodes[nodes[k]].words)
+                out.push_back(w);
     }
 
     // The child of node by c; 0 (the root, never a child) when there is none.
