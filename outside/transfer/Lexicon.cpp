@@ -146,12 +146,11 @@ void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
         const TrieNode& found = m_nodes[node];
         for (uint32_t i = found.firstEntry; i < found.firstEntry + found.entryCount; ++i) {
             const EntryRow& row = m_entries[i];
-            LexiconMatch match;
+            LexiconMatch& match = out.emplace_back();
             match.length = n;
             match.kind = row.kind;
             match.source = source;
             match.senses = SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts);
-            out.push_back(match);
         }
     }
 }

@@ -143,17 +143,19 @@ public:
         m_out.origin.clear();
         m_out.spans.clear();
         // Without line breaks, blanks, control characters and marks the text stays as it is:
-        // only where its sentences end is to be found.
-        m_bVerbatim = std::none_of(m_source.begin(), m_source.end(), [](char16_t c) {
-            return c <= 0x20 || c == kFullBlank || c == u'[';
-        });
+        // only where its sentences end is to be found. Tried first; the first such character
+        // starts the cut over the way that cleans.
+        m_bVerbatim = true;
+        while (m_at < m_source.size() && m_bVerbatim)
+            m_bVerbatim = VerbatimSentence();
         if (m_bVerbatim) {
-            while (m_at < m_source.size())
-                VerbatimSentence();
             m_out.text = m_source;
             m_out.verbatim = true;
             return;
         }
+        m_at = 0;
+        m_lineBytes = 0;
+        m_out.spans.clear();
         m_out.verbatim = false;
         m_out.text.reserve(m_source.size());
         m_out.origin.reserve(m_source.size() + 1);
@@ -208,8 +210,9 @@ private:
     }
 
     // Sentence for a verbatim text: the characters stored are the source's own, and a text
-    // without line breaks needs no count of a line's bytes.
-    void VerbatimSentence() {
+    // without line breaks needs no count of a line's bytes. False, with nothing emitted, where
+    // the text is not verbatim after all.
+    bool VerbatimSentence() {
         const size_t begin = m_at;
         const size_t n = m_source.size();
         m_fullBlankOpen = false;
@@ -223,12 +226,16 @@ private:
                 m_fullBlankOpen = false;
             if (m_at == n)
                 break;
+            const char16_t c = m_source[m_at];
+            if (c <= 0x20 || c == kFullBlank || c == u'[')
+                return false;
             const char16_t prev = m_at > begin ? m_source[m_at - 1] : 0;
             ++m_at;
-            if (Ends(prev, m_source[m_at - 1]))
+            if (Ends(prev, c))
                 break;
         }
         m_out.spans.push_back({begin, m_at - begin, true});
+        return true;
     }
 
     // Stores the characters at the reading place while they are ch.
