@@ -55,43 +55,50 @@ int SourceRank(WordSource source, std::u16string_view) {
     }
 }
 
+// The best word found at a place so far: a dictionary word in a form, or a function word.
+// The token is made only of the one chosen.
 struct Candidate {
     size_t length = 0;
     int rank = 99;
     int fit = -1;
-    JapaneseToken token;
+    const LexiconMatch* match = nullptr;
+    Form form = Form::Terminal;
+    const JapaneseFunctionWord* function = nullptr;
 };
 
 // Between matches of one length and rank: a verb's form before a noun (受け、 is the verb, not
 // the noun), any other word before both (同じ本 is the adnominal, not a form of 同ずる), then the
 // longer stem (常に is the adverb, not 常 with its ending).
-int Fit(const JapaneseToken& token, size_t stemLength) {
+int Fit(const LexiconMatch* word, Form form, size_t stemLength) {
     int kind = 2000;
-    if (token.type == TokenType::Word && token.kind.wordClass == kVerbClass)
+    if (word && word->kind.wordClass == kVerbClass)
         kind = 1000;
-    else if (token.type == TokenType::Word && token.kind.wordClass == kNounClass)
+    else if (word && word->kind.wordClass == kNounClass)
         kind = 0;
     // 高さ: the noun of the data, where there is one, before the adjective's stem with さ.
-    if (token.type == TokenType::Word && token.form == Form::Stem && token.kind.conjugation == kAdjectiveType)
+    if (word && form == Form::Stem && word->kind.conjugation == kAdjectiveType)
         kind = -1000;
     return kind + int(stemLength);
 }
 
-void Consider(Candidate& best, size_t length, int rank, JapaneseToken&& token, size_t stemLength) {
-    const int fit = Fit(token, stemLength);
+// Whether a match of this length and rank could be taken at all: most are shorter than the
+// best found already.
+bool MayBeat(const Candidate& best, size_t length, int rank) {
+    return length > best.length || (length == best.length && rank <= best.rank);
+}
+
+void Consider(Candidate& best, size_t length, int rank, const LexiconMatch* word, Form form,
+              const JapaneseFunctionWord* function, size_t stemLength) {
+    const int fit = Fit(word, form, stemLength);
     if (length > best.length || (length == best.length && rank < best.rank) ||
         (length == best.length && rank == best.rank && fit > best.fit)) {
         best.length = length;
         best.rank = rank;
         best.fit = fit;
-        best.token = std::move(token);
+        best.match = word;
+        best.form = form;
+        best.function = function;
     }
-}
-
-// Whether a match of this length and rank could be taken at all: most are shorter than the
-// best found already, and are not worth making into tokens.
-bool MayBeat(const Candidate& best, size_t length, int rank) {
-    return length > best.length || (length == best.length && rank <= best.rank);
 }
 
 // Of the entries sharing one surface, the one that fits after the previous token.
@@ -187,14 +194,8 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         for (LexiconMatch& m : matches) {
             const uint8_t type = m.kind.conjugation;
             if (type == 0 || !IsConjugationType(type)) {
-                if (!MayBeat(best, m.length, SourceRank(m.source, {})))
-                    continue;
-                JapaneseToken t;
-                t.type = TokenType::Word;
-                t.kind = m.kind;
-                t.source = m.source;
-                t.senses = m.senses;
-                Consider(best, m.length, SourceRank(m.source, rest.substr(0, m.length)), std::move(t), m.length);
+                Consider(best, m.length, SourceRank(m.source, rest.substr(0, m.length)), &m, Form::Terminal,
+                         nullptr, m.length);
                 continue;
             }
             for (const Ending& e : EndingsOf(type)) {
@@ -206,18 +207,12 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 if (e.form == Form::Adverbial && (type == kAdjectivalNounType || type == kAdjectivalNounNoType) &&
                     BeginsCompoundParticle(after))
                     continue;
-                JapaneseToken t;
-                t.type = TokenType::Word;
-                t.kind = m.kind;
-                t.form = e.form;
-                t.source = m.source;
-                t.senses = m.senses;
                 const size_t length = m.length + e.text.size();
                 // 正しくない: the adjective negated, not the adverb 正しく.
                 const std::u16string_view next = rest.substr(length);
                 const bool negated = e.form == Form::Adverbial && type == kAdjectiveType &&
                                      (next.substr(0, 1) == u"な" || next.substr(0, 2) == u"あり");
-                Consider(best, length, SourceRank(m.source, rest.substr(0, length)), std::move(t),
+                Consider(best, length, SourceRank(m.source, rest.substr(0, length)), &m, e.form, nullptr,
                          m.length + (negated ? 100 : 0));
             }
         }
@@ -233,11 +228,8 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             const JapaneseFunctionWord* chosen = ChooseFunction(functions, length, previous);
             if (!chosen)
                 continue;
-            JapaneseToken t;
-            t.type = TokenType::Function;
-            t.function = chosen;
-            t.source = WordSource::Grammar;
-            Consider(best, length, SourceRank(WordSource::Grammar, rest.substr(0, length)), std::move(t), length);
+            Consider(best, length, SourceRank(WordSource::Grammar, rest.substr(0, length)), nullptr, Form::Terminal,
+                     chosen, length);
         }
 
         // A word found at the start of a katakana run must end where the run ends, or leave a
@@ -267,9 +259,20 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             i += n;
             continue;
         }
-        best.token.start = offset + i;
-        best.token.length = best.length;
-        tokens.push_back(std::move(best.token));
+        JapaneseToken& t = tokens.emplace_back();
+        t.start = offset + i;
+        t.length = best.length;
+        if (best.match) {
+            t.type = TokenType::Word;
+            t.kind = best.match->kind;
+            t.form = best.form;
+            t.source = best.match->source;
+            t.senses = best.match->senses;
+        } else {
+            t.type = TokenType::Function;
+            t.function = best.function;
+            t.source = WordSource::Grammar;
+        }
         i += best.length;
     }
 }
