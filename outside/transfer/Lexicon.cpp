@@ -40,68 +40,67 @@ constexpr size_t kDirectRootEntries = 4096;
 } // namespace
 
 void CSortedLexicon::BuildTrie() {
+    m_root = TrieNode{};
     m_nodes.clear();
-    m_children.clear();
     m_rootChildren.clear();
-    m_nodes.reserve(m_entries.size() + 1);
-    m_children.reserve(m_entries.size());
+    m_nodes.reserve(m_entries.size());
     // Each node covers a range of the sorted entries that share its path; its children are
     // made side by side, then each is filled in from its own range. Kept as a list of work
     // rather than recursion: a user's key may be thousands of characters long.
     struct Work {
-        uint32_t node;
+        size_t node;  // in m_nodes plus one, 0 for the root
         size_t lo, hi, depth;
     };
     std::vector<Work> work{{0, 0, m_entries.size(), 0}};
-    m_nodes.emplace_back();
     while (!work.empty()) {
         const Work w = work.back();
         work.pop_back();
         size_t i = w.lo;
         while (i < w.hi && m_entries[i].keyLength == w.depth)
             ++i;
-        TrieNode& node = m_nodes[w.node];
-        node.firstEntry = uint32_t(w.lo);
-        node.entryCount = uint32_t(i - w.lo);
-        node.firstChild = uint32_t(m_children.size());
-        uint32_t children = 0;
+        const size_t ending = i;
+        const uint32_t firstChild = uint32_t(m_nodes.size());
         while (i < w.hi) {
             const char16_t c = m_keys[m_entries[i].keyOffset + w.depth];
             size_t j = i + 1;
             while (j < w.hi && m_keys[m_entries[j].keyOffset + w.depth] == c)
                 ++j;
-            const uint32_t child = uint32_t(m_nodes.size() + children);
-            m_children.push_back({c, child});
-            work.push_back({child, i, j, w.depth + 1});
-            ++children;
+            TrieNode child;
+            child.character = c;
+            m_nodes.push_back(child);
+            work.push_back({m_nodes.size(), i, j, w.depth + 1});
             i = j;
         }
-        node.childCount = children;
-        m_nodes.resize(m_nodes.size() + children);
+        // Taken only now: the children made above may have moved the nodes.
+        TrieNode& node = w.node == 0 ? m_root : m_nodes[w.node - 1];
+        node.firstEntry = uint32_t(w.lo);
+        node.entryCount = uint32_t(ending - w.lo);
+        node.firstChild = firstChild;
+        node.childCount = uint32_t(m_nodes.size()) - firstChild;
     }
     if (m_entries.size() >= kDirectRootEntries) {
         m_rootChildren.assign(0x10000, 0);
-        const TrieNode& root = m_nodes[0];
-        for (uint32_t k = root.firstChild; k < root.firstChild + root.childCount; ++k)
-            m_rootChildren[m_children[k].character] = m_children[k].node;
+        for (uint32_t k = m_root.firstChild; k < m_root.firstChild + m_root.childCount; ++k)
+            m_rootChildren[m_nodes[k].character] = k + 1;
     }
 }
 
-uint32_t CSortedLexicon::ChildOf(uint32_t node, char16_t c) const {
-    if (node == 0 && !m_rootChildren.empty())
-        return m_rootChildren[c];
-    const TrieNode& n = m_nodes[node];
-    const TrieChild* first = m_children.data() + n.firstChild;
-    const TrieChild* last = first + n.childCount;
-    if (n.childCount <= 8) {
-        for (const TrieChild* at = first; at != last; ++at)
-            if (at->character == c)
-                return at->node;
-        return 0;
+const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& node, char16_t c) const {
+    if (&node == &m_root && !m_rootChildren.empty()) {
+        const uint32_t at = m_rootChildren[c];
+        return at ? &m_nodes[at - 1] : nullptr;
     }
-    const TrieChild* at =
-        std::lower_bound(first, last, c, [](const TrieChild& child, char16_t ch) { return child.character < ch; });
-    return at != last && at->character == c ? at->node : 0;
+    const TrieNode* first = m_nodes.data() + node.firstChild;
+    const TrieNode* last = first + node.childCount;
+    if (node.childCount <= 8) {
+        for (const TrieNode* at = first; at != last; ++at)
+            if (at->character == c)
+                return at;
+        return nullptr;
+    }
+    const TrieNode* at =
+        std::lower_bound(first, last, c, [](const TrieNode& child, char16_t ch) { return child.character < ch; });
+    return at != last && at->character == c ? at : nullptr;
 }
 
 bool CSortedLexicon::Adopt(std::vector<EntryRow> entries, std::vector<SenseRow> senses,
@@ -136,15 +135,12 @@ std::u16string_view CSortedLexicon::Key(const EntryRow& row) const {
 
 void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
                                   std::vector<LexiconMatch>& out) const {
-    if (m_nodes.empty())
-        return;
-    uint32_t node = 0;
+    const TrieNode* node = &m_root;
     for (size_t n = 1; n <= text.size(); ++n) {
-        node = ChildOf(node, text[n - 1]);
-        if (node == 0)
+        node = ChildOf(*node, text[n - 1]);
+        if (!node)
             return;
-        const TrieNode& found = m_nodes[node];
-        for (uint32_t i = found.firstEntry; i < found.firstEntry + found.entryCount; ++i) {
+        for (uint32_t i = node->firstEntry; i < node->firstEntry + node->entryCount; ++i) {
             const EntryRow& row = m_entries[i];
             LexiconMatch& match = out.emplace_back();
             match.length = n;
@@ -157,15 +153,14 @@ void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
 
 size_t CSortedLexicon::MemoryBytes() const {
     return m_entries.capacity() * sizeof(EntryRow) + m_senses.capacity() * sizeof(SenseRow) +
-           m_nodes.capacity() * sizeof(TrieNode) + m_children.capacity() * sizeof(TrieChild) +
-           m_rootChildren.capacity() * sizeof(uint32_t) +
+           m_nodes.capacity() * sizeof(TrieNode) + m_rootChildren.capacity() * sizeof(uint32_t) +
            (m_keys.capacity() + m_texts.capacity()) * sizeof(char16_t);
 }
 
 void CSortedLexicon::Clear() {
     m_entries.clear();
+    m_root = TrieNode{};
     m_nodes.clear();
-    m_children.clear();
     m_rootChildren.clear();
     m_senses.clear();
     m_keys.clear();

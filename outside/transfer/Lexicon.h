@@ -102,25 +102,25 @@ public:
 private:
     std::u16string_view Key(const EntryRow& row) const;
     void BuildTrie();
-    uint32_t ChildOf(uint32_t node, char16_t c) const;
 
     std::vector<EntryRow> m_entries;
     // A trie over the sorted keys, so that a lookup reads the text once. A node covers the
-    // entries whose keys begin with its path; those that end there come first among them.
+    // entries whose keys begin with its path; those that end there come first among them. The
+    // children of a node lie side by side in character order, each with all a lookup needs of
+    // it, so that a step down reads one place.
     struct TrieNode {
-        uint32_t firstChild = 0;  // in m_children
-        uint32_t childCount = 0;
         uint32_t firstEntry = 0;  // the entries whose keys are exactly the node's path
         uint32_t entryCount = 0;
+        uint32_t firstChild = 0;  // in m_nodes
+        uint32_t childCount = 0;
+        char16_t character = 0;   // the last of the path
     };
-    struct TrieChild {
-        char16_t character;
-        uint32_t node;
-    };
-    std::vector<TrieNode> m_nodes;     // the root first
-    std::vector<TrieChild> m_children;  // each node's children side by side, in character order
-    // For a large lexicon, the root's child by the character itself (0 for none): the root
-    // has thousands of children.
+    // The child of the trie node by c, or nullptr.
+    const TrieNode* ChildOf(const TrieNode& node, char16_t c) const;
+    TrieNode m_root;
+    std::vector<TrieNode> m_nodes;
+    // For a large lexicon, the root's child by the character itself (its place in m_nodes plus
+    // one, 0 for none): the root has thousands of children.
     std::vector<uint32_t> m_rootChildren;
     std::vector<SenseRow> m_senses;
     std::u16string m_keys;

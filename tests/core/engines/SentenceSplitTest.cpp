@@ -79,8 +79,9 @@ TEST_P(SentenceSplitTest, CutsAsTheValuesSay) {
     EXPECT_EQ(Rendered(split), c.sentences) << c.source;
     // Every character kept points at itself in the source.
     const std::u16string source = Utf16FromUtf8(c.source);
-    if (!split.verbatim)
+    if (!split.verbatim) {
         ASSERT_EQ(split.origin.size(), split.text.size() + 1);
+    }
     for (size_t i = 0; i < split.text.size(); ++i) {
         ASSERT_LT(split.SourceStart(i), source.size());
         if (split.text[i] != u' ') {
