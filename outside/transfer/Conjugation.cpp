@@ -55,7 +55,7 @@ std::vector<TypeTable> MakeTables() {
               {u"ずる", F::Terminal}, {u"ずれ", F::Conditional}, {u"じろ", F::Imperative},
               {u"じよう", F::Volitional}, {u"じ", F::Past}}},
         {18, {{u"かろ", F::Irrealis}, {u"く", F::Adverbial}, {u"い", F::Terminal},
-              {u"けれ", F::Conditional}, {u"かっ", F::Past}, {u"さ", F::Stem}}},
+              {u"けれ", F::Conditional}, {u"かっ", F::Past}, {u"さ", F::Stem}, {u"", F::Stem}}},
         // Adjectival nouns: the copula after them (だ, で, である) is a word of its own.
         {21, {{u"に", F::Adverbial}, {u"な", F::Attributive}, {u"", F::Stem}}},
         {22, {{u"に", F::Adverbial}, {u"な", F::Attributive}, {u"の", F::Attributive},

@@ -11,6 +11,9 @@ namespace {
 // Where a word with an empty or past ending may end: only before the auxiliary it needs.
 bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     const char16_t next = rest.empty() ? 0 : rest[0];
+    // An adjective's bare stem stands only before すぎる: 長すぎる.
+    if (ending.text.empty() && ending.form == Form::Stem && type == kAdjectiveType)
+        return rest.substr(0, 2) == u"すぎ" || rest.substr(0, 2) == u"過ぎ";
     if (ending.form == Form::Past && type < kAdjectiveType) {
         if (PastIsVoiced(type))
             return next == u'だ' || next == u'で';
@@ -108,8 +111,16 @@ const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunct
     const bool afterTe = previous && previous->type == TokenType::Function &&
                          (previous->function->surface == u"て" || previous->function->surface == u"で");
     const JapaneseFunctionWord* fallback = nullptr;
+    // すぎる follows an adjective's stem (長すぎる) or a verb (読みすぎる), and nothing else: after
+    // a noun it is the verb 過ぎる.
+    const bool afterStem = previous && previous->type == TokenType::Word &&
+                           ((previous->kind.wordClass == kAdjectiveClass && previous->form == Form::Stem) ||
+                            (previous->kind.wordClass == kVerbClass &&
+                             (previous->form == Form::Continuative || previous->form == Form::Irrealis)));
     for (const JapaneseFunctionWord* w : words) {
         if (w->surface.size() != surfaceLength)
+            continue;
+        if ((w->features & kExcess) && !afterStem)
             continue;
         const bool needsTe = (w->features & kProgressive) && w->function == JapaneseFunction::Auxiliary;
         if (needsTe && !afterTe)
@@ -212,8 +223,10 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 const std::u16string_view next = rest.substr(length);
                 const bool negated = e.form == Form::Adverbial && type == kAdjectiveType &&
                                      (next.substr(0, 1) == u"な" || next.substr(0, 2) == u"あり");
+                // 長すぎる: the adjective's bare stem, not the noun spelled the same (長).
+                const bool excessStem = e.text.empty() && e.form == Form::Stem && type == kAdjectiveType;
                 Consider(best, length, SourceRank(m.source, rest.substr(0, length)), &m, e.form, nullptr,
-                         m.length + (negated ? 100 : 0));
+                         m.length + (negated ? 100 : 0) + (excessStem ? 3000 : 0));
             }
         }
 

@@ -218,6 +218,11 @@ const JapaneseFunctionWord kWords[] = {
     {u"たく", J::Auxiliary, kWant | kConnective, u"", u""},
     {u"たかった", J::Auxiliary, kWant | kPast, u"", u""},
     {u"たくない", J::Auxiliary, kWant | kNegative, u"", u""},
+    // 長すぎる, 読みすぎた: only after the stem or the verb they follow.
+    {u"すぎる", J::Auxiliary, kExcess, u"", u""},
+    {u"すぎ", J::Auxiliary, kExcess, u"", u""},
+    {u"過ぎる", J::Auxiliary, kExcess, u"", u""},
+    {u"過ぎ", J::Auxiliary, kExcess, u"", u""},
     {u"れる", J::Auxiliary, kPassive, u"", u""},
     {u"れ", J::Auxiliary, kPassive, u"", u""},
     {u"られる", J::Auxiliary, kPassive, u"", u""},

@@ -58,6 +58,7 @@ enum JapaneseFeature : uint32_t {
     kContinuing = 1u << 19,   // the verb's own form leaves the predicate open (し, であり)
     kLinksNext = 1u << 20,    // the rendering starts the next clause (が, けれど, し)
     kRequest = 1u << 21,      // てください: 请 before the clause
+    kExcess = 1u << 22,       // すぎる after an adjective's stem or a verb: 太
 };
 
 struct JapaneseFunctionWord {

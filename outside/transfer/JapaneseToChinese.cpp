@@ -251,7 +251,10 @@ private:
         size_t i = 0;
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
-            if (IsNominal(t) || IsAttributiveAdjective(i)) {
+            // 複雑すぎる: the adjectival noun's stem is the predicate's head here, not a noun.
+            const JapaneseToken* after = At(i + 1);
+            const bool beforeExcess = after && after->type == TokenType::Function && (after->function->features & kExcess);
+            if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i)) {
                 i = BuildNominal(i);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kVerbClass) {
                 Phrase p(&m_spareBodies);
@@ -686,6 +689,8 @@ private:
                 modal(adjectival ? u"不" : u"不是", adjectival ? u"不" : u"不是", kNegative);
             else if (!adjectival && !(pred.bareNoun && !(f & (kMust | kShould))))
                 out.push_back(Grammar(u"是", u"是", pred.copula));
+            if (adjectival && (f & kExcess))
+                modal(u"太", u"太", kExcess);  // 複雑すぎる: 太复杂
             Take(out, pred.body);
             return;
         }
@@ -748,11 +753,16 @@ private:
             modal(u"让", u"讓", kCausative);
         if ((f & kProgressive) && !(f & (kNegative | kPassive)))
             modal(u"在", u"在", kProgressive);
-        if (pred.head == Phrase::Head::Adjective && !(f & kNegative) && pred.body.size() == 1 &&
-            pred.body[0].text.size() == 1 && !pred.attributive && !pred.degree)
+        const bool excess = (f & kExcess) != 0;
+        if (excess && pred.head == Phrase::Head::Adjective)
+            modal(u"太", u"太", kExcess);  // 長すぎる: 太长
+        else if (pred.head == Phrase::Head::Adjective && !(f & kNegative) && pred.body.size() == 1 &&
+                 pred.body[0].text.size() == 1 && !pred.attributive && !pred.degree)
             out.push_back(Grammar(u"很", u"很"));
         if (!pred.placeIsVerb)
             Take(out, pred.body);
+        if (excess && pred.head == Phrase::Head::Verb)
+            modal(u"太多", u"太多", kExcess);  // 食べすぎる: 吃太多
         if ((f & kPast) && !(f & kNegative) && !pred.attributive && pred.head == Phrase::Head::Verb)
             modal(u"了", u"了", kPast);
         if (f & kExperience)

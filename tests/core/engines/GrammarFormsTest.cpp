@@ -115,6 +115,13 @@ const Case kJapanese[] = {
     {"時間が必要だ。", "需要时间。"},
     // 全く before a negation takes it after itself: 完全不.
     {"全くわからない。", "完全不明白。"},
+    // すぎる after an adjective's stem, an adjectival noun and a verb: 太, 太多; after a noun it
+    // is the verb 過ぎる.
+    {"ユーザー名が長すぎます。", "用户名太长。"},
+    {"この問題は複雑すぎる。", "这问题太复杂。"},
+    {"この本は高すぎない。", "这书不太高。"},
+    {"昨日は食べすぎた。", "昨天吃太多了。"},
+    {"時間が過ぎる。", "时间过去。"},
 };
 
 const Case kChinese[] = {
