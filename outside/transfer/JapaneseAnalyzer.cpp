@@ -201,7 +201,11 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         Candidate best;
 
         matches.clear();
-        dics.FindPrefixes(rest, matches);
+        // A verb's or adjective's past stem (降っ, 高かっ) is followed by its た or て, never by a
+        // word: 降ったため is 降っ + た + ため, not 降っ + たたむ.
+        const bool afterPastStem = previous && previous->type == TokenType::Word && previous->form == Form::Past;
+        if (!afterPastStem)
+            dics.FindPrefixes(rest, matches);
         for (LexiconMatch& m : matches) {
             const uint8_t type = m.kind.conjugation;
             if (type == 0 || !IsConjugationType(type)) {

@@ -277,8 +277,8 @@ const JapaneseFunctionWord kWords[] = {
     {u"し", J::Conjunctive, kAfterPredicate | kLinksNext, u"而且", u"而且"},
     {u"と", J::Conjunctive, kAfterPredicate, u"", u""},
     {u"ように", J::Conjunctive, kAfterPredicate, u"为了", u"為了"},
-    {u"ために", J::Conjunctive, kAfterPredicate, u"为了", u"為了"},
-    {u"ため", J::Conjunctive, kAfterPredicate, u"为了", u"為了"},
+    {u"ために", J::Conjunctive, kAfterPredicate | kCauseAfterState, u"为了", u"為了"},
+    {u"ため", J::Conjunctive, kAfterPredicate | kCauseAfterState, u"为了", u"為了"},
     {u"ためには", J::Conjunctive, kAfterPredicate, u"为了", u"為了"},
     // Sentence-final particles.
     {u"か", J::Final, kQuestion | kAfterPredicate, u"吗", u"嗎"},

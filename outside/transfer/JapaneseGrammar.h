@@ -59,6 +59,7 @@ enum JapaneseFeature : uint32_t {
     kLinksNext = 1u << 20,    // the rendering starts the next clause (が, けれど, し)
     kRequest = 1u << 21,      // てください: 请 before the clause
     kExcess = 1u << 22,       // すぎる after an adjective's stem or a verb: 太
+    kCauseAfterState = 1u << 23,  // ため: 为了 after an action, 因为 after a state or an event
 };
 
 struct JapaneseFunctionWord {

@@ -582,6 +582,12 @@ private:
     void AddConjunctive(Phrase& p, const JapaneseToken& t) {
         const JapaneseFunctionWord& w = *t.function;
         Piece piece = Grammar(w.simplified, w.traditional, &t);
+        // 誤りがあるため, 失敗したため, 無効であるため: a state or what happened is the cause (因为);
+        // an action still to be done is the purpose (守るため: 为了).
+        const bool state = p.existence || p.head != Phrase::Head::Verb ||
+                           (p.features & (kNegative | kPast | kPassive | kPotential | kProgressive));
+        if ((w.features & kCauseAfterState) && state)
+            piece = Grammar(u"因为", u"因為", &t);
         if (w.features & kLinksNext)
             p.nextPrefix.push_back(std::move(piece));
         else
@@ -594,8 +600,14 @@ private:
         bool open = head.type == TokenType::Word &&
                     (head.form == Form::Continuative || head.form == Form::Past ||
                      head.form == Form::Irrealis);
-        if (head.type == TokenType::Word && head.form == Form::Conditional)
-            AddFeatures(p, kConditional, head);
+        // The e-row form is conditional before ば (読めば) and the potential verb before any other
+        // auxiliary (読めない, 読み込めません).
+        if (head.type == TokenType::Word && head.form == Form::Conditional) {
+            const JapaneseToken* next = At(i);
+            const bool potential = head.kind.wordClass == kVerbClass && next && next->IsFunction(J::Auxiliary) &&
+                                   !(next->function->features & (kConditional | kPassive | kCausative));
+            AddFeatures(p, potential ? kPotential : kConditional, head);
+        }
         bool endsInTe = false;
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];

@@ -122,6 +122,13 @@ const Case kJapanese[] = {
     {"この本は高すぎない。", "这书不太高。"},
     {"昨日は食べすぎた。", "昨天吃太多了。"},
     {"時間が過ぎる。", "时间过去。"},
+    // ため after a state or an event: the cause; after an action: the purpose.
+    {"誤りがあるため、認証に失敗しました。", "因为有错误，认证失败了。"},
+    {"平和を守るため、努力する。", "为了保护和平，努力。"},
+    // A past stem is followed by its た, not by a word: 降ったため is not 降っ + たたむ.
+    {"雨が降ったため、試合は中止された。", "因为雨下了，比赛被中止了。"},
+    // The e-row form before an auxiliary other than ば is the potential verb.
+    {"ファイルが大きいため、読み込めません。", "因为文件很大，不能读取。"},
 };
 
 const Case kChinese[] = {

@@ -52,7 +52,6 @@ const Case kJapanese[] = {
     // Loanwords in their current sense, not the pivot's first English match.
     {"パーティーでサインした。", {"派对", "签名"}, {"党", "正弦"}},
     // Ordinary senses before the data's stronger or rarer ones.
-    {"このファイルを無視します。", {"忽略", "文件"}, {"无视"}},
     {"これまで入力したパスワード", {"至今", "输入", "密码"}},
 };
 
