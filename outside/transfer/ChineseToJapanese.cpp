@@ -63,6 +63,8 @@ private:
     Piece Mark(const ChineseToken& t) const {
         Piece p;
         p.text = Punctuated(m_source.substr(t.start, t.length));
+        p.sourceStart = t.start;
+        p.sourceLength = t.length;
         p.word = false;
         return p;
     }

@@ -199,7 +199,20 @@ private:
         return Grammar(w.simplified, w.traditional, m);
     }
 
+    // 一つの, 三種類の: a number with its measure word takes no 的 (一个文件, 三种问题).
+    static bool IsCounted(std::u16string_view word) {
+        if (word.size() < 2)
+            return false;
+        const std::u16string_view numerals = u"一二三四五六七八九十两几百千万0123456789０１２３４５６７８９";
+        const std::u16string_view measures = u"个种本张件台名位次条份项只双套组类层段句";
+        return numerals.find(word.front()) != std::u16string_view::npos &&
+               measures.find(word.back()) != std::u16string_view::npos &&
+               word.find_first_not_of(numerals) == word.size() - 1;
+    }
+
     static bool TakesNoGenitive(std::u16string_view word) {
+        if (IsCounted(word))
+            return true;
         for (std::u16string_view w : {u"所有", u"一切", u"其他", u"其余", u"全部", u"任何", u"各种", u"很多"})
             if (word == w)
                 return true;

@@ -1,6 +1,7 @@
 // One translation engine and the exchanges of its functions with their callers' buffers.
 #include "TransferEngine.h"
 
+#include "BlankPlacement.h"
 #include "ChineseAnalyzer.h"
 #include "ChineseToJapanese.h"
 #include "JapaneseAnalyzer.h"
@@ -294,6 +295,7 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
         }
         const std::u16string_view part = std::u16string_view(lookup).substr(run.start, run.length);
         Buffers& b = *m_buffers;
+        const size_t first = pieces.size();
         if (m_direction == kJapaneseToChinese) {
             AnalyzeJapanese(part, run.start, dics, b.japaneseTokens, b.japanese);
             TranslateJapaneseTokens(b.japaneseTokens, text, m_tables, b.arena, pieces, b.japaneseToChinese);
@@ -303,6 +305,7 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
             AnalyzeChinese(part, run.start, dics, b.chineseTokens, b.chinese);
             TranslateChineseTokens(b.chineseTokens, lookup, m_tables, options, b.arena, pieces);
         }
+        PlaceBlanksBesideLatin(pieces, first, text);
     }
 }
 

@@ -77,7 +77,7 @@ const Case kJapanese[] = {
     {"バージョン情報を表示して終了する。", "显示版本信息并结束。"},
     // A relative clause keeps its noun before a copula, and before a blank and a Latin noun.
     {"昨日読んだ本です。", "昨天读的书。"},
-    {"変換した PNG の幅です。", "转换的PNG的宽度。"},
+    {"変換した PNG の幅です。", "转换的 PNG 的宽度。"},
     // Items before a に対する phrase go inside its preposition; 何人も before a comma is no item.
     {"人は、生命、自由に対する権利を有する。", "人有对生命、自由的权利。"},
     {"何人も、学校で勉強できる。", "任何人能在学校学习。"},
@@ -129,6 +129,14 @@ const Case kJapanese[] = {
     {"雨が降ったため、試合は中止された。", "因为雨下了，比赛被中止了。"},
     // The e-row form before an auxiliary other than ば is the potential verb.
     {"ファイルが大きいため、読み込めません。", "因为文件很大，不能读取。"},
+    // Blanks stay beside the Latin words and numbers they stood beside, wherever those moved,
+    // and none is left beside full-width punctuation.
+    {"サーバーが SOCKSv4 プロキシサーバーではありません。", "服务器不是 SOCKSv4 代理服务器。"},
+    {"一つのファイルを SOURCE から DEST にコピーします。", "从 SOURCE 将一个文件复制到 DEST。"},
+    {"標準入力から読み取って DEST に保存します。", "从标准输入读取并保存到 DEST。"},
+    {"画像の幅が 0 です。", "图像的宽度是 0。"},
+    // A number with its measure word takes no 的.
+    {"三つの問題がある。", "有三个问题。"},
 };
 
 const Case kChinese[] = {
@@ -193,6 +201,8 @@ const Case kChinese[] = {
     // 视为, 宣布为: what the thing is taken as takes と.
     {"他被视为英雄。", "彼は英雄とみなされる。"},
     {"这种行为被宣布为犯罪。", "このような行為は犯罪と宣布される。"},
+    // A blank that came before the sentence's first word with the word it stood beside goes.
+    {"执行 FTP 代理的计算机名。", "FTP 代理のコンピュータ名を実行する。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
