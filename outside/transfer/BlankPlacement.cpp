@@ -1,6 +1,7 @@
 // The blanks of a translated sentence beside the Latin words they stood beside.
 #include "BlankPlacement.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace transfer {
@@ -82,16 +83,20 @@ void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view so
     // A blank put beside its word is left out where it came to the ends, next to full-width
     // punctuation, or beside another blank; the others stay where the grammar put them.
     pieces.resize(first);
+    size_t lastWritten = SIZE_MAX;  // the last piece with text, in pieces
     for (size_t k = 0; k < placed.size(); ++k) {
         if (moved[k]) {
-            const bool atStart = pieces.size() == first;
-            const bool atEnd = k + 1 == placed.size();
-            if (atStart || atEnd || IsBlank(pieces.back()) || pieces.back().text.empty() ||
-                IsWidePunctuation(pieces.back().text.back()) || placed[k + 1].text.empty() ||
-                IsWidePunctuation(placed[k + 1].text.front()))
+            size_t next = k + 1;
+            while (next < placed.size() && placed[next].text.empty())
+                ++next;
+            if (lastWritten == SIZE_MAX || next == placed.size() || IsBlank(pieces[lastWritten]) ||
+                IsWidePunctuation(pieces[lastWritten].text.back()) || IsBlank(placed[next]) ||
+                IsWidePunctuation(placed[next].text.front()))
                 continue;
         }
         pieces.push_back(placed[k]);
+        if (!placed[k].text.empty())
+            lastWritten = pieces.size() - 1;
     }
 }
 

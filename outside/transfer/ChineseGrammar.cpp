@@ -47,6 +47,8 @@ const ChineseFunctionWord kWords[] = {
     {u"得以", C::Modal, kZhPotential, u""},
     {u"有资格", C::Modal, kZhPotential, u""},
     {u"请", C::Modal, 0, u""},
+    // 太长: 長すぎる; 太好了 is said in delight: とても良い.
+    {u"太", C::Modal, kZhExcess, u""},
     // 予以禁止: the verb alone carries the meaning.
     {u"予以", C::Modal, 0, u""},
     {u"正在", C::Progressive, kZhProgressive, u""},

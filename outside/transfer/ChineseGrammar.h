@@ -44,6 +44,7 @@ enum ChineseFeature : uint32_t {
     kZhQuestion = 1u << 9,    // 吗
     kZhMay = 1u << 10,        // 可能
     kZhRight = 1u << 11,      // 有权: …する権利を有する
+    kZhExcess = 1u << 12,     // 太: …すぎる
 };
 
 struct ChineseFunctionWord {

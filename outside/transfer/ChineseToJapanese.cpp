@@ -52,6 +52,19 @@ private:
         return false;
     }
 
+    static bool IsThing(std::u16string_view demonstrative) {
+        return demonstrative == u"この" || demonstrative == u"その" || demonstrative == u"あの";
+    }
+
+    // A demonstrative standing alone: これ, それ, あれ for この, その, あの.
+    Piece Demonstrative(const ChineseToken& t) const {
+        Piece p = WordPiece(t, 0, false);
+        const std::u16string_view d = t.function->japanese;
+        if (IsThing(d))
+            p.text = m_arena.Join(d.substr(0, 1), u"れ");
+        return p;
+    }
+
     // Punctuation in its Japanese form.
     std::u16string_view Punctuated(std::u16string_view text) const {
         char16_t* at = m_arena.Allocate(text.size());
@@ -411,6 +424,8 @@ private:
                 out.push_back(Inserted(u"、"));
             ++from;
         }
+        if (NeedClause(from, to, out, modifier, extra))
+            return;
         size_t verb = to;
         for (size_t i = from; i < to; ++i) {
             // 列出位置中的内容: a clause opening with its verb gives orders; the verb is its own.
@@ -513,11 +528,7 @@ private:
                     end = i + 1;
                 if (end == i + 1 && t.Is(C::Demonstrative) && !t.function->japanese.empty()) {
                     // 这是: a demonstrative alone is the thing itself, これ.
-                    const std::u16string_view d = t.function->japanese;
-                    Piece p = WordPiece(t, 0, false);
-                    if (d == u"この" || d == u"その" || d == u"あの")
-                        p.text = m_arena.Join(d.substr(0, 1), u"れ");
-                    subject.push_back(std::move(p));
+                    subject.push_back(Demonstrative(t));
                     i = end;
                     continue;
                 }
@@ -715,6 +726,54 @@ private:
         return t.type == TokenType::Word && (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't');
     }
 
+    // 需要 with what is needed after it: the thing takes が before 必要である (代理需要认证:
+    // 代理は認証が必要である), an action 必要がある (需要输入密码: パスワードを入力する必要がある).
+    bool NeedClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t need = to;
+        for (size_t i = from; i + 1 < to && need == to; ++i)
+            if (m_tokens[i].type == TokenType::Word && m_source.substr(m_tokens[i].start, m_tokens[i].length) == u"需要" &&
+                !m_tokens[i + 1].Is(C::De) && m_tokens[i + 1].type != TokenType::Punctuation)
+                need = i;
+        if (need == to)
+            return false;
+        // 需要 inside a clause of another verb is that verb's; a verb that is a noun in Japanese
+        // (连接: 接続) may name the thing that needs. An action before it is what needs:
+        // 获取序列号需要认证, 通し番号を取得するには認証が必要である.
+        const bool actionNeeds = IsPlainVerb(from) && from + 1 < need && !InModifier(from, need);
+        for (size_t i = actionNeeds ? need : from; i < need; ++i)
+            if (IsVerb(i) && !(m_tokens[i].type == TokenType::Word && !m_tokens[i].senses.empty() &&
+                               m_tokens[i].senses[0].kind.wordClass == kNounClass))
+                return false;
+        uint32_t forms = extra;
+        size_t subjectEnd = need;
+        while (subjectEnd > from && m_tokens[subjectEnd - 1].type == TokenType::Function &&
+               (m_tokens[subjectEnd - 1].Is(C::Negation) || m_tokens[subjectEnd - 1].Is(C::Modal))) {
+            --subjectEnd;
+            forms |= m_tokens[subjectEnd].function->features;
+        }
+        if (actionNeeds && subjectEnd > from) {
+            Clause(from, subjectEnd, out, true);
+            out.push_back(Inserted(u"には"));
+        } else if (subjectEnd > from) {
+            Nominal(from, subjectEnd, out);
+            out.push_back(Inserted(modifier ? u"が" : u"は"));
+        }
+        // An action opens with its verb: 需要输入密码; a thing may hold a clause (一种…不支持的方法).
+        const bool action = need + 2 < to && IsPlainVerb(need + 1) && !InModifier(need + 1, to);
+        forms &= ~uint32_t(kZhQuestion);
+        Piece needed = WordPiece(m_tokens[need], 0, false);
+        if (action) {
+            Clause(need + 1, to, out, true);
+            needed.text = m_arena.Keep(u"必要が" + InflectJapanese(u"ある", {kVerbClass, 2, 10}, forms));
+        } else {
+            Nominal(need + 1, to, out);
+            out.push_back(Inserted(u"が"));
+            needed.text = m_arena.Keep(InflectJapanese(u"必要", {kAdjectiveClass, 0, kAdjectivalNounType}, forms));
+        }
+        out.push_back(needed);
+        return true;
+    }
+
     // A clause without a verb: a noun phrase, or a subject and an adjective.
     void AdjectiveClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
         size_t adjective = to;
@@ -758,7 +817,12 @@ private:
                 from = k + 1;
             }
         }
-        Nominal(from, subjectEnd, out);
+        if (subjectEnd == from + 1 && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese)) {
+            // 这太高: a demonstrative alone is the thing itself, これ.
+            out.push_back(Demonstrative(m_tokens[from]));
+        } else {
+            Nominal(from, subjectEnd, out);
+        }
         if (subjectEnd > from)
             out.push_back(Inserted(modifier ? u"が" : u"は"));
         Append(out, where);

@@ -120,6 +120,33 @@ bool IsPredicateKind(WordKind kind) {
 }
 
 std::u16string InflectJapanese(std::u16string_view word, WordKind kind, uint32_t forms) {
+    if (forms & kFormExcess) {
+        // 太好了, 太美了: delight rather than excess.
+        const bool adjective = kind.wordClass == kAdjectiveClass;
+        if (adjective && (forms & kFormPast) && !(forms & kFormNegative))
+            return u"とても" + InflectJapanese(word, kind, forms & ~uint32_t(kFormExcess | kFormPast));
+        // 不太有趣: not very, あまり面白くない.
+        if (forms & kFormNegative)
+            return u"あまり" + InflectJapanese(word, kind, forms & ~uint32_t(kFormExcess));
+        // Otherwise the stem or the continuative with すぎる, itself a verb of the first type.
+        const uint32_t rest = forms & ~uint32_t(kFormExcess);
+        if (adjective && kind.conjugation == kAdjectiveType)
+            return VerbForm({std::u16string(EndsWith(word, u"い") ? word.substr(0, word.size() - 1) : word) + u"すぎ", 1},
+                            rest);
+        if (adjective)
+            return VerbForm({std::u16string(EndsWith(word, u"だ") ? word.substr(0, word.size() - 1) : word) + u"すぎ", 1},
+                            rest);
+        if (kind.wordClass == kNounClass && kind.subclass == kSuruNounSubclass)
+            return VerbForm({std::u16string(word) + u"しすぎ", 1}, rest);
+        if (kind.wordClass == kVerbClass && IsConjugationType(kind.conjugation) && kind.conjugation < kAdjectiveType) {
+            const Ending* terminal = EndingIn(kind.conjugation, Form::Terminal);
+            std::u16string_view stem = word;
+            if (terminal && EndsWith(word, terminal->text))
+                stem = word.substr(0, word.size() - terminal->text.size());
+            return VerbForm({With({std::u16string(stem), kind.conjugation}, Form::Continuative) + u"すぎ", 1}, rest);
+        }
+        forms = rest;
+    }
     if (kind.wordClass == kVerbClass && IsConjugationType(kind.conjugation) &&
         kind.conjugation < kAdjectiveType) {
         const Ending* terminal = EndingIn(kind.conjugation, Form::Terminal);

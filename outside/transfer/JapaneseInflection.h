@@ -23,6 +23,7 @@ enum JapaneseForm : uint32_t {
     kFormMustNot = 1u << 8,
     kFormMay = 1u << 10,
     kFormRight = 1u << 11,       // 移動する権利を有する
+    kFormExcess = 1u << 12,      // 長すぎる, 読みすぎる
     kFormPassive = 1u << 16,
     kFormCausative = 1u << 17,
     kFormConnective = 1u << 18,  // 書いて, 高くて, であり

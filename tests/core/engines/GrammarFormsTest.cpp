@@ -203,6 +203,20 @@ const Case kChinese[] = {
     {"这种行为被宣布为犯罪。", "このような行為は犯罪と宣布される。"},
     // A blank that came before the sentence's first word with the word it stood beside goes.
     {"执行 FTP 代理的计算机名。", "FTP 代理のコンピュータ名を実行する。"},
+    // 太 before an adjective: すぎる; 太好了 in delight.
+    {"这个问题太难。", "この問題は難しすぎる。"},
+    {"文件名太长。", "ファイル名は長すぎる。"},
+    {"太好了！", "よかった！"},
+    // 需要: what is needed takes が before 必要である, an action 必要がある; a verb that is a
+    // noun in Japanese may be what needs.
+    {"代理服务器需要认证。", "代理サーバーは認証が必要である。"},
+    {"你不需要输入密码。", "あなたはパスワードを入力する必要がない。"},
+    {"这个连接需要一种认证方法。", "この接続は認証方法が必要である。"},
+    // An action before 需要 is what needs: …するには.
+    {"删除这个文件需要管理员权限。", "このファイルを削除するには管理者権限が必要である。"},
+    // 不太: not very; a demonstrative alone before an adjective is the thing itself.
+    {"这书不太有趣。", "この本はあまり面白くない。"},
+    {"这太高。", "これは高すぎる。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};

@@ -64,6 +64,9 @@ const Case kChinese[] = {
     {"“你好，”他说。", {"「", "、", "」", "彼"}, {"，"}},
     // Everyday words in their common sense, not a loanword the English pivot found.
     {"夏天的时候，游客很多。", {"夏", "観光客"}, {"サマー", "トラベラー"}},
+    // Ordinary senses the data lacks.
+    {"HTTP 代理服务器意外关闭连接。", {"接続", "閉じる"}, {"つぶる"}},
+    {"等待总线名称出现。", {"バス", "名称"}, {"いつも"}},
 };
 
 class JapaneseToChineseTest : public testing::TestWithParam<Case> {};
