@@ -453,8 +453,17 @@ private:
         p.kind = Phrase::Kind::Nominal;
         p.body.reserve(4);
         bool lastIsTime = false;
+        size_t nounStart = 0;  // where the nouns after the last 的 or 、 begin in the body
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
+            const std::u16string_view surface = m_source.substr(t.start, t.length);
+            if (!p.body.empty() && (surface == u"毎" || surface == u"ごと")) {
+                // チャンネル毎の, ファイルごとに: 每 before the nouns it follows (每通道的, 每文件).
+                p.body.insert(p.body.begin() + std::ptrdiff_t(std::min(nounStart, p.body.size())),
+                              Grammar(u"每", u"每", &t));
+                ++i;
+                continue;
+            }
             if (IsNominal(t)) {
                 const bool isTime = t.type == TokenType::Word && t.kind.subclass == kTimeNounSubclass &&
                                     t.kind.wordClass == kNounClass;
@@ -472,6 +481,7 @@ private:
                 // compounds do (平等权利); 美しい花 and 静かな町 keep 的.
                 if (!(t.kind.conjugation != kAdjectiveType && AllKanji(t, 1) && AllKanji(m_tokens[i + 1], 0)))
                     p.body.push_back(Grammar(u"的", u"的"));
+                nounStart = p.body.size();
                 ++i;
             } else if (t.type == TokenType::Space && !p.body.empty() && SpaceInsideNominal(i)) {
                 // MIME タイプ, SOURCE から: the blank beside a Latin word keeps the phrase whole;
@@ -488,6 +498,7 @@ private:
                     continue;
                 }
                 p.body.push_back(Grammar(w.simplified, w.traditional, &t));
+                nounStart = p.body.size();
                 ++i;
             } else {
                 break;

@@ -137,6 +137,9 @@ const Case kJapanese[] = {
     {"画像の幅が 0 です。", "图像的宽度是 0。"},
     // A number with its measure word takes no 的.
     {"三つの問題がある。", "有三个问题。"},
+    // 毎 and ごと after nouns: 每 before them; 以上 after a number is no word of time.
+    {"PNG 画像のチャンネル毎のビット数が不正です。", "PNG 图像的每频道的位数非法。"},
+    {"一つ以上のファイルを削除する。", "删除一个以上的文件。"},
 };
 
 const Case kChinese[] = {
