@@ -441,11 +441,32 @@ private:
         default:
             break;
         }
+        // なぜですか, どうしてですか: after an adverb the copula adds nothing, and after a question
+        // word the question particle neither (为什么).
+        const bool afterAdverb = !m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Adverb;
+        if (afterAdverb && w.function == J::Copula)
+            return i + 1;
+        if (w.function == J::Final && (w.features & kQuestion) && AsksInSentence())
+            return i + 1;
         p.kind = Phrase::Kind::Link;
         if (!w.simplified.empty())
             p.body.push_back(Grammar(w.simplified, w.traditional, &t));
         m_phrases.push_back(std::move(p));
         return i + 1;
+    }
+
+    // Whether a question word stands in the phrases of the sentence so far.
+    bool AsksInSentence() const {
+        for (size_t k = m_phrases.size(); k-- > 0;) {
+            const Phrase& ph = m_phrases[k];
+            if (ph.sentenceEnd)
+                break;
+            for (const Piece& piece : ph.body)
+                for (std::u16string_view q : {u"什么", u"谁", u"哪", u"怎么", u"为什么", u"多少", u"几"})
+                    if (piece.text.find(q) != std::u16string_view::npos)
+                        return true;
+        }
+        return false;
     }
 
     size_t BuildNominal(size_t i) {

@@ -140,6 +140,9 @@ const Case kJapanese[] = {
     // 毎 and ごと after nouns: 每 before them; 以上 after a number is no word of time.
     {"PNG 画像のチャンネル毎のビット数が不正です。", "PNG 图像的每频道的位数非法。"},
     {"一つ以上のファイルを削除する。", "删除一个以上的文件。"},
+    // After an adverb the copula adds nothing; after a question word the question particle neither.
+    {"なぜですか。", "为什么。"},
+    {"これは何ですか。", "这是什么。"},
 };
 
 const Case kChinese[] = {

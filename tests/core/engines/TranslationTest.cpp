@@ -53,6 +53,10 @@ const Case kJapanese[] = {
     {"パーティーでサインした。", {"派对", "签名"}, {"党", "正弦"}},
     // Ordinary senses before the data's stronger or rarer ones.
     {"これまで入力したパスワード", {"至今", "输入", "密码"}},
+    // Adverbs of everyday use written in kana are words, not particles and endings.
+    {"たぶん雨です。", {"大概", "雨"}, {"ぶ"}},
+    {"やっぱり高い。", {"还是", "高"}, {"っぱり"}},
+    {"まず、ファイルを開きます。", {"首先", "文件"}, {"上"}},
 };
 
 const Case kChinese[] = {
