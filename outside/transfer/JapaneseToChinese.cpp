@@ -808,7 +808,13 @@ private:
             modal(u"被", u"被", kPassive);
         if (f & kCausative)
             modal(u"让", u"讓", kCausative);
-        if ((f & kProgressive) && !(f & (kNegative | kPassive)))
+        // ている of a verb of state is the state itself (知っている: 知道, 持っている: 有); of a verb
+        // of result, the result lasting (開いている: 开着).
+        const bool stative = VerbIs(pred, {u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂",
+                                           u"明白", u"相信", u"属于", u"包含", u"存在", u"像", u"等于",
+                                           u"拥有", u"具有", u"含有", u"希望", u"担心", u"住"});
+        const bool lasting = VerbIs(pred, {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"});
+        if ((f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting)
             modal(u"在", u"在", kProgressive);
         const bool excess = (f & kExcess) != 0;
         if (excess && pred.head == Phrase::Head::Adjective)
@@ -820,6 +826,8 @@ private:
             Take(out, pred.body);
         if (excess && pred.head == Phrase::Head::Verb)
             modal(u"太多", u"太多", kExcess);  // 食べすぎる: 吃太多
+        if (lasting && (f & kProgressive) && !(f & (kNegative | kPassive)))
+            modal(u"着", u"著", kProgressive);
         if ((f & kPast) && !(f & kNegative) && !pred.attributive && pred.head == Phrase::Head::Verb)
             modal(u"了", u"了", kPast);
         if (f & kExperience)

@@ -143,6 +143,13 @@ const Case kJapanese[] = {
     // After an adverb the copula adds nothing; after a question word the question particle neither.
     {"なぜですか。", "为什么。"},
     {"これは何ですか。", "这是什么。"},
+    // ている of a verb of state is the state, of a verb of result the result lasting; of an
+    // action the action going on.
+    {"私は彼を知っています。", "我知道他。"},
+    {"彼は車を持っている。", "他有车。"},
+    {"窓が開いている。", "窗开着。"},
+    {"彼は本を読んでいる。", "他在读书。"},
+    {"私は知らない。", "我不知道。"},
 };
 
 const Case kChinese[] = {
