@@ -28,6 +28,16 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     return true;
 }
 
+bool IsNumeral(std::u16string_view word) {
+    if (word.empty())
+        return false;
+    for (char16_t c : word)
+        if (std::u16string_view(u"〇一二三四五六七八九十百千万両数何0123456789０１２３４５６７８９").find(c) ==
+            std::u16string_view::npos)
+            return false;
+    return true;
+}
+
 bool BeginsCompoundParticle(std::u16string_view text) {
     std::vector<const JapaneseFunctionWord*> words;
     FindJapaneseFunctionWords(text, words);
@@ -122,7 +132,8 @@ const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunct
             continue;
         if ((w->features & kExcess) && !afterStem)
             continue;
-        const bool needsTe = (w->features & kProgressive) && w->function == JapaneseFunction::Auxiliary;
+        const bool needsTe = ((w->features & kProgressive) && w->function == JapaneseFunction::Auxiliary) ||
+                             (w->features & kAfterTe);
         if (needsTe && !afterTe)
             continue;
         const bool wantsPredicate = (w->features & kAfterPredicate) != 0 ||
@@ -206,7 +217,17 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         const bool afterPastStem = previous && previous->type == TokenType::Word && previous->form == Form::Past;
         if (!afterPastStem)
             dics.FindPrefixes(rest, matches);
+        // After a numeral 時 is the hour: 七時に is 七 時 に, not 七 and the adverb 時に.
+        const bool hourAfterNumeral = rest[0] == u'時' && previous &&
+                                      IsNumeral(text.substr(previous->start - offset, previous->length));
         for (LexiconMatch& m : matches) {
+            if (hourAfterNumeral && m.length > 1 && rest.substr(0, 2) != u"時間" && rest.substr(0, 2) != u"時半")
+                continue;
+            // An adnominal stands before its noun: かかる行為 is such an act, 時間がかかる。 the verb.
+            if (m.kind.wordClass == kAdnominalClass &&
+                (m.length == rest.size() ||
+                 (ClassOf(rest[m.length]) != CharClass::Kanji && ClassOf(rest[m.length]) != CharClass::Katakana)))
+                continue;
             const uint8_t type = m.kind.conjugation;
             if (type == 0 || !IsConjugationType(type)) {
                 Consider(best, m.length, SourceRank(m.source, rest.substr(0, m.length)), &m, Form::Terminal,

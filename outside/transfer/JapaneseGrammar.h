@@ -60,6 +60,11 @@ enum JapaneseFeature : uint32_t {
     kRequest = 1u << 21,      // てください: 请 before the clause
     kExcess = 1u << 22,       // すぎる after an adjective's stem or a verb: 太
     kCauseAfterState = 1u << 23,  // ため: 为了 after an action, 因为 after a state or an event
+    kMaybe = 1u << 24,        // かもしれない: 可能 before the predicate
+    kBetter = 1u << 25,       // ほうがいい: 最好 before the predicate
+    kAfterTe = 1u << 26,      // only after て or で: くれる, もらう, いただく as helpers of the verb
+    kPlanned = 1u << 27,      // 予定だ: 预定 before the verb
+    kIntend = 1u << 28,       // つもりだ: 打算 before the verb
 };
 
 struct JapaneseFunctionWord {

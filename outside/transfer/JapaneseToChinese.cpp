@@ -210,6 +210,37 @@ private:
                word.find_first_not_of(numerals) == word.size() - 1;
     }
 
+    static constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
+
+    bool IsNumeral(const JapaneseToken& t) const {
+        return t.length > 0 && m_source.substr(t.start, t.length).find_first_not_of(kNumerals) == std::u16string_view::npos;
+    }
+
+    // 七時, 二時間, 三時半: the hour is 点 after a numeral and the duration 小时; 二 before them
+    // is 两 (两点, 两个小时).
+    void CountHours(Piece& numeral, Piece& counter) const {
+        if (numeral.sourceLength == 0 || counter.sourceLength == 0 ||
+            numeral.sourceStart + numeral.sourceLength != counter.sourceStart)
+            return;
+        const std::u16string_view n = m_source.substr(numeral.sourceStart, numeral.sourceLength);
+        const std::u16string_view c = m_source.substr(counter.sourceStart, counter.sourceLength);
+        if (n.find_first_not_of(kNumerals) != std::u16string_view::npos)
+            return;
+        if (c == u"時")
+            counter.text = u"点";
+        else if (c == u"時半")
+            counter.text = u"点半";
+        else if (c == u"時間")
+            counter.text = u"个小时";
+        else
+            return;
+        counter.alternative = counter.text == u"点" ? u"點" : counter.text == u"点半" ? u"點半" : u"個小時";
+        if (n == u"二" || n == u"2" || n == u"２") {
+            numeral.text = u"两";
+            numeral.alternative = u"兩";
+        }
+    }
+
     static bool TakesNoGenitive(std::u16string_view word) {
         if (IsCounted(word))
             return true;
@@ -462,7 +493,7 @@ private:
             if (ph.sentenceEnd)
                 break;
             for (const Piece& piece : ph.body)
-                for (std::u16string_view q : {u"什么", u"谁", u"哪", u"怎么", u"为什么", u"多少", u"几"})
+                for (std::u16string_view q : {u"什么", u"谁", u"哪", u"怎么", u"为什么", u"多少", u"多久", u"几"})
                     if (piece.text.find(q) != std::u16string_view::npos)
                         return true;
         }
@@ -490,10 +521,13 @@ private:
                                     t.kind.wordClass == kNounClass;
                 // A time noun next to another noun is a phrase of its own: 毎日学校で.
                 if (!p.body.empty() && (isTime || lastIsTime) && t.type == TokenType::Word &&
-                    m_tokens[i - 1].type == TokenType::Word)
+                    m_tokens[i - 1].type == TokenType::Word && !IsNumeral(m_tokens[i - 1]))
                     break;
-                if (t.type != TokenType::Function)
+                if (t.type != TokenType::Function) {
                     p.body.push_back(WordPiece(t));
+                    if (p.body.size() >= 2)
+                        CountHours(p.body[p.body.size() - 2], p.body.back());
+                }
                 lastIsTime = isTime;
                 ++i;
             } else if (IsAttributiveAdjective(i)) {
@@ -518,6 +552,22 @@ private:
                     ++i;
                     continue;
                 }
+                const JapaneseToken* after = At(i + 1);
+                const std::u16string_view afterSurface =
+                    after ? m_source.substr(after->start, after->length) : std::u16string_view();
+                // 人口の多い都市: の names what is many or few (人口多的城市).
+                if (w.surface == u"の" && after && IsAttributiveAdjective(i + 1) && !after->senses.empty() &&
+                    (after->senses[0].text == u"多" || after->senses[0].text == u"少")) {
+                    ++i;
+                    continue;
+                }
+                // 都市の一つ: 城市之一.
+                if (w.surface == u"の" && (afterSurface == u"一つ" || afterSurface == u"ひとつ") &&
+                    !(At(i + 2) && IsNominal(*At(i + 2)))) {
+                    p.body.push_back(Grammar(u"之一", u"之一", &t));
+                    i += 2;
+                    continue;
+                }
                 p.body.push_back(Grammar(w.simplified, w.traditional, &t));
                 nounStart = p.body.size();
                 ++i;
@@ -535,7 +585,8 @@ private:
         const JapaneseToken* next = At(i);
         if (next && next->type == TokenType::Function) {
             const J f = next->function->function;
-            if (f == J::Copula) {
+            // 雨かもしれない: like the copula, 可能是雨.
+            if (f == J::Copula || (f == J::Auxiliary && (next->function->features & kMaybe))) {
                 Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
                 const JapaneseToken& last = m_tokens[i - 1];
@@ -602,7 +653,7 @@ private:
     }
 
     void AddFeatures(Phrase& p, uint32_t features, const JapaneseToken& source) {
-        features &= ~(kAfterPredicate | kAttributiveOnly);
+        features &= ~(kAfterPredicate | kAttributiveOnly | kAfterTe);
         for (uint32_t bit = 1; bit != 0 && bit <= features; bit <<= 1)
             if ((features & bit) && !(p.features & bit))
                 p.featureSources.push_back({bit, &source});
@@ -727,7 +778,7 @@ private:
     // modals, when given, takes the modal verbs and the negation: they go before the
     // prepositional phrases of the clause (必须通过选举表明), not next to the verb.
     void RenderPredicate(Phrase& pred, Pieces& out, Pieces* modals = nullptr) {
-        const uint32_t f = pred.features;
+        uint32_t f = pred.features;
         Pieces& front = modals ? *modals : out;
         auto modal = [&](std::u16string_view s, std::u16string_view t, uint32_t bit) {
             out.push_back(Grammar(s, t, SourceOf(pred, bit)));
@@ -737,6 +788,8 @@ private:
         };
         if (pred.head == Phrase::Head::Noun || pred.head == Phrase::Head::AdjectivalNoun) {
             const bool adjectival = pred.head == Phrase::Head::AdjectivalNoun;
+            if (f & kMaybe)
+                modal(u"可能", u"可能", kMaybe);  // 雨かもしれない: 可能是雨
             // 無償でなければならない: 必须是无偿, 義務的でなければならない: 必须是义务的.
             if (f & kMust)
                 modal(u"必须", u"必須", kMust);
@@ -744,12 +797,21 @@ private:
                 modal(u"应该", u"應該", kShould);
             if (f & kNegative)
                 modal(adjectival ? u"不" : u"不是", adjectival ? u"不" : u"不是", kNegative);
-            else if (!adjectival && !(pred.bareNoun && !(f & (kMust | kShould))))
+            else if (!adjectival && !(pred.bareNoun && !(f & (kMust | kShould | kMaybe))))
                 out.push_back(Grammar(u"是", u"是", pred.copula));
             if (adjectival && (f & kExcess))
                 modal(u"太", u"太", kExcess);  // 複雑すぎる: 太复杂
             Take(out, pred.body);
             return;
+        }
+        // 降るかもしれない: 可能下; 持って行ったほうがいい: 最好带去, the past adding nothing.
+        if (f & kMaybe)
+            frontModal(u"可能", u"可能", kMaybe);
+        if (f & kPlanned)
+            frontModal(u"预定", u"預定", kPlanned);
+        if (f & kBetter) {
+            frontModal(u"最好", u"最好", kBetter);
+            f &= ~uint32_t(kPast);
         }
         if (f & kMustNot)
             frontModal(u"不得", u"不得", kMustNot);
@@ -794,6 +856,8 @@ private:
         }
         if (f & kWant)
             frontModal(u"想", u"想", kWant);
+        if (f & kIntend)
+            frontModal(u"打算", u"打算", kIntend);
         if ((f & kPotential) && !potentialDone)
             frontModal(u"能", u"能", kPotential);
         // 受けられる: 受到 is passive already, られる its potential.
@@ -933,6 +997,27 @@ private:
                     pred->body.front().alternative.clear();
                 }
                 Take(objects, ph.body);
+                continue;
+            }
+            // 雨が降る, 風が吹く: the weather comes after its verb (下雨, 刮风).
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+                VerbIs(*pred, {u"下", u"刮", u"吹"}) && ph.body.size() == 1 &&
+                (ph.body[0].text == u"雨" || ph.body[0].text == u"雪" || ph.body[0].text == u"风" ||
+                 ph.body[0].text == u"大雨" || ph.body[0].text == u"大雪")) {
+                if (ph.body[0].text == u"风")
+                    pred->body.front().text = u"刮";
+                Take(objects, ph.body);
+                continue;
+            }
+            // 二時間かかる, 時間がかかる: what it takes follows the verb (需要两个小时, 需要时间).
+            if (pred && ph.kind == Phrase::Kind::Nominal && !ph.timeNoun && VerbIs(*pred, {u"需要"}) &&
+                (!ph.marker || ph.marker->IsFunction(J::Subject)) && !ph.attributive) {
+                Take(objects, ph.body);
+                continue;
+            }
+            // How long it takes: 多久 after the verb (需要多久).
+            if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"多久") {
+                Take(afterVerb, ph.body);
                 continue;
             }
             // A bare noun is a subject at the start of the clause or as a time word (毎日); the
@@ -1117,7 +1202,7 @@ private:
             bool asksWhat = false;
             if (pred->question)
                 for (size_t k = clauseStart; k < out.size(); ++k)
-                    for (std::u16string_view q : {u"什么", u"谁", u"哪", u"怎么", u"为什么", u"多少", u"几"})
+                    for (std::u16string_view q : {u"什么", u"谁", u"哪", u"怎么", u"为什么", u"多少", u"多久", u"几"})
                         asksWhat = asksWhat || out[k].text.find(q) != std::u16string::npos;
             for (Piece& p : pred->final)
                 if (!(pred->question && asksWhat))

@@ -79,6 +79,10 @@ def jc_dictionary(tables, ix, hand):
         if not replace and all("\u3041" <= c <= "\u309f" for c in key):
             if len(key) < 2 or key[0] in "はがをにのでともへやか":
                 return
+            # A verb or adjective in kana that begins like the past or the te-form would take
+            # their place after a verb (したため is した and ため, not 畳む).
+            if kind[0] in (pairs.VERB, pairs.ADJECTIVE) and key[0] in "たてだ":
+                return
             if kind[0] == 12 or (kind[0] == 6 and not (kana_noun and len(key) >= 3 and
                                                       key[0] not in KANA_NOUN_UNSAFE_START)):
                 return
@@ -127,6 +131,13 @@ def jc_dictionary(tables, ix, hand):
             for other in [s for s in words if s[0] == slot[0] and s[3] == slot[3]]:
                 del words[other]
             add(kind, cands, replace=True)
+    # A noun spelled as a suru-noun with し (説明し, an old spelling of 説き明かし) would take
+    # the place of that noun and its light verb: 説明して is 説明 and して.
+    suru_nouns = {s[0] for s in words if (s[1], s[2]) == pairs.SURU_NOUN}
+    hand_words = {s[0] for s in hand_keys}
+    for slot in [s for s in words if s[0].endswith("し") and s[0][:-1] in suru_nouns and s[1] == 6
+                 and s[0] not in hand_words]:
+        del words[slot]
     return words
 
 

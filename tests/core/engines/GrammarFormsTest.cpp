@@ -126,7 +126,7 @@ const Case kJapanese[] = {
     {"誤りがあるため、認証に失敗しました。", "因为有错误，认证失败了。"},
     {"平和を守るため、努力する。", "为了保护和平，努力。"},
     // A past stem is followed by its た, not by a word: 降ったため is not 降っ + たたむ.
-    {"雨が降ったため、試合は中止された。", "因为雨下了，比赛被中止了。"},
+    {"雨が降ったため、試合は中止された。", "因为下了雨，比赛被中止了。"},
     // The e-row form before an auxiliary other than ば is the potential verb.
     {"ファイルが大きいため、読み込めません。", "因为文件很大，不能读取。"},
     // Blanks stay beside the Latin words and numbers they stood beside, wherever those moved,
@@ -150,6 +150,26 @@ const Case kJapanese[] = {
     {"窓が開いている。", "窗开着。"},
     {"彼は本を読んでいる。", "他在读书。"},
     {"私は知らない。", "我不知道。"},
+    // かもしれない, ほうがいい, 予定だ, つもりだ: 可能, 最好, 预定, 打算 before the verb; after
+    // a noun 可能是.
+    {"明日は雨が降るかもしれない。", "明天可能下雨。"},
+    {"これは誤りかもしれない。", "这可能是错误。"},
+    {"傘を持って行ったほうがいい。", "最好带去伞。"},
+    {"会議は三時に始まる予定です。", "会议预定三点开始。"},
+    {"私は行かないつもりだ。", "我不打算去。"},
+    // The helpers after て add nothing; asking for the action is 请.
+    {"友達が説明してくれた。", "朋友说明了。"},
+    {"もう一度説明していただけませんか。", "请再次说明。"},
+    // After a numeral 時 is the hour, 時間 the hours; 二 before them is 两.
+    {"七時に起きる。", "七点起床。"},
+    {"二時間かかる。", "需要两个小时。"},
+    // How long: 多久 after the verb, with no 吗.
+    {"駅までどのくらいかかりますか。", "到车站需要多久。"},
+    // の before 多い names what is many; の一つ is 之一.
+    {"東京は人口の多い都市の一つです。", "东京是人口多的城市之一。"},
+    // A verb in kana beginning like た is no word after the light verb; a noun spelled as a
+    // suru-noun and し is no word before て.
+    {"エラーが発生したため、処理を中断した。", "因为错误发生了，中断了处理。"},
 };
 
 const Case kChinese[] = {
