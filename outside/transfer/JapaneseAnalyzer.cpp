@@ -136,6 +136,8 @@ const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunct
                              (w->features & kAfterTe);
         if (needsTe && !afterTe)
             continue;
+        if ((w->features & kOnlyAfterPredicate) && !afterPredicate)
+            continue;
         const bool wantsPredicate = (w->features & kAfterPredicate) != 0 ||
                                     w->function == JapaneseFunction::Auxiliary;
         if (wantsPredicate == afterPredicate)
@@ -244,6 +246,9 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                     BeginsCompoundParticle(after))
                     continue;
                 const size_t length = m.length + e.text.size();
+                // 近くの, 遠くの, 多くの: before の the noun, not the adjective's adverbial form.
+                if (e.form == Form::Adverbial && type == kAdjectiveType && after.substr(e.text.size(), 1) == u"の")
+                    continue;
                 // 正しくない: the adjective negated, not the adverb 正しく.
                 const std::u16string_view next = rest.substr(length);
                 const bool negated = e.form == Form::Adverbial && type == kAdjectiveType &&

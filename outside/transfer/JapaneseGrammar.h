@@ -65,6 +65,7 @@ enum JapaneseFeature : uint32_t {
     kAfterTe = 1u << 26,      // only after て or で: くれる, もらう, いただく as helpers of the verb
     kPlanned = 1u << 27,      // 予定だ: 预定 before the verb
     kIntend = 1u << 28,       // つもりだ: 打算 before the verb
+    kOnlyAfterPredicate = 1u << 29,  // nothing else where no predicate precedes (場合, 予定だ: nouns then)
 };
 
 struct JapaneseFunctionWord {

@@ -653,7 +653,7 @@ private:
     }
 
     void AddFeatures(Phrase& p, uint32_t features, const JapaneseToken& source) {
-        features &= ~(kAfterPredicate | kAttributiveOnly | kAfterTe);
+        features &= ~(kAfterPredicate | kAttributiveOnly | kAfterTe | kOnlyAfterPredicate);
         for (uint32_t bit = 1; bit != 0 && bit <= features; bit <<= 1)
             if ((features & bit) && !(p.features & bit))
                 p.featureSources.push_back({bit, &source});
@@ -742,6 +742,14 @@ private:
             } else {
                 break;
             }
+        }
+        // 質問があれば, 読まなければ: 如果 before the clause.
+        if ((p.features & kConditional) && !(p.features & (kMust | kMustNot))) {
+            bool said = false;
+            for (const Piece& piece : p.clausePrefix)
+                said = said || piece.text == u"如果";
+            if (!said)
+                p.clausePrefix.push_back(Grammar(u"如果", u"如果", SourceOf(p, kConditional)));
         }
         const uint32_t openFeatures = kConnective | kConditional | kContinuing;
         // 見つからないというエラー: という joins the clause to its noun as a relative clause.
@@ -947,6 +955,13 @@ private:
         }
     }
 
+    static bool SaysIf(const std::vector<Phrase>& phrases) {
+        for (const Phrase& ph : phrases)
+            if (ph.kind == Phrase::Kind::Adverb && !ph.body.empty() && ph.body[0].text == u"如果")
+                return true;
+        return false;
+    }
+
     // The clause's pieces are appended to out.
     void RenderClause(std::vector<Phrase>& phrases, Phrase* pred, Pieces& out) {
         const size_t clauseStart = out.size();
@@ -969,8 +984,12 @@ private:
         objects.clear();
         before.reserve(pieces);
         out.reserve(out.size() + pieces);
-        if (pred)
-            Append(before, pred->clausePrefix);
+        if (pred) {
+            // もし…ば: the clause's own 如果 stands where もし stood.
+            for (const Piece& piece : pred->clausePrefix)
+                if (piece.text != u"如果" || !SaysIf(phrases))
+                    before.push_back(piece);
+        }
         // The end of the subject or topic, with the marks after it: where the modals go.
         size_t subjectEnd = before.size();
         bool afterSubject = false;
@@ -1140,6 +1159,9 @@ private:
                     placeAt = before.size();
                     pred->placeIsVerb = (topic && &ph == &phrases.back()) || pred->attributive;
                 }
+                // 公園で遊んでいる: 在公园玩, the place's 在 says it is going on.
+                if (pred && w.simplified == u"在" && !pred->existence)
+                    pred->features &= ~uint32_t(kProgressive);
                 before.push_back(Grammar(w.simplified, w.traditional, m));
                 Take(before, ph.body);
                 if (!w.simplifiedAfter.empty())

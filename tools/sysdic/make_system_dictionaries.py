@@ -128,7 +128,11 @@ def jc_dictionary(tables, ix, hand):
         else:
             hand_keys.add(slot)
             # A hand-written word replaces what the data gives for the same word in any class.
-            for other in [s for s in words if s[0] == slot[0] and s[3] == slot[3]]:
+            # Nouns and adjectival nouns are keyed by the whole word, so one spelled alike is
+            # the same word (不具合); verbs and adjectives only by their stem.
+            whole = (0, pairs.ADJ_NA, 22)
+            for other in [s for s in words if s[0] == slot[0] and
+                          (s[3] == slot[3] or (s[3] in whole and slot[3] in whole))]:
                 del words[other]
             add(kind, cands, replace=True)
     # A noun spelled as a suru-noun with し (説明し, an old spelling of 説き明かし) would take

@@ -170,6 +170,18 @@ const Case kJapanese[] = {
     // A verb in kana beginning like た is no word after the light verb; a noun spelled as a
     // suru-noun and し is no word before て.
     {"エラーが発生したため、処理を中断した。", "因为错误发生了，中断了处理。"},
+    // A condition is 如果, where もし stood or not; 場合は after a clause is one, after この the noun.
+    {"もし時間があれば、行く。", "如果有时间，去。"},
+    {"読まなければ分からない。", "如果不读不明白。"},
+    {"設定を変更した場合は、再起動してください。", "如果变更了设置，请重新启动。"},
+    {"この場合は問題ない。", "这情况没有问题。"},
+    // The e-row form and る: the potential verb.
+    {"日本語を話せる人を探している。", "在查找能说日语的人。"},
+    // A place with 在 says the action is going on; 近くの is the noun.
+    {"子供たちは公園で遊んでいます。", "孩子们在公园玩儿。"},
+    {"駅の近くのレストランで食べた。", "在车站的附近的餐厅吃了。"},
+    // A word written by hand replaces the data's noun and adjectival noun spelled alike.
+    {"いくつかの不具合が修正された。", "几个问题被修正了。"},
 };
 
 const Case kChinese[] = {
