@@ -56,6 +56,8 @@ struct Phrase {
     Pieces clausePrefix;   // 因为 … before the clause
     Pieces nextPrefix;     // 但是 … before the next clause
     Pieces final;          // 吗, 吧
+    Pieces request;        // 请, after the phrases set off by a comma before the verb
+    bool quoted = false;   // …と言った: the words a verb of saying or thinking after it says
     bool question = false;
     bool degree = false;   // an adverb of the clause stands before the adjective: no 很
     bool placeIsVerb = false;  // 本は机の上にある: 书在桌子上, 在 without 有
@@ -598,10 +600,14 @@ private:
                 AddFeatures(pred, next->function->features, *next);
                 return CollectPredicate(pred, i + 1, *next);
             }
-            if (f == J::LightVerb) {
+            // ご連絡ください: the noun asked for is the verb (请联系).
+            const bool asked = f == J::Auxiliary && (next->function->features & kRequest);
+            if (f == J::LightVerb || asked) {
                 Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
                 pred.body = std::move(p.body);
+                if (asked)
+                    return CollectPredicate(pred, i, *next);
                 AddFeatures(pred, next->function->features & ~kContinuing, *next);
                 return CollectPredicate(pred, i + 1, *next);
             }
@@ -711,9 +717,12 @@ private:
                 break;
             const JapaneseFunctionWord& w = *t.function;
             if (w.function == J::Auxiliary) {
+                // 読んでいる, 説明してくれる: the て belongs to the auxiliary after it and joins no clause.
+                if (endsInTe && (w.features & (kProgressive | kAfterTe)))
+                    p.features &= ~uint32_t(kConnective);
                 endsInTe = w.surface == u"て" || w.surface == u"で";
                 if (w.features & kRequest)
-                    p.clausePrefix.push_back(Grammar(w.simplified, w.traditional, &t));
+                    p.request.push_back(Grammar(w.simplified, w.traditional, &t));
                 AddFeatures(p, w.features & ~kRequest, t);
                 open = (w.features & (kContinuing | kConnective)) != 0 &&
                        !(w.features & (kNegative | kMust | kMustNot));
@@ -736,6 +745,11 @@ private:
                 AddFinal(p, t);
                 ++i;
             } else if (w.function == J::Conjunctive) {
+                if (w.surface == u"と" && SaysOrThinks(At(i + 1))) {
+                    p.quoted = true;
+                    ++i;
+                    break;
+                }
                 AddConjunctive(p, t);
                 ++i;
                 break;
@@ -858,6 +872,10 @@ private:
                     frontModal(u"没", u"沒", kNegative);
             } else if (((f & kPast) || (f & kExperience)) && pred.head == Phrase::Head::Verb) {
                 frontModal(u"没有", u"沒有", kNegative);
+            } else if ((f & kProgressive) && pred.head == Phrase::Head::Verb && !(f & kPassive) &&
+                       !IsStative(pred)) {
+                // 終わっていない: not yet done, 没结束.
+                frontModal(u"没", u"沒", kNegative);
             } else {
                 frontModal(u"不", u"不", kNegative);
             }
@@ -882,9 +900,7 @@ private:
             modal(u"让", u"讓", kCausative);
         // ている of a verb of state is the state itself (知っている: 知道, 持っている: 有); of a verb
         // of result, the result lasting (開いている: 开着).
-        const bool stative = VerbIs(pred, {u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂",
-                                           u"明白", u"相信", u"属于", u"包含", u"存在", u"像", u"等于",
-                                           u"拥有", u"具有", u"含有", u"希望", u"担心", u"住"});
+        const bool stative = IsStative(pred);
         const bool lasting = VerbIs(pred, {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"});
         if ((f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting)
             modal(u"在", u"在", kProgressive);
@@ -904,6 +920,25 @@ private:
             modal(u"了", u"了", kPast);
         if (f & kExperience)
             modal(u"过", u"過", kExperience);
+    }
+
+    // 言う, 思う, 答える: a clause with と before them is what they say.
+    static bool SaysOrThinks(const JapaneseToken* t) {
+        if (!t || !t->IsVerb() || t->senses.empty())
+            return false;
+        const std::u16string_view v = t->senses[0].text;
+        for (std::u16string_view verb : {u"说", u"想", u"认为", u"觉得", u"回答", u"写", u"叙述", u"表示", u"相信",
+                                     u"感到", u"感觉", u"告诉", u"问", u"考虑", u"判断", u"主张", u"说明"})
+            if (v == verb)
+                return true;
+        return false;
+    }
+
+    // Verbs of a state: with ている the state itself (知っている: 知道).
+    static bool IsStative(const Phrase& pred) {
+        return VerbIs(pred, {u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂", u"明白", u"相信",
+                             u"属于", u"包含", u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望",
+                             u"担心", u"住", u"支持", u"允许", u"对应"});
     }
 
     static bool VerbIs(const Phrase& pred, std::initializer_list<std::u16string_view> verbs) {
@@ -998,6 +1033,7 @@ private:
         bool shortSubject = false;
         bool hasSubject = false;
         bool toComplement = false;  // the verb takes 到 and its place: the object goes before with 将
+        size_t leadingAdverbs = SIZE_MAX;  // where adverbs before any subject begin
         size_t placeAt = SIZE_MAX;  // where the 在 of an existence's place is
         bool thingAfterPlace = false;
         for (Phrase& ph : phrases) {
@@ -1031,6 +1067,12 @@ private:
             // 二時間かかる, 時間がかかる: what it takes follows the verb (需要两个小时, 需要时间).
             if (pred && ph.kind == Phrase::Kind::Nominal && !ph.timeNoun && VerbIs(*pred, {u"需要"}) &&
                 (!ph.marker || ph.marker->IsFunction(J::Subject)) && !ph.attributive) {
+                Take(objects, ph.body);
+                continue;
+            }
+            // エラーが発生する: what happens or appears follows the verb (发生错误, 出现问题).
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+                VerbIs(*pred, {u"发生", u"出现"})) {
                 Take(objects, ph.body);
                 continue;
             }
@@ -1085,7 +1127,15 @@ private:
                         chars += piece.text.size();
                     // A time keeps its comma: 明天，下雨.
                     shortSubject = chars <= 4 && (ph.marker || first) && !ph.timeNoun;
+                    // まだ仕事が終わっていない: the subject before the adverbs that led (工作还没结束).
+                    if (!hasSubject && leadingAdverbs < before.size() && ph.marker && !ph.timeNoun) {
+                        before.insert(before.begin() + std::ptrdiff_t(leadingAdverbs),
+                                      std::make_move_iterator(ph.body.begin()), std::make_move_iterator(ph.body.end()));
+                        ph.body.clear();
+                    }
                     hasSubject = true;
+                } else if (ph.kind == Phrase::Kind::Adverb && !hasSubject && leadingAdverbs == SIZE_MAX) {
+                    leadingAdverbs = before.size();
                 }
                 Take(before, ph.body);
                 subjectEnd = before.size();
@@ -1201,6 +1251,15 @@ private:
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
             before.insert(before.begin() + std::ptrdiff_t(subjectEnd), std::make_move_iterator(modals.begin()),
                           std::make_move_iterator(modals.end()));
+            if (!pred->request.empty()) {
+                // 詳細については、管理者に問い合わせてください: 关于详细信息，请咨询管理员.
+                size_t at = 0;
+                for (size_t k = 0; k < before.size(); ++k)
+                    if (!before[k].word && before[k].text == u"，")
+                        at = k + 1;
+                before.insert(before.begin() + std::ptrdiff_t(at), std::make_move_iterator(pred->request.begin()),
+                              std::make_move_iterator(pred->request.end()));
+            }
             if (toComplement && !objects.empty()) {
                 before.push_back(Grammar(u"将", u"將"));
                 Take(before, objects);
@@ -1249,7 +1308,7 @@ private:
         std::vector<Phrase>& current = m_kept.current;
         current.clear();
         current.reserve(m_phrases.size());
-        Pieces modifier, nextPrefix;
+        Pieces modifier, nextPrefix, quote;
         auto flush = [&](Phrase* pred) {
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
@@ -1319,6 +1378,28 @@ private:
                     Piece relative = Grammar(u"的", u"的");
                     relative.word = (p.features & (kNegative | kPotential | kMustNot)) != 0;
                     modifier.push_back(std::move(relative));
+                    break;
+                }
+                if (p.quoted) {
+                    // 彼は…と言った: the topic speaks, and what is said follows the verb (他说…).
+                    Phrase speaker(&m_spareBodies);
+                    const bool spoken = !current.empty() && current.front().marker &&
+                                        current.front().marker->IsFunction(J::Topic);
+                    if (spoken) {
+                        speaker = std::move(current.front());
+                        current.erase(current.begin());
+                    }
+                    quote.clear();
+                    RenderClause(current, &p, quote);
+                    current.clear();
+                    if (spoken)
+                        current.push_back(std::move(speaker));
+                    break;
+                }
+                if (!quote.empty()) {
+                    p.features &= ~uint32_t(kPast);
+                    flush(&p);
+                    Take(m_out, quote);
                     break;
                 }
                 flush(&p);

@@ -169,7 +169,7 @@ const Case kJapanese[] = {
     {"東京は人口の多い都市の一つです。", "东京是人口多的城市之一。"},
     // A verb in kana beginning like た is no word after the light verb; a noun spelled as a
     // suru-noun and し is no word before て.
-    {"エラーが発生したため、処理を中断した。", "因为错误发生了，中断了处理。"},
+    {"エラーが発生したため、処理を中断した。", "因为发生了错误，中断了处理。"},
     // A condition is 如果, where もし stood or not; 場合は after a clause is one, after この the noun.
     {"もし時間があれば、行く。", "如果有时间，去。"},
     {"読まなければ分からない。", "如果不读不明白。"},
@@ -180,6 +180,19 @@ const Case kJapanese[] = {
     // A place with 在 says the action is going on; 近くの is the noun.
     {"子供たちは公園で遊んでいます。", "孩子们在公园玩儿。"},
     {"駅の近くのレストランで食べた。", "在车站的附近的餐厅吃了。"},
+    // 请 after the phrases a comma sets off; a noun asked for is the verb.
+    {"詳細については、管理者に問い合わせてください。", "关于详细信息，请咨询管理员。"},
+    {"ご連絡ください。", "请联系。"},
+    // ていない of an action: not yet done (没); まで after a clause: 直到.
+    {"仕事はまだ終わっていない。", "工作还没结束。"},
+    {"完了するまでお待ちください。", "直到完成请等。"},
+    // The て before いる joins no clause: the relative clause stays with its noun.
+    {"彼が読んでいない本を買う。", "买他没读的书。"},
+    {"GLib がサポートしていない方式が必要です。", "需要GLib 不支持的方式。"},
+    // What is said or thought follows the verb of saying, the topic its speaker; the subject
+    // goes before the adverbs that led.
+    {"彼はまだ仕事が終わっていないと言った。", "他说工作还没结束。"},
+    {"私は明日は雨だと思う。", "我想明天是雨。"},
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
 };
