@@ -225,6 +225,10 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         for (LexiconMatch& m : matches) {
             if (hourAfterNumeral && m.length > 1 && rest.substr(0, 2) != u"時間" && rest.substr(0, 2) != u"時半")
                 continue;
+            // 今日は as a greeting stands alone: 今日は暑い is today and は.
+            if (m.kind.wordClass == kPhraseClass && rest[m.length - 1] == u'は' && m.length < rest.size() &&
+                ClassOf(rest[m.length]) != CharClass::Punctuation && ClassOf(rest[m.length]) != CharClass::Space)
+                continue;
             // An adnominal stands before its noun: かかる行為 is such an act, 時間がかかる。 the verb.
             if (m.kind.wordClass == kAdnominalClass &&
                 (m.length == rest.size() ||

@@ -243,6 +243,18 @@ private:
         }
     }
 
+    // 四月, 十五日, 2024年: a numeral and a unit of the calendar or the clock is a time.
+    bool IsDate(const Pieces& body) const {
+        if (body.empty() || body.front().sourceLength == 0 || body.back().sourceLength == 0)
+            return false;
+        const size_t from = body.front().sourceStart, to = body.back().sourceStart + body.back().sourceLength;
+        if (to <= from + 1 || to > m_source.size())
+            return false;
+        const std::u16string_view text = m_source.substr(from, to - from);
+        return std::u16string_view(u"月日年時分").find(text.back()) != std::u16string_view::npos &&
+               text.substr(0, text.size() - 1).find_first_not_of(kNumerals) == std::u16string_view::npos;
+    }
+
     static bool TakesNoGenitive(std::u16string_view word) {
         if (IsCounted(word))
             return true;
@@ -276,6 +288,17 @@ private:
         return (latin(*before) || latin(*after)) && IsNominal(*after);
     }
 
+    // の after a clause and before a case particle: the clause as a noun (読むのが好き).
+    bool NominalisesClause(size_t i) const {
+        const JapaneseToken* t = At(i);
+        const JapaneseToken* particle = At(i + 1);
+        if (!t || !t->IsFunction(J::Genitive) || t->function->surface != u"の" || !particle ||
+            particle->type != TokenType::Function || i == 0 || !IsPredicateToken(m_tokens[i - 1]))
+            return false;
+        const J f = particle->function->function;
+        return f == J::Topic || f == J::Subject || f == J::Object || f == J::Also;
+    }
+
     // A particle inside a nominal phrase: の, と or や between two nouns.
     bool JoinsNominals(size_t i) const {
         const JapaneseToken& t = m_tokens[i];
@@ -300,7 +323,15 @@ private:
             // 複雑すぎる: the adjectival noun's stem is the predicate's head here, not a noun.
             const JapaneseToken* after = At(i + 1);
             const bool beforeExcess = after && after->type == TokenType::Function && (after->function->features & kExcess);
-            if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i)) {
+            if (NominalisesClause(i) && !m_phrases.empty() && m_phrases.back().attributive) {
+                // 勉強するのは楽しい: the clause is the topic itself (学习外语很愉快).
+                Phrase p(&m_spareBodies);
+                Piece nominaliser = Grammar(u"", u"", &t);
+                p.body.push_back(nominaliser);
+                p.marker = At(i + 1);
+                m_phrases.push_back(std::move(p));
+                i += 2;
+            } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i)) {
                 i = BuildNominal(i);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kVerbClass) {
                 Phrase p(&m_spareBodies);
@@ -343,7 +374,9 @@ private:
                     m_phrases.back().features &= ~uint32_t(kProgressive);
                     continue;
                 }
-                if (t.form == Form::Adverbial && !negated) {
+                // おいしくて安い: the te-form goes on to the next predicate (好吃而且便宜).
+                const bool goesOn = after && after->IsFunction(J::Auxiliary) && after->function->surface == u"て";
+                if (t.form == Form::Adverbial && !negated && !goesOn) {
                     p.kind = Phrase::Kind::Adverb;
                     p.body.push_back(WordPiece(t));
                     p.body.push_back(Grammar(u"地", u"地"));
@@ -577,7 +610,7 @@ private:
                 break;
             }
         }
-        p.timeNoun = lastIsTime;
+        p.timeNoun = lastIsTime || IsDate(p.body);
         // すべての人, すべての人間: 人人.
         if (p.body.size() == 2 && p.body[0].text == u"所有" && (p.body[1].text == u"人" || p.body[1].text == u"人类")) {
             p.body[0].text = u"人";
@@ -638,6 +671,17 @@ private:
                 p.marker = next;
                 ++i;
             }
+        }
+        // 中止になった: an action that came about is the action done (中止了).
+        const JapaneseToken* become = At(i);
+        if (p.marker && p.marker->IsFunction(J::Dative) && p.marker->length == 1 && become &&
+            become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な" && p.body.size() == 1 &&
+            m_tokens[i - 2].IsNoun() && m_tokens[i - 2].kind.subclass == kSuruNounSubclass) {
+            Phrase pred(&m_spareBodies);
+            pred.kind = Phrase::Kind::Predicate;
+            pred.body = std::move(p.body);
+            AddFeatures(pred, become->function->features & ~kContinuing, *become);
+            return CollectPredicate(pred, i + 1, *become);
         }
         if (p.marker && p.marker->function->function == J::Preposition &&
             (p.marker->function->features & kAttributiveOnly)) {
@@ -781,7 +825,8 @@ private:
                            (afterBlank->type == TokenType::Latin || afterBlank->type == TokenType::Number);
         if (blank)
             next = afterBlank;
-        const bool beforeNoun = next && (IsNominal(*next) || IsAttributiveAdjective(blank ? i + 1 : i));
+        const bool beforeNoun = next && (IsNominal(*next) || IsAttributiveAdjective(blank ? i + 1 : i) ||
+                                         NominalisesClause(i));
         p.attributive = beforeNoun && !(p.features & openFeatures) && p.final.empty() &&
                         p.clausePrefix.empty() && p.nextPrefix.empty() && !open;
         if (p.attributive && blank)
@@ -789,7 +834,7 @@ private:
         // 表示して終了する: 显示…并退出; a comma after て joins the clauses itself.
         if (endsInTe && p.nextPrefix.empty() && next && next->type != TokenType::Punctuation &&
             (p.features & kConnective) && !(p.features & (kNegative | kPassive)))
-            p.nextPrefix.push_back(Grammar(u"并", u"並"));
+            p.nextPrefix.push_back(p.head == Phrase::Head::Adjective ? Grammar(u"而且", u"而且") : Grammar(u"并", u"並"));
         if (open && !(p.features & kConnective))
             p.features |= kContinuing;
         m_phrases.push_back(std::move(p));
@@ -902,7 +947,8 @@ private:
         // of result, the result lasting (開いている: 开着).
         const bool stative = IsStative(pred);
         const bool lasting = VerbIs(pred, {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"});
-        if ((f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting)
+        const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting;
+        if (goingOn)
             modal(u"在", u"在", kProgressive);
         const bool excess = (f & kExcess) != 0;
         if (excess && pred.head == Phrase::Head::Adjective)
@@ -916,7 +962,8 @@ private:
             modal(u"太多", u"太多", kExcess);  // 食べすぎる: 吃太多
         if (lasting && (f & kProgressive) && !(f & (kNegative | kPassive)))
             modal(u"着", u"著", kProgressive);
-        if ((f & kPast) && !(f & kNegative) && !pred.attributive && pred.head == Phrase::Head::Verb)
+        // 降っていた: 在下, what went on takes no 了.
+        if ((f & kPast) && !(f & kNegative) && !pred.attributive && pred.head == Phrase::Head::Verb && !goingOn)
             modal(u"了", u"了", kPast);
         if (f & kExperience)
             modal(u"过", u"過", kExperience);
@@ -1301,7 +1348,7 @@ private:
         if (p.body.empty() || p.body[0].sourceLength == 0)
             return false;
         const std::u16string_view surface = m_source.substr(p.body[0].sourceStart, p.body[0].sourceLength);
-        return surface == u"こと" || surface == u"事";
+        return surface == u"こと" || surface == u"事" || surface == u"の";
     }
 
     void AssembleClauses() {

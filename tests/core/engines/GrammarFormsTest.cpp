@@ -193,6 +193,16 @@ const Case kJapanese[] = {
     // goes before the adverbs that led.
     {"彼はまだ仕事が終わっていないと言った。", "他说工作还没结束。"},
     {"私は明日は雨だと思う。", "我想明天是雨。"},
+    // The greeting 今日は stands alone; before more words it is today and は.
+    {"今日はとても暑い。", "今天很热。"},
+    // An adjective's te-form goes on to the next predicate.
+    {"この料理はおいしくて安い。", "这菜好吃而且便宜。"},
+    // A numeral with a unit of the calendar is a time, before the verb.
+    {"日本では四月に新しい学年が始まります。", "在日本四月新的学年开始。"},
+    // What went on takes no 了; an action that came about (になる) is the action done.
+    {"雨が降っていたので、試合は中止になった。", "因为在下雨，比赛中止了。"},
+    // の between a clause and a case particle makes the clause a noun.
+    {"外国語を勉強するのは楽しいです。", "学习外国语愉快。"},
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
 };
