@@ -331,6 +331,8 @@ const JapaneseFunctionWord kWords[] = {
     {u"ために", J::Conjunctive, kAfterPredicate | kCauseAfterState, u"为了", u"為了"},
     {u"ため", J::Conjunctive, kAfterPredicate | kCauseAfterState, u"为了", u"為了"},
     {u"ためには", J::Conjunctive, kAfterPredicate, u"为了", u"為了"},
+    // 実行するには: what it takes to do it (要执行).
+    {u"には", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"要", u"要"},
     // 完了するまで: until the clause comes true.
     {u"まで", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"直到", u"直到"},
     // 変更した場合は: the case is the condition.

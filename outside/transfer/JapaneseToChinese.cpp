@@ -917,6 +917,10 @@ private:
                     frontModal(u"没", u"沒", kNegative);
             } else if (((f & kPast) || (f & kExperience)) && pred.head == Phrase::Head::Verb) {
                 frontModal(u"没有", u"沒有", kNegative);
+            } else if ((f & kProgressive) && (f & kPassive) && pred.head == Phrase::Head::Verb) {
+                // 保存されていない: not yet done to it, 未保存.
+                frontModal(u"未", u"未", kNegative);
+                pred.consumedPassive = true;
             } else if ((f & kProgressive) && pred.head == Phrase::Head::Verb && !(f & kPassive) &&
                        !IsStative(pred)) {
                 // 終わっていない: not yet done, 没结束.
@@ -1121,6 +1125,14 @@ private:
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
                 VerbIs(*pred, {u"发生", u"出现"})) {
                 Take(objects, ph.body);
+                continue;
+            }
+            // お寺がたくさんある: 有很多庙, how many before the thing that is there.
+            if (pred && pred->existence && !ph.marker && ph.body.size() == 1 &&
+                (ph.body[0].text == u"很多" || ph.body[0].text == u"许多" || ph.body[0].text == u"一些" ||
+                 ph.body[0].text == u"不少")) {
+                objects.insert(objects.begin(), std::move(ph.body[0]));
+                ph.body.clear();
                 continue;
             }
             // How long it takes: 多久 after the verb (需要多久).

@@ -203,6 +203,12 @@ const Case kJapanese[] = {
     {"雨が降っていたので、試合は中止になった。", "因为在下雨，比赛中止了。"},
     // の between a clause and a case particle makes the clause a noun.
     {"外国語を勉強するのは楽しいです。", "学习外国语愉快。"},
+    // には after a clause: what it takes to do it (要).
+    {"このプログラムを実行するには、管理者権限が必要です。", "要执行这程序，需要管理员权限。"},
+    // Not yet done to it: 未.
+    {"保存されていない変更は失われます。", "未保存的变更丢失。"},
+    // How many before the thing that is there.
+    {"この町には古いお寺がたくさんあります。", "这城镇有很多旧的庙。"},
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
 };
