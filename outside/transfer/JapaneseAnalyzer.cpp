@@ -150,7 +150,46 @@ const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunct
 
 } // namespace
 
+namespace {
+
+bool IsAsciiWordCharacter(char16_t ch) {
+    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9');
+}
+
+bool IsAsciiJoiner(char16_t ch) {
+    return ch == u'-' || ch == u'_' || ch == u'.' || ch == u'/' || ch == u':' || ch == u'+' || ch == u'@';
+}
+
+// Names, commands, options, paths and versions written in ASCII are one word each, whatever
+// joins their letters and digits: apt-cdrom, --help, x86_64, Acquire::ftp, 1.2.3.
+size_t AsciiWordLength(std::u16string_view text) {
+    size_t n = 0;
+    while (n < text.size() && text[n] == u'-' && n < 2)
+        ++n;
+    if (n == text.size() || !IsAsciiWordCharacter(text[n]) || (n > 0 && (text[n] < u'A' || text[n] > u'z')))
+        return 0;
+    while (n < text.size()) {
+        if (IsAsciiWordCharacter(text[n]))
+            ++n;
+        else if (IsAsciiJoiner(text[n]) && n + 1 < text.size() && IsAsciiWordCharacter(text[n + 1]))
+            n += 2;
+        else if (text[n] == u':' && text.substr(n, 2) == u"::" && n + 2 < text.size() &&
+                 IsAsciiWordCharacter(text[n + 2]))
+            n += 3;
+        else
+            break;
+    }
+    return n;
+}
+
+} // namespace
+
 UnknownRun UnknownRunAt(std::u16string_view text, bool katakanaRuns) {
+    if (const size_t ascii = AsciiWordLength(text); ascii > 1)
+        return {text.substr(0, ascii).find_first_not_of(u"0123456789.") == std::u16string_view::npos
+                    ? TokenType::Number
+                    : TokenType::Latin,
+                ascii};
     const CharClass c = ClassOf(text[0]);
     const bool runs = c == CharClass::Latin || c == CharClass::Digit || c == CharClass::Space ||
                       (katakanaRuns && c == CharClass::Katakana);
@@ -231,8 +270,8 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 continue;
             // An adnominal stands before its noun: かかる行為 is such an act, 時間がかかる。 the verb.
             if (m.kind.wordClass == kAdnominalClass &&
-                (m.length == rest.size() ||
-                 (ClassOf(rest[m.length]) != CharClass::Kanji && ClassOf(rest[m.length]) != CharClass::Katakana)))
+                (m.length == rest.size() || ClassOf(rest[m.length]) == CharClass::Hiragana ||
+                 ClassOf(rest[m.length]) == CharClass::Punctuation || ClassOf(rest[m.length]) == CharClass::LineBreak))
                 continue;
             const uint8_t type = m.kind.conjugation;
             if (type == 0 || !IsConjugationType(type)) {

@@ -66,6 +66,7 @@ enum JapaneseFeature : uint32_t {
     kPlanned = 1u << 27,      // 予定だ: 预定 before the verb
     kIntend = 1u << 28,       // つもりだ: 打算 before the verb
     kOnlyAfterPredicate = 1u << 29,  // nothing else where no predicate precedes (場合, 予定だ: nouns then)
+    kNeed = 1u << 30,         // する必要がある: 需要 before the verb
 };
 
 struct JapaneseFunctionWord {

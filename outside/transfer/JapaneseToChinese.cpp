@@ -218,17 +218,22 @@ private:
         return t.length > 0 && m_source.substr(t.start, t.length).find_first_not_of(kNumerals) == std::u16string_view::npos;
     }
 
-    // 七時, 二時間, 三時半: the hour is 点 after a numeral and the duration 小时; 二 before them
-    // is 两 (两点, 两个小时).
+    // 七時, 二時間, 三時半, 3つ: the hour is 点 after a numeral, the duration 小时 and つ 个; 二
+    // before them is 两 (两点, 两个小时).
     void CountHours(Piece& numeral, Piece& counter) const {
-        if (numeral.sourceLength == 0 || counter.sourceLength == 0 ||
-            numeral.sourceStart + numeral.sourceLength != counter.sourceStart)
+        if (numeral.sourceLength == 0 || counter.sourceLength == 0 || numeral.sourceStart >= counter.sourceStart)
+            return;
+        // 1 つ: a blank may stand between digits and their counter.
+        const size_t gap = counter.sourceStart - numeral.sourceStart - numeral.sourceLength;
+        if (gap > 1 || (gap == 1 && m_source[counter.sourceStart - 1] != u' '))
             return;
         const std::u16string_view n = m_source.substr(numeral.sourceStart, numeral.sourceLength);
         const std::u16string_view c = m_source.substr(counter.sourceStart, counter.sourceLength);
         if (n.find_first_not_of(kNumerals) != std::u16string_view::npos)
             return;
-        if (c == u"時")
+        if (c == u"つ")
+            counter.text = u"个";  // 1 つ, 3つ: the digits' own counter
+        else if (c == u"時")
             counter.text = u"点";
         else if (c == u"時半")
             counter.text = u"点半";
@@ -236,7 +241,10 @@ private:
             counter.text = u"个小时";
         else
             return;
-        counter.alternative = counter.text == u"点" ? u"點" : counter.text == u"点半" ? u"點半" : u"個小時";
+        counter.alternative = counter.text == u"个"     ? u"個"
+                              : counter.text == u"点"   ? u"點"
+                              : counter.text == u"点半" ? u"點半"
+                                                        : u"個小時";
         if (n == u"二" || n == u"2" || n == u"２") {
             numeral.text = u"两";
             numeral.alternative = u"兩";
@@ -253,6 +261,25 @@ private:
         const std::u16string_view text = m_source.substr(from, to - from);
         return std::u16string_view(u"月日年時分").find(text.back()) != std::u16string_view::npos &&
                text.substr(0, text.size() - 1).find_first_not_of(kNumerals) == std::u16string_view::npos;
+    }
+
+    // 2個, 三つ, 1 つ: a number with its measure word and nothing else.
+    bool IsCountedPhrase(const Pieces& body) const {
+        if (body.size() == 1)
+            return IsCounted(body[0].text);
+        return body.size() <= 3 && EndsCounted(body);
+    }
+
+    // 3 つの, 三時の: a numeral and its counter as pieces of their own.
+    bool EndsCounted(const Pieces& body) const {
+        if (body.size() < 2 || body.back().text.size() != 1)
+            return false;
+        const Piece& numeral = body[body.size() - 2].text == u" " && body.size() >= 3 ? body[body.size() - 3]
+                                                                                        : body[body.size() - 2];
+        return numeral.sourceLength > 0 &&
+               m_source.substr(numeral.sourceStart, numeral.sourceLength).find_first_not_of(kNumerals) ==
+                   std::u16string_view::npos &&
+               IsCounted(std::u16string(u"一") + std::u16string(body.back().text));
     }
 
     static bool TakesNoGenitive(std::u16string_view word) {
@@ -560,8 +587,11 @@ private:
                     break;
                 if (t.type != TokenType::Function) {
                     p.body.push_back(WordPiece(t));
-                    if (p.body.size() >= 2)
-                        CountHours(p.body[p.body.size() - 2], p.body.back());
+                    const size_t n = p.body.size();
+                    if (n >= 3 && p.body[n - 2].text == u" ")
+                        CountHours(p.body[n - 3], p.body.back());
+                    else if (n >= 2)
+                        CountHours(p.body[n - 2], p.body.back());
                 }
                 lastIsTime = isTime;
                 ++i;
@@ -583,7 +613,8 @@ private:
             } else if (JoinsNominals(i)) {
                 const JapaneseFunctionWord& w = *t.function;
                 // すべての人, その他の意見: no 的 after a word of quantity (所有人, 其他意见).
-                if (w.surface == u"の" && !p.body.empty() && TakesNoGenitive(p.body.back().text)) {
+                if (w.surface == u"の" && !p.body.empty() &&
+                    (TakesNoGenitive(p.body.back().text) || EndsCounted(p.body))) {
                     ++i;
                     continue;
                 }
@@ -890,7 +921,7 @@ private:
             frontModal(u"可以", u"可以", kMay);
         bool potentialDone = false;
         // 見つからない, 見つけられない: a verb of result takes 不 inside (找不到, 看不见).
-        if ((f & kNegative) && !(f & (kMustNot | kMust | kPast | kExperience | kWant)) && !pred.existence &&
+        if ((f & kNegative) && !(f & (kMustNot | kMust | kPast | kExperience | kWant | kNeed)) && !pred.existence &&
             pred.head == Phrase::Head::Verb && pred.body.size() == 1 && pred.body[0].text.size() == 2) {
             Piece& v = pred.body[0];
             const char16_t result = v.text[1];
@@ -931,6 +962,8 @@ private:
         }
         if (f & kWant)
             frontModal(u"想", u"想", kWant);
+        if (f & kNeed)
+            frontModal(u"需要", u"需要", kNeed);
         if (f & kIntend)
             frontModal(u"打算", u"打算", kIntend);
         if ((f & kPotential) && !potentialDone)
@@ -1085,6 +1118,7 @@ private:
         bool hasSubject = false;
         bool toComplement = false;  // the verb takes 到 and its place: the object goes before with 将
         size_t leadingAdverbs = SIZE_MAX;  // where adverbs before any subject begin
+        size_t lastObject = SIZE_MAX;      // where the last object with を begins in objects
         size_t placeAt = SIZE_MAX;  // where the 在 of an existence's place is
         bool thingAfterPlace = false;
         for (Phrase& ph : phrases) {
@@ -1138,6 +1172,14 @@ private:
             // How long it takes: 多久 after the verb (需要多久).
             if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"多久") {
                 Take(afterVerb, ph.body);
+                continue;
+            }
+            // 文字列を2個与える: the number after the object counts it (给予2个字符串).
+            if (lastObject != SIZE_MAX && pred && ph.kind == Phrase::Kind::Nominal && !ph.marker &&
+                IsCountedPhrase(ph.body)) {
+                objects.insert(objects.begin() + std::ptrdiff_t(lastObject), std::make_move_iterator(ph.body.begin()),
+                               std::make_move_iterator(ph.body.end()));
+                ph.body.clear();
                 continue;
             }
             // A bare noun is a subject at the start of the clause or as a time word (毎日); the
@@ -1211,6 +1253,7 @@ private:
             const JapaneseToken* m = ph.marker;
             switch (w.function) {
             case J::Object:
+                lastObject = objects.size();
                 Take(objects, ph.body);
                 break;
             case J::Dative:

@@ -209,6 +209,16 @@ const Case kJapanese[] = {
     {"保存されていない変更は失われます。", "未保存的变更丢失。"},
     // How many before the thing that is there.
     {"この町には古いお寺がたくさんあります。", "这城镇有很多旧的庙。"},
+    // Names, commands and options in ASCII are one word each; この before one is the adnominal.
+    {"この APT は古い。", "这 APT 很旧。"},
+    {"新しい CD-ROM を追加するには apt-cdrom を使用してください。", "要添加新的 CD-ROM 请使用 apt-cdrom。"},
+    // なければいけない: 必须; する必要がある: 需要; 必要はない: 不需要; および: 和.
+    {"文字列を2個与えなければいけません。", "必须给予2个字符串。"},
+    {"これを実行する必要があるかもしれません。", "可能需要执行这。"},
+    {"心配する必要はない。", "不需要担心。"},
+    {"本および雑誌を買う。", "买书和杂志。"},
+    // Digits with つ: 个, with no 的 after them.
+    {"少なくとも 1 つの署名が発見されました。", "1 个签名至少被发现了。"},
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
 };
