@@ -352,6 +352,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"ためには", J::Conjunctive, kAfterPredicate, u"为了", u"為了"},
     // 実行するには: what it takes to do it (要执行).
     {u"には", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"要", u"要"},
+    // 確信できない限り: unless (除非能确信), the negation taken into it.
+    {u"ない限り", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"除非", u"除非"},
+    {u"ない限りは", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"除非", u"除非"},
     // 完了するまで: until the clause comes true.
     {u"まで", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"直到", u"直到"},
     // 変更した場合は: the case is the condition.

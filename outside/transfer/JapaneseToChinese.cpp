@@ -456,6 +456,19 @@ private:
     void MarkListCommas() {
         for (size_t k = 1; k + 1 < m_phrases.size(); ++k) {
             Phrase& mark = m_phrases[k];
+            // リモート・サイト: the dot between the words of a compound joins them (远程站点).
+            if (mark.kind == Phrase::Kind::Mark && mark.body.size() == 1 && mark.body[0].sourceLength == 1 &&
+                m_source[mark.body[0].sourceStart] == u'・' && m_phrases[k - 1].kind == Phrase::Kind::Nominal &&
+                !m_phrases[k - 1].marker && !m_phrases[k - 1].attributive &&
+                m_phrases[k + 1].kind == Phrase::Kind::Nominal) {
+                Phrase& item = m_phrases[k + 1];
+                const size_t at = item.attributive && item.body.size() > 2 ? 1 : 0;  // after 从 of 从…的
+                item.body.insert(item.body.begin() + std::ptrdiff_t(at), std::make_move_iterator(m_phrases[k - 1].body.begin()),
+                                 std::make_move_iterator(m_phrases[k - 1].body.end()));
+                m_phrases.erase(m_phrases.begin() + std::ptrdiff_t(k - 1), m_phrases.begin() + std::ptrdiff_t(k + 1));
+                --k;
+                continue;
+            }
             if (mark.kind != Phrase::Kind::Mark || mark.body.size() != 1 || mark.body[0].text != u"，" ||
                 m_source[mark.body[0].sourceStart] != u'、')
                 continue;
@@ -956,6 +969,8 @@ private:
                        !IsStative(pred)) {
                 // 終わっていない: not yet done, 没结束.
                 frontModal(u"没", u"沒", kNegative);
+            } else if (!pred.request.empty()) {
+                frontModal(u"不要", u"不要", kNegative);  // インストールしないでください: 请不要安装
             } else {
                 frontModal(u"不", u"不", kNegative);
             }
@@ -1119,6 +1134,7 @@ private:
         bool toComplement = false;  // the verb takes 到 and its place: the object goes before with 将
         size_t leadingAdverbs = SIZE_MAX;  // where adverbs before any subject begin
         size_t lastObject = SIZE_MAX;      // where the last object with を begins in objects
+        size_t topicFrom = SIZE_MAX, topicTo = SIZE_MAX;  // the topic's pieces in before
         size_t placeAt = SIZE_MAX;  // where the 在 of an existence's place is
         bool thingAfterPlace = false;
         for (Phrase& ph : phrases) {
@@ -1238,6 +1254,10 @@ private:
                 } else if (ph.kind == Phrase::Kind::Adverb && !hasSubject && leadingAdverbs == SIZE_MAX) {
                     leadingAdverbs = before.size();
                 }
+                if (ph.marker && ph.marker->IsFunction(J::Topic) && topicFrom == SIZE_MAX) {
+                    topicFrom = before.size();
+                    topicTo = topicFrom + ph.body.size();
+                }
                 Take(before, ph.body);
                 subjectEnd = before.size();
                 afterSubject = true;
@@ -1334,6 +1354,17 @@ private:
                 Take(before, ph.body);
                 break;
             }
+        }
+        // エントリはありません: with nothing else there the topic is what there is none of (没有条目).
+        // Someone who is not there is not moved: 彼はいない, 他不在.
+        const bool someone = pred && !pred->body.empty() && pred->body[0].sourceLength > 0 &&
+                             (m_source[pred->body[0].sourceStart] == u'い' || m_source[pred->body[0].sourceStart] == u'居');
+        if (pred && pred->existence && (pred->features & kNegative) && !thingAfterPlace && placeAt == SIZE_MAX &&
+            objects.empty() && topicFrom < topicTo && topicTo <= before.size() && !someone) {
+            objects.insert(objects.end(), std::make_move_iterator(before.begin() + std::ptrdiff_t(topicFrom)),
+                           std::make_move_iterator(before.begin() + std::ptrdiff_t(topicTo)));
+            before.erase(before.begin() + std::ptrdiff_t(topicFrom), before.begin() + std::ptrdiff_t(topicTo));
+            subjectEnd = subjectEnd >= topicTo ? subjectEnd - (topicTo - topicFrom) : std::min(subjectEnd, topicFrom);
         }
         if (thingAfterPlace) {
             // The place stands as the subject, the negation after it: 他没有时间.

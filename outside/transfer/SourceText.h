@@ -30,7 +30,8 @@ constexpr CharClass ClassOf(char16_t ch) {
         return CharClass::Kanji;
     if (IsHiragana(ch))
         return CharClass::Hiragana;
-    if (IsKatakana(ch) || ch == 0x30FC)
+    // ・ separates the words of a katakana compound (リモート・サイト) rather than joining them.
+    if ((IsKatakana(ch) && ch != 0x30FB) || ch == 0x30FC)
         return CharClass::Katakana;
     if (ch == u'\r' || ch == u'\n')
         return CharClass::LineBreak;

@@ -219,6 +219,13 @@ const Case kJapanese[] = {
     {"本および雑誌を買う。", "买书和杂志。"},
     // Digits with つ: 个, with no 的 after them.
     {"少なくとも 1 つの署名が発見されました。", "1 个签名至少被发现了。"},
+    // With nothing else there, the topic of ありません is what there is none of.
+    {"監査ログのエントリはありません。", "没有监查日志的条目。"},
+    {"現時点では利用可能な更新はありません。", "目前没有可用更新。"},
+    // ない限り: 除非, the negation taken into it; a request not to do it: 请不要.
+    {"安全なことを確信できない限りはインストールしないで下さい。", "除非能确信安全的事请不要安装。"},
+    // The dot between the words of a katakana compound joins them.
+    {"リモート・サイトからのリクエストです。", "从远程网站的请求。"},
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
 };
