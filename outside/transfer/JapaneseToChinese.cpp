@@ -838,6 +838,12 @@ private:
                     ++i;
                     break;
                 }
+                // 実行するには権限が必要だ: the action needs it, with no 要 (执行需要权限).
+                if (w.surface == u"には" && NeedFollows(i + 1)) {
+                    p.features |= kConnective;
+                    ++i;
+                    break;
+                }
                 AddConjunctive(p, t);
                 ++i;
                 break;
@@ -1019,6 +1025,20 @@ private:
             modal(u"了", u"了", kPast);
         if (f & kExperience)
             modal(u"过", u"過", kExperience);
+    }
+
+    // Whether 必要 is the predicate of the rest of the sentence.
+    bool NeedFollows(size_t i) const {
+        for (; i < m_tokens.size(); ++i) {
+            const JapaneseToken& t = m_tokens[i];
+            if (t.type == TokenType::Punctuation && m_source[t.start] != u'、')
+                return false;
+            if (t.type == TokenType::Function && (t.function->features & kNeed))
+                return true;
+            if (t.type == TokenType::Word && m_source.substr(t.start, t.length) == u"必要")
+                return true;
+        }
+        return false;
     }
 
     // 言う, 思う, 答える: a clause with と before them is what they say.

@@ -203,8 +203,9 @@ const Case kJapanese[] = {
     {"雨が降っていたので、試合は中止になった。", "因为在下雨，比赛中止了。"},
     // の between a clause and a case particle makes the clause a noun.
     {"外国語を勉強するのは楽しいです。", "学习外国语愉快。"},
-    // には after a clause: what it takes to do it (要).
-    {"このプログラムを実行するには、管理者権限が必要です。", "要执行这程序，需要管理员权限。"},
+    // には after a clause: what it takes to do it (要); before 必要 the action itself.
+    {"このプログラムを実行するには、管理者権限が必要です。", "执行这程序，需要管理员权限。"},
+    {"このファイルを開くには、ダブルクリックします。", "要开这文件，双击。"},
     // Not yet done to it: 未.
     {"保存されていない変更は失われます。", "未保存的变更丢失。"},
     // How many before the thing that is there.
