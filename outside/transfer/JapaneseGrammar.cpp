@@ -253,8 +253,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"い", J::Auxiliary, kProgressive | kAfterPredicate, u"", u""},
     {u"おり", J::Auxiliary, kProgressive | kContinuing | kAfterPredicate, u"", u""},
     {u"おる", J::Auxiliary, kProgressive | kAfterPredicate, u"", u""},
-    {u"しまう", J::Auxiliary, kPast | kAfterPredicate, u"", u""},
-    {u"しまっ", J::Auxiliary, kPast | kAfterPredicate, u"", u""},
+    {u"しまう", J::Auxiliary, kPast | kAfterPredicate | kAfterTe, u"", u""},
+    {u"しまっ", J::Auxiliary, kPast | kAfterPredicate | kAfterTe, u"", u""},
+    {u"しまい", J::Auxiliary, kPast | kAfterPredicate | kAfterTe, u"", u""},
     // かもしれない: 可能; ほうがいい, also after the past (行ったほうがいい): 最好.
     {u"かもしれない", J::Auxiliary, kMaybe | kAfterPredicate, u"", u""},
     {u"かもしれません", J::Auxiliary, kMaybe | kPolite | kAfterPredicate, u"", u""},

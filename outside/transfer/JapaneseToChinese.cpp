@@ -640,6 +640,12 @@ private:
                     ++i;
                     continue;
                 }
+                // 昨日の夜: a time of a time takes no 的 (昨天晚上).
+                if (w.surface == u"の" && lastIsTime && after && after->type == TokenType::Word &&
+                    after->kind.subclass == kTimeNounSubclass) {
+                    ++i;
+                    continue;
+                }
                 // 都市の一つ: 城市之一.
                 if (w.surface == u"の" && (afterSurface == u"一つ" || afterSurface == u"ひとつ") &&
                     !(At(i + 2) && IsNominal(*At(i + 2)))) {
@@ -1500,6 +1506,12 @@ private:
                 current.push_back(std::move(p));
                 break;
             case Phrase::Kind::Predicate:
+                if (!modifier.empty() && p.head == Phrase::Head::Noun && IsNominaliser(p) &&
+                    modifier.back().sourceLength == 0 && modifier.back().text == u"的") {
+                    // 聴くことです: the clause itself is what it is (是听音乐).
+                    modifier.pop_back();
+                    p.body.erase(p.body.begin());
+                }
                 if (!modifier.empty() && p.head == Phrase::Head::Noun) {
                     // 読んだ本です: the relative clause stays with its noun.
                     p.body.insert(p.body.begin(), modifier.begin(), modifier.end());

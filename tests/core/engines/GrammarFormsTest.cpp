@@ -227,6 +227,11 @@ const Case kJapanese[] = {
     {"安全なことを確信できない限りはインストールしないで下さい。", "除非能确信安全的事请不要安装。"},
     // The dot between the words of a katakana compound joins them.
     {"リモート・サイトからのリクエストです。", "从远程网站的请求。"},
+    // A time of a time takes no 的; こと before the copula: the clause itself.
+    {"昨日の夜、東京で地震がありました。", "昨天晚上，东京有了地震。"},
+    {"私の趣味は音楽を聴くことです。", "我的爱好是听音乐。"},
+    // てしまう: done, with no clause joined by its て.
+    {"道に迷ってしまいました。", "迷路了。"},
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
 };
