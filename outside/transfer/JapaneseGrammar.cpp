@@ -37,6 +37,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"より", J::Than, 0, u"比", u"比"},
     {u"か", J::Or, 0, u"或", u"或"},
     {u"など", J::List, 0, u"等", u"等"},
+    // 十分ぐらい: about, after the number (左右).
+    {u"ぐらい", J::List, 0, u"左右", u"左右"},
+    {u"くらい", J::List, 0, u"左右", u"左右"},
     // という: after a noun, the name of the thing (日本という国, 日本这个国); after a clause,
     // what it says (見つからないというエラー, 找不到的错误).
     {u"という", J::Genitive, 0, u"这个", u"這個"},
@@ -318,6 +321,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"ことなく", J::Auxiliary, kNegative | kConnective, u"", u""},
     {u"ことなしに", J::Auxiliary, kNegative | kConnective, u"", u""},
     {u"ことがある", J::Auxiliary, kExperience, u"", u""},
+    {u"ことがあります", J::Auxiliary, kExperience | kPolite, u"", u""},
+    {u"ことがあり", J::Auxiliary, kExperience | kContinuing, u"", u""},
+    {u"ことがありません", J::Auxiliary, kExperience | kNegative | kPolite, u"", u""},
     {u"ことがない", J::Auxiliary, kExperience | kNegative, u"", u""},
     {u"ことはなかった", J::Auxiliary, kExperience | kNegative, u"", u""},
     {u"ことがなかった", J::Auxiliary, kExperience | kNegative, u"", u""},
@@ -356,6 +362,20 @@ const JapaneseFunctionWord kWords[] = {
     // 確信できない限り: unless (除非能确信), the negation taken into it.
     {u"ない限り", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"除非", u"除非"},
     {u"ない限りは", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"除非", u"除非"},
+    // 来てから, 寝る前に, 食べた後で, 読むとき: the time of the clause, after it (来日本以后).
+    {u"てから", J::Conjunctive, kAfterPredicate, u"", u"", u"以后", u"以後"},
+    {u"でから", J::Conjunctive, kAfterPredicate, u"", u"", u"以后", u"以後"},
+    {u"前に", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"之前", u"之前"},
+    {u"前は", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"之前", u"之前"},
+    {u"後で", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"以后", u"以後"},
+    {u"後に", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"以后", u"以後"},
+    {u"あとで", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"以后", u"以後"},
+    {u"とき", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    {u"ときは", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    {u"ときに", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    {u"時", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    {u"時は", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    {u"時に", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
     // 完了するまで: until the clause comes true.
     {u"まで", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"直到", u"直到"},
     // 変更した場合は: the case is the condition.

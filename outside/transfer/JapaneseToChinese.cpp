@@ -57,6 +57,7 @@ struct Phrase {
     Pieces nextPrefix;     // 但是 … before the next clause
     Pieces final;          // 吗, 吧
     Pieces request;        // 请, after the phrases set off by a comma before the verb
+    Pieces clauseSuffix;   // … 以后, … 的时候 after the clause
     bool quoted = false;   // …と言った: the words a verb of saying or thinking after it says
     bool question = false;
     bool degree = false;   // an adverb of the clause stands before the adjective: no 很
@@ -784,7 +785,11 @@ private:
                            (p.features & (kNegative | kPast | kPassive | kPotential | kProgressive));
         if ((w.features & kCauseAfterState) && state)
             piece = Grammar(u"因为", u"因為", &t);
-        if (w.features & kLinksNext)
+        if (!w.simplifiedAfter.empty())
+            p.clauseSuffix.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));
+        if (piece.text.empty())
+            ;  // 来てから: only the words after the clause (来日本以后)
+        else if (w.features & kLinksNext)
             p.nextPrefix.push_back(std::move(piece));
         else
             p.clausePrefix.push_back(std::move(piece));
@@ -1027,7 +1032,8 @@ private:
         if (lasting && (f & kProgressive) && !(f & (kNegative | kPassive)))
             modal(u"着", u"著", kProgressive);
         // 降っていた: 在下, what went on takes no 了.
-        if ((f & kPast) && !(f & kNegative) && !pred.attributive && pred.head == Phrase::Head::Verb && !goingOn)
+        if ((f & kPast) && !(f & (kNegative | kExperience)) && !pred.attributive && pred.head == Phrase::Head::Verb &&
+            !goingOn)
             modal(u"了", u"了", kPast);
         if (f & kExperience)
             modal(u"过", u"過", kExperience);
@@ -1126,6 +1132,14 @@ private:
     void RenderClause(std::vector<Phrase>& phrases, Phrase* pred, Pieces& out) {
         const size_t clauseStart = out.size();
         JoinNotVery(phrases, pred);
+        // 少し高い: a little too much, 有点贵.
+        if (pred && pred->head == Phrase::Head::Adjective && !(pred->features & kNegative))
+            for (Phrase& ph : phrases)
+                if (ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
+                    (ph.body[0].text == u"一点" || ph.body[0].text == u"稍微")) {
+                    ph.body[0].text = u"有点";
+                    ph.body[0].alternative = u"有點";
+                }
         for (const Phrase& ph : phrases)
             if (pred && ph.kind == Phrase::Kind::Adverb)
                 pred->degree = true;
@@ -1193,8 +1207,12 @@ private:
             }
             // 二時間かかる, 時間がかかる: what it takes follows the verb (需要两个小时, 需要时间).
             if (pred && ph.kind == Phrase::Kind::Nominal && !ph.timeNoun && VerbIs(*pred, {u"需要"}) &&
-                (!ph.marker || ph.marker->IsFunction(J::Subject)) && !ph.attributive) {
+                (!ph.marker || ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::List)) &&
+                !ph.attributive) {
                 Take(objects, ph.body);
+                if (ph.marker && ph.marker->IsFunction(J::List) && !ph.marker->function->simplified.empty())
+                    objects.push_back(Grammar(ph.marker->function->simplified, ph.marker->function->traditional,
+                                              ph.marker));  // 三時間ぐらい: 三个小时左右
                 continue;
             }
             // エラーが発生する: what happens or appears follows the verb (发生错误, 出现问题).
@@ -1449,6 +1467,7 @@ private:
                     out.push_back(std::move(p));
             if ((pred->features & kVolitional) && pred->final.empty())
                 out.push_back(Grammar(u"吧", u"吧", SourceOf(*pred, kVolitional)));
+            Take(out, pred->clauseSuffix);
         } else {
             Take(out, before);
             Take(out, afterVerb);

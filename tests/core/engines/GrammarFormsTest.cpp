@@ -232,6 +232,15 @@ const Case kJapanese[] = {
     {"私の趣味は音楽を聴くことです。", "我的爱好是听音乐。"},
     // てしまう: done, with no clause joined by its て.
     {"道に迷ってしまいました。", "迷路了。"},
+    // The time of a clause after it: てから, 前に, 後で, とき (以后, 之前, 的时候).
+    {"寝る前に歯を磨く。", "睡觉之前刷牙。"},
+    {"食べた後で散歩する。", "吃了以后散步。"},
+    {"本を読むとき、眼鏡をかける。", "读书的时候，戴眼镜。"},
+    // ぐらい after a number: 左右; たことがある: 过, with no 了.
+    {"三時間ぐらいかかる。", "需要三个小时左右。"},
+    {"この本を読んだことがありますか。", "读过这书吗。"},
+    // 少し before an adjective: 有点.
+    {"この料理は少し高い。", "这菜有点高。"},
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
 };
