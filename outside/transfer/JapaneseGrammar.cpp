@@ -39,6 +39,8 @@ const JapaneseFunctionWord kWords[] = {
     {u"など", J::List, 0, u"等", u"等"},
     // 十分ぐらい: about, after the number (左右).
     {u"ぐらい", J::List, 0, u"左右", u"左右"},
+    // ご確認のほど: the request softened, nothing of its own.
+    {u"のほど", J::List, 0, u"", u""},
     {u"くらい", J::List, 0, u"左右", u"左右"},
     // という: after a noun, the name of the thing (日本という国, 日本这个国); after a clause,
     // what it says (見つからないというエラー, 找不到的错误).
@@ -407,6 +409,20 @@ const JapaneseFunctionWord kWords[] = {
     {u"させ", J::LightVerb, kCausative, u"做", u"做"},
     {u"できる", J::LightVerb, kPotential, u"能", u"能"},
     {u"でき", J::LightVerb, kPotential, u"能", u"能"},
+    // The humble and polite forms: いたす for する, ござる for ある; させていただく adds nothing.
+    {u"いたす", J::LightVerb, 0, u"做", u"做"},
+    {u"いたし", J::LightVerb, 0, u"做", u"做"},
+    {u"いたします", J::LightVerb, kPolite, u"做", u"做"},
+    {u"いたしました", J::LightVerb, kPolite | kPast, u"做", u"做"},
+    {u"致します", J::LightVerb, kPolite, u"做", u"做"},
+    {u"致しました", J::LightVerb, kPolite | kPast, u"做", u"做"},
+    {u"させていただきます", J::Auxiliary, kPolite | kAfterPredicate, u"", u""},
+    {u"させていただく", J::Auxiliary, kAfterPredicate, u"", u""},
+    {u"させて頂きます", J::Auxiliary, kPolite | kAfterPredicate, u"", u""},
+    {u"ございます", J::Existence, kPolite, u"有", u"有"},
+    {u"ございました", J::Existence, kPolite | kPast, u"有", u"有"},
+    {u"ございましたら", J::Existence, kPolite | kPast | kConditional, u"有", u"有"},
+    {u"ございません", J::Existence, kPolite | kNegative, u"有", u"有"},
     {u"ある", J::Existence, 0, u"有", u"有"},
     {u"あり", J::Existence, kContinuing, u"有", u"有"},
     {u"あっ", J::Existence, 0, u"有", u"有"},

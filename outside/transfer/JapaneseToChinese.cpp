@@ -1032,8 +1032,9 @@ private:
         if (lasting && (f & kProgressive) && !(f & (kNegative | kPassive)))
             modal(u"着", u"著", kProgressive);
         // 降っていた: 在下, what went on takes no 了.
-        if ((f & kPast) && !(f & (kNegative | kExperience)) && !pred.attributive && pred.head == Phrase::Head::Verb &&
-            !goingOn)
+        // 雨が降ったら: 如果下雨, the past of たら is no 了.
+        if ((f & kPast) && !(f & (kNegative | kExperience | kConditional)) && !pred.attributive &&
+            pred.head == Phrase::Head::Verb && !goingOn)
             modal(u"了", u"了", kPast);
         if (f & kExperience)
             modal(u"过", u"過", kExperience);

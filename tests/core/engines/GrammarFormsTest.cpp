@@ -241,6 +241,14 @@ const Case kJapanese[] = {
     {"この本を読んだことがありますか。", "读过这书吗。"},
     // 少し before an adjective: 有点.
     {"この料理は少し高い。", "这菜有点高。"},
+    // The humble and polite verbs: いたす as する, ござる as ある, させていただく adding nothing; the
+    // past of たら is no 了; set phrases of business mail.
+    {"資料を送付いたしました。", "发送了资料。"},
+    {"会議の日程を変更させていただきます。", "变更会议的日程。"},
+    {"ご不明な点がございましたら、お気軽にお問い合わせください。", "如果有未知点，请随时咨询。"},
+    {"雨が降ったら、行かない。", "如果下雨，不去。"},
+    {"いつもお世話になっております。", "一直承蒙关照。"},
+    {"大変申し訳ございませんが、その日は都合が悪いです。", "非常抱歉，那天不方便。"},
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
 };
