@@ -56,8 +56,9 @@ struct Phrase {
     Pieces clausePrefix;   // 因为 … before the clause
     Pieces nextPrefix;     // 但是 … before the next clause
     Pieces final;          // 吗, 吧
-    Pieces request;        // 请, after the phrases set off by a comma before the verb
-    Pieces clauseSuffix;   // … 以后, … 的时候 after the clause
+    // Kept as the words they come from, not as pieces, so that a phrase stays cheap to move.
+    const JapaneseToken* request = nullptr;      // 请, after the phrases a comma sets off before the verb
+    const JapaneseToken* clauseSuffix = nullptr;  // … 以后, … 的时候 after the clause
     bool quoted = false;   // …と言った: the words a verb of saying or thinking after it says
     bool question = false;
     bool degree = false;   // an adverb of the clause stands before the adjective: no 很
@@ -128,11 +129,14 @@ private:
         const std::u16string_view surface = m_source.substr(t.start, t.length);
         switch (t.type) {
         case TokenType::Word:
-            if (!t.senses.empty() && !t.senses[0].text.empty()) {
-                p.text = t.senses[0].text;
-                if (!t.senses[0].alternative.empty() && t.senses[0].alternative != t.senses[0].text)
-                    p.alternative = t.senses[0].alternative;
-                break;
+            if (!t.senses.empty()) {
+                const Sense sense = t.senses[0];
+                if (!sense.text.empty()) {
+                    p.text = sense.text;
+                    if (!sense.alternative.empty() && sense.alternative != sense.text)
+                        p.alternative = sense.alternative;
+                    break;
+                }
             }
             [[fallthrough]];
         case TokenType::UnknownKanji:
@@ -222,7 +226,10 @@ private:
     // 七時, 二時間, 三時半, 3つ: the hour is 点 after a numeral, the duration 小时 and つ 个; 二
     // before them is 两 (两点, 两个小时).
     void CountHours(Piece& numeral, Piece& counter) const {
-        if (numeral.sourceLength == 0 || counter.sourceLength == 0 || numeral.sourceStart >= counter.sourceStart)
+        if (counter.sourceLength == 0 || counter.sourceLength > 2 ||
+            (m_source[counter.sourceStart] != u'時' && m_source[counter.sourceStart] != u'つ'))
+            return;
+        if (numeral.sourceLength == 0 || numeral.sourceStart >= counter.sourceStart)
             return;
         // 1 つ: a blank may stand between digits and their counter.
         const size_t gap = counter.sourceStart - numeral.sourceStart - numeral.sourceLength;
@@ -786,7 +793,7 @@ private:
         if ((w.features & kCauseAfterState) && state)
             piece = Grammar(u"因为", u"因為", &t);
         if (!w.simplifiedAfter.empty())
-            p.clauseSuffix.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));
+            p.clauseSuffix = &t;
         if (piece.text.empty())
             ;  // 来てから: only the words after the clause (来日本以后)
         else if (w.features & kLinksNext)
@@ -821,7 +828,7 @@ private:
                     p.features &= ~uint32_t(kConnective);
                 endsInTe = w.surface == u"て" || w.surface == u"で";
                 if (w.features & kRequest)
-                    p.request.push_back(Grammar(w.simplified, w.traditional, &t));
+                    p.request = &t;
                 AddFeatures(p, w.features & ~kRequest, t);
                 open = (w.features & (kContinuing | kConnective)) != 0 &&
                        !(w.features & (kNegative | kMust | kMustNot));
@@ -986,7 +993,7 @@ private:
                        !IsStative(pred)) {
                 // 終わっていない: not yet done, 没结束.
                 frontModal(u"没", u"沒", kNegative);
-            } else if (!pred.request.empty()) {
+            } else if (pred.request) {
                 frontModal(u"不要", u"不要", kNegative);  // インストールしないでください: 请不要安装
             } else {
                 frontModal(u"不", u"不", kNegative);
@@ -1015,7 +1022,8 @@ private:
         // ている of a verb of state is the state itself (知っている: 知道, 持っている: 有); of a verb
         // of result, the result lasting (開いている: 开着).
         const bool stative = IsStative(pred);
-        const bool lasting = VerbIs(pred, {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"});
+        static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
+        const bool lasting = VerbIs(pred, kLasting);
         const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting;
         if (goingOn)
             modal(u"在", u"在", kProgressive);
@@ -1068,18 +1076,24 @@ private:
 
     // Verbs of a state: with ている the state itself (知っている: 知道).
     static bool IsStative(const Phrase& pred) {
-        return VerbIs(pred, {u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂", u"明白", u"相信",
-                             u"属于", u"包含", u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望",
-                             u"担心", u"住", u"支持", u"允许", u"对应"});
+        static constexpr std::u16string_view kStative[] = {
+            u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂", u"明白", u"相信", u"属于", u"包含",
+            u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望", u"担心", u"住", u"支持", u"允许", u"对应"};
+        return VerbIs(pred, kStative);
     }
 
-    static bool VerbIs(const Phrase& pred, std::initializer_list<std::u16string_view> verbs) {
+    // The word lists are arrays of views, their lengths known before any call.
+    template <typename Words> static bool VerbIs(const Phrase& pred, const Words& verbs) {
         if (pred.body.size() != 1)
             return false;
         for (std::u16string_view verb : verbs)
             if (pred.body.front().text == verb)
                 return true;
         return false;
+    }
+
+    static bool VerbIs(const Phrase& pred, std::initializer_list<std::u16string_view> verbs) {
+        return VerbIs<std::initializer_list<std::u16string_view>>(pred, verbs);
     }
 
     // Verbs whose place follows them with 在: 住在, 生活在, 出生在.
@@ -1099,10 +1113,11 @@ private:
     static bool ScopesTheNegation(const Phrase& ph) {
         if (ph.body.empty())
             return false;
+        static constexpr std::u16string_view kScoping[] = {
+            u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常", u"一直",
+            u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全", u"根本", u"绝对", u"从来"};
         const std::u16string_view t = ph.body.back().text;
-        for (std::u16string_view a : {u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常",
-                                  u"一直", u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全",
-                                  u"根本", u"绝对", u"从来"})
+        for (std::u16string_view a : kScoping)
             if (t.size() >= a.size() && t.substr(t.size() - a.size()) == a)
                 return true;
         return false;
@@ -1429,14 +1444,14 @@ private:
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
             before.insert(before.begin() + std::ptrdiff_t(subjectEnd), std::make_move_iterator(modals.begin()),
                           std::make_move_iterator(modals.end()));
-            if (!pred->request.empty()) {
+            if (pred->request) {
                 // 詳細については、管理者に問い合わせてください: 关于详细信息，请咨询管理员.
                 size_t at = 0;
                 for (size_t k = 0; k < before.size(); ++k)
                     if (!before[k].word && before[k].text == u"，")
                         at = k + 1;
-                before.insert(before.begin() + std::ptrdiff_t(at), std::make_move_iterator(pred->request.begin()),
-                              std::make_move_iterator(pred->request.end()));
+                const JapaneseFunctionWord& w = *pred->request->function;
+                before.insert(before.begin() + std::ptrdiff_t(at), Grammar(w.simplified, w.traditional, pred->request));
             }
             if (toComplement && !objects.empty()) {
                 before.push_back(Grammar(u"将", u"將"));
@@ -1468,7 +1483,10 @@ private:
                     out.push_back(std::move(p));
             if ((pred->features & kVolitional) && pred->final.empty())
                 out.push_back(Grammar(u"吧", u"吧", SourceOf(*pred, kVolitional)));
-            Take(out, pred->clauseSuffix);
+            if (pred->clauseSuffix) {
+                const JapaneseFunctionWord& w = *pred->clauseSuffix->function;
+                out.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));
+            }
         } else {
             Take(out, before);
             Take(out, afterVerb);
