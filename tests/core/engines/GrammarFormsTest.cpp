@@ -230,6 +230,8 @@ const Case kChinese[] = {
     // 不太: not very; a demonstrative alone before an adjective is the thing itself.
     {"这书不太有趣。", "この本はあまり面白くない。"},
     {"这太高。", "これは高すぎる。"},
+    // A word and the aspect particle 了 is the word's past form, not a word of the data.
+    {"电脑坏了。", "コンピュータは壊れた。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
