@@ -84,8 +84,10 @@ private:
 
     bool IsVerb(size_t i) const {
         const ChineseToken& t = m_tokens[i];
+        // 见面: a noun of the data whose Japanese is a verb acts as one.
         if (t.type == TokenType::Word)
-            return t.wordClass == 'V' && !t.senses.empty() && IsPredicateKind(t.senses[0].kind);
+            return !t.senses.empty() && ((t.wordClass == 'V' && IsPredicateKind(t.senses[0].kind)) ||
+                                         (t.wordClass == 'N' && IsJapaneseVerb(t.senses[0].kind)));
         return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i);
     }
 
@@ -96,9 +98,100 @@ private:
                IsNounLike(i + 1);
     }
 
+    static bool IsJapaneseVerb(WordKind kind) { return kind.wordClass == kVerbClass && kind.conjugation != 0; }
+
     bool IsAdjective(size_t i) const {
         const ChineseToken& t = m_tokens[i];
         return t.type == TokenType::Word && t.wordClass == 'A' && !t.senses.empty();
+    }
+
+    bool HasDe(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (m_tokens[k].Is(C::De))
+                return true;
+        return false;
+    }
+
+    bool IsVerbAfter(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (IsVerb(k))
+                return true;
+        return false;
+    }
+
+    std::u16string_view Surface(size_t i) const { return m_source.substr(m_tokens[i].start, m_tokens[i].length); }
+
+    bool IsWord(size_t i, std::u16string_view w) const {
+        return m_tokens[i].type == TokenType::Word && Surface(i) == w;
+    }
+
+    bool IsAlso(size_t i) const { return IsWord(i, u"也"); }
+
+    // 最好 before a verb: had better.
+    bool IsBetter(size_t i) const {
+        return IsWord(i, u"最好") && i + 1 < m_tokens.size() && (IsVerb(i + 1) || IsAdjunctStart(i + 1));
+    }
+
+    // Only the reader before 请: nothing, 你 or 您.
+    bool AddressesReader(size_t from, size_t at) const {
+        for (size_t k = from; k < at; ++k)
+            if (!IsWord(k, u"你") && !IsWord(k, u"您") && !IsWord(k, u"你们"))
+                return false;
+        return true;
+    }
+
+    // Words of a time gone by, which put the clause in the past: 昨天买的电脑.
+    bool IsPastTime(size_t i) const {
+        if (m_tokens[i].type != TokenType::Word)
+            return false;
+        const std::u16string_view w = Surface(i);
+        for (std::u16string_view p : {u"昨天", u"前天", u"昨晚", u"去年", u"前年", u"上周", u"上星期", u"上个月",
+                                  u"上次", u"刚才", u"当时", u"那时", u"那时候", u"从前"})
+            if (w == p)
+                return true;
+        return false;
+    }
+
+    // A number in figures or in Chinese numerals: 7, 七, 两, 十二.
+    bool IsNumeral(size_t i) const {
+        const ChineseToken& t = m_tokens[i];
+        if (t.type == TokenType::Number)
+            return true;
+        if (t.type != TokenType::Word)
+            return false;
+        for (char16_t c : Surface(i))
+            if (std::u16string_view(u"〇零一二三四五六七八九十百千万两几").find(c) == std::u16string_view::npos)
+                return false;
+        return true;
+    }
+
+    // A time of the clock, with the part of the day before it: 下午两点, 七点半, 三点十分. The end,
+    // or i when there is none.
+    size_t ClockTime(size_t i) const {
+        size_t k = i;
+        if (m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 't' && k + 1 < m_tokens.size() &&
+            IsNumeral(k + 1))
+            ++k;
+        if (!IsNumeral(k) || k + 1 >= m_tokens.size() || !(IsWord(k + 1, u"点") || IsWord(k + 1, u"点钟")))
+            return i;
+        k += 2;
+        if (k < m_tokens.size() && IsWord(k, u"半"))
+            ++k;
+        else if (k + 1 < m_tokens.size() && IsNumeral(k) && IsWord(k + 1, u"分"))
+            k += 2;
+        return k;
+    }
+
+    // An adjective as an adverb: 詳しく, 簡単に.
+    Piece AdverbialAdjective(size_t i) const {
+        Piece p = WordPiece(m_tokens[i], 0, false);
+        const Sense& s = m_tokens[i].senses[0];
+        if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation == kAdjectiveType && p.text.size() > 1 &&
+            p.text.back() == u'い')
+            p.text = m_arena.Join(p.text.substr(0, p.text.size() - 1), u"く");
+        else if (s.kind.wordClass != kAdverbClass)
+            p.text = m_arena.Join(p.text, u"に");
+        return p;
     }
 
     // A verb as a word of the dictionary, not 是 or 有.
@@ -187,7 +280,8 @@ private:
         // A verb whose Japanese is a plain noun names a thing: 比赛, コンクール.
         if (t.type == TokenType::Word && t.wordClass == 'V' && !t.senses.empty())
             return !IsPredicateKind(t.senses[0].kind);
-        return t.type == TokenType::Word && !t.senses.empty() && t.wordClass != 'V' && t.wordClass != 'A' &&
+        return t.type == TokenType::Word && !t.senses.empty() && !IsJapaneseVerb(t.senses[0].kind) &&
+               t.wordClass != 'V' && t.wordClass != 'A' &&
                t.wordClass != 'F' && t.wordClass != 'd' && t.wordClass != 'J' && t.wordClass != 't';
     }
 
@@ -374,7 +468,7 @@ private:
                 const ChineseFunction f = t.function->function;
                 if (f == C::Measure) {
                     // 这本书: この本; 三本书: 三冊の本; 所: nothing.
-                    const bool afterNumber = i > from && m_tokens[i - 1].type == TokenType::Number;
+                    const bool afterNumber = i > from && IsNumeral(i - 1);
                     // 本宣言, 本条: this one.
                     if (t.function->surface == u"本" && !afterNumber &&
                         !(i > from && m_tokens[i - 1].Is(C::Demonstrative)) && i + 1 < to && IsNounLike(i + 1) &&
@@ -382,6 +476,10 @@ private:
                         out.push_back(Inserted(u"この"));
                         continue;
                     }
+                    // 两个小时: a unit of time takes no counter, 二時間.
+                    if (afterNumber && i + 1 < to && t.function->surface == u"个" &&
+                        (IsWord(i + 1, u"小时") || IsWord(i + 1, u"月") || IsWord(i + 1, u"星期")))
+                        continue;
                     if (afterNumber && !t.function->japanese.empty()) {
                         out.push_back(WordPiece(t, 0, false));
                         out.push_back(Inserted(u"の"));
@@ -398,7 +496,17 @@ private:
                 out.push_back(WordPiece(t, 0, true));
                 continue;
             }
-            out.push_back(WordPiece(t, 0, false));
+            Piece p = WordPiece(t, 0, false);
+            // Chinese numerals are Japanese ones, 两 counting as 二; 点 after a number tells the
+            // hour, 七時.
+            if (IsWord(i, u"两") && i + 1 < to && !IsVerb(i + 1))
+                p.text = u"二";
+            else if (IsNumeral(i) && t.type == TokenType::Word && Surface(i).find(u'两') == std::u16string_view::npos &&
+                     Surface(i).find(u'几') == std::u16string_view::npos)
+                p.text = m_arena.Keep(Surface(i));
+            else if ((IsWord(i, u"点") || IsWord(i, u"点钟")) && i > from && IsNumeral(i - 1))
+                p.text = u"時";
+            out.push_back(std::move(p));
         }
     }
 
@@ -430,6 +538,10 @@ private:
         for (size_t i = from; i < to; ++i) {
             // 列出位置中的内容: a clause opening with its verb gives orders; the verb is its own.
             const bool opens = i == from && i + 1 < to && !m_tokens[i + 1].Is(C::De) && IsPlainVerb(i);
+            // 操作已完成: an action before 已, 不 or a modal and another verb is what the clause is about.
+            if (i == from && IsSuruNoun(i) && i + 2 < to && IsAdjunctStart(i + 1) && !IsAlso(i + 1) &&
+                !IsBetter(i + 1) && m_tokens[i + 1].type == TokenType::Function && IsVerbAfter(i + 2, to))
+                continue;
             if (IsVerb(i) && (modifier || opens || !InModifier(i, to))) {
                 verb = i;
                 break;
@@ -469,14 +581,31 @@ private:
         Pieces subject, adjuncts, beforeObject;
         size_t i = from;
         bool sawAdjunct = false;
+        bool onlyTime = true;  // 昨天我: the subject after words of time
         bool anySubject = false;
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
             if (t.type == TokenType::Function) {
                 const ChineseFunction f = t.function->function;
-                if (f == C::Negation || f == C::Modal || f == C::Progressive) {
-                    forms |= t.function->features;
+                if (f == C::Negation || f == C::Modal || f == C::Progressive || f == C::Perfect) {
+                    uint32_t features = t.function->features;
+                    // 请 asks the reader, opening the clause or after 你: 他请我吃饭 is an invitation.
+                    if ((features & kZhRequest) && !AddressesReader(from, i))
+                        features &= ~uint32_t(kZhRequest);
+                    forms |= features;
+                    // 已经: もう, and the verb in the past.
+                    if (f == C::Perfect)
+                        adjuncts.push_back(WordPiece(t, 0, false));
                     sawAdjunct = true;
+                    onlyTime = false;
+                    ++i;
+                    continue;
+                }
+                // 在看书: 在 straight before the verb is the action going on.
+                if (f == C::Preposition && t.function->surface == u"在" && i + 1 == firstVerb) {
+                    forms |= kZhProgressive;
+                    sawAdjunct = true;
+                    onlyTime = false;
                     ++i;
                     continue;
                 }
@@ -484,6 +613,7 @@ private:
                 if (f == C::Disposal && t.function->surface == u"将" && i + 1 < firstVerb + 1 &&
                     (i + 1 == firstVerb || IsAdjunctStart(i + 1))) {
                     sawAdjunct = true;
+                    onlyTime = false;
                     ++i;
                     continue;
                 }
@@ -509,19 +639,61 @@ private:
                     if (f == C::Causative)
                         forms |= kFormCausative;
                     sawAdjunct = true;
+                    onlyTime = false;
                     i = end;
                     continue;
                 }
             }
-            if (t.type == TokenType::Word &&
+            if (IsAlso(i)) {
+                // 我也: the subject takes も; 也 alone: また.
+                if (subject.empty())
+                    adjuncts.push_back(Inserted(u"また"));
+                else
+                    anySubject = true;
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
+            if (IsBetter(i)) {
+                forms |= kZhBetter;
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
+            if (const size_t end = ClockTime(i); end > i) {
+                // 下午两点: 午後二時に.
+                Words(i, end, adjuncts);
+                adjuncts.push_back(Inserted(u"に"));
+                sawAdjunct = true;
+                i = end;
+                continue;
+            }
+            // 昨天买的电脑: a time before a verb and 的 belongs to the clause before the noun.
+            const bool timeOfModifier = subject.empty() && !sawAdjunct && t.type == TokenType::Word &&
+                                        t.wordClass == 't' && i + 1 < firstVerb && IsVerb(i + 1) &&
+                                        HasDe(i + 1, firstVerb);
+            if (IsAdjective(i) && i + 1 == firstVerb) {
+                // 详细说明: an adjective straight before the verb tells how, 詳しく説明する.
+                adjuncts.push_back(AdverbialAdjective(i));
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
+            if (t.type == TokenType::Word && !timeOfModifier &&
                 (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 'J' || t.wordClass == 't')) {
                 adjuncts.push_back(WordPiece(t, 0, false));
+                if (IsPastTime(i))
+                    forms |= kZhPast;
+                onlyTime = onlyTime && t.wordClass == 't';
                 sawAdjunct = true;
                 ++i;
                 continue;
             }
-            if (!sawAdjunct) {
-                size_t end = i;
+            if (!sawAdjunct || (subject.empty() && onlyTime)) {
+                size_t end = timeOfModifier ? i + 1 : i;
                 while (end < firstVerb && !IsAdjunctStart(end))
                     ++end;
                 if (end == i)
@@ -569,9 +741,12 @@ private:
             const std::u16string_view w = m_source.substr(m_tokens[verb].start, 2);
             takenAs = w != u"成为" && w != u"作为" && w != u"认为" && w != u"以为" && w != u"因为" && w != u"行为";
         }
-        bool question = false;
+        bool question = (forms | (m_tokens[verb].function ? m_tokens[verb].function->features : 0)) & kZhQuestion;
         size_t objectEnd = to;
-        while (objectEnd > after && m_tokens[objectEnd - 1].Is(C::Final)) {
+        // 吃饭了: 了 after the object too ends the action.
+        while (objectEnd > after && (m_tokens[objectEnd - 1].Is(C::Final) || m_tokens[objectEnd - 1].Is(C::Aspect))) {
+            if (m_tokens[objectEnd - 1].Is(C::Aspect))
+                forms |= m_tokens[objectEnd - 1].function->features;
             question = question || (m_tokens[objectEnd - 1].function->features & kZhQuestion);
             --objectEnd;
         }
@@ -590,6 +765,14 @@ private:
         if (after < next && m_tokens[after].Is(C::Preposition)) {
             objectParticle = u"に";
             ++after;
+            // 推荐给了朋友: the aspect after the preposition is the verb's.
+            while (after < next && m_tokens[after].Is(C::Aspect)) {
+                forms |= m_tokens[after].function->features;
+                ++after;
+            }
+        } else if (IsOccurrence(m_tokens[verb]) && !takenAs) {
+            // 发生错误: what happens takes が, エラーが発生する.
+            objectParticle = u"が";
         }
         Pieces object;
         Pieces tail;
@@ -703,6 +886,14 @@ private:
         return false;
     }
 
+    // Verbs of what happens, whose object is what happens: 発生, 起こる.
+    static bool IsOccurrence(const ChineseToken& t) {
+        if (t.type != TokenType::Word || t.senses.empty())
+            return false;
+        const std::u16string_view j = t.senses[0].text;
+        return j == u"発生" || j == u"出現" || j == u"現れる" || j == u"起こる" || j == u"生じる";
+    }
+
     // Verbs whose place takes に: 去学校, 学校に行く.
     static bool IsMotionVerb(const ChineseToken& t) {
         if (t.type != TokenType::Word || t.senses.empty())
@@ -713,7 +904,8 @@ private:
                j == u"到着" || j == u"住む" || j == u"参加" || j == u"違反" || j == u"反する" ||
                j == u"属する" || j == u"参与" || j == u"従事" || j == u"適応" || j == u"適合" ||
                j == u"反対" || j == u"会う" || j == u"似る" || j == u"頼る" || j == u"乗る" ||
-               j == u"答える" || j == u"勝つ" || j == u"違背";
+               j == u"答える" || j == u"勝つ" || j == u"違背" || j == u"接続" || j == u"知らせる" ||
+               j == u"連絡";
     }
 
     bool IsAdjunctStart(size_t i) const {
@@ -721,9 +913,10 @@ private:
         if (t.type == TokenType::Function) {
             const ChineseFunction f = t.function->function;
             return f == C::Negation || f == C::Modal || f == C::Progressive || f == C::Preposition ||
-                   f == C::Passive || f == C::Causative || f == C::Disposal;
+                   f == C::Passive || f == C::Causative || f == C::Disposal || f == C::Perfect;
         }
-        return t.type == TokenType::Word && (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't');
+        return t.type == TokenType::Word && (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't' ||
+                                             IsBetter(i));
     }
 
     // 需要 with what is needed after it: the thing takes が before 必要である (代理需要认证:
@@ -788,6 +981,21 @@ private:
             }
         }
         if (adjective == to) {
+            // 到车站要多长时间: 要 before an amount, with no verb, is what it takes, かかる.
+            for (size_t k = from; k + 1 < to; ++k) {
+                if (!m_tokens[k].Is(C::Modal) || m_tokens[k].function->surface != u"要")
+                    continue;
+                if (k > from) {
+                    const bool phrase = m_tokens[from].Is(C::Preposition);
+                    Nominal(phrase ? from + 1 : from, k, out);
+                    out.push_back(phrase ? WordPiece(m_tokens[from], 0, false) : Inserted(modifier ? u"が" : u"は"));
+                }
+                Nominal(k + 1, to, out);
+                Piece takes = WordPiece(m_tokens[k], 0, false);
+                takes.text = m_arena.Keep(InflectJapanese(u"かかる", {kVerbClass, 2, 10}, extra));
+                out.push_back(std::move(takes));
+                return;
+            }
             // 在这种秩序中，作为社会的一员，无论婚生或非婚生: a phrase of its own, the
             // postposition after its noun.
             const ChineseToken& first = m_tokens[from];
@@ -823,15 +1031,36 @@ private:
         } else {
             Nominal(from, subjectEnd, out);
         }
+        bool also = false;
+        for (size_t i = subjectEnd; i < adjective; ++i)
+            also = also || IsAlso(i);
         if (subjectEnd > from)
-            out.push_back(Inserted(modifier ? u"が" : u"は"));
+            out.push_back(Inserted(also ? u"も" : modifier ? u"が" : u"は"));
         Append(out, where);
         for (size_t i = subjectEnd; i < adjective; ++i) {
             const ChineseToken& t = m_tokens[i];
-            if (t.type == TokenType::Function)
+            if (IsPastTime(i))
+                forms |= kZhPast;
+            if (IsAlso(i)) {
+                if (subjectEnd == from)
+                    out.push_back(Inserted(u"また"));
+            } else if (t.type == TokenType::Function) {
                 forms |= t.function->features;
-            else
+                if (t.Is(C::Perfect))
+                    out.push_back(WordPiece(t, 0, false));
+            } else {
                 out.push_back(WordPiece(t, 0, false));
+            }
+        }
+        // 天气冷了: 了 after an adjective is the change to it, 寒くなった.
+        if (!(forms & kZhExcess) && adjective + 1 < to && m_tokens[adjective + 1].Is(C::Aspect) &&
+            (m_tokens[adjective + 1].function->features & kZhPast) && !LinksAdjectives(adjective + 1)) {
+            Piece p = AdverbialAdjective(adjective);
+            p.text = m_arena.Keep(std::u16string(p.text) +
+                                  InflectJapanese(u"なる", {kVerbClass, 2, 10}, (forms & ~uint32_t(kZhQuestion)) | kFormPast | extra));
+            out.push_back(std::move(p));
+            Words(adjective + 2, to, out);
+            return;
         }
         // 聪明而且勤奋: 聡明で、しかも勤勉である; the last adjective is the predicate.
         while (adjective + 2 < to && LinksAdjectives(adjective + 1)) {

@@ -82,12 +82,26 @@ Conjugable Derive(Conjugable v, uint32_t forms) {
 }
 
 std::u16string VerbForm(Conjugable v, uint32_t forms) {
+    // 已经看过: the experience is had now, 見たことがある.
+    if ((forms & kFormExperience) && !(forms & kFormNegative))
+        forms &= ~uint32_t(kFormPast);
     v = Derive(v, forms);
     if (forms & kFormWant) {
         Conjugable wish{With(v, Form::Continuative) + u"た", kAdjectiveType};
         return AdjectiveForm(wish, forms);
     }
     const bool isAru = v.type == 10 && EndsWith(v.stem, u"あ");
+    if (forms & kFormRequest) {
+        // 请不要: the negation asked for, ないでください.
+        if (forms & (kFormNegative | kFormMustNot))
+            return With(v, Form::Irrealis) + u"ないでください";
+        return Past(v, u'て', u'で') + u"ください";
+    }
+    if (forms & kFormBetter) {
+        if (forms & (kFormNegative | kFormMustNot))
+            return With(v, Form::Irrealis) + u"ないほうがいい";
+        return Past(v, u'た', u'だ') + u"ほうがいい";
+    }
     if (forms & kFormRight)
         return With(v, Form::Terminal) + u"権利を有する";
     if (forms & kFormMustNot)
@@ -102,6 +116,9 @@ std::u16string VerbForm(Conjugable v, uint32_t forms) {
         const std::u16string base = isAru ? v.stem.substr(0, v.stem.size() - 1) : With(v, Form::Irrealis);
         return base + ((forms & kFormPast) ? u"なかった" : u"ない");
     }
+    // 読んでい is no form of its own before the next clause: 読んでいて.
+    if ((forms & kFormConnective) && (forms & kFormProgressive))
+        return With(v, Form::Continuative) + u"て";
     if (forms & kFormConnective)
         return With(v, Form::Continuative);
     if (forms & kFormPast)

@@ -24,6 +24,8 @@ enum JapaneseForm : uint32_t {
     kFormMay = 1u << 10,
     kFormRight = 1u << 11,       // 移動する権利を有する
     kFormExcess = 1u << 12,      // 長すぎる, 読みすぎる
+    kFormRequest = 1u << 13,     // 読んでください, 読まないでください
+    kFormBetter = 1u << 14,      // 読んだほうがいい, 読まないほうがいい
     kFormPassive = 1u << 16,
     kFormCausative = 1u << 17,
     kFormConnective = 1u << 18,  // 書いて, 高くて, であり

@@ -180,7 +180,7 @@ const Case kChinese[] = {
     {"此方法有效。", "この方法は有効である。"},
     {"这一问题很重要。", "この問題はとても重要である。"},
     // The phrases before the verb in their Chinese order; the place after 到 takes に.
-    {"请将文件从桌面复制到目录。", "ファイルをデスクトップからディレクトリにコピーする。"},
+    {"请将文件从桌面复制到目录。", "ファイルをデスクトップからディレクトリにコピーしてください。"},
     // After a modal the verb is the clause's own; a verb after 的 names a thing.
     {"他们有权享受法律的保护。", "彼らは法律の保護を享受する権利を有する。"},
     {"他们有权享受法律的平等保护。", "彼らは法律の平等保護を享受する権利を有する。"},
@@ -232,6 +232,34 @@ const Case kChinese[] = {
     {"这太高。", "これは高すぎる。"},
     // A word and the aspect particle 了 is the word's past form, not a word of the data.
     {"电脑坏了。", "コンピュータは壊れた。"},
+    // 已经, 已: the adverb and the past; a time gone by puts its clause in the past, and a time
+    // before a verb and 的 belongs to that clause.
+    {"昨天买的电脑已经坏了。", "昨日買ったコンピュータはもう壊れた。"},
+    {"操作已完成。", "操作はすでに完成した。"},
+    {"我已经看过这部电影。", "私はもうこの映画を見たことがある。"},
+    // 了 after the object; the subject after a time; a noun of the data whose Japanese is a verb.
+    {"昨天我去了东京。", "私は昨日東京に行った。"},
+    {"我们昨天见面了。", "私たちは昨日出会った。"},
+    // 了 after an adjective: the change to it.
+    {"天气冷了。", "天気は寒くなった。"},
+    // 在 straight before the verb: the action going on.
+    {"她在写信。", "彼女は手紙を書いている。"},
+    // 请: てください, 请不要: ないでください; an adjective straight before the verb as an adverb.
+    {"请输入密码。", "パスワードを入力してください。"},
+    {"请不要删除这个文件。", "このファイルを削除しないでください。"},
+    {"请详细说明原因。", "詳しく原因を説明してください。"},
+    // 也 after the subject: も.
+    {"他也是学生。", "彼も学生である。"},
+    // 会 tells what will happen; 最好: ほうがいい; a modal and its negation ask.
+    {"明天会下雨。", "明日雨が降る。"},
+    {"你最好早点睡觉。", "あなたは早めに寝たほうがいい。"},
+    {"你是不是学生？", "あなたは学生であるか？"},
+    // 要 before an amount with no verb: かかる.
+    {"到车站要多长时间？", "駅までどのくらいかかる？"},
+    // Times of the clock take に; Chinese numerals before a counter.
+    {"我早上六点半起床。", "私は朝六時半に起きる。"},
+    // 之一: の一つ.
+    {"北京是中国的首都之一。", "北京は中国の首都の一つである。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
