@@ -28,10 +28,35 @@ public:
 
     void Run() {
         size_t from = 0;
+        bool saidWhy = false;  // 因为…，所以: the first clause took ので, the second drops 所以
         for (size_t i = 0; i <= m_tokens.size(); ++i) {
             if (i < m_tokens.size() && !EndsClause(m_tokens[i]))
                 continue;
-            Clause(from, i, m_out, false);
+            if (saidWhy && from < i && IsOpening(from, kThenWords))
+                ++from;
+            saidWhy = false;
+            // A clause before a comma and another clause of the sentence goes on to it.
+            const size_t next = NextClause(i);
+            if (next == i) {
+                Clause(from, i, m_out, false);
+            } else if (const std::u16string_view* sub = from < i ? Subordinator(from) : nullptr) {
+                // 因为下雨，…: the clause, then ので, ため, なら or が.
+                const bool predicate = HasPredicate(from + 1, i);
+                Clause(from + 1, i, m_out, true);
+                m_out.push_back(Inserted(predicate ? sub[0] : sub[1]));
+                saidWhy = sub[0] == u"ので" || sub[0] == u"ため" || sub[0] == u"が";
+            } else if (!HasPredicate(from, i) || m_tokens[from].Is(C::Preposition) ||
+                       m_tokens[i - 1].Is(C::Final)) {
+                Clause(from, i, m_out, false);
+            } else if (IsOpening(next, kSoWords) || IsOpening(next, kButWords)) {
+                // …，所以: …ので; …，但是: …が.
+                Clause(from, i, m_out, false);
+                m_out.push_back(Inserted(IsOpening(next, kSoWords) ? u"ので" : u"が"));
+                saidWhy = true;
+            } else {
+                // 起床，然后喝咖啡: 起き、それから; 是首都，也是: 首都であり、また.
+                Clause(from, i, m_out, false, kFormConnective);
+            }
             if (i < m_tokens.size())
                 m_out.push_back(Mark(m_tokens[i]));
             from = i + 1;
@@ -39,6 +64,61 @@ public:
     }
 
 private:
+    static constexpr std::u16string_view kSoWords[] = {u"所以"};
+    static constexpr std::u16string_view kButWords[] = {u"但是", u"但", u"可是", u"不过"};
+    // What 所以 and 但是 add after a clause that said why or what stands against.
+    static constexpr std::u16string_view kThenWords[] = {u"所以", u"但是", u"但", u"可是", u"不过"};
+
+    template <size_t N>
+    bool IsOpening(size_t i, const std::u16string_view (&words)[N]) const {
+        if (i >= m_tokens.size() || !m_tokens[i].Is(C::Conjunction))
+            return false;
+        for (std::u16string_view w : words)
+            if (m_tokens[i].function->surface == w)
+                return true;
+        return false;
+    }
+
+    // The start of the clause after a comma at i that the same sentence goes on with, or i.
+    size_t NextClause(size_t i) const {
+        if (i >= m_tokens.size() || (m_source[m_tokens[i].start] != u'，' && m_source[m_tokens[i].start] != u','))
+            return i;
+        size_t k = i + 1;
+        while (k < m_tokens.size() && m_tokens[k].type == TokenType::Space)
+            ++k;
+        if (k >= m_tokens.size() || EndsClause(m_tokens[k]) || m_tokens[k].type == TokenType::Punctuation)
+            return i;
+        return k;
+    }
+
+    // Conjunctions that make their clause lead to the next, with their Japanese after the
+    // clause: after a predicate and after a noun.
+    const std::u16string_view* Subordinator(size_t i) const {
+        static constexpr std::u16string_view kBecause[] = {u"ので", u"のため"};
+        static constexpr std::u16string_view kOwing[] = {u"ため", u"のため"};
+        static constexpr std::u16string_view kIf[] = {u"なら", u"なら"};
+        static constexpr std::u16string_view kThough[] = {u"が", u"であるが"};
+        if (!m_tokens[i].Is(C::Conjunction))
+            return nullptr;
+        const std::u16string_view w = m_tokens[i].function->surface;
+        if (w == u"因为")
+            return kBecause;
+        if (w == u"由于")
+            return kOwing;
+        if (w == u"如果" || w == u"要是")
+            return kIf;
+        if (w == u"虽然" || w == u"尽管")
+            return kThough;
+        return nullptr;
+    }
+
+    bool HasPredicate(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (IsVerb(k) || IsAdjective(k))
+                return true;
+        return false;
+    }
+
     bool EndsClause(const ChineseToken& t) const {
         if (t.type == TokenType::Space)
             return false;
@@ -115,6 +195,42 @@ private:
     bool IsVerbAfter(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k)
             if (IsVerb(k))
+                return true;
+        return false;
+    }
+
+    // Verbs of a lasting state or use rather than a deed done.
+    bool IsState(size_t i) const {
+        const std::u16string_view w = Surface(i);
+        for (std::u16string_view v : {u"喜欢", u"爱", u"知道", u"认识", u"需要", u"希望", u"想", u"认为", u"觉得",
+                                  u"相信", u"属于", u"包括", u"包含", u"支持", u"使用", u"用", u"具有", u"拥有",
+                                  u"住", u"提供", u"管理", u"适用", u"代表", u"表示", u"负责", u"依赖", u"存在",
+                                  u"懂", u"会", u"在", u"要", u"能", u"看", u"听", u"关心", u"担心", u"怕"})
+            if (w == v)
+                return true;
+        return false;
+    }
+
+    // Words of time and times of the clock only: 下午两点.
+    bool OnlyTime(size_t from, size_t to) const {
+        for (size_t k = from; k < to;) {
+            if (const size_t end = ClockTime(k); end > k)
+                k = end;
+            else if (m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 't')
+                ++k;
+            else
+                return false;
+        }
+        return true;
+    }
+
+    // Units a length of time is counted in: 三年, 两个小时.
+    bool IsDurationUnit(size_t i) const {
+        if (m_tokens[i].type != TokenType::Word)
+            return false;
+        const std::u16string_view w = Surface(i);
+        for (std::u16string_view u : {u"年", u"天", u"小时", u"分钟", u"星期", u"周", u"秒", u"秒钟", u"个月"})
+            if (w == u)
                 return true;
         return false;
     }
@@ -429,7 +545,9 @@ private:
                 }
                 if (clause) {
                     // A relative clause: Japanese puts it before the noun as it stands.
+                    m_bRelative = true;
                     Clause(segment, i, out, true);
+                    m_bRelative = false;
                 } else if (i > segment && IsAdjective(i - 1) && OnlyDeterminers(segment, i - 1)) {
                     // 丰富的, 非常清晰的: the adjective's own attributive form.
                     Words(segment, i - 1, out);
@@ -513,6 +631,8 @@ private:
     // extra: forms the clause's own verb takes besides its words' (the continuative before
     // the next clause).
     void Clause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
+        const bool relative = m_bRelative;
+        m_bRelative = false;
         if (from >= to)
             return;
         // Clauses inside clauses inside clauses: past a few, the words stand as they are.
@@ -760,6 +880,42 @@ private:
                 break;
             }
         }
+        // 预定下午两点开始: a time before the second verb is that verb's.
+        size_t secondVerb = next;
+        if (next < objectEnd && next > after && OnlyTime(after, next))
+            next = after;
+        // 学习日语已经三年了: the time the action has gone on, 勉強してもう三年になる.
+        size_t lasted = objectEnd;
+        if (objectEnd < to && m_tokens[objectEnd].Is(C::Aspect) && next == objectEnd && !modifier) {
+            size_t k = objectEnd;
+            if (k > after && IsDurationUnit(k - 1)) {
+                --k;
+                if (k > after && m_tokens[k - 1].Is(C::Measure))
+                    --k;
+                const size_t unit = k;
+                while (k > after && IsNumeral(k - 1))
+                    --k;
+                if (k > after && m_tokens[k - 1].Is(C::Perfect))
+                    --k;
+                if (k < unit && IsNumeral(unit - 1))
+                    lasted = k;
+            }
+        }
+        if (lasted < objectEnd) {
+            forms &= ~uint32_t(kZhPast);
+            Append(out, subject);
+            if (!subject.empty())
+                out.push_back(Inserted(anySubject ? u"も" : u"は"));
+            Append(out, adjuncts);
+            if (lasted > after) {
+                Nominal(after, lasted, out);
+                out.push_back(Inserted(u"を"));
+            }
+            out.push_back(WordPiece(m_tokens[verb], kFormTe, true));
+            Words(lasted, objectEnd, out);
+            out.push_back(Inserted(m_arena.Keep(u"に" + InflectJapanese(u"なる", {kVerbClass, 2, 10}, extra & kFormConnective))));
+            return;
+        }
         // 住在东京: 東京に住む; the place after the verb takes the preposition's postposition.
         std::u16string_view objectParticle = takenAs ? u"と" : IsMotionVerb(m_tokens[verb]) ? u"に" : u"を";
         if (after < next && m_tokens[after].Is(C::Preposition)) {
@@ -802,7 +958,7 @@ private:
             Nominal(after, next, object);
             if (next < objectEnd) {
                 Clause(next, objectEnd, tail, true);
-                verbClauseObject = !HasWords(object) && HasWords(tail) && IsPlainVerb(next);
+                verbClauseObject = !HasWords(object) && HasWords(tail) && IsPlainVerb(secondVerb);
             }
         }
 
@@ -827,6 +983,9 @@ private:
         if (verbClauseObject && IsPlainVerb(verb))
             out.push_back(Inserted(u"ことを"));
         uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
+        // 我买的书: what someone did to the thing, 私が買った本; not a lasting state (我喜欢的书).
+        if (relative && !subject.empty() && inflection == 0 && IsPlainVerb(verbIndex) && !IsState(verbIndex))
+            inflection = kFormPast;
         if (v.Is(C::Copula)) {
             inflection |= v.function->features;
             if (!object.empty()) {
@@ -1081,6 +1240,7 @@ private:
     TextArena& m_arena;
     Pieces& m_out;
     int m_nDepth = 0;
+    bool m_bRelative = false;  // the clause to come modifies a noun through 的
 };
 
 } // namespace

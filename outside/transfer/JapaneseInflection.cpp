@@ -116,6 +116,8 @@ std::u16string VerbForm(Conjugable v, uint32_t forms) {
         const std::u16string base = isAru ? v.stem.substr(0, v.stem.size() - 1) : With(v, Form::Irrealis);
         return base + ((forms & kFormPast) ? u"なかった" : u"ない");
     }
+    if (forms & kFormTe)
+        return Past(v, u'て', u'で');
     // 読んでい is no form of its own before the next clause: 読んでいて.
     if ((forms & kFormConnective) && (forms & kFormProgressive))
         return With(v, Form::Continuative) + u"て";

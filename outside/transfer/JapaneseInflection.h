@@ -26,6 +26,7 @@ enum JapaneseForm : uint32_t {
     kFormExcess = 1u << 12,      // 長すぎる, 読みすぎる
     kFormRequest = 1u << 13,     // 読んでください, 読まないでください
     kFormBetter = 1u << 14,      // 読んだほうがいい, 読まないほうがいい
+    kFormTe = 1u << 15,          // 読んで, before what follows the action
     kFormPassive = 1u << 16,
     kFormCausative = 1u << 17,
     kFormConnective = 1u << 18,  // 書いて, 高くて, であり

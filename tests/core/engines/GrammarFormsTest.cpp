@@ -260,6 +260,21 @@ const Case kChinese[] = {
     {"我早上六点半起床。", "私は朝六時半に起きる。"},
     // 之一: の一つ.
     {"北京是中国的首都之一。", "北京は中国の首都の一つである。"},
+    // A clause before a comma and another clause goes on to it: the continuative, ので before
+    // 所以, が before 但是; 因为, 由于, 如果 after their clause, what needs a subject taking が.
+    {"我每天早上七点起床，然后喝咖啡。", "私は毎日朝七時に起き、それからコーヒーを飲む。"},
+    {"这本书非常有意思，所以我也推荐给了朋友。", "この本は非常に面白いので、私も友達に推薦した。"},
+    {"他很忙，但是他每天学习。", "彼はとても忙しいが、彼は毎日勉強する。"},
+    {"因为下雨，我没去学校。", "雨が降るので、私は学校に行かなかった。"},
+    {"如果你有问题，请告诉我。", "あなたが問題があるなら、私に知らせてください。"},
+    {"由于网络错误，无法连接服务器。", "ネットワーク誤りのため、サーバーに接続することができない。"},
+    {"由于发生错误，处理已中断。", "誤りが発生するため、処理はすでに中断した。"},
+    // A relative clause with its subject tells a deed done.
+    {"我买的书很有意思。", "私が買った本はとても面白い。"},
+    // The time an action has gone on: …してもう三年になる.
+    {"她学习日语已经三年了。", "彼女は日本語を勉強してもう三年になる。"},
+    // A time before the second verb is that verb's.
+    {"会议预定下午两点开始。", "会議は午後二時に始めることを予定する。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
