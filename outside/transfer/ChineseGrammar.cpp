@@ -47,6 +47,9 @@ const ChineseFunctionWord kWords[] = {
     {u"可不可以", C::Modal, kZhPotential | kZhQuestion, u""},
     {u"会不会", C::Modal, kZhQuestion, u""},
     {u"要不要", C::Modal, kZhWant | kZhQuestion, u""},
+    // 是否 (要): whether, a question of the verb.
+    {u"是否", C::Modal, kZhQuestion, u""},
+    {u"是否要", C::Modal, kZhQuestion, u""},
     {u"可能", C::Modal, kZhMay, u""},
     {u"应该", C::Modal, kZhShould, u""},
     {u"应当", C::Modal, kZhShould, u""},
@@ -147,7 +150,7 @@ const ChineseFunctionWord kWords[] = {
     {u"那些", C::Demonstrative, 0, u"それらの"},
     {u"那种", C::Demonstrative, 0, u"そのような"},
     {u"其", C::Demonstrative, 0, u"その"},
-    {u"该", C::Demonstrative, 0, u"当該"},
+    {u"该", C::Demonstrative, 0, u"この"},
     {u"每", C::Demonstrative, 0, u"各"},
     {u"每个", C::Demonstrative, 0, u"各"},
     {u"各", C::Demonstrative, 0, u"各"},

@@ -29,16 +29,28 @@ public:
     void Run() {
         size_t from = 0;
         bool saidWhy = false;  // 因为…，所以: the first clause took ので, the second drops 所以
+        uint32_t asked = 0;    // 请先关闭…，然后重新启动: the request goes on to the next clause
         for (size_t i = 0; i <= m_tokens.size(); ++i) {
             if (i < m_tokens.size() && !EndsClause(m_tokens[i]))
                 continue;
             if (saidWhy && from < i && IsOpening(from, kThenWords))
                 ++from;
             saidWhy = false;
+            const uint32_t extra = asked;
+            asked = 0;
+            bool stop = false;
             // A clause before a comma and another clause of the sentence goes on to it.
             const size_t next = NextClause(i);
             if (next == i) {
-                Clause(from, i, m_out, false);
+                Clause(from, i, m_out, false, extra);
+            } else if (from < i && IsRequest(next) && !Subordinator(from)) {
+                // 安装已完成，请重新启动: a request after a statement is a sentence of its own.
+                Clause(from, i, m_out, false, extra);
+                stop = true;
+            } else if (from < i && IsRequest(from) && !IsRequest(next) && !IsOpening(next, kButWords)) {
+                // 请先关闭…，然后…: 閉じて、それから…てください.
+                Clause(from, i, m_out, false, kFormTe);
+                asked = kFormRequest;
             } else if (const std::u16string_view* sub = from < i ? Subordinator(from) : nullptr) {
                 // 因为下雨，…: the clause, then ので, ため, なら or が.
                 const bool predicate = HasPredicate(from + 1, i);
@@ -57,10 +69,21 @@ public:
                 // 起床，然后喝咖啡: 起き、それから; 是首都，也是: 首都であり、また.
                 Clause(from, i, m_out, false, kFormConnective);
             }
-            if (i < m_tokens.size())
-                m_out.push_back(Mark(m_tokens[i]));
+            if (i < m_tokens.size()) {
+                Piece mark = Mark(m_tokens[i]);
+                if (stop)
+                    mark.text = u"。";
+                m_out.push_back(std::move(mark));
+            }
             from = i + 1;
         }
+    }
+
+    // A clause that asks the reader: 请 opening it, or after 你, 您.
+    bool IsRequest(size_t i) const {
+        while (i < m_tokens.size() && (IsWord(i, u"你") || IsWord(i, u"您")))
+            ++i;
+        return i < m_tokens.size() && m_tokens[i].Is(C::Modal) && (m_tokens[i].function->features & kZhRequest);
     }
 
 private:
@@ -199,6 +222,16 @@ private:
         return false;
     }
 
+    // Nouns that a clause before them tells the content of: 受教育的权利, 学习的方法.
+    bool IsContent(size_t i) const {
+        const std::u16string_view w = Surface(i);
+        for (std::u16string_view n : {u"权利", u"自由", u"目的", u"方法", u"能力", u"机会", u"义务", u"方式", u"手段",
+                                  u"责任", u"条件", u"过程", u"需要", u"必要", u"权", u"时候", u"时间", u"理由"})
+            if (w == n)
+                return true;
+        return false;
+    }
+
     // Verbs of a lasting state or use rather than a deed done.
     bool IsState(size_t i) const {
         const std::u16string_view w = Surface(i);
@@ -222,6 +255,18 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // A length of time and nothing else: 三年, 两个小时.
+    bool IsDuration(size_t from, size_t to) const {
+        if (to < from + 2 || !IsDurationUnit(to - 1))
+            return false;
+        size_t k = to - 1;
+        if (m_tokens[k - 1].Is(C::Measure))
+            --k;
+        while (k > from && IsNumeral(k - 1))
+            --k;
+        return k == from && k + 1 < to && IsNumeral(k);
     }
 
     // Units a length of time is counted in: 三年, 两个小时.
@@ -546,6 +591,7 @@ private:
                 if (clause) {
                     // A relative clause: Japanese puts it before the noun as it stands.
                     m_bRelative = true;
+                    m_bRelativeThing = i + 1 < to && !IsContent(i + 1);
                     Clause(segment, i, out, true);
                     m_bRelative = false;
                 } else if (i > segment && IsAdjective(i - 1) && OnlyDeterminers(segment, i - 1)) {
@@ -632,6 +678,7 @@ private:
     // the next clause).
     void Clause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
         const bool relative = m_bRelative;
+        const bool relativeThing = m_bRelativeThing;
         m_bRelative = false;
         if (from >= to)
             return;
@@ -918,6 +965,13 @@ private:
         }
         // 住在东京: 東京に住む; the place after the verb takes the preposition's postposition.
         std::u16string_view objectParticle = takenAs ? u"と" : IsMotionVerb(m_tokens[verb]) ? u"に" : u"を";
+        // 喜欢音乐, 找不到文件: a verb whose Japanese is an adjective takes が (音楽が好きである).
+        if (m_tokens[verb].type == TokenType::Word && !m_tokens[verb].senses.empty() &&
+            m_tokens[verb].senses[0].kind.wordClass == kAdjectiveClass)
+            objectParticle = u"が";
+        // 等了两个小时: a length of time takes no particle.
+        if (IsDuration(after, next))
+            objectParticle = u"";
         if (after < next && m_tokens[after].Is(C::Preposition)) {
             objectParticle = u"に";
             ++after;
@@ -983,8 +1037,10 @@ private:
         if (verbClauseObject && IsPlainVerb(verb))
             out.push_back(Inserted(u"ことを"));
         uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
-        // 我买的书: what someone did to the thing, 私が買った本; not a lasting state (我喜欢的书).
-        if (relative && !subject.empty() && inflection == 0 && IsPlainVerb(verbIndex) && !IsState(verbIndex))
+        // 我买的书, 输入的密码: what was done to the thing, 私が買った本, 入力したパスワード; not a
+        // lasting state (我喜欢的书), nor the right or the aim the clause tells (受教育的权利).
+        if (relative && inflection == 0 && IsPlainVerb(verbIndex) && !IsState(verbIndex) &&
+            (!subject.empty() || (relativeThing && verbIndex + 1 == to)))
             inflection = kFormPast;
         if (v.Is(C::Copula)) {
             inflection |= v.function->features;
@@ -1069,6 +1125,9 @@ private:
 
     bool IsAdjunctStart(size_t i) const {
         const ChineseToken& t = m_tokens[i];
+        // 城市的冬天: a word after 的 is the noun it describes.
+        if (i > 0 && m_tokens[i - 1].Is(C::De) && t.type == TokenType::Word)
+            return false;
         if (t.type == TokenType::Function) {
             const ChineseFunction f = t.function->function;
             return f == C::Negation || f == C::Modal || f == C::Progressive || f == C::Preposition ||
@@ -1240,7 +1299,8 @@ private:
     TextArena& m_arena;
     Pieces& m_out;
     int m_nDepth = 0;
-    bool m_bRelative = false;  // the clause to come modifies a noun through 的
+    bool m_bRelative = false;       // the clause to come modifies a noun through 的
+    bool m_bRelativeThing = false;  // and the noun is a thing, not what the clause is about
 };
 
 } // namespace

@@ -91,6 +91,8 @@ std::u16string VerbForm(Conjugable v, uint32_t forms) {
         return AdjectiveForm(wish, forms);
     }
     const bool isAru = v.type == 10 && EndsWith(v.stem, u"あ");
+    if (forms & kFormTe)
+        return Past(v, u'て', u'で');
     if (forms & kFormRequest) {
         // 请不要: the negation asked for, ないでください.
         if (forms & (kFormNegative | kFormMustNot))
@@ -110,14 +112,13 @@ std::u16string VerbForm(Conjugable v, uint32_t forms) {
         return With(v, Form::Irrealis) + u"なければならない";
     if (forms & kFormShould)
         return With(v, Form::Terminal) + u"べきである";
+    // 可能已损坏: what may have happened, 破損したかもしれない.
     if (forms & kFormMay)
-        return With(v, Form::Terminal) + u"かもしれない";
+        return ((forms & kFormPast) ? Past(v, u'た', u'だ') : With(v, Form::Terminal)) + u"かもしれない";
     if (forms & kFormNegative) {
         const std::u16string base = isAru ? v.stem.substr(0, v.stem.size() - 1) : With(v, Form::Irrealis);
         return base + ((forms & kFormPast) ? u"なかった" : u"ない");
     }
-    if (forms & kFormTe)
-        return Past(v, u'て', u'で');
     // 読んでい is no form of its own before the next clause: 読んでいて.
     if ((forms & kFormConnective) && (forms & kFormProgressive))
         return With(v, Form::Continuative) + u"て";

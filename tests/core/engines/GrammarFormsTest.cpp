@@ -222,7 +222,7 @@ const Case kChinese[] = {
     {"太好了！", "よかった！"},
     // 需要: what is needed takes が before 必要である, an action 必要がある; a verb that is a
     // noun in Japanese may be what needs.
-    {"代理服务器需要认证。", "代理サーバーは認証が必要である。"},
+    {"代理服务器需要认证。", "プロキシサーバーは認証が必要である。"},
     {"你不需要输入密码。", "あなたはパスワードを入力する必要がない。"},
     {"这个连接需要一种认证方法。", "この接続は認証方法が必要である。"},
     // An action before 需要 is what needs: …するには.
@@ -275,6 +275,21 @@ const Case kChinese[] = {
     {"她学习日语已经三年了。", "彼女は日本語を勉強してもう三年になる。"},
     // A time before the second verb is that verb's.
     {"会议预定下午两点开始。", "会議は午後二時に始めることを予定する。"},
+    // A request after a statement is a sentence of its own; one before another clause goes on
+    // to it with て, the clause after it asking too.
+    {"正在处理，请稍等。", "処理している。少し待ってください。"},
+    {"请先关闭所有程序，然后重新启动计算机。", "あらかじめすべてのプログラムを閉じて、それからコンピュータを再起動してください。"},
+    // What may have happened; 是否: a question.
+    {"文件可能已损坏。", "ファイルはすでに破損したかもしれない。"},
+    {"是否要保存更改？", "変更を保存するか？"},
+    // A verb whose Japanese is an adjective takes が; a length of time no particle.
+    {"找不到指定的文件。", "指定したファイルが見つからない。"},
+    {"我也喜欢音乐。", "私も音楽が好きである。"},
+    {"他等了两个小时。", "彼は二時間待った。"},
+    // A relative clause of a verb alone before a thing: what was done to it.
+    {"输入的密码不正确。", "入力したパスワードは正しくない。"},
+    // A word after 的 is the noun it describes, a word of time too.
+    {"这个城市的冬天很冷。", "この都市の冬はとても寒い。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
