@@ -290,7 +290,7 @@ private:
 
     // 最好 before a verb: had better.
     bool IsBetter(size_t i) const {
-        return IsWord(i, u"最好") && i + 1 < m_tokens.size() && (IsVerb(i + 1) || IsAdjunctStart(i + 1));
+        return m_tokens[i].wordClass == 'A' && IsWord(i, u"最好") && i + 1 < m_tokens.size() && (IsVerb(i + 1) || IsAdjunctStart(i + 1));
     }
 
     // Only the reader before 请: nothing, 你 or 您.
@@ -303,11 +303,10 @@ private:
 
     // Words of a time gone by, which put the clause in the past: 昨天买的电脑.
     bool IsPastTime(size_t i) const {
-        if (m_tokens[i].type != TokenType::Word)
+        if (m_tokens[i].type != TokenType::Word || m_tokens[i].wordClass != 't')
             return false;
         const std::u16string_view w = Surface(i);
-        for (std::u16string_view p : {u"昨天", u"前天", u"昨晚", u"去年", u"前年", u"上周", u"上星期", u"上个月",
-                                  u"上次", u"刚才", u"当时", u"那时", u"那时候", u"从前"})
+        for (std::u16string_view p : {u"昨天", u"前天", u"昨晚", u"去年", u"前年", u"上周", u"上个月", u"刚才"})
             if (w == p)
                 return true;
         return false;
@@ -318,7 +317,7 @@ private:
         const ChineseToken& t = m_tokens[i];
         if (t.type == TokenType::Number)
             return true;
-        if (t.type != TokenType::Word)
+        if (t.type != TokenType::Word || t.wordClass != 'U')
             return false;
         for (char16_t c : Surface(i))
             if (std::u16string_view(u"〇零一二三四五六七八九十百千万两几").find(c) == std::u16string_view::npos)
@@ -341,6 +340,24 @@ private:
         else if (k + 1 < m_tokens.size() && IsNumeral(k) && IsWord(k + 1, u"分"))
             k += 2;
         return k;
+    }
+
+    // Where the adverbs of degree before the word at i begin.
+    size_t DegreeOf(size_t from, size_t i) const {
+        while (i > from && m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].wordClass == 'F')
+            --i;
+        return i;
+    }
+
+    // An adjective before its noun: 多い, 明確な, 健康の.
+    Piece AttributiveAdjective(size_t i) const {
+        const Sense& s = m_tokens[i].senses[0];
+        Piece p = WordPiece(m_tokens[i], 0, false);
+        if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation != kAdjectiveType)
+            p.text = m_arena.Join(p.text, u"な");
+        else if (s.kind.wordClass != kAdjectiveClass && s.kind.wordClass != kVerbClass)
+            p.text = m_arena.Join(p.text, u"の");  // an adjective that is a noun in Japanese: 健康の
+        return p;
     }
 
     // An adjective as an adverb: 詳しく, 簡単に.
@@ -597,13 +614,29 @@ private:
                 } else if (i > segment && IsAdjective(i - 1) && OnlyDeterminers(segment, i - 1)) {
                     // 丰富的, 非常清晰的: the adjective's own attributive form.
                     Words(segment, i - 1, out);
-                    const Sense& s = m_tokens[i - 1].senses[0];
-                    Piece p = WordPiece(m_tokens[i - 1], 0, false);
-                    if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation != kAdjectiveType)
-                        p.text = m_arena.Join(p.text, u"な");
-                    else if (s.kind.wordClass != kAdjectiveClass && s.kind.wordClass != kVerbClass)
-                        p.text = m_arena.Join(p.text, u"の");  // an adjective that is a noun in Japanese: 健康の
-                    out.push_back(std::move(p));
+                    out.push_back(AttributiveAdjective(i - 1));
+                } else if (const size_t degree = DegreeOf(segment, i - 1);
+                           IsAdjective(i - 1) && degree > segment && m_tokens[degree - 1].type == TokenType::Word &&
+                           IsNounLike(degree - 1) &&
+                           (degree < i - 1 || m_tokens[i - 1].senses[0].kind.conjugation == kAdjectiveType)) {
+                    // 人口最多的城市: a noun and its adjective before 的, 人口が最も多い都市; a place
+                    // before them takes で (世界上: 世界で). After 和 the adjective is one more noun
+                    // of a list (权利和自由的); one that is a noun in Japanese too, without an adverb,
+                    // makes a compound (基本自由).
+                    size_t owner = segment;
+                    for (size_t k = segment + 1; k + 1 < degree; ++k) {
+                        if (m_tokens[k].type == TokenType::Word && IsPlace(k)) {
+                            const bool bare = IsWord(k, u"上") || IsWord(k, u"里");
+                            Nominal(segment, bare ? k : k + 1, out);
+                            out.push_back(Inserted(IsTime(k) ? u"に" : u"で"));
+                            owner = k + 1;
+                        }
+                    }
+                    Nominal(owner, degree, out);
+                    if (degree > owner)
+                        out.push_back(Inserted(u"が"));
+                    Words(degree, i - 1, out);
+                    out.push_back(AttributiveAdjective(i - 1));
                 } else if (i == segment + 1 && m_tokens[segment].type == TokenType::Word &&
                            !m_tokens[segment].senses.empty() &&
                            m_tokens[segment].senses[0].kind.wordClass == kAdjectiveClass &&

@@ -290,6 +290,10 @@ const Case kChinese[] = {
     {"输入的密码不正确。", "入力したパスワードは正しくない。"},
     // A word after 的 is the noun it describes, a word of time too.
     {"这个城市的冬天很冷。", "この都市の冬はとても寒い。"},
+    // A noun and its adjective before 的: が between them, a place before them with で; 是, 也是
+    // in two clauses: であり、また.
+    {"东京是日本的首都，也是世界上人口最多的城市之一。", "東京は日本の首都であり、また世界で人口が最も多い都市の一つである。"},
+    {"这是一个价格便宜的电脑。", "これは価格が安いコンピュータである。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
