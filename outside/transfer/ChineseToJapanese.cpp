@@ -43,6 +43,12 @@ public:
             const size_t next = NextClause(i);
             if (next == i) {
                 Clause(from, i, m_out, false, extra);
+            } else if (const std::u16string_view when = TimeOfClause(from, i); !when.empty()) {
+                // 下载完成后，…: ダウンロードが完成した後、; 当…时: …とき.
+                const size_t start = m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()
+                                         ? from + 1 : from;
+                Clause(start, i - 1, m_out, true, when == u"後" ? kFormPast : 0);
+                m_out.push_back(Inserted(when));
             } else if (from < i && IsRequest(next) && !Subordinator(from)) {
                 // 安装已完成，请重新启动: a request after a statement is a sentence of its own.
                 Clause(from, i, m_out, false, extra);
@@ -112,6 +118,21 @@ private:
         if (k >= m_tokens.size() || EndsClause(m_tokens[k]) || m_tokens[k].type == TokenType::Punctuation)
             return i;
         return k;
+    }
+
+    // 后, 前, 时 ending a clause with a verb before a comma: the time of the next clause, 後, 前
+    // or とき after the verb.
+    std::u16string_view TimeOfClause(size_t from, size_t to) const {
+        if (to < from + 2 || m_tokens[to - 1].type != TokenType::Word || !HasPredicate(from, to - 1))
+            return {};
+        const std::u16string_view w = Surface(to - 1);
+        if (w == u"后" || w == u"之后" || w == u"以后")
+            return u"後";
+        if (w == u"前" || w == u"之前" || w == u"以前")
+            return u"前";
+        if (w == u"时" || w == u"时候")
+            return u"とき";
+        return {};
     }
 
     // Conjunctions that make their clause lead to the next, with their Japanese after the
@@ -287,6 +308,19 @@ private:
     }
 
     bool IsAlso(size_t i) const { return IsWord(i, u"也"); }
+
+    bool HasStill(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (IsWord(k, u"还"))
+                return true;
+        return false;
+    }
+
+    // Question words that ask how or why: adverbs before the verb, no subject.
+    bool IsQuestionAdverb(size_t i) const {
+        return m_tokens[i].type == TokenType::Word && m_tokens[i].wordClass == 'R' &&
+               (IsWord(i, u"为什么") || IsWord(i, u"怎么") || IsWord(i, u"怎样") || IsWord(i, u"如何"));
+    }
 
     // 最好 before a verb: had better.
     bool IsBetter(size_t i) const {
@@ -503,6 +537,10 @@ private:
     }
 
     // 失败, 成功 after another verb: that action is what fails.
+    bool IsCompletion(size_t k) const {
+        return m_tokens[k].type == TokenType::Word && (IsWord(k, u"完成") || IsWord(k, u"结束") || IsWord(k, u"完毕"));
+    }
+
     bool IsOutcome(size_t k) const {
         const std::u16string_view w = m_source.substr(m_tokens[k].start, m_tokens[k].length);
         return m_tokens[k].type == TokenType::Word && (w == u"失败" || w == u"成功");
@@ -738,6 +776,9 @@ private:
         for (size_t i = from; i < to; ++i) {
             // 列出位置中的内容: a clause opening with its verb gives orders; the verb is its own.
             const bool opens = i == from && i + 1 < to && !m_tokens[i + 1].Is(C::De) && IsPlainVerb(i);
+            // 下载完成: an action before 完成, 结束 is what comes to its end, ダウンロードが完成する.
+            if (i == from && IsSuruNoun(i) && i + 1 < to && IsCompletion(i + 1))
+                continue;
             // 操作已完成: an action before 已, 不 or a modal and another verb is what the clause is about.
             if (i == from && IsSuruNoun(i) && i + 2 < to && IsAdjunctStart(i + 1) && !IsAlso(i + 1) &&
                 !IsBetter(i + 1) && m_tokens[i + 1].type == TokenType::Function && IsVerbAfter(i + 2, to))
@@ -883,7 +924,8 @@ private:
                 continue;
             }
             if (t.type == TokenType::Word && !timeOfModifier &&
-                (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 'J' || t.wordClass == 't')) {
+                (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 'J' || t.wordClass == 't' ||
+                 IsQuestionAdverb(i))) {
                 adjuncts.push_back(WordPiece(t, 0, false));
                 if (IsPastTime(i))
                     forms |= kZhPast;
@@ -925,6 +967,9 @@ private:
             adjuncts.push_back(WordPiece(t, 0, false));
             ++i;
         }
+        // 还没吃: not yet, まだ食べていない.
+        if ((forms & kZhNegative) && (forms & kZhPast) && HasStill(from, firstVerb))
+            forms = (forms & ~uint32_t(kZhPast)) | kZhProgressive;
         // Aspect after the verb, then its object up to the end of the clause.
         size_t after = verb + 1;
         while (after < to && (m_tokens[after].Is(C::Aspect) || m_tokens[after].Is(C::Complement))) {
@@ -948,6 +993,10 @@ private:
             if (m_tokens[objectEnd - 1].Is(C::Aspect))
                 forms |= m_tokens[objectEnd - 1].function->features;
             question = question || (m_tokens[objectEnd - 1].function->features & kZhQuestion);
+            // 我们去吧: let us, 行こう.
+            if (m_tokens[objectEnd - 1].Is(C::Final) && m_tokens[objectEnd - 1].function->surface == u"吧" &&
+                (IsWord(from, u"我们") || IsWord(from, u"咱们")))
+                forms |= kFormVolitional;
             --objectEnd;
         }
         // A second verb after the object makes its own clause, which the first one governs.
@@ -997,13 +1046,16 @@ private:
             return;
         }
         // 住在东京: 東京に住む; the place after the verb takes the preposition's postposition.
-        std::u16string_view objectParticle = takenAs ? u"と" : IsMotionVerb(m_tokens[verb]) ? u"に" : u"を";
+        // Only a clause with an object asks what its verb's object takes.
+        const bool hasObject = after < objectEnd;
+        std::u16string_view objectParticle =
+            takenAs ? u"と" : hasObject && IsMotionVerb(m_tokens[verb]) ? u"に" : u"を";
         // 喜欢音乐, 找不到文件: a verb whose Japanese is an adjective takes が (音楽が好きである).
         if (m_tokens[verb].type == TokenType::Word && !m_tokens[verb].senses.empty() &&
             m_tokens[verb].senses[0].kind.wordClass == kAdjectiveClass)
             objectParticle = u"が";
         // 等了两个小时: a length of time takes no particle.
-        if (IsDuration(after, next))
+        if (hasObject && IsDuration(after, next))
             objectParticle = u"";
         if (after < next && m_tokens[after].Is(C::Preposition)) {
             objectParticle = u"に";
@@ -1013,7 +1065,7 @@ private:
                 forms |= m_tokens[after].function->features;
                 ++after;
             }
-        } else if (IsOccurrence(m_tokens[verb]) && !takenAs) {
+        } else if (hasObject && !takenAs && IsOccurrence(m_tokens[verb])) {
             // 发生错误: what happens takes が, エラーが発生する.
             objectParticle = u"が";
         }
@@ -1052,7 +1104,10 @@ private:
         const ChineseToken& v = m_tokens[verbIndex];
         if (!subject.empty()) {
             Append(out, subject);
-            out.push_back(Inserted(anySubject ? u"も" : modifier ? u"が" : u"は"));
+            // 桌子上有书: a place before 有 takes に, 卓上に本がある.
+            const bool where = v.Is(C::Existence) && firstVerb > from + 1 && m_tokens[firstVerb - 1].type == TokenType::Word &&
+                               IsPlace(firstVerb - 1);
+            out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier ? u"が" : u"は"));
         }
         Append(out, adjuncts);
         Append(out, beforeObject);
@@ -1086,6 +1141,7 @@ private:
         } else if (v.Is(C::Existence) || v.Is(C::Negation)) {
             if (v.Is(C::Negation))
                 inflection |= kZhNegative;
+
             if (!object.empty()) {
                 Append(out, object);
                 out.push_back(Inserted(u"が"));
@@ -1167,7 +1223,7 @@ private:
                    f == C::Passive || f == C::Causative || f == C::Disposal || f == C::Perfect;
         }
         return t.type == TokenType::Word && (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't' ||
-                                             IsBetter(i));
+                                             IsBetter(i) || IsQuestionAdverb(i));
     }
 
     // 需要 with what is needed after it: the thing takes が before 必要である (代理需要认证:
@@ -1266,6 +1322,12 @@ private:
                                      m_tokens[subjectEnd - 1].Is(C::Negation))) {
             --subjectEnd;
         }
+        // 他比我高: the subject ends at the preposition, whose noun comes with its postposition.
+        for (size_t k = from + 1; k < subjectEnd; ++k)
+            if (m_tokens[k].Is(C::Preposition) && m_tokens[k].function->surface == u"比") {
+                subjectEnd = k;
+                break;
+            }
         // 法律之前人人平等: the place before the subject, with its particle, comes after it.
         Pieces where;
         for (size_t k = from + 1; k + 1 < subjectEnd; ++k) {
@@ -1295,6 +1357,13 @@ private:
             if (IsAlso(i)) {
                 if (subjectEnd == from)
                     out.push_back(Inserted(u"また"));
+            } else if (t.Is(C::Preposition) && i + 1 < adjective) {
+                size_t end = i + 1;
+                while (end < adjective && !IsAdjunctStart(end))
+                    ++end;
+                Nominal(i + 1, end, out);
+                out.push_back(WordPiece(t, 0, false));
+                i = end - 1;
             } else if (t.type == TokenType::Function) {
                 forms |= t.function->features;
                 if (t.Is(C::Perfect))

@@ -93,6 +93,8 @@ std::u16string VerbForm(Conjugable v, uint32_t forms) {
     const bool isAru = v.type == 10 && EndsWith(v.stem, u"あ");
     if (forms & kFormTe)
         return Past(v, u'て', u'で');
+    if ((forms & kFormVolitional) && !(forms & kFormNegative))
+        return With(v, Form::Volitional);
     if (forms & kFormRequest) {
         // 请不要: the negation asked for, ないでください.
         if (forms & (kFormNegative | kFormMustNot))

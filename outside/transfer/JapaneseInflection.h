@@ -30,6 +30,7 @@ enum JapaneseForm : uint32_t {
     kFormPassive = 1u << 16,
     kFormCausative = 1u << 17,
     kFormConnective = 1u << 18,  // 書いて, 高くて, であり
+    kFormVolitional = 1u << 19,  // 書こう, 行こう
 };
 
 // word is a dictionary form of the kind given; a noun is given a copula (である …). A verb

@@ -294,6 +294,18 @@ const Case kChinese[] = {
     // in two clauses: であり、また.
     {"东京是日本的首都，也是世界上人口最多的城市之一。", "東京は日本の首都であり、また世界で人口が最も多い都市の一つである。"},
     {"这是一个价格便宜的电脑。", "これは価格が安いコンピュータである。"},
+    // 比 before an adjective: より after its noun.
+    {"他比我高。", "彼は私より高い。"},
+    // 还没: not yet, まだ…ていない; 为什么, 怎么: adverbs, not subjects.
+    {"我还没吃饭。", "私はまだ食事していない。"},
+    {"你为什么不来？", "あなたはなぜ来ない？"},
+    {"这个怎么用？", "これはどう使う？"},
+    // A place before 有 takes に.
+    {"桌子上有一本书。", "卓上に一冊の本がある。"},
+    // 后 ending a clause before a comma: …した後; an action before 完成 is what ends.
+    {"下载完成后，文件将自动打开。", "ダウンロードが完成した後、ファイルは自動的に開く。"},
+    // 我们…吧: let us, the volitional form.
+    {"今天天气不错，我们去散步吧。", "今日天気は良く、私たちは散歩に行こう。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
