@@ -49,8 +49,9 @@ public:
                                          ? from + 1 : from;
                 Clause(start, i - 1, m_out, true, when == u"後" ? kFormPast : 0);
                 m_out.push_back(Inserted(when));
-            } else if (from < i && IsRequest(next) && !Subordinator(from)) {
-                // 安装已完成，请重新启动: a request after a statement is a sentence of its own.
+            } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from)) {
+                // 安装已完成，请重新启动: a request or a question after a statement is a sentence of
+                // its own.
                 Clause(from, i, m_out, false, extra);
                 stop = true;
             } else if (from < i && IsRequest(from) && !IsRequest(next) && !IsOpening(next, kButWords)) {
@@ -83,6 +84,18 @@ public:
             }
             from = i + 1;
         }
+    }
+
+    // Whether the clause from i asks: 是否, 吗, a question mark.
+    bool Asks(size_t i) const {
+        for (; i < m_tokens.size(); ++i) {
+            const ChineseToken& t = m_tokens[i];
+            if (EndsClause(t))
+                return m_source[t.start] == u'？' || m_source[t.start] == u'?';
+            if (t.function && (t.function->features & kZhQuestion))
+                return true;
+        }
+        return false;
     }
 
     // A clause that asks the reader: 请 opening it, or after 你, 您.
@@ -123,16 +136,17 @@ private:
     // 后, 前, 时 ending a clause with a verb before a comma: the time of the next clause, 後, 前
     // or とき after the verb.
     std::u16string_view TimeOfClause(size_t from, size_t to) const {
-        if (to < from + 2 || m_tokens[to - 1].type != TokenType::Word || !HasPredicate(from, to - 1))
+        if (to < from + 2 || m_tokens[to - 1].type != TokenType::Word)
             return {};
         const std::u16string_view w = Surface(to - 1);
+        std::u16string_view when;
         if (w == u"后" || w == u"之后" || w == u"以后")
-            return u"後";
-        if (w == u"前" || w == u"之前" || w == u"以前")
-            return u"前";
-        if (w == u"时" || w == u"时候")
-            return u"とき";
-        return {};
+            when = u"後";
+        else if (w == u"前" || w == u"之前" || w == u"以前")
+            when = u"前";
+        else if (w == u"时" || w == u"时候")
+            when = u"とき";
+        return !when.empty() && HasPredicate(from, to - 1) ? when : std::u16string_view();
     }
 
     // Conjunctions that make their clause lead to the next, with their Japanese after the
@@ -209,9 +223,12 @@ private:
     bool IsVerb(size_t i) const {
         const ChineseToken& t = m_tokens[i];
         // 见面: a noun of the data whose Japanese is a verb acts as one.
-        if (t.type == TokenType::Word)
-            return !t.senses.empty() && ((t.wordClass == 'V' && IsPredicateKind(t.senses[0].kind)) ||
-                                         (t.wordClass == 'N' && IsJapaneseVerb(t.senses[0].kind)));
+        if (t.type == TokenType::Word) {
+            if ((t.wordClass != 'V' && t.wordClass != 'N') || t.senses.empty())
+                return false;
+            const WordKind kind = t.senses[0].kind;
+            return t.wordClass == 'V' ? IsPredicateKind(kind) : IsJapaneseVerb(kind);
+        }
         return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i);
     }
 
@@ -246,8 +263,9 @@ private:
     // Nouns that a clause before them tells the content of: 受教育的权利, 学习的方法.
     bool IsContent(size_t i) const {
         const std::u16string_view w = Surface(i);
-        for (std::u16string_view n : {u"权利", u"自由", u"目的", u"方法", u"能力", u"机会", u"义务", u"方式", u"手段",
-                                  u"责任", u"条件", u"过程", u"需要", u"必要", u"权", u"时候", u"时间", u"理由"})
+        static constexpr std::u16string_view kWords[] = {u"权利", u"自由", u"目的", u"方法", u"能力", u"机会", u"义务", u"方式", u"手段",
+            u"责任", u"条件", u"过程", u"需要", u"必要", u"权", u"时候", u"时间", u"理由"};
+        for (std::u16string_view n : kWords)
             if (w == n)
                 return true;
         return false;
@@ -256,10 +274,11 @@ private:
     // Verbs of a lasting state or use rather than a deed done.
     bool IsState(size_t i) const {
         const std::u16string_view w = Surface(i);
-        for (std::u16string_view v : {u"喜欢", u"爱", u"知道", u"认识", u"需要", u"希望", u"想", u"认为", u"觉得",
-                                  u"相信", u"属于", u"包括", u"包含", u"支持", u"使用", u"用", u"具有", u"拥有",
-                                  u"住", u"提供", u"管理", u"适用", u"代表", u"表示", u"负责", u"依赖", u"存在",
-                                  u"懂", u"会", u"在", u"要", u"能", u"看", u"听", u"关心", u"担心", u"怕"})
+        static constexpr std::u16string_view kWords[] = {u"喜欢", u"爱", u"知道", u"认识", u"需要", u"希望", u"想", u"认为", u"觉得",
+            u"相信", u"属于", u"包括", u"包含", u"支持", u"使用", u"用", u"具有", u"拥有",
+            u"住", u"提供", u"管理", u"适用", u"代表", u"表示", u"负责", u"依赖", u"存在",
+            u"懂", u"会", u"在", u"要", u"能", u"看", u"听", u"关心", u"担心", u"怕"};
+        for (std::u16string_view v : kWords)
             if (w == v)
                 return true;
         return false;
@@ -292,10 +311,13 @@ private:
 
     // Units a length of time is counted in: 三年, 两个小时.
     bool IsDurationUnit(size_t i) const {
-        if (m_tokens[i].type != TokenType::Word)
+        if (m_tokens[i].type != TokenType::Word || m_tokens[i].length > 2)
             return false;
         const std::u16string_view w = Surface(i);
-        for (std::u16string_view u : {u"年", u"天", u"小时", u"分钟", u"星期", u"周", u"秒", u"秒钟", u"个月"})
+        if (std::u16string_view(u"年天小分星周秒个").find(w[0]) == std::u16string_view::npos)
+            return false;
+        static constexpr std::u16string_view kWords[] = {u"年", u"天", u"小时", u"分钟", u"星期", u"周", u"秒", u"秒钟", u"个月"};
+        for (std::u16string_view u : kWords)
             if (w == u)
                 return true;
         return false;
@@ -303,11 +325,25 @@ private:
 
     std::u16string_view Surface(size_t i) const { return m_source.substr(m_tokens[i].start, m_tokens[i].length); }
 
-    bool IsWord(size_t i, std::u16string_view w) const {
-        return m_tokens[i].type == TokenType::Word && Surface(i) == w;
+    // The literal's length is known when compiled, not counted at each call.
+    template <size_t N>
+    bool IsWord(size_t i, const char16_t (&w)[N]) const {
+        return m_tokens[i].type == TokenType::Word && Surface(i) == std::u16string_view(w, N - 1);
     }
 
-    bool IsAlso(size_t i) const { return IsWord(i, u"也"); }
+    bool IsAlso(size_t i) const { return m_tokens[i].wordClass == 'F' && IsWord(i, u"也"); }
+
+    bool IsAll(size_t i) const { return m_tokens[i].wordClass == 'F' && IsWord(i, u"都"); }
+
+    // 每, 每天, 所有, 任何 before i.
+    bool EveryBefore(size_t from, size_t i) const {
+        for (size_t k = from; k < i; ++k) {
+            const std::u16string_view w = Surface(k);
+            if (w.size() >= 1 && (w[0] == u'每' || w == u"所有" || w == u"任何" || w == u"一切" || w == u"大家"))
+                return true;
+        }
+        return false;
+    }
 
     bool HasStill(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k)
@@ -340,7 +376,8 @@ private:
         if (m_tokens[i].type != TokenType::Word || m_tokens[i].wordClass != 't')
             return false;
         const std::u16string_view w = Surface(i);
-        for (std::u16string_view p : {u"昨天", u"前天", u"昨晚", u"去年", u"前年", u"上周", u"上个月", u"刚才"})
+        static constexpr std::u16string_view kWords[] = {u"昨天", u"前天", u"昨晚", u"去年", u"前年", u"上周", u"上个月", u"刚才"};
+        for (std::u16string_view p : kWords)
             if (w == p)
                 return true;
         return false;
@@ -451,9 +488,10 @@ private:
     // Nouns of time and place that end a clause rather than name a thing: 受侵害时.
     bool IsPlace(size_t i) const {
         const std::u16string_view w = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        for (std::u16string_view p : {u"时", u"时候", u"前", u"后", u"以前", u"以后", u"中", u"上", u"下", u"里",
-                                  u"内", u"外", u"间", u"时期", u"期间", u"之前", u"之后", u"之下", u"之中",
-                                  u"之间", u"之内", u"之外"})
+        static constexpr std::u16string_view kWords[] = {u"时", u"时候", u"前", u"后", u"以前", u"以后", u"中", u"上", u"下", u"里",
+            u"内", u"外", u"间", u"时期", u"期间", u"之前", u"之后", u"之下", u"之中",
+            u"之间", u"之内", u"之外"};
+        for (std::u16string_view p : kWords)
             if (w == p)
                 return true;
         return false;
@@ -461,7 +499,8 @@ private:
 
     bool IsTime(size_t i) const {
         const std::u16string_view w = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        for (std::u16string_view p : {u"时", u"时候", u"以前", u"以后", u"时期", u"期间", u"之后"})
+        static constexpr std::u16string_view kWords[] = {u"时", u"时候", u"以前", u"以后", u"时期", u"期间", u"之后"};
+        for (std::u16string_view p : kWords)
             if (w == p)
                 return true;
         return false;
@@ -501,14 +540,15 @@ private:
     // others, a verb straight before a noun modifies it: 删除指定文件, 指定したファイルを削除する.
     bool TakesVerbObject(size_t i) const {
         const std::u16string_view v = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        for (std::u16string_view w : {u"开始", u"继续", u"喜欢", u"爱", u"希望", u"决定", u"停止", u"学习", u"学",
-                                  u"准备", u"同意", u"拒绝", u"试图", u"尝试", u"打算", u"计划", u"帮助", u"帮",
-                                  u"请", u"要求", u"允许", u"禁止", u"负责", u"去", u"来", u"忘记", u"忘",
-                                  u"记得", u"需要", u"用", u"使用", u"保证", u"注意", u"避免", u"敢", u"习惯",
-                                  u"考虑", u"建议", u"鼓励", u"教", u"叫", u"让", u"使", u"进行", u"加以",
-                                  u"觉得", u"认为", u"知道", u"看见", u"听见", u"发现", u"感到", u"享有",
-                                  u"享受", u"受", u"受到", u"遭受", u"得到", u"获得", u"给予", u"予以", u"实行",
-                                  u"实现", u"包括", u"包含", u"要", u"待", u"有", u"丧失", u"失去"})
+        static constexpr std::u16string_view kWords[] = {u"开始", u"继续", u"喜欢", u"爱", u"希望", u"决定", u"停止", u"学习", u"学",
+            u"准备", u"同意", u"拒绝", u"试图", u"尝试", u"打算", u"计划", u"帮助", u"帮",
+            u"请", u"要求", u"允许", u"禁止", u"负责", u"去", u"来", u"忘记", u"忘",
+            u"记得", u"需要", u"用", u"使用", u"保证", u"注意", u"避免", u"敢", u"习惯",
+            u"考虑", u"建议", u"鼓励", u"教", u"叫", u"让", u"使", u"进行", u"加以",
+            u"觉得", u"认为", u"知道", u"看见", u"听见", u"发现", u"感到", u"享有",
+            u"享受", u"受", u"受到", u"遭受", u"得到", u"获得", u"给予", u"予以", u"实行",
+            u"实现", u"包括", u"包含", u"要", u"待", u"有", u"丧失", u"失去"};
+        for (std::u16string_view w : kWords)
             if (v == w)
                 return true;
         return false;
@@ -734,13 +774,15 @@ private:
             Piece p = WordPiece(t, 0, false);
             // Chinese numerals are Japanese ones, 两 counting as 二; 点 after a number tells the
             // hour, 七時.
-            if (IsWord(i, u"两") && i + 1 < to && !IsVerb(i + 1))
-                p.text = u"二";
-            else if (IsNumeral(i) && t.type == TokenType::Word && Surface(i).find(u'两') == std::u16string_view::npos &&
-                     Surface(i).find(u'几') == std::u16string_view::npos)
-                p.text = m_arena.Keep(Surface(i));
-            else if ((IsWord(i, u"点") || IsWord(i, u"点钟")) && i > from && IsNumeral(i - 1))
-                p.text = u"時";
+            if (t.type == TokenType::Word && (t.wordClass == 'U' || t.wordClass == 'S')) {
+                if (IsWord(i, u"两") && i + 1 < to && !IsVerb(i + 1))
+                    p.text = u"二";
+                else if (IsNumeral(i) && Surface(i).find(u'两') == std::u16string_view::npos &&
+                         Surface(i).find(u'几') == std::u16string_view::npos)
+                    p.text = m_arena.Keep(Surface(i));
+                else if ((IsWord(i, u"点") || IsWord(i, u"点钟")) && i > from && IsNumeral(i - 1))
+                    p.text = u"時";
+            }
             out.push_back(std::move(p));
         }
     }
@@ -773,9 +815,13 @@ private:
         if (NeedClause(from, to, out, modifier, extra))
             return;
         size_t verb = to;
+        const size_t lead = IsRequest(from) && m_tokens[from].Is(C::Modal) ? from + 1 : from;
         for (size_t i = from; i < to; ++i) {
             // 列出位置中的内容: a clause opening with its verb gives orders; the verb is its own.
-            const bool opens = i == from && i + 1 < to && !m_tokens[i + 1].Is(C::De) && IsPlainVerb(i);
+            // 在下面输入您的名字: so does one after the place it is done in.
+            const bool opens = (i == from || (i > lead + 1 && m_tokens[lead].Is(C::Preposition) &&
+                                              m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].wordClass == 'L')) &&
+                               i + 1 < to && !m_tokens[i + 1].Is(C::De) && IsPlainVerb(i);
             // 下载完成: an action before 完成, 结束 is what comes to its end, ダウンロードが完成する.
             if (i == from && IsSuruNoun(i) && i + 1 < to && IsCompletion(i + 1))
                 continue;
@@ -885,6 +931,13 @@ private:
                     continue;
                 }
             }
+            if (IsAll(i) && EveryBefore(from, i)) {
+                // 每天都: the all is said by 每 already.
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
             if (IsAlso(i)) {
                 // 我也: the subject takes も; 也 alone: また.
                 if (subject.empty())
@@ -916,8 +969,14 @@ private:
                                         t.wordClass == 't' && i + 1 < firstVerb && IsVerb(i + 1) &&
                                         HasDe(i + 1, firstVerb);
             if (IsAdjective(i) && i + 1 == firstVerb) {
-                // 详细说明: an adjective straight before the verb tells how, 詳しく説明する.
-                adjuncts.push_back(AdverbialAdjective(i));
+                // 详细说明: an adjective straight before the verb tells how, 詳しく説明する; 容易 and
+                // 难 how easily it is done, 使いやすい.
+                if (IsWord(i, u"容易"))
+                    forms |= kFormEasy;
+                else if (IsWord(i, u"难"))
+                    forms |= kFormHard;
+                else
+                    adjuncts.push_back(AdverbialAdjective(i));
                 sawAdjunct = true;
                 onlyTime = false;
                 ++i;

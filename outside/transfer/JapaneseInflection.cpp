@@ -86,6 +86,11 @@ std::u16string VerbForm(Conjugable v, uint32_t forms) {
     if ((forms & kFormExperience) && !(forms & kFormNegative))
         forms &= ~uint32_t(kFormPast);
     v = Derive(v, forms);
+    // 容易使用, 很难回答: 使いやすい, 答えにくい, adjectives of their own.
+    if (forms & (kFormEasy | kFormHard)) {
+        Conjugable how{With(v, Form::Continuative) + ((forms & kFormEasy) ? u"やす" : u"にく"), kAdjectiveType};
+        return AdjectiveForm(how, forms);
+    }
     if (forms & kFormWant) {
         Conjugable wish{With(v, Form::Continuative) + u"た", kAdjectiveType};
         return AdjectiveForm(wish, forms);

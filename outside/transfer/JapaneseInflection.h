@@ -31,6 +31,8 @@ enum JapaneseForm : uint32_t {
     kFormCausative = 1u << 17,
     kFormConnective = 1u << 18,  // 書いて, 高くて, であり
     kFormVolitional = 1u << 19,  // 書こう, 行こう
+    kFormEasy = 1u << 20,        // 書きやすい
+    kFormHard = 1u << 21,        // 書きにくい
 };
 
 // word is a dictionary form of the kind given; a noun is given a copula (である …). A verb

@@ -306,6 +306,13 @@ const Case kChinese[] = {
     {"下载完成后，文件将自动打开。", "ダウンロードが完成した後、ファイルは自動的に開く。"},
     // 我们…吧: let us, the volitional form.
     {"今天天气不错，我们去散步吧。", "今日天気は良く、私たちは散歩に行こう。"},
+    // 难, 容易 before a verb: にくい, やすい; 都 after 每 adds nothing.
+    {"这个问题很难回答。", "この問題はとても回答しにくい。"},
+    {"他每天都看报纸。", "彼は毎日新聞を見る。"},
+    // A question after a statement is a sentence of its own.
+    {"该文件已存在，是否覆盖？", "このファイルはすでに存在した。上書きするか？"},
+    // A verb after the place it is done in is the clause's own.
+    {"请在下面输入您的名字。", "下であなたの名前を入力してください。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
