@@ -136,17 +136,25 @@ private:
     // 后, 前, 时 ending a clause with a verb before a comma: the time of the next clause, 後, 前
     // or とき after the verb.
     std::u16string_view TimeOfClause(size_t from, size_t to) const {
-        if (to < from + 2 || m_tokens[to - 1].type != TokenType::Word)
+        if (to < from + 2)
             return {};
-        const std::u16string_view w = Surface(to - 1);
-        std::u16string_view when;
-        if (w == u"后" || w == u"之后" || w == u"以后")
-            when = u"後";
-        else if (w == u"前" || w == u"之前" || w == u"以前")
-            when = u"前";
-        else if (w == u"时" || w == u"时候")
-            when = u"とき";
+        const std::u16string_view when = TimeWord(to - 1);
         return !when.empty() && HasPredicate(from, to - 1) ? when : std::u16string_view();
+    }
+
+    // 后, 前, 时 after a clause: 後, 前, とき.
+    std::u16string_view TimeWord(size_t i) const {
+        const ChineseToken& t = m_tokens[i];
+        if ((t.type != TokenType::Word && t.type != TokenType::UnknownKanji) || t.length > 2)
+            return {};
+        const std::u16string_view w = Surface(i);
+        if (w == u"后" || w == u"之后" || w == u"以后")
+            return u"後";
+        if (w == u"前" || w == u"之前" || w == u"以前")
+            return u"前";
+        if (w == u"时" || w == u"时候")
+            return u"とき";
+        return {};
     }
 
     // Conjunctions that make their clause lead to the next, with their Japanese after the
@@ -812,6 +820,22 @@ private:
                 out.push_back(Inserted(u"、"));
             ++from;
         }
+        // 保存文件时发生错误: a clause ending in 时, 后 or 前 inside the sentence is the time of
+        // the rest, ファイルを保存するとき、エラーが発生する.
+        for (size_t k = from + 1; k + 1 < to; ++k) {
+            const std::u16string_view when = TimeWord(k);
+            // 锁定前最后一次机会: a bare 前 inside a clause is as often the noun's.
+            if (when.empty() || IsWord(k, u"前"))
+                continue;
+            const size_t end = m_tokens[k - 1].Is(C::De) ? k - 1 : k;
+            if (end == from || !HasPredicate(from, end) || !HasPredicate(k + 1, to))
+                continue;
+            Clause(from, end, out, true, when == u"後" ? kFormPast : 0);
+            out.push_back(Inserted(when));
+            out.push_back(Inserted(u"、"));
+            Clause(k + 1, to, out, modifier, extra);
+            return;
+        }
         if (NeedClause(from, to, out, modifier, extra))
             return;
         size_t verb = to;
@@ -1102,6 +1126,27 @@ private:
             out.push_back(WordPiece(m_tokens[verb], kFormTe, true));
             Words(lasted, objectEnd, out);
             out.push_back(Inserted(m_arena.Keep(u"に" + InflectJapanese(u"なる", {kVerbClass, 2, 10}, extra & kFormConnective))));
+            return;
+        }
+        // 去日本旅行: the place one goes to takes に, and so does what one goes for, 日本に旅行に行く.
+        if ((IsWord(verb, u"去") || IsWord(verb, u"来")) && after < next && next < objectEnd &&
+            IsPlainVerb(next) && !m_tokens[after].Is(C::Preposition) && !HasPredicate(next + 1, objectEnd)) {
+            Append(out, subject);
+            if (!subject.empty())
+                out.push_back(Inserted(anySubject ? u"も" : modifier ? u"が" : u"は"));
+            Append(out, adjuncts);
+            Nominal(after, next, out);
+            out.push_back(Inserted(u"に"));
+            if (next + 1 < objectEnd) {
+                Nominal(next + 1, objectEnd, out);
+                out.push_back(Inserted(u"を"));
+            }
+            out.push_back(IsSuruNoun(next) && next + 1 == objectEnd ? WordPiece(m_tokens[next], 0, false)
+                                           : WordPiece(m_tokens[next], kFormConnective, true));
+            out.push_back(Inserted(u"に"));
+            out.push_back(WordPiece(m_tokens[verb], (forms & ~uint32_t(kZhQuestion)) | extra, true));
+            if (question && !modifier)
+                out.push_back(Inserted(u"か"));
             return;
         }
         // 住在东京: 東京に住む; the place after the verb takes the preposition's postposition.

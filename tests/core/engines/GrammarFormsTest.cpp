@@ -313,6 +313,12 @@ const Case kChinese[] = {
     {"该文件已存在，是否覆盖？", "このファイルはすでに存在した。上書きするか？"},
     // A verb after the place it is done in is the clause's own.
     {"请在下面输入您的名字。", "下であなたの名前を入力してください。"},
+    // 时, 后 ending a clause inside the sentence: the time of the rest.
+    {"保存文件时发生错误。", "ファイルを保存するとき、誤りが発生する。"},
+    {"我吃饭的时候看电视。", "私が食事するとき、電視を見る。"},
+    // 去, 来 with a place and what one goes for: に…に行く.
+    {"我想去日本旅行。", "私は日本に旅行に行きたい。"},
+    {"他来中国学习汉语。", "彼は中国に中国語を勉強しに来る。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
