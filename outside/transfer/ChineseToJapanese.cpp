@@ -1059,6 +1059,22 @@ private:
             forms |= m_tokens[after].function->features;
             ++after;
         }
+        // 跑得很快: how the action goes, after 得, comes before the verb, とても速く走る (得很 is
+        // a word of the data too).
+        if (verb + 1 < to && ((m_tokens[verb + 1].Is(C::Complement) && m_tokens[verb + 1].function->surface == u"得") ||
+                              IsWord(verb + 1, u"得很"))) {
+            size_t end = to;
+            while (end > after && m_tokens[end - 1].Is(C::Final))
+                --end;
+            const size_t start = IsWord(verb + 1, u"得很") ? verb + 2 : after;
+            if (end > start && IsAdjective(end - 1) && DegreeOf(start, end - 1) == start) {
+                if (start > after)
+                    adjuncts.push_back(WordPiece(m_tokens[verb + 1], 0, false));
+                Words(start, end - 1, adjuncts);
+                adjuncts.push_back(AdverbialAdjective(end - 1));
+                after = end;
+            }
+        }
         // 视为无罪, 解释为…, 宣布为…: what the thing is taken as takes と.
         bool takenAs = false;
         if (after < to && IsPlainVerb(verb) && m_tokens[after].Is(C::Copula) &&

@@ -315,10 +315,13 @@ const Case kChinese[] = {
     {"请在下面输入您的名字。", "下であなたの名前を入力してください。"},
     // 时, 后 ending a clause inside the sentence: the time of the rest.
     {"保存文件时发生错误。", "ファイルを保存するとき、誤りが発生する。"},
-    {"我吃饭的时候看电视。", "私が食事するとき、電視を見る。"},
+    {"我吃饭的时候看电视。", "私が食事するとき、テレビを見る。"},
     // 去, 来 with a place and what one goes for: に…に行く.
     {"我想去日本旅行。", "私は日本に旅行に行きたい。"},
     {"他来中国学习汉语。", "彼は中国に中国語を勉強しに来る。"},
+    // How the action goes, after 得: an adverb before the verb.
+    {"他跑得很快。", "彼はずいぶん速く走る。"},
+    {"他写得快。", "彼は速く書く。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
