@@ -49,7 +49,8 @@ public:
                                          ? from + 1 : from;
                 Clause(start, i - 1, m_out, true, when == u"後" ? kFormPast : 0);
                 m_out.push_back(Inserted(when));
-            } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from)) {
+            } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from) &&
+                       HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition)) {
                 // 安装已完成，请重新启动: a request or a question after a statement is a sentence of
                 // its own.
                 Clause(from, i, m_out, false, extra);
@@ -585,6 +586,24 @@ private:
     }
 
     // 失败, 成功 after another verb: that action is what fails.
+    // A noun of a thing, not a person's name or a pronoun.
+    bool IsThingNoun(size_t k) const {
+        return m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 'N' && IsNounLike(k);
+    }
+
+    // Actions that happen of themselves: 操作已完成, 处理已中断.
+    bool IsSelfAction(size_t k) const {
+        const std::u16string_view w = Surface(k);
+        static constexpr std::u16string_view kWords[] = {
+            u"完成", u"成功", u"失败", u"结束", u"开始", u"存在", u"发生", u"中断", u"停止", u"出现",
+            u"到达", u"登录", u"启动", u"运行", u"过期", u"变化", u"增加", u"减少", u"毕业", u"出发",
+            u"损坏", u"崩溃", u"失效"};
+        for (std::u16string_view a : kWords)
+            if (w == a)
+                return true;
+        return false;
+    }
+
     bool IsCompletion(size_t k) const {
         return m_tokens[k].type == TokenType::Word && (IsWord(k, u"完成") || IsWord(k, u"结束") || IsWord(k, u"完毕"));
     }
@@ -775,6 +794,10 @@ private:
                     f == C::Progressive)
                     continue;
             }
+            // 这家餐厅: a measure word of the data after a demonstrative, as 个 there, says nothing.
+            if (t.type == TokenType::Word && t.wordClass == 'S' && i > from && m_tokens[i - 1].Is(C::Demonstrative) &&
+                i + 1 < to)
+                continue;
             if (t.type == TokenType::Word && IsVerb(i) && t.senses[0].kind.wordClass != kNounClass) {
                 out.push_back(WordPiece(t, 0, true));
                 continue;
@@ -894,6 +917,8 @@ private:
         bool sawAdjunct = false;
         bool onlyTime = true;  // 昨天我: the subject after words of time
         bool anySubject = false;
+        bool perfect = false;        // 已, 已经 before the verb
+        size_t subjectLast = to;     // the subject's last word
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
             if (t.type == TokenType::Function) {
@@ -905,8 +930,10 @@ private:
                         features &= ~uint32_t(kZhRequest);
                     forms |= features;
                     // 已经: もう, and the verb in the past.
-                    if (f == C::Perfect)
+                    if (f == C::Perfect) {
                         adjuncts.push_back(WordPiece(t, 0, false));
+                        perfect = true;
+                    }
                     sawAdjunct = true;
                     onlyTime = false;
                     ++i;
@@ -1044,6 +1071,7 @@ private:
                     continue;
                 }
                 Nominal(i, end, subject);
+                subjectLast = end - 1;
                 i = end;
                 continue;
             }
@@ -1250,6 +1278,10 @@ private:
         if (relative && inflection == 0 && IsPlainVerb(verbIndex) && !IsState(verbIndex) &&
             (!subject.empty() || (relativeThing && verbIndex + 1 == to)))
             inflection = kFormPast;
+        // 文件已删除: a thing that has had the action done to it, ファイルは削除された.
+        if (perfect && subjectLast < to && object.empty() && tail.empty() && IsThingNoun(subjectLast) &&
+            IsSuruNoun(verbIndex) && !IsSelfAction(verbIndex))
+            inflection |= kFormPassive;
         if (v.Is(C::Copula)) {
             inflection |= v.function->features;
             if (!object.empty()) {

@@ -322,6 +322,13 @@ const Case kChinese[] = {
     // How the action goes, after 得: an adverb before the verb.
     {"他跑得很快。", "彼はずいぶん速く走る。"},
     {"他写得快。", "彼は速く書く。"},
+    // A thing that has had the action done to it: the passive; not an action that happens of
+    // itself (操作已完成 above).
+    {"文件已删除。", "ファイルはすでに削除された。"},
+    // A measure word of the data after a demonstrative says nothing.
+    {"这家餐厅的菜很好吃。", "この食堂の料理はとてもおいしい。"},
+    // A phrase before a comma stays a phrase before a question.
+    {"关于这个问题，能不能再详细说明一下？", "この問題について、再び詳しく説明することができるか？"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
