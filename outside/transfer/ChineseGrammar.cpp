@@ -42,6 +42,7 @@ const ChineseFunctionWord kWords[] = {
     {u"可以", C::Modal, kZhPotential, u""},
     // 会 before a verb tells what will happen (明天会下雨) more often than what one can do.
     {u"会", C::Modal, 0, u""},
+    {u"不会", C::Modal, kZhNegative, u""},
     // Questions by a modal and its negation: 能不能, 是不是, 有没有.
     {u"能不能", C::Modal, kZhPotential | kZhQuestion, u""},
     {u"可不可以", C::Modal, kZhPotential | kZhQuestion, u""},

@@ -1269,10 +1269,20 @@ private:
             return;
         }
         Append(out, tail);
+        uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
+        // 预定两点开始, 打算去: what is planned, 二時に始まる予定である, 行くつもりである.
+        if (verbClauseObject && (IsWord(verb, u"预定") || IsWord(verb, u"计划") || IsWord(verb, u"打算"))) {
+            Piece plan = WordPiece(m_tokens[verb], 0, false);
+            plan.text = m_arena.Keep(std::u16string(IsWord(verb, u"打算") ? u"つもり" : u"予定") +
+                                     InflectJapanese(u"", {kNounClass, 1, 0}, inflection));
+            out.push_back(std::move(plan));
+            if (question && !modifier)
+                out.push_back(Inserted(u"か"));
+            return;
+        }
         // 开始写信: a clause as the object is named by こと.
         if (verbClauseObject && IsPlainVerb(verb))
             out.push_back(Inserted(u"ことを"));
-        uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
         // 我买的书, 输入的密码: what was done to the thing, 私が買った本, 入力したパスワード; not a
         // lasting state (我喜欢的书), nor the right or the aim the clause tells (受教育的权利).
         if (relative && inflection == 0 && IsPlainVerb(verbIndex) && !IsState(verbIndex) &&
@@ -1329,7 +1339,11 @@ private:
                 out.push_back(WordPiece(m_tokens[k], (inflection & (kFormPassive | kFormCausative)) | kFormConnective, true));
                 out.push_back(Inserted(u"、"));
             }
-            out.push_back(WordPiece(v, inflection, true));
+            Piece done = WordPiece(v, inflection, true);
+            // 会议开始: 开始 without an object is what begins, 始まる.
+            if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
+                done.text = m_arena.Keep(InflectJapanese(u"始まる", {kVerbClass, 2, 10}, inflection));
+            out.push_back(std::move(done));
         }
         if (question && !modifier)
             out.push_back(Inserted(u"か"));

@@ -274,7 +274,7 @@ const Case kChinese[] = {
     // The time an action has gone on: …してもう三年になる.
     {"她学习日语已经三年了。", "彼女は日本語を勉強してもう三年になる。"},
     // A time before the second verb is that verb's.
-    {"会议预定下午两点开始。", "会議は午後二時に始めることを予定する。"},
+    {"会议预定下午两点开始。", "会議は午後二時に始まる予定である。"},
     // A request after a statement is a sentence of its own; one before another clause goes on
     // to it with て, the clause after it asking too.
     {"正在处理，请稍等。", "処理している。少し待ってください。"},
@@ -329,6 +329,10 @@ const Case kChinese[] = {
     {"这家餐厅的菜很好吃。", "この食堂の料理はとてもおいしい。"},
     // A phrase before a comma stays a phrase before a question.
     {"关于这个问题，能不能再详细说明一下？", "この問題について、再び詳しく説明することができるか？"},
+    // 打算 with an action: つもりである; 开始 without an object: 始まる; 不会: the plain negative.
+    {"我打算明年去日本。", "私は来年日本に行くつもりである。"},
+    {"会议开始了。", "会議は始まった。"},
+    {"明天不会下雨。", "明日雨が降らない。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
