@@ -28,8 +28,8 @@ public:
 
     void Run() {
         size_t from = 0;
-        bool saidWhy = false;  // 因为…，所以: the first clause took ので, the second drops 所以
-        uint32_t asked = 0;    // 请先关闭…，然后重新启动: the request goes on to the next clause
+        bool saidWhy = false; // 因为…，所以: the first clause took ので, the second drops 所以
+        uint32_t asked = 0; // 请先关闭…，然后重新启动: the request goes on to the next clause
         for (size_t i = 0; i <= m_tokens.size(); ++i) {
             if (i < m_tokens.size() && !EndsClause(m_tokens[i]))
                 continue;
@@ -45,17 +45,20 @@ public:
                 Clause(from, i, m_out, false, extra);
             } else if (const std::u16string_view when = TimeOfClause(from, i); !when.empty()) {
                 // 下载完成后，…: ダウンロードが完成した後、; 当…时: …とき.
-                const size_t start = m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()
-                                         ? from + 1 : from;
+                const size_t start =
+                    m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()
+                        ? from + 1
+                        : from;
                 Clause(start, i - 1, m_out, true, when == u"後" ? kFormPast : 0);
                 m_out.push_back(Inserted(when));
             } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from) &&
                        HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition)) {
-                // 安装已完成，请重新启动: a request or a question after a statement is a sentence of
-                // its own.
+                // 安装已完成，请重新启动: a request or a question after a statement is a sentence
+                // of its own.
                 Clause(from, i, m_out, false, extra);
                 stop = true;
-            } else if (from < i && IsRequest(from) && !IsRequest(next) && !IsOpening(next, kButWords)) {
+            } else if (from < i && IsRequest(from) && !IsRequest(next) &&
+                       !IsOpening(next, kButWords)) {
                 // 请先关闭…，然后…: 閉じて、それから…てください.
                 Clause(from, i, m_out, false, kFormTe);
                 asked = kFormRequest;
@@ -103,7 +106,8 @@ public:
     bool IsRequest(size_t i) const {
         while (i < m_tokens.size() && (IsWord(i, u"你") || IsWord(i, u"您")))
             ++i;
-        return i < m_tokens.size() && m_tokens[i].Is(C::Modal) && (m_tokens[i].function->features & kZhRequest);
+        return i < m_tokens.size() && m_tokens[i].Is(C::Modal) &&
+               (m_tokens[i].function->features & kZhRequest);
     }
 
 private:
@@ -112,8 +116,7 @@ private:
     // What 所以 and 但是 add after a clause that said why or what stands against.
     static constexpr std::u16string_view kThenWords[] = {u"所以", u"但是", u"但", u"可是", u"不过"};
 
-    template <size_t N>
-    bool IsOpening(size_t i, const std::u16string_view (&words)[N]) const {
+    template <size_t N> bool IsOpening(size_t i, const std::u16string_view (&words)[N]) const {
         if (i >= m_tokens.size() || !m_tokens[i].Is(C::Conjunction))
             return false;
         for (std::u16string_view w : words)
@@ -124,12 +127,14 @@ private:
 
     // The start of the clause after a comma at i that the same sentence goes on with, or i.
     size_t NextClause(size_t i) const {
-        if (i >= m_tokens.size() || (m_source[m_tokens[i].start] != u'，' && m_source[m_tokens[i].start] != u','))
+        if (i >= m_tokens.size() ||
+            (m_source[m_tokens[i].start] != u'，' && m_source[m_tokens[i].start] != u','))
             return i;
         size_t k = i + 1;
         while (k < m_tokens.size() && m_tokens[k].type == TokenType::Space)
             ++k;
-        if (k >= m_tokens.size() || EndsClause(m_tokens[k]) || m_tokens[k].type == TokenType::Punctuation)
+        if (k >= m_tokens.size() || EndsClause(m_tokens[k]) ||
+            m_tokens[k].type == TokenType::Punctuation)
             return i;
         return k;
     }
@@ -248,7 +253,9 @@ private:
                IsNounLike(i + 1);
     }
 
-    static bool IsJapaneseVerb(WordKind kind) { return kind.wordClass == kVerbClass && kind.conjugation != 0; }
+    static bool IsJapaneseVerb(WordKind kind) {
+        return kind.wordClass == kVerbClass && kind.conjugation != 0;
+    }
 
     bool IsAdjective(size_t i) const {
         const ChineseToken& t = m_tokens[i];
@@ -272,8 +279,9 @@ private:
     // Nouns that a clause before them tells the content of: 受教育的权利, 学习的方法.
     bool IsContent(size_t i) const {
         const std::u16string_view w = Surface(i);
-        static constexpr std::u16string_view kWords[] = {u"权利", u"自由", u"目的", u"方法", u"能力", u"机会", u"义务", u"方式", u"手段",
-            u"责任", u"条件", u"过程", u"需要", u"必要", u"权", u"时候", u"时间", u"理由"};
+        static constexpr std::u16string_view kWords[] = {
+            u"权利", u"自由", u"目的", u"方法", u"能力", u"机会", u"义务", u"方式", u"手段",
+            u"责任", u"条件", u"过程", u"需要", u"必要", u"权",   u"时候", u"时间", u"理由"};
         for (std::u16string_view n : kWords)
             if (w == n)
                 return true;
@@ -283,10 +291,12 @@ private:
     // Verbs of a lasting state or use rather than a deed done.
     bool IsState(size_t i) const {
         const std::u16string_view w = Surface(i);
-        static constexpr std::u16string_view kWords[] = {u"喜欢", u"爱", u"知道", u"认识", u"需要", u"希望", u"想", u"认为", u"觉得",
-            u"相信", u"属于", u"包括", u"包含", u"支持", u"使用", u"用", u"具有", u"拥有",
-            u"住", u"提供", u"管理", u"适用", u"代表", u"表示", u"负责", u"依赖", u"存在",
-            u"懂", u"会", u"在", u"要", u"能", u"看", u"听", u"关心", u"担心", u"怕"};
+        static constexpr std::u16string_view kWords[] = {
+            u"喜欢", u"爱",   u"知道", u"认识", u"需要", u"希望", u"想",   u"认为",
+            u"觉得", u"相信", u"属于", u"包括", u"包含", u"支持", u"使用", u"用",
+            u"具有", u"拥有", u"住",   u"提供", u"管理", u"适用", u"代表", u"表示",
+            u"负责", u"依赖", u"存在", u"懂",   u"会",   u"在",   u"要",   u"能",
+            u"看",   u"听",   u"关心", u"担心", u"怕"};
         for (std::u16string_view v : kWords)
             if (w == v)
                 return true;
@@ -325,18 +335,20 @@ private:
         const std::u16string_view w = Surface(i);
         if (std::u16string_view(u"年天小分星周秒个").find(w[0]) == std::u16string_view::npos)
             return false;
-        static constexpr std::u16string_view kWords[] = {u"年", u"天", u"小时", u"分钟", u"星期", u"周", u"秒", u"秒钟", u"个月"};
+        static constexpr std::u16string_view kWords[] = {u"年", u"天", u"小时", u"分钟", u"星期",
+                                                         u"周", u"秒", u"秒钟", u"个月"};
         for (std::u16string_view u : kWords)
             if (w == u)
                 return true;
         return false;
     }
 
-    std::u16string_view Surface(size_t i) const { return m_source.substr(m_tokens[i].start, m_tokens[i].length); }
+    std::u16string_view Surface(size_t i) const {
+        return m_source.substr(m_tokens[i].start, m_tokens[i].length);
+    }
 
     // The literal's length is known when compiled, not counted at each call.
-    template <size_t N>
-    bool IsWord(size_t i, const char16_t (&w)[N]) const {
+    template <size_t N> bool IsWord(size_t i, const char16_t (&w)[N]) const {
         return m_tokens[i].type == TokenType::Word && Surface(i) == std::u16string_view(w, N - 1);
     }
 
@@ -348,7 +360,8 @@ private:
     bool EveryBefore(size_t from, size_t i) const {
         for (size_t k = from; k < i; ++k) {
             const std::u16string_view w = Surface(k);
-            if (w.size() >= 1 && (w[0] == u'每' || w == u"所有" || w == u"任何" || w == u"一切" || w == u"大家"))
+            if (w.size() >= 1 &&
+                (w[0] == u'每' || w == u"所有" || w == u"任何" || w == u"一切" || w == u"大家"))
                 return true;
         }
         return false;
@@ -364,12 +377,14 @@ private:
     // Question words that ask how or why: adverbs before the verb, no subject.
     bool IsQuestionAdverb(size_t i) const {
         return m_tokens[i].type == TokenType::Word && m_tokens[i].wordClass == 'R' &&
-               (IsWord(i, u"为什么") || IsWord(i, u"怎么") || IsWord(i, u"怎样") || IsWord(i, u"如何"));
+               (IsWord(i, u"为什么") || IsWord(i, u"怎么") || IsWord(i, u"怎样") ||
+                IsWord(i, u"如何"));
     }
 
     // 最好 before a verb: had better.
     bool IsBetter(size_t i) const {
-        return m_tokens[i].wordClass == 'A' && IsWord(i, u"最好") && i + 1 < m_tokens.size() && (IsVerb(i + 1) || IsAdjunctStart(i + 1));
+        return m_tokens[i].wordClass == 'A' && IsWord(i, u"最好") && i + 1 < m_tokens.size() &&
+               (IsVerb(i + 1) || IsAdjunctStart(i + 1));
     }
 
     // Only the reader before 请: nothing, 你 or 您.
@@ -385,7 +400,8 @@ private:
         if (m_tokens[i].type != TokenType::Word || m_tokens[i].wordClass != 't')
             return false;
         const std::u16string_view w = Surface(i);
-        static constexpr std::u16string_view kWords[] = {u"昨天", u"前天", u"昨晚", u"去年", u"前年", u"上周", u"上个月", u"刚才"};
+        static constexpr std::u16string_view kWords[] = {u"昨天", u"前天", u"昨晚",   u"去年",
+                                                         u"前年", u"上周", u"上个月", u"刚才"};
         for (std::u16string_view p : kWords)
             if (w == p)
                 return true;
@@ -400,7 +416,8 @@ private:
         if (t.type != TokenType::Word || t.wordClass != 'U')
             return false;
         for (char16_t c : Surface(i))
-            if (std::u16string_view(u"〇零一二三四五六七八九十百千万两几").find(c) == std::u16string_view::npos)
+            if (std::u16string_view(u"〇零一二三四五六七八九十百千万两几").find(c) ==
+                std::u16string_view::npos)
                 return false;
         return true;
     }
@@ -409,10 +426,11 @@ private:
     // or i when there is none.
     size_t ClockTime(size_t i) const {
         size_t k = i;
-        if (m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 't' && k + 1 < m_tokens.size() &&
-            IsNumeral(k + 1))
+        if (m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 't' &&
+            k + 1 < m_tokens.size() && IsNumeral(k + 1))
             ++k;
-        if (!IsNumeral(k) || k + 1 >= m_tokens.size() || !(IsWord(k + 1, u"点") || IsWord(k + 1, u"点钟")))
+        if (!IsNumeral(k) || k + 1 >= m_tokens.size() ||
+            !(IsWord(k + 1, u"点") || IsWord(k + 1, u"点钟")))
             return i;
         k += 2;
         if (k < m_tokens.size() && IsWord(k, u"半"))
@@ -424,7 +442,8 @@ private:
 
     // Where the adverbs of degree before the word at i begin.
     size_t DegreeOf(size_t from, size_t i) const {
-        while (i > from && m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].wordClass == 'F')
+        while (i > from && m_tokens[i - 1].type == TokenType::Word &&
+               m_tokens[i - 1].wordClass == 'F')
             --i;
         return i;
     }
@@ -436,7 +455,7 @@ private:
         if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation != kAdjectiveType)
             p.text = m_arena.Join(p.text, u"な");
         else if (s.kind.wordClass != kAdjectiveClass && s.kind.wordClass != kVerbClass)
-            p.text = m_arena.Join(p.text, u"の");  // an adjective that is a noun in Japanese: 健康の
+            p.text = m_arena.Join(p.text, u"の"); // an adjective that is a noun in Japanese: 健康の
         return p;
     }
 
@@ -444,8 +463,8 @@ private:
     Piece AdverbialAdjective(size_t i) const {
         Piece p = WordPiece(m_tokens[i], 0, false);
         const Sense& s = m_tokens[i].senses[0];
-        if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation == kAdjectiveType && p.text.size() > 1 &&
-            p.text.back() == u'い')
+        if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation == kAdjectiveType &&
+            p.text.size() > 1 && p.text.back() == u'い')
             p.text = m_arena.Join(p.text.substr(0, p.text.size() - 1), u"く");
         else if (s.kind.wordClass != kAdverbClass)
             p.text = m_arena.Join(p.text, u"に");
@@ -497,9 +516,10 @@ private:
     // Nouns of time and place that end a clause rather than name a thing: 受侵害时.
     bool IsPlace(size_t i) const {
         const std::u16string_view w = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        static constexpr std::u16string_view kWords[] = {u"时", u"时候", u"前", u"后", u"以前", u"以后", u"中", u"上", u"下", u"里",
-            u"内", u"外", u"间", u"时期", u"期间", u"之前", u"之后", u"之下", u"之中",
-            u"之间", u"之内", u"之外"};
+        static constexpr std::u16string_view kWords[] = {
+            u"时",   u"时候", u"前",   u"后",   u"以前", u"以后", u"中",   u"上",
+            u"下",   u"里",   u"内",   u"外",   u"间",   u"时期", u"期间", u"之前",
+            u"之后", u"之下", u"之中", u"之间", u"之内", u"之外"};
         for (std::u16string_view p : kWords)
             if (w == p)
                 return true;
@@ -508,7 +528,8 @@ private:
 
     bool IsTime(size_t i) const {
         const std::u16string_view w = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        static constexpr std::u16string_view kWords[] = {u"时", u"时候", u"以前", u"以后", u"时期", u"期间", u"之后"};
+        static constexpr std::u16string_view kWords[] = {u"时",   u"时候", u"以前", u"以后",
+                                                         u"时期", u"期间", u"之后"};
         for (std::u16string_view p : kWords)
             if (w == p)
                 return true;
@@ -540,8 +561,8 @@ private:
         // A verb whose Japanese is a plain noun names a thing: 比赛, コンクール.
         if (t.type == TokenType::Word && t.wordClass == 'V' && !t.senses.empty())
             return !IsPredicateKind(t.senses[0].kind);
-        return t.type == TokenType::Word && !t.senses.empty() && !IsJapaneseVerb(t.senses[0].kind) &&
-               t.wordClass != 'V' && t.wordClass != 'A' &&
+        return t.type == TokenType::Word && !t.senses.empty() &&
+               !IsJapaneseVerb(t.senses[0].kind) && t.wordClass != 'V' && t.wordClass != 'A' &&
                t.wordClass != 'F' && t.wordClass != 'd' && t.wordClass != 'J' && t.wordClass != 't';
     }
 
@@ -549,14 +570,15 @@ private:
     // others, a verb straight before a noun modifies it: 删除指定文件, 指定したファイルを削除する.
     bool TakesVerbObject(size_t i) const {
         const std::u16string_view v = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        static constexpr std::u16string_view kWords[] = {u"开始", u"继续", u"喜欢", u"爱", u"希望", u"决定", u"停止", u"学习", u"学",
+        static constexpr std::u16string_view kWords[] = {
+            u"开始", u"继续", u"喜欢", u"爱",   u"希望", u"决定", u"停止", u"学习", u"学",
             u"准备", u"同意", u"拒绝", u"试图", u"尝试", u"打算", u"计划", u"帮助", u"帮",
-            u"请", u"要求", u"允许", u"禁止", u"负责", u"去", u"来", u"忘记", u"忘",
-            u"记得", u"需要", u"用", u"使用", u"保证", u"注意", u"避免", u"敢", u"习惯",
-            u"考虑", u"建议", u"鼓励", u"教", u"叫", u"让", u"使", u"进行", u"加以",
-            u"觉得", u"认为", u"知道", u"看见", u"听见", u"发现", u"感到", u"享有",
-            u"享受", u"受", u"受到", u"遭受", u"得到", u"获得", u"给予", u"予以", u"实行",
-            u"实现", u"包括", u"包含", u"要", u"待", u"有", u"丧失", u"失去"};
+            u"请",   u"要求", u"允许", u"禁止", u"负责", u"去",   u"来",   u"忘记", u"忘",
+            u"记得", u"需要", u"用",   u"使用", u"保证", u"注意", u"避免", u"敢",   u"习惯",
+            u"考虑", u"建议", u"鼓励", u"教",   u"叫",   u"让",   u"使",   u"进行", u"加以",
+            u"觉得", u"认为", u"知道", u"看见", u"听见", u"发现", u"感到", u"享有", u"享受",
+            u"受",   u"受到", u"遭受", u"得到", u"获得", u"给予", u"予以", u"实行", u"实现",
+            u"包括", u"包含", u"要",   u"待",   u"有",   u"丧失", u"失去"};
         for (std::u16string_view w : kWords)
             if (v == w)
                 return true;
@@ -595,9 +617,9 @@ private:
     bool IsSelfAction(size_t k) const {
         const std::u16string_view w = Surface(k);
         static constexpr std::u16string_view kWords[] = {
-            u"完成", u"成功", u"失败", u"结束", u"开始", u"存在", u"发生", u"中断", u"停止", u"出现",
-            u"到达", u"登录", u"启动", u"运行", u"过期", u"变化", u"增加", u"减少", u"毕业", u"出发",
-            u"损坏", u"崩溃", u"失效"};
+            u"完成", u"成功", u"失败", u"结束", u"开始", u"存在", u"发生", u"中断",
+            u"停止", u"出现", u"到达", u"登录", u"启动", u"运行", u"过期", u"变化",
+            u"增加", u"减少", u"毕业", u"出发", u"损坏", u"崩溃", u"失效"};
         for (std::u16string_view a : kWords)
             if (w == a)
                 return true;
@@ -605,7 +627,8 @@ private:
     }
 
     bool IsCompletion(size_t k) const {
-        return m_tokens[k].type == TokenType::Word && (IsWord(k, u"完成") || IsWord(k, u"结束") || IsWord(k, u"完毕"));
+        return m_tokens[k].type == TokenType::Word &&
+               (IsWord(k, u"完成") || IsWord(k, u"结束") || IsWord(k, u"完毕"));
     }
 
     bool IsOutcome(size_t k) const {
@@ -721,13 +744,14 @@ private:
                     Words(segment, i - 1, out);
                     out.push_back(AttributiveAdjective(i - 1));
                 } else if (const size_t degree = DegreeOf(segment, i - 1);
-                           IsAdjective(i - 1) && degree > segment && m_tokens[degree - 1].type == TokenType::Word &&
-                           IsNounLike(degree - 1) &&
-                           (degree < i - 1 || m_tokens[i - 1].senses[0].kind.conjugation == kAdjectiveType)) {
-                    // 人口最多的城市: a noun and its adjective before 的, 人口が最も多い都市; a place
-                    // before them takes で (世界上: 世界で). After 和 the adjective is one more noun
-                    // of a list (权利和自由的); one that is a noun in Japanese too, without an adverb,
-                    // makes a compound (基本自由).
+                           IsAdjective(i - 1) && degree > segment &&
+                           m_tokens[degree - 1].type == TokenType::Word && IsNounLike(degree - 1) &&
+                           (degree < i - 1 ||
+                            m_tokens[i - 1].senses[0].kind.conjugation == kAdjectiveType)) {
+                    // 人口最多的城市: a noun and its adjective before 的, 人口が最も多い都市; a
+                    // place before them takes で (世界上: 世界で). After 和 the adjective is one
+                    // more noun of a list (权利和自由的); one that is a noun in Japanese too,
+                    // without an adverb, makes a compound (基本自由).
                     size_t owner = segment;
                     for (size_t k = segment + 1; k + 1 < degree; ++k) {
                         if (m_tokens[k].type == TokenType::Word && IsPlace(k)) {
@@ -794,9 +818,10 @@ private:
                     f == C::Progressive)
                     continue;
             }
-            // 这家餐厅: a measure word of the data after a demonstrative, as 个 there, says nothing.
-            if (t.type == TokenType::Word && t.wordClass == 'S' && i > from && m_tokens[i - 1].Is(C::Demonstrative) &&
-                i + 1 < to)
+            // 这家餐厅: a measure word of the data after a demonstrative, as 个 there, says
+            // nothing.
+            if (t.type == TokenType::Word && t.wordClass == 'S' && i > from &&
+                m_tokens[i - 1].Is(C::Demonstrative) && i + 1 < to)
                 continue;
             if (t.type == TokenType::Word && IsVerb(i) && t.senses[0].kind.wordClass != kNounClass) {
                 out.push_back(WordPiece(t, 0, true));
@@ -867,14 +892,18 @@ private:
             // 列出位置中的内容: a clause opening with its verb gives orders; the verb is its own.
             // 在下面输入您的名字: so does one after the place it is done in.
             const bool opens = (i == from || (i > lead + 1 && m_tokens[lead].Is(C::Preposition) &&
-                                              m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].wordClass == 'L')) &&
+                                              m_tokens[i - 1].type == TokenType::Word &&
+                                              m_tokens[i - 1].wordClass == 'L')) &&
                                i + 1 < to && !m_tokens[i + 1].Is(C::De) && IsPlainVerb(i);
-            // 下载完成: an action before 完成, 结束 is what comes to its end, ダウンロードが完成する.
+            // 下载完成: an action before 完成, 结束 is what comes to its end,
+            // ダウンロードが完成する.
             if (i == from && IsSuruNoun(i) && i + 1 < to && IsCompletion(i + 1))
                 continue;
-            // 操作已完成: an action before 已, 不 or a modal and another verb is what the clause is about.
-            if (i == from && IsSuruNoun(i) && i + 2 < to && IsAdjunctStart(i + 1) && !IsAlso(i + 1) &&
-                !IsBetter(i + 1) && m_tokens[i + 1].type == TokenType::Function && IsVerbAfter(i + 2, to))
+            // 操作已完成: an action before 已, 不 or a modal and another verb is what the clause is
+            // about.
+            if (i == from && IsSuruNoun(i) && i + 2 < to && IsAdjunctStart(i + 1) &&
+                !IsAlso(i + 1) && !IsBetter(i + 1) && m_tokens[i + 1].type == TokenType::Function &&
+                IsVerbAfter(i + 2, to))
                 continue;
             if (IsVerb(i) && (modifier || opens || !InModifier(i, to))) {
                 verb = i;
@@ -915,17 +944,18 @@ private:
         Pieces subject, adjuncts, beforeObject;
         size_t i = from;
         bool sawAdjunct = false;
-        bool onlyTime = true;  // 昨天我: the subject after words of time
+        bool onlyTime = true; // 昨天我: the subject after words of time
         bool anySubject = false;
-        bool perfect = false;        // 已, 已经 before the verb
-        size_t subjectLast = to;     // the subject's last word
+        bool perfect = false;    // 已, 已经 before the verb
+        size_t subjectLast = to; // the subject's last word
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
             if (t.type == TokenType::Function) {
                 const ChineseFunction f = t.function->function;
                 if (f == C::Negation || f == C::Modal || f == C::Progressive || f == C::Perfect) {
                     uint32_t features = t.function->features;
-                    // 请 asks the reader, opening the clause or after 你: 他请我吃饭 is an invitation.
+                    // 请 asks the reader, opening the clause or after 你: 他请我吃饭 is an
+                    // invitation.
                     if ((features & kZhRequest) && !AddressesReader(from, i))
                         features &= ~uint32_t(kZhRequest);
                     forms |= features;
@@ -1016,12 +1046,12 @@ private:
                 continue;
             }
             // 昨天买的电脑: a time before a verb and 的 belongs to the clause before the noun.
-            const bool timeOfModifier = subject.empty() && !sawAdjunct && t.type == TokenType::Word &&
-                                        t.wordClass == 't' && i + 1 < firstVerb && IsVerb(i + 1) &&
-                                        HasDe(i + 1, firstVerb);
+            const bool timeOfModifier =
+                subject.empty() && !sawAdjunct && t.type == TokenType::Word && t.wordClass == 't' &&
+                i + 1 < firstVerb && IsVerb(i + 1) && HasDe(i + 1, firstVerb);
             if (IsAdjective(i) && i + 1 == firstVerb) {
-                // 详细说明: an adjective straight before the verb tells how, 詳しく説明する; 容易 and
-                // 难 how easily it is done, 使いやすい.
+                // 详细说明: an adjective straight before the verb tells how, 詳しく説明する; 容易
+                // and 难 how easily it is done, 使いやすい.
                 if (IsWord(i, u"容易"))
                     forms |= kFormEasy;
                 else if (IsWord(i, u"难"))
@@ -1034,8 +1064,8 @@ private:
                 continue;
             }
             if (t.type == TokenType::Word && !timeOfModifier &&
-                (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 'J' || t.wordClass == 't' ||
-                 IsQuestionAdverb(i))) {
+                (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 'J' ||
+                 t.wordClass == 't' || IsQuestionAdverb(i))) {
                 adjuncts.push_back(WordPiece(t, 0, false));
                 if (IsPastTime(i))
                     forms |= kZhPast;
@@ -1089,7 +1119,8 @@ private:
         }
         // 跑得很快: how the action goes, after 得, comes before the verb, とても速く走る (得很 is
         // a word of the data too).
-        if (verb + 1 < to && ((m_tokens[verb + 1].Is(C::Complement) && m_tokens[verb + 1].function->surface == u"得") ||
+        if (verb + 1 < to && ((m_tokens[verb + 1].Is(C::Complement) &&
+                               m_tokens[verb + 1].function->surface == u"得") ||
                               IsWord(verb + 1, u"得很"))) {
             size_t end = to;
             while (end > after && m_tokens[end - 1].Is(C::Final))
@@ -1113,15 +1144,19 @@ private:
             const std::u16string_view w = m_source.substr(m_tokens[verb].start, 2);
             takenAs = w != u"成为" && w != u"作为" && w != u"认为" && w != u"以为" && w != u"因为" && w != u"行为";
         }
-        bool question = (forms | (m_tokens[verb].function ? m_tokens[verb].function->features : 0)) & kZhQuestion;
+        bool question =
+            (forms | (m_tokens[verb].function ? m_tokens[verb].function->features : 0)) &
+            kZhQuestion;
         size_t objectEnd = to;
         // 吃饭了: 了 after the object too ends the action.
-        while (objectEnd > after && (m_tokens[objectEnd - 1].Is(C::Final) || m_tokens[objectEnd - 1].Is(C::Aspect))) {
+        while (objectEnd > after &&
+               (m_tokens[objectEnd - 1].Is(C::Final) || m_tokens[objectEnd - 1].Is(C::Aspect))) {
             if (m_tokens[objectEnd - 1].Is(C::Aspect))
                 forms |= m_tokens[objectEnd - 1].function->features;
             question = question || (m_tokens[objectEnd - 1].function->features & kZhQuestion);
             // 我们去吧: let us, 行こう.
-            if (m_tokens[objectEnd - 1].Is(C::Final) && m_tokens[objectEnd - 1].function->surface == u"吧" &&
+            if (m_tokens[objectEnd - 1].Is(C::Final) &&
+                m_tokens[objectEnd - 1].function->surface == u"吧" &&
                 (IsWord(from, u"我们") || IsWord(from, u"咱们")))
                 forms |= kFormVolitional;
             --objectEnd;
@@ -1169,12 +1204,15 @@ private:
             }
             out.push_back(WordPiece(m_tokens[verb], kFormTe, true));
             Words(lasted, objectEnd, out);
-            out.push_back(Inserted(m_arena.Keep(u"に" + InflectJapanese(u"なる", {kVerbClass, 2, 10}, extra & kFormConnective))));
+            out.push_back(Inserted(m_arena.Keep(
+                u"に" + InflectJapanese(u"なる", {kVerbClass, 2, 10}, extra & kFormConnective))));
             return;
         }
-        // 去日本旅行: the place one goes to takes に, and so does what one goes for, 日本に旅行に行く.
+        // 去日本旅行: the place one goes to takes に, and so does what one goes for,
+        // 日本に旅行に行く.
         if ((IsWord(verb, u"去") || IsWord(verb, u"来")) && after < next && next < objectEnd &&
-            IsPlainVerb(next) && !m_tokens[after].Is(C::Preposition) && !HasPredicate(next + 1, objectEnd)) {
+            IsPlainVerb(next) && !m_tokens[after].Is(C::Preposition) &&
+            !HasPredicate(next + 1, objectEnd)) {
             Append(out, subject);
             if (!subject.empty())
                 out.push_back(Inserted(anySubject ? u"も" : modifier ? u"が" : u"は"));
@@ -1185,10 +1223,12 @@ private:
                 Nominal(next + 1, objectEnd, out);
                 out.push_back(Inserted(u"を"));
             }
-            out.push_back(IsSuruNoun(next) && next + 1 == objectEnd ? WordPiece(m_tokens[next], 0, false)
-                                           : WordPiece(m_tokens[next], kFormConnective, true));
+            out.push_back(IsSuruNoun(next) && next + 1 == objectEnd
+                              ? WordPiece(m_tokens[next], 0, false)
+                              : WordPiece(m_tokens[next], kFormConnective, true));
             out.push_back(Inserted(u"に"));
-            out.push_back(WordPiece(m_tokens[verb], (forms & ~uint32_t(kZhQuestion)) | extra, true));
+            out.push_back(
+                WordPiece(m_tokens[verb], (forms & ~uint32_t(kZhQuestion)) | extra, true));
             if (question && !modifier)
                 out.push_back(Inserted(u"か"));
             return;
@@ -1196,8 +1236,9 @@ private:
         // 住在东京: 東京に住む; the place after the verb takes the preposition's postposition.
         // Only a clause with an object asks what its verb's object takes.
         const bool hasObject = after < objectEnd;
-        std::u16string_view objectParticle =
-            takenAs ? u"と" : hasObject && IsMotionVerb(m_tokens[verb]) ? u"に" : u"を";
+        std::u16string_view objectParticle = takenAs                                     ? u"と"
+                                             : hasObject && IsMotionVerb(m_tokens[verb]) ? u"に"
+                                                                                         : u"を";
         // 喜欢音乐, 找不到文件: a verb whose Japanese is an adjective takes が (音楽が好きである).
         if (m_tokens[verb].type == TokenType::Word && !m_tokens[verb].senses.empty() &&
             m_tokens[verb].senses[0].kind.wordClass == kAdjectiveClass)
@@ -1253,7 +1294,8 @@ private:
         if (!subject.empty()) {
             Append(out, subject);
             // 桌子上有书: a place before 有 takes に, 卓上に本がある.
-            const bool where = v.Is(C::Existence) && firstVerb > from + 1 && m_tokens[firstVerb - 1].type == TokenType::Word &&
+            const bool where = v.Is(C::Existence) && firstVerb > from + 1 &&
+                               m_tokens[firstVerb - 1].type == TokenType::Word &&
                                IsPlace(firstVerb - 1);
             out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier ? u"が" : u"は"));
         }
@@ -1271,7 +1313,8 @@ private:
         Append(out, tail);
         uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
         // 预定两点开始, 打算去: what is planned, 二時に始まる予定である, 行くつもりである.
-        if (verbClauseObject && (IsWord(verb, u"预定") || IsWord(verb, u"计划") || IsWord(verb, u"打算"))) {
+        if (verbClauseObject &&
+            (IsWord(verb, u"预定") || IsWord(verb, u"计划") || IsWord(verb, u"打算"))) {
             Piece plan = WordPiece(m_tokens[verb], 0, false);
             plan.text = m_arena.Keep(std::u16string(IsWord(verb, u"打算") ? u"つもり" : u"予定") +
                                      InflectJapanese(u"", {kNounClass, 1, 0}, inflection));
@@ -1289,8 +1332,8 @@ private:
             (!subject.empty() || (relativeThing && verbIndex + 1 == to)))
             inflection = kFormPast;
         // 文件已删除: a thing that has had the action done to it, ファイルは削除された.
-        if (perfect && subjectLast < to && object.empty() && tail.empty() && IsThingNoun(subjectLast) &&
-            IsSuruNoun(verbIndex) && !IsSelfAction(verbIndex))
+        if (perfect && subjectLast < to && object.empty() && tail.empty() &&
+            IsThingNoun(subjectLast) && IsSuruNoun(verbIndex) && !IsSelfAction(verbIndex))
             inflection |= kFormPassive;
         if (v.Is(C::Copula)) {
             inflection |= v.function->features;
@@ -1342,7 +1385,8 @@ private:
             Piece done = WordPiece(v, inflection, true);
             // 会议开始: 开始 without an object is what begins, 始まる.
             if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
-                done.text = m_arena.Keep(InflectJapanese(u"始まる", {kVerbClass, 2, 10}, inflection));
+                done.text =
+                    m_arena.Keep(InflectJapanese(u"始まる", {kVerbClass, 2, 10}, inflection));
             out.push_back(std::move(done));
         }
         if (question && !modifier)
@@ -1385,11 +1429,13 @@ private:
             return false;
         if (t.type == TokenType::Function) {
             const ChineseFunction f = t.function->function;
-            return f == C::Negation || f == C::Modal || f == C::Progressive || f == C::Preposition ||
-                   f == C::Passive || f == C::Causative || f == C::Disposal || f == C::Perfect;
+            return f == C::Negation || f == C::Modal || f == C::Progressive ||
+                   f == C::Preposition || f == C::Passive || f == C::Causative ||
+                   f == C::Disposal || f == C::Perfect;
         }
-        return t.type == TokenType::Word && (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't' ||
-                                             IsBetter(i) || IsQuestionAdverb(i));
+        return t.type == TokenType::Word &&
+               (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't' || IsBetter(i) ||
+                IsQuestionAdverb(i));
     }
 
     // 需要 with what is needed after it: the thing takes が before 必要である (代理需要认证:
@@ -1461,7 +1507,8 @@ private:
                 if (k > from) {
                     const bool phrase = m_tokens[from].Is(C::Preposition);
                     Nominal(phrase ? from + 1 : from, k, out);
-                    out.push_back(phrase ? WordPiece(m_tokens[from], 0, false) : Inserted(modifier ? u"が" : u"は"));
+                    out.push_back(phrase ? WordPiece(m_tokens[from], 0, false)
+                                         : Inserted(modifier ? u"が" : u"は"));
                 }
                 Nominal(k + 1, to, out);
                 Piece takes = WordPiece(m_tokens[k], 0, false);
@@ -1540,10 +1587,13 @@ private:
         }
         // 天气冷了: 了 after an adjective is the change to it, 寒くなった.
         if (!(forms & kZhExcess) && adjective + 1 < to && m_tokens[adjective + 1].Is(C::Aspect) &&
-            (m_tokens[adjective + 1].function->features & kZhPast) && !LinksAdjectives(adjective + 1)) {
+            (m_tokens[adjective + 1].function->features & kZhPast) &&
+            !LinksAdjectives(adjective + 1)) {
             Piece p = AdverbialAdjective(adjective);
-            p.text = m_arena.Keep(std::u16string(p.text) +
-                                  InflectJapanese(u"なる", {kVerbClass, 2, 10}, (forms & ~uint32_t(kZhQuestion)) | kFormPast | extra));
+            p.text =
+                m_arena.Keep(std::u16string(p.text) +
+                             InflectJapanese(u"なる", {kVerbClass, 2, 10},
+                                             (forms & ~uint32_t(kZhQuestion)) | kFormPast | extra));
             out.push_back(std::move(p));
             Words(adjective + 2, to, out);
             return;
@@ -1567,8 +1617,8 @@ private:
     TextArena& m_arena;
     Pieces& m_out;
     int m_nDepth = 0;
-    bool m_bRelative = false;       // the clause to come modifies a noun through 的
-    bool m_bRelativeThing = false;  // and the noun is a thing, not what the clause is about
+    bool m_bRelative = false;      // the clause to come modifies a noun through 的
+    bool m_bRelativeThing = false; // and the noun is a thing, not what the clause is about
 };
 
 } // namespace

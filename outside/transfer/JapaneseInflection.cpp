@@ -88,7 +88,8 @@ std::u16string VerbForm(Conjugable v, uint32_t forms) {
     v = Derive(v, forms);
     // 容易使用, 很难回答: 使いやすい, 答えにくい, adjectives of their own.
     if (forms & (kFormEasy | kFormHard)) {
-        Conjugable how{With(v, Form::Continuative) + ((forms & kFormEasy) ? u"やす" : u"にく"), kAdjectiveType};
+        Conjugable how{With(v, Form::Continuative) + ((forms & kFormEasy) ? u"やす" : u"にく"),
+                       kAdjectiveType};
         return AdjectiveForm(how, forms);
     }
     if (forms & kFormWant) {
@@ -121,7 +122,8 @@ std::u16string VerbForm(Conjugable v, uint32_t forms) {
         return With(v, Form::Terminal) + u"べきである";
     // 可能已损坏: what may have happened, 破損したかもしれない.
     if (forms & kFormMay)
-        return ((forms & kFormPast) ? Past(v, u'た', u'だ') : With(v, Form::Terminal)) + u"かもしれない";
+        return ((forms & kFormPast) ? Past(v, u'た', u'だ') : With(v, Form::Terminal)) +
+               u"かもしれない";
     if (forms & kFormNegative) {
         const std::u16string base = isAru ? v.stem.substr(0, v.stem.size() - 1) : With(v, Form::Irrealis);
         return base + ((forms & kFormPast) ? u"なかった" : u"ない");
