@@ -67,6 +67,8 @@ const ChineseFunctionWord kWords[] = {
     {u"正", C::Progressive, kZhProgressive, u""},
     {u"已经", C::Perfect, kZhPast, u"もう"},
     {u"已", C::Perfect, kZhPast, u"すでに"},
+    {u"快要", C::Perfect, kZhSoon, u"もうすぐ"},
+    {u"就要", C::Perfect, kZhSoon, u"もうすぐ"},
     {u"是", C::Copula, 0, u"である"},
     {u"乃是", C::Copula, 0, u"である"},
     {u"为", C::Copula, 0, u"である"},

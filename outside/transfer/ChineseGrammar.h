@@ -49,6 +49,7 @@ enum ChineseFeature : uint32_t {
     kZhExcess = 1u << 12,     // 太: …すぎる
     kZhRequest = 1u << 13,    // 请 opening a clause: …てください
     kZhBetter = 1u << 14,     // 最好: …たほうがいい
+    kZhSoon = 1u << 22,       // 快要: もうすぐ, the verb not in the past whatever 了 says
 };
 
 struct ChineseFunctionWord {

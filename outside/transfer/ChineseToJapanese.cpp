@@ -240,10 +240,12 @@ private:
         if (t.type == TokenType::Word) {
             if ((t.wordClass != 'V' && t.wordClass != 'N') || t.senses.empty())
                 return false;
+            if (t.length == 2 && IsArrival(i))
+                return true;
             const WordKind kind = t.senses[0].kind;
             return t.wordClass == 'V' ? IsPredicateKind(kind) : IsJapaneseVerb(kind);
         }
-        return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i);
+        return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i) || IsArrival(i);
     }
 
     // 没有 before a noun: there is none.
@@ -251,6 +253,17 @@ private:
         const ChineseToken& t = m_tokens[i];
         return t.Is(C::Negation) && t.function->surface == u"没有" && i + 1 < m_tokens.size() &&
                IsNounLike(i + 1);
+    }
+
+    // 到 with no place after it: the arrival itself, 着く (我到了; 到了 is also a word of the
+    // data, at last).
+    bool IsArrival(size_t i) const {
+        const ChineseToken& t = m_tokens[i];
+        if (!(t.Is(C::Preposition) && t.function->surface == u"到") && !IsWord(i, u"到了"))
+            return false;
+        const size_t n = i + 1;
+        return n == m_tokens.size() || m_tokens[n].Is(C::Aspect) || m_tokens[n].Is(C::Final) ||
+               m_tokens[n].type == TokenType::Punctuation;
     }
 
     static bool IsJapaneseVerb(WordKind kind) {
@@ -400,8 +413,8 @@ private:
         if (m_tokens[i].type != TokenType::Word || m_tokens[i].wordClass != 't')
             return false;
         const std::u16string_view w = Surface(i);
-        static constexpr std::u16string_view kWords[] = {u"昨天", u"前天", u"昨晚",   u"去年",
-                                                         u"前年", u"上周", u"上个月", u"刚才"};
+        static constexpr std::u16string_view kWords[] = {u"昨天", u"前天",   u"昨晚", u"去年", u"前年",
+                                                         u"上周", u"上个月", u"刚才", u"小时候"};
         for (std::u16string_view p : kWords)
             if (w == p)
                 return true;
@@ -610,7 +623,10 @@ private:
     // 失败, 成功 after another verb: that action is what fails.
     // A noun of a thing, not a person's name or a pronoun.
     bool IsThingNoun(size_t k) const {
-        return m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 'N' && IsNounLike(k);
+        const ChineseToken& t = m_tokens[k];
+        // 设置已更改: an action standing as the subject is a thing too (設定).
+        return t.type == TokenType::Word && (t.wordClass == 'N' || t.wordClass == 'V') &&
+               !t.senses.empty() && t.senses[0].kind.wordClass == kNounClass;
     }
 
     // Actions that happen of themselves: 操作已完成, 处理已中断.
@@ -1311,6 +1327,10 @@ private:
             return;
         }
         Append(out, tail);
+        // 快要到了: about to happen, not done.
+        const bool soon = (forms & kZhSoon) != 0;
+        if (soon)
+            forms &= ~uint32_t(kZhPast | kZhSoon);
         uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
         // 预定两点开始, 打算去: what is planned, 二時に始まる予定である, 行くつもりである.
         if (verbClauseObject &&
@@ -1384,7 +1404,10 @@ private:
             }
             Piece done = WordPiece(v, inflection, true);
             // 会议开始: 开始 without an object is what begins, 始まる.
-            if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
+            if (IsArrival(verbIndex))
+                done.text = m_arena.Keep(InflectJapanese(
+                    u"着く", {kVerbClass, 2, 2}, inflection | (IsWord(verbIndex, u"到了") && !soon ? kFormPast : 0)));
+            else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text =
                     m_arena.Keep(InflectJapanese(u"始まる", {kVerbClass, 2, 10}, inflection));
             out.push_back(std::move(done));
@@ -1578,7 +1601,7 @@ private:
                 out.push_back(WordPiece(t, 0, false));
                 i = end - 1;
             } else if (t.type == TokenType::Function) {
-                forms |= t.function->features;
+                forms |= t.function->features & ~uint32_t(kZhSoon);
                 if (t.Is(C::Perfect))
                     out.push_back(WordPiece(t, 0, false));
             } else {

@@ -333,6 +333,12 @@ const Case kChinese[] = {
     {"我打算明年去日本。", "私は来年日本に行くつもりである。"},
     {"会议开始了。", "会議は始まった。"},
     {"明天不会下雨。", "明日雨が降らない。"},
+    // 到 with no place after it: 着く; 快要: もうすぐ, not in the past.
+    {"我到了。", "私は着いた。"},
+    {"我们快要到了。", "私たちはもうすぐ着く。"},
+    // An action standing as the subject is a thing that had it done; 小时候 is a time gone by.
+    {"设置已更改。", "設定はすでに変更された。"},
+    {"我小时候住在上海。", "私は子供のころ上海に住んだ。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
