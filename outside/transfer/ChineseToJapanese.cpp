@@ -380,6 +380,14 @@ private:
         return false;
     }
 
+    // 我们, 咱们 among the words before the verb: 明天我们一起去吧.
+    bool AmongWe(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (IsWord(k, u"我们") || IsWord(k, u"咱们"))
+                return true;
+        return false;
+    }
+
     bool HasStill(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k)
             if (IsWord(k, u"还"))
@@ -1173,7 +1181,7 @@ private:
             // 我们去吧: let us, 行こう.
             if (m_tokens[objectEnd - 1].Is(C::Final) &&
                 m_tokens[objectEnd - 1].function->surface == u"吧" &&
-                (IsWord(from, u"我们") || IsWord(from, u"咱们")))
+                AmongWe(from, firstVerb))
                 forms |= kFormVolitional;
             --objectEnd;
         }
@@ -1441,7 +1449,7 @@ private:
                j == u"到着" || j == u"住む" || j == u"参加" || j == u"違反" || j == u"反する" ||
                j == u"属する" || j == u"参与" || j == u"従事" || j == u"適応" || j == u"適合" ||
                j == u"反対" || j == u"会う" || j == u"似る" || j == u"頼る" || j == u"乗る" ||
-               j == u"答える" || j == u"勝つ" || j == u"違背" || j == u"接続" || j == u"知らせる" ||
+               j == u"答える" || j == u"勝つ" || j == u"違背" || j == u"接続" || j == u"知らせる" || j == u"アクセス" ||
                j == u"連絡";
     }
 

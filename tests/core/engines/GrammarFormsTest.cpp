@@ -339,6 +339,9 @@ const Case kChinese[] = {
     // An action standing as the subject is a thing that had it done; 小时候 is a time gone by.
     {"设置已更改。", "設定はすでに変更された。"},
     {"我小时候住在上海。", "私は子供のころ上海に住んだ。"},
+    // 如果 before a request; 我们 after a time with 吧.
+    {"如果问题仍然存在，请联系管理员。", "問題が依然として存在するなら、管理者に連絡してください。"},
+    {"明天我们一起去吃饭吧。", "私たちは明日一緒に食事に行こう。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
