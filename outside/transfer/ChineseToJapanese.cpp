@@ -154,6 +154,8 @@ private:
         if ((t.type != TokenType::Word && t.type != TokenType::UnknownKanji) || t.length > 2)
             return {};
         const std::u16string_view w = Surface(i);
+        if (w.back() != u'后' && w.back() != u'前' && w.back() != u'时' && w.back() != u'候')
+            return {};
         if (w == u"后" || w == u"之后" || w == u"以后")
             return u"後";
         if (w == u"前" || w == u"之前" || w == u"以前")
@@ -259,7 +261,8 @@ private:
     // data, at last).
     bool IsArrival(size_t i) const {
         const ChineseToken& t = m_tokens[i];
-        if (!(t.Is(C::Preposition) && t.function->surface == u"到") && !IsWord(i, u"到了"))
+        if (m_source[t.start] != u'到' ||
+            (!(t.Is(C::Preposition) && t.length == 1) && !IsWord(i, u"到了")))
             return false;
         const size_t n = i + 1;
         return n == m_tokens.size() || m_tokens[n].Is(C::Aspect) || m_tokens[n].Is(C::Final) ||
@@ -1436,6 +1439,8 @@ private:
         if (t.type != TokenType::Word || t.senses.empty())
             return false;
         const std::u16string_view j = t.senses[0].text;
+        if (j.empty() || std::u16string_view(u"発出現起生").find(j[0]) == std::u16string_view::npos)
+            return false;
         return j == u"発生" || j == u"出現" || j == u"現れる" || j == u"起こる" || j == u"生じる";
     }
 
