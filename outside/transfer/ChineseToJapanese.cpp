@@ -400,7 +400,9 @@ private:
 
     // Question words that ask how or why: adverbs before the verb, no subject.
     bool IsQuestionAdverb(size_t i) const {
+        const char16_t first = m_source[m_tokens[i].start];
         return m_tokens[i].type == TokenType::Word && m_tokens[i].wordClass == 'R' &&
+               (first == u'为' || first == u'怎' || first == u'如') &&
                (IsWord(i, u"为什么") || IsWord(i, u"怎么") || IsWord(i, u"怎样") ||
                 IsWord(i, u"如何"));
     }
