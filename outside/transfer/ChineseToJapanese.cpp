@@ -242,12 +242,13 @@ private:
         if (t.type == TokenType::Word) {
             if ((t.wordClass != 'V' && t.wordClass != 'N') || t.senses.empty())
                 return false;
-            if (t.length == 2 && IsArrival(i))
+            if (t.length == 2 && m_source[t.start] == u'到' && IsArrival(i))
                 return true;
             const WordKind kind = t.senses[0].kind;
             return t.wordClass == 'V' ? IsPredicateKind(kind) : IsJapaneseVerb(kind);
         }
-        return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i) || IsArrival(i);
+        return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i) ||
+               (t.Is(C::Preposition) && IsArrival(i));
     }
 
     // 没有 before a noun: there is none.
