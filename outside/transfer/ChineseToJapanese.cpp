@@ -1424,6 +1424,10 @@ private:
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text =
                     m_arena.Keep(InflectJapanese(u"始まる", {kVerbClass, 2, 10}, inflection));
+            else if (relative && inflection == 0 && v.type == TokenType::Word &&
+                     v.senses[0].kind.wordClass == kAdjectiveClass &&
+                     v.senses[0].kind.conjugation != kAdjectiveType)
+                done = AttributiveAdjective(verbIndex);  // 我喜欢的音乐: 私が好きな音楽
             out.push_back(std::move(done));
         }
         if (question && !modifier)

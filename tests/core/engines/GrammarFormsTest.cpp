@@ -342,6 +342,8 @@ const Case kChinese[] = {
     // 如果 before a request; 我们 after a time with 吧.
     {"如果问题仍然存在，请联系管理员。", "問題が依然として存在するなら、管理者に連絡してください。"},
     {"明天我们一起去吃饭吧。", "私たちは明日一緒に食事に行こう。"},
+    // An adjectival noun ending a relative clause: な.
+    {"我喜欢的音乐很好。", "私が好きな音楽はとても良い。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
