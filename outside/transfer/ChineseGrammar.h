@@ -17,6 +17,7 @@ enum class ChineseFunction : uint8_t {
     Negation,      // 不, 没, 没有 before the verb
     Modal,         // 想, 能, 可以, 应该, 必须 before the verb
     Progressive,   // 正在 before the verb
+    Perfect,       // 已经, 已 before the verb: the adverb, and the verb in the past
     Copula,        // 是
     Existence,     // 有
     Passive,       // 被: its noun takes に, the verb られる
@@ -24,7 +25,8 @@ enum class ChineseFunction : uint8_t {
     Disposal,      // 把, 将: its noun takes を
     Preposition,   // 在, 从, 对, 关于 …: the noun, then the postposition
     Join,          // 和, 与, 及: と between nouns
-    Conjunction,   // 但是, 而且, 所以 …: at the clause start, in Japanese form
+    Conjunction,   // 但是, 而且, 所以 …: at the clause start, in Japanese form; 因为, 如果 …
+                   // before a comma: their Japanese after the clause
     Final,         // 吗, 吧, 呢, 啊
     Demonstrative, // 这, 那, 每, 各, 所有, 任何: before a noun
     Measure,       // 个, 种: dropped after a number or demonstrative
@@ -45,6 +47,9 @@ enum ChineseFeature : uint32_t {
     kZhMay = 1u << 10,        // 可能
     kZhRight = 1u << 11,      // 有权: …する権利を有する
     kZhExcess = 1u << 12,     // 太: …すぎる
+    kZhRequest = 1u << 13,    // 请 opening a clause: …てください
+    kZhBetter = 1u << 14,     // 最好: …たほうがいい
+    kZhSoon = 1u << 22,       // 快要: もうすぐ, the verb not in the past whatever 了 says
 };
 
 struct ChineseFunctionWord {

@@ -28,17 +28,171 @@ public:
 
     void Run() {
         size_t from = 0;
+        bool saidWhy = false; // 因为…，所以: the first clause took ので, the second drops 所以
+        uint32_t asked = 0; // 请先关闭…，然后重新启动: the request goes on to the next clause
         for (size_t i = 0; i <= m_tokens.size(); ++i) {
             if (i < m_tokens.size() && !EndsClause(m_tokens[i]))
                 continue;
-            Clause(from, i, m_out, false);
-            if (i < m_tokens.size())
-                m_out.push_back(Mark(m_tokens[i]));
+            if (saidWhy && from < i && IsOpening(from, kThenWords))
+                ++from;
+            saidWhy = false;
+            const uint32_t extra = asked;
+            asked = 0;
+            bool stop = false;
+            // A clause before a comma and another clause of the sentence goes on to it.
+            const size_t next = NextClause(i);
+            if (next == i) {
+                Clause(from, i, m_out, false, extra);
+            } else if (const std::u16string_view when = TimeOfClause(from, i); !when.empty()) {
+                // 下载完成后，…: ダウンロードが完成した後、; 当…时: …とき.
+                const size_t start =
+                    m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()
+                        ? from + 1
+                        : from;
+                Clause(start, i - 1, m_out, true, when == u"後" ? kFormPast : 0);
+                m_out.push_back(Inserted(when));
+            } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from) &&
+                       HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition)) {
+                // 安装已完成，请重新启动: a request or a question after a statement is a sentence
+                // of its own.
+                Clause(from, i, m_out, false, extra);
+                stop = true;
+            } else if (from < i && IsRequest(from) && !IsRequest(next) &&
+                       !IsOpening(next, kButWords)) {
+                // 请先关闭…，然后…: 閉じて、それから…てください.
+                Clause(from, i, m_out, false, kFormTe);
+                asked = kFormRequest;
+            } else if (const std::u16string_view* sub = from < i ? Subordinator(from) : nullptr) {
+                // 因为下雨，…: the clause, then ので, ため, なら or が.
+                const bool predicate = HasPredicate(from + 1, i);
+                Clause(from + 1, i, m_out, true);
+                m_out.push_back(Inserted(predicate ? sub[0] : sub[1]));
+                saidWhy = sub[0] == u"ので" || sub[0] == u"ため" || sub[0] == u"が";
+            } else if (!HasPredicate(from, i) || m_tokens[from].Is(C::Preposition) ||
+                       m_tokens[i - 1].Is(C::Final)) {
+                Clause(from, i, m_out, false);
+            } else if (IsOpening(next, kSoWords) || IsOpening(next, kButWords)) {
+                // …，所以: …ので; …，但是: …が.
+                Clause(from, i, m_out, false);
+                m_out.push_back(Inserted(IsOpening(next, kSoWords) ? u"ので" : u"が"));
+                saidWhy = true;
+            } else {
+                // 起床，然后喝咖啡: 起き、それから; 是首都，也是: 首都であり、また.
+                Clause(from, i, m_out, false, kFormConnective);
+            }
+            if (i < m_tokens.size()) {
+                Piece mark = Mark(m_tokens[i]);
+                if (stop)
+                    mark.text = u"。";
+                m_out.push_back(std::move(mark));
+            }
             from = i + 1;
         }
     }
 
+    // Whether the clause from i asks: 是否, 吗, a question mark.
+    bool Asks(size_t i) const {
+        for (; i < m_tokens.size(); ++i) {
+            const ChineseToken& t = m_tokens[i];
+            if (EndsClause(t))
+                return m_source[t.start] == u'？' || m_source[t.start] == u'?';
+            if (t.function && (t.function->features & kZhQuestion))
+                return true;
+        }
+        return false;
+    }
+
+    // A clause that asks the reader: 请 opening it, or after 你, 您.
+    bool IsRequest(size_t i) const {
+        while (i < m_tokens.size() && (IsWord(i, u"你") || IsWord(i, u"您")))
+            ++i;
+        return i < m_tokens.size() && m_tokens[i].Is(C::Modal) &&
+               (m_tokens[i].function->features & kZhRequest);
+    }
+
 private:
+    static constexpr std::u16string_view kSoWords[] = {u"所以"};
+    static constexpr std::u16string_view kButWords[] = {u"但是", u"但", u"可是", u"不过"};
+    // What 所以 and 但是 add after a clause that said why or what stands against.
+    static constexpr std::u16string_view kThenWords[] = {u"所以", u"但是", u"但", u"可是", u"不过"};
+
+    template <size_t N> bool IsOpening(size_t i, const std::u16string_view (&words)[N]) const {
+        if (i >= m_tokens.size() || !m_tokens[i].Is(C::Conjunction))
+            return false;
+        for (std::u16string_view w : words)
+            if (m_tokens[i].function->surface == w)
+                return true;
+        return false;
+    }
+
+    // The start of the clause after a comma at i that the same sentence goes on with, or i.
+    size_t NextClause(size_t i) const {
+        if (i >= m_tokens.size() ||
+            (m_source[m_tokens[i].start] != u'，' && m_source[m_tokens[i].start] != u','))
+            return i;
+        size_t k = i + 1;
+        while (k < m_tokens.size() && m_tokens[k].type == TokenType::Space)
+            ++k;
+        if (k >= m_tokens.size() || EndsClause(m_tokens[k]) ||
+            m_tokens[k].type == TokenType::Punctuation)
+            return i;
+        return k;
+    }
+
+    // 后, 前, 时 ending a clause with a verb before a comma: the time of the next clause, 後, 前
+    // or とき after the verb.
+    std::u16string_view TimeOfClause(size_t from, size_t to) const {
+        if (to < from + 2)
+            return {};
+        const std::u16string_view when = TimeWord(to - 1);
+        return !when.empty() && HasPredicate(from, to - 1) ? when : std::u16string_view();
+    }
+
+    // 后, 前, 时 after a clause: 後, 前, とき.
+    std::u16string_view TimeWord(size_t i) const {
+        const ChineseToken& t = m_tokens[i];
+        if ((t.type != TokenType::Word && t.type != TokenType::UnknownKanji) || t.length > 2)
+            return {};
+        const std::u16string_view w = Surface(i);
+        if (w.back() != u'后' && w.back() != u'前' && w.back() != u'时' && w.back() != u'候')
+            return {};
+        if (w == u"后" || w == u"之后" || w == u"以后")
+            return u"後";
+        if (w == u"前" || w == u"之前" || w == u"以前")
+            return u"前";
+        if (w == u"时" || w == u"时候")
+            return u"とき";
+        return {};
+    }
+
+    // Conjunctions that make their clause lead to the next, with their Japanese after the
+    // clause: after a predicate and after a noun.
+    const std::u16string_view* Subordinator(size_t i) const {
+        static constexpr std::u16string_view kBecause[] = {u"ので", u"のため"};
+        static constexpr std::u16string_view kOwing[] = {u"ため", u"のため"};
+        static constexpr std::u16string_view kIf[] = {u"なら", u"なら"};
+        static constexpr std::u16string_view kThough[] = {u"が", u"であるが"};
+        if (!m_tokens[i].Is(C::Conjunction))
+            return nullptr;
+        const std::u16string_view w = m_tokens[i].function->surface;
+        if (w == u"因为")
+            return kBecause;
+        if (w == u"由于")
+            return kOwing;
+        if (w == u"如果" || w == u"要是")
+            return kIf;
+        if (w == u"虽然" || w == u"尽管")
+            return kThough;
+        return nullptr;
+    }
+
+    bool HasPredicate(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (IsVerb(k) || IsAdjective(k))
+                return true;
+        return false;
+    }
+
     bool EndsClause(const ChineseToken& t) const {
         if (t.type == TokenType::Space)
             return false;
@@ -84,9 +238,17 @@ private:
 
     bool IsVerb(size_t i) const {
         const ChineseToken& t = m_tokens[i];
-        if (t.type == TokenType::Word)
-            return t.wordClass == 'V' && !t.senses.empty() && IsPredicateKind(t.senses[0].kind);
-        return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i);
+        // 见面: a noun of the data whose Japanese is a verb acts as one.
+        if (t.type == TokenType::Word) {
+            if ((t.wordClass != 'V' && t.wordClass != 'N') || t.senses.empty())
+                return false;
+            if (t.length == 2 && m_source[t.start] == u'到' && IsArrival(i))
+                return true;
+            const WordKind kind = t.senses[0].kind;
+            return t.wordClass == 'V' ? IsPredicateKind(kind) : IsJapaneseVerb(kind);
+        }
+        return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i) ||
+               (t.Is(C::Preposition) && IsArrival(i));
     }
 
     // 没有 before a noun: there is none.
@@ -96,9 +258,244 @@ private:
                IsNounLike(i + 1);
     }
 
+    // 到 with no place after it: the arrival itself, 着く (我到了; 到了 is also a word of the
+    // data, at last).
+    bool IsArrival(size_t i) const {
+        const ChineseToken& t = m_tokens[i];
+        if (m_source[t.start] != u'到' ||
+            (!(t.Is(C::Preposition) && t.length == 1) && !IsWord(i, u"到了")))
+            return false;
+        const size_t n = i + 1;
+        return n == m_tokens.size() || m_tokens[n].Is(C::Aspect) || m_tokens[n].Is(C::Final) ||
+               m_tokens[n].type == TokenType::Punctuation;
+    }
+
+    static bool IsJapaneseVerb(WordKind kind) {
+        return kind.wordClass == kVerbClass && kind.conjugation != 0;
+    }
+
     bool IsAdjective(size_t i) const {
         const ChineseToken& t = m_tokens[i];
         return t.type == TokenType::Word && t.wordClass == 'A' && !t.senses.empty();
+    }
+
+    bool HasDe(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (m_tokens[k].Is(C::De))
+                return true;
+        return false;
+    }
+
+    bool IsVerbAfter(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (IsVerb(k))
+                return true;
+        return false;
+    }
+
+    // Nouns that a clause before them tells the content of: 受教育的权利, 学习的方法.
+    bool IsContent(size_t i) const {
+        const std::u16string_view w = Surface(i);
+        static constexpr std::u16string_view kWords[] = {
+            u"权利", u"自由", u"目的", u"方法", u"能力", u"机会", u"义务", u"方式", u"手段",
+            u"责任", u"条件", u"过程", u"需要", u"必要", u"权",   u"时候", u"时间", u"理由"};
+        for (std::u16string_view n : kWords)
+            if (w == n)
+                return true;
+        return false;
+    }
+
+    // Verbs of a lasting state or use rather than a deed done.
+    bool IsState(size_t i) const {
+        const std::u16string_view w = Surface(i);
+        static constexpr std::u16string_view kWords[] = {
+            u"喜欢", u"爱",   u"知道", u"认识", u"需要", u"希望", u"想",   u"认为",
+            u"觉得", u"相信", u"属于", u"包括", u"包含", u"支持", u"使用", u"用",
+            u"具有", u"拥有", u"住",   u"提供", u"管理", u"适用", u"代表", u"表示",
+            u"负责", u"依赖", u"存在", u"懂",   u"会",   u"在",   u"要",   u"能",
+            u"看",   u"听",   u"关心", u"担心", u"怕"};
+        for (std::u16string_view v : kWords)
+            if (w == v)
+                return true;
+        return false;
+    }
+
+    // Words of time and times of the clock only: 下午两点.
+    bool OnlyTime(size_t from, size_t to) const {
+        for (size_t k = from; k < to;) {
+            if (const size_t end = ClockTime(k); end > k)
+                k = end;
+            else if (m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 't')
+                ++k;
+            else
+                return false;
+        }
+        return true;
+    }
+
+    // A length of time and nothing else: 三年, 两个小时.
+    bool IsDuration(size_t from, size_t to) const {
+        if (to < from + 2 || !IsDurationUnit(to - 1))
+            return false;
+        size_t k = to - 1;
+        if (m_tokens[k - 1].Is(C::Measure))
+            --k;
+        while (k > from && IsNumeral(k - 1))
+            --k;
+        return k == from && k + 1 < to && IsNumeral(k);
+    }
+
+    // Units a length of time is counted in: 三年, 两个小时.
+    bool IsDurationUnit(size_t i) const {
+        if (m_tokens[i].type != TokenType::Word || m_tokens[i].length > 2)
+            return false;
+        const std::u16string_view w = Surface(i);
+        if (std::u16string_view(u"年天小分星周秒个").find(w[0]) == std::u16string_view::npos)
+            return false;
+        static constexpr std::u16string_view kWords[] = {u"年", u"天", u"小时", u"分钟", u"星期",
+                                                         u"周", u"秒", u"秒钟", u"个月"};
+        for (std::u16string_view u : kWords)
+            if (w == u)
+                return true;
+        return false;
+    }
+
+    std::u16string_view Surface(size_t i) const {
+        return m_source.substr(m_tokens[i].start, m_tokens[i].length);
+    }
+
+    // The literal's length is known when compiled, not counted at each call.
+    template <size_t N> bool IsWord(size_t i, const char16_t (&w)[N]) const {
+        return m_tokens[i].type == TokenType::Word && Surface(i) == std::u16string_view(w, N - 1);
+    }
+
+    bool IsAlso(size_t i) const { return m_tokens[i].wordClass == 'F' && IsWord(i, u"也"); }
+
+    bool IsAll(size_t i) const { return m_tokens[i].wordClass == 'F' && IsWord(i, u"都"); }
+
+    // 每, 每天, 所有, 任何 before i.
+    bool EveryBefore(size_t from, size_t i) const {
+        for (size_t k = from; k < i; ++k) {
+            const std::u16string_view w = Surface(k);
+            if (w.size() >= 1 &&
+                (w[0] == u'每' || w == u"所有" || w == u"任何" || w == u"一切" || w == u"大家"))
+                return true;
+        }
+        return false;
+    }
+
+    // 我们, 咱们 among the words before the verb: 明天我们一起去吧.
+    bool AmongWe(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (IsWord(k, u"我们") || IsWord(k, u"咱们"))
+                return true;
+        return false;
+    }
+
+    bool HasStill(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (IsWord(k, u"还"))
+                return true;
+        return false;
+    }
+
+    // Question words that ask how or why: adverbs before the verb, no subject.
+    bool IsQuestionAdverb(size_t i) const {
+        const char16_t first = m_source[m_tokens[i].start];
+        return m_tokens[i].type == TokenType::Word && m_tokens[i].wordClass == 'R' &&
+               (first == u'为' || first == u'怎' || first == u'如') &&
+               (IsWord(i, u"为什么") || IsWord(i, u"怎么") || IsWord(i, u"怎样") ||
+                IsWord(i, u"如何"));
+    }
+
+    // 最好 before a verb: had better.
+    bool IsBetter(size_t i) const {
+        return m_tokens[i].wordClass == 'A' && IsWord(i, u"最好") && i + 1 < m_tokens.size() &&
+               (IsVerb(i + 1) || IsAdjunctStart(i + 1));
+    }
+
+    // Only the reader before 请: nothing, 你 or 您.
+    bool AddressesReader(size_t from, size_t at) const {
+        for (size_t k = from; k < at; ++k)
+            if (!IsWord(k, u"你") && !IsWord(k, u"您") && !IsWord(k, u"你们"))
+                return false;
+        return true;
+    }
+
+    // Words of a time gone by, which put the clause in the past: 昨天买的电脑.
+    bool IsPastTime(size_t i) const {
+        if (m_tokens[i].type != TokenType::Word || m_tokens[i].wordClass != 't')
+            return false;
+        const std::u16string_view w = Surface(i);
+        static constexpr std::u16string_view kWords[] = {u"昨天", u"前天",   u"昨晚", u"去年", u"前年",
+                                                         u"上周", u"上个月", u"刚才", u"小时候"};
+        for (std::u16string_view p : kWords)
+            if (w == p)
+                return true;
+        return false;
+    }
+
+    // A number in figures or in Chinese numerals: 7, 七, 两, 十二.
+    bool IsNumeral(size_t i) const {
+        const ChineseToken& t = m_tokens[i];
+        if (t.type == TokenType::Number)
+            return true;
+        if (t.type != TokenType::Word || t.wordClass != 'U')
+            return false;
+        for (char16_t c : Surface(i))
+            if (std::u16string_view(u"〇零一二三四五六七八九十百千万两几").find(c) ==
+                std::u16string_view::npos)
+                return false;
+        return true;
+    }
+
+    // A time of the clock, with the part of the day before it: 下午两点, 七点半, 三点十分. The end,
+    // or i when there is none.
+    size_t ClockTime(size_t i) const {
+        size_t k = i;
+        if (m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 't' &&
+            k + 1 < m_tokens.size() && IsNumeral(k + 1))
+            ++k;
+        if (!IsNumeral(k) || k + 1 >= m_tokens.size() ||
+            !(IsWord(k + 1, u"点") || IsWord(k + 1, u"点钟")))
+            return i;
+        k += 2;
+        if (k < m_tokens.size() && IsWord(k, u"半"))
+            ++k;
+        else if (k + 1 < m_tokens.size() && IsNumeral(k) && IsWord(k + 1, u"分"))
+            k += 2;
+        return k;
+    }
+
+    // Where the adverbs of degree before the word at i begin.
+    size_t DegreeOf(size_t from, size_t i) const {
+        while (i > from && m_tokens[i - 1].type == TokenType::Word &&
+               m_tokens[i - 1].wordClass == 'F')
+            --i;
+        return i;
+    }
+
+    // An adjective before its noun: 多い, 明確な, 健康の.
+    Piece AttributiveAdjective(size_t i) const {
+        const Sense& s = m_tokens[i].senses[0];
+        Piece p = WordPiece(m_tokens[i], 0, false);
+        if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation != kAdjectiveType)
+            p.text = m_arena.Join(p.text, u"な");
+        else if (s.kind.wordClass != kAdjectiveClass && s.kind.wordClass != kVerbClass)
+            p.text = m_arena.Join(p.text, u"の"); // an adjective that is a noun in Japanese: 健康の
+        return p;
+    }
+
+    // An adjective as an adverb: 詳しく, 簡単に.
+    Piece AdverbialAdjective(size_t i) const {
+        Piece p = WordPiece(m_tokens[i], 0, false);
+        const Sense& s = m_tokens[i].senses[0];
+        if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation == kAdjectiveType &&
+            p.text.size() > 1 && p.text.back() == u'い')
+            p.text = m_arena.Join(p.text.substr(0, p.text.size() - 1), u"く");
+        else if (s.kind.wordClass != kAdverbClass)
+            p.text = m_arena.Join(p.text, u"に");
+        return p;
     }
 
     // A verb as a word of the dictionary, not 是 or 有.
@@ -146,9 +543,11 @@ private:
     // Nouns of time and place that end a clause rather than name a thing: 受侵害时.
     bool IsPlace(size_t i) const {
         const std::u16string_view w = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        for (std::u16string_view p : {u"时", u"时候", u"前", u"后", u"以前", u"以后", u"中", u"上", u"下", u"里",
-                                  u"内", u"外", u"间", u"时期", u"期间", u"之前", u"之后", u"之下", u"之中",
-                                  u"之间", u"之内", u"之外"})
+        static constexpr std::u16string_view kWords[] = {
+            u"时",   u"时候", u"前",   u"后",   u"以前", u"以后", u"中",   u"上",
+            u"下",   u"里",   u"内",   u"外",   u"间",   u"时期", u"期间", u"之前",
+            u"之后", u"之下", u"之中", u"之间", u"之内", u"之外"};
+        for (std::u16string_view p : kWords)
             if (w == p)
                 return true;
         return false;
@@ -156,7 +555,9 @@ private:
 
     bool IsTime(size_t i) const {
         const std::u16string_view w = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        for (std::u16string_view p : {u"时", u"时候", u"以前", u"以后", u"时期", u"期间", u"之后"})
+        static constexpr std::u16string_view kWords[] = {u"时",   u"时候", u"以前", u"以后",
+                                                         u"时期", u"期间", u"之后"};
+        for (std::u16string_view p : kWords)
             if (w == p)
                 return true;
         return false;
@@ -187,7 +588,8 @@ private:
         // A verb whose Japanese is a plain noun names a thing: 比赛, コンクール.
         if (t.type == TokenType::Word && t.wordClass == 'V' && !t.senses.empty())
             return !IsPredicateKind(t.senses[0].kind);
-        return t.type == TokenType::Word && !t.senses.empty() && t.wordClass != 'V' && t.wordClass != 'A' &&
+        return t.type == TokenType::Word && !t.senses.empty() &&
+               !IsJapaneseVerb(t.senses[0].kind) && t.wordClass != 'V' && t.wordClass != 'A' &&
                t.wordClass != 'F' && t.wordClass != 'd' && t.wordClass != 'J' && t.wordClass != 't';
     }
 
@@ -195,14 +597,16 @@ private:
     // others, a verb straight before a noun modifies it: 删除指定文件, 指定したファイルを削除する.
     bool TakesVerbObject(size_t i) const {
         const std::u16string_view v = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        for (std::u16string_view w : {u"开始", u"继续", u"喜欢", u"爱", u"希望", u"决定", u"停止", u"学习", u"学",
-                                  u"准备", u"同意", u"拒绝", u"试图", u"尝试", u"打算", u"计划", u"帮助", u"帮",
-                                  u"请", u"要求", u"允许", u"禁止", u"负责", u"去", u"来", u"忘记", u"忘",
-                                  u"记得", u"需要", u"用", u"使用", u"保证", u"注意", u"避免", u"敢", u"习惯",
-                                  u"考虑", u"建议", u"鼓励", u"教", u"叫", u"让", u"使", u"进行", u"加以",
-                                  u"觉得", u"认为", u"知道", u"看见", u"听见", u"发现", u"感到", u"享有",
-                                  u"享受", u"受", u"受到", u"遭受", u"得到", u"获得", u"给予", u"予以", u"实行",
-                                  u"实现", u"包括", u"包含", u"要", u"待", u"有", u"丧失", u"失去"})
+        static constexpr std::u16string_view kWords[] = {
+            u"开始", u"继续", u"喜欢", u"爱",   u"希望", u"决定", u"停止", u"学习", u"学",
+            u"准备", u"同意", u"拒绝", u"试图", u"尝试", u"打算", u"计划", u"帮助", u"帮",
+            u"请",   u"要求", u"允许", u"禁止", u"负责", u"去",   u"来",   u"忘记", u"忘",
+            u"记得", u"需要", u"用",   u"使用", u"保证", u"注意", u"避免", u"敢",   u"习惯",
+            u"考虑", u"建议", u"鼓励", u"教",   u"叫",   u"让",   u"使",   u"进行", u"加以",
+            u"觉得", u"认为", u"知道", u"看见", u"听见", u"发现", u"感到", u"享有", u"享受",
+            u"受",   u"受到", u"遭受", u"得到", u"获得", u"给予", u"予以", u"实行", u"实现",
+            u"包括", u"包含", u"要",   u"待",   u"有",   u"丧失", u"失去"};
+        for (std::u16string_view w : kWords)
             if (v == w)
                 return true;
         return false;
@@ -231,6 +635,32 @@ private:
     }
 
     // 失败, 成功 after another verb: that action is what fails.
+    // A noun of a thing, not a person's name or a pronoun.
+    bool IsThingNoun(size_t k) const {
+        const ChineseToken& t = m_tokens[k];
+        // 设置已更改: an action standing as the subject is a thing too (設定).
+        return t.type == TokenType::Word && (t.wordClass == 'N' || t.wordClass == 'V') &&
+               !t.senses.empty() && t.senses[0].kind.wordClass == kNounClass;
+    }
+
+    // Actions that happen of themselves: 操作已完成, 处理已中断.
+    bool IsSelfAction(size_t k) const {
+        const std::u16string_view w = Surface(k);
+        static constexpr std::u16string_view kWords[] = {
+            u"完成", u"成功", u"失败", u"结束", u"开始", u"存在", u"发生", u"中断",
+            u"停止", u"出现", u"到达", u"登录", u"启动", u"运行", u"过期", u"变化",
+            u"增加", u"减少", u"毕业", u"出发", u"损坏", u"崩溃", u"失效"};
+        for (std::u16string_view a : kWords)
+            if (w == a)
+                return true;
+        return false;
+    }
+
+    bool IsCompletion(size_t k) const {
+        return m_tokens[k].type == TokenType::Word &&
+               (IsWord(k, u"完成") || IsWord(k, u"结束") || IsWord(k, u"完毕"));
+    }
+
     bool IsOutcome(size_t k) const {
         const std::u16string_view w = m_source.substr(m_tokens[k].start, m_tokens[k].length);
         return m_tokens[k].type == TokenType::Word && (w == u"失败" || w == u"成功");
@@ -335,17 +765,37 @@ private:
                 }
                 if (clause) {
                     // A relative clause: Japanese puts it before the noun as it stands.
+                    m_bRelative = true;
+                    m_bRelativeThing = i + 1 < to && !IsContent(i + 1);
                     Clause(segment, i, out, true);
+                    m_bRelative = false;
                 } else if (i > segment && IsAdjective(i - 1) && OnlyDeterminers(segment, i - 1)) {
                     // 丰富的, 非常清晰的: the adjective's own attributive form.
                     Words(segment, i - 1, out);
-                    const Sense& s = m_tokens[i - 1].senses[0];
-                    Piece p = WordPiece(m_tokens[i - 1], 0, false);
-                    if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation != kAdjectiveType)
-                        p.text = m_arena.Join(p.text, u"な");
-                    else if (s.kind.wordClass != kAdjectiveClass && s.kind.wordClass != kVerbClass)
-                        p.text = m_arena.Join(p.text, u"の");  // an adjective that is a noun in Japanese: 健康の
-                    out.push_back(std::move(p));
+                    out.push_back(AttributiveAdjective(i - 1));
+                } else if (const size_t degree = DegreeOf(segment, i - 1);
+                           IsAdjective(i - 1) && degree > segment &&
+                           m_tokens[degree - 1].type == TokenType::Word && IsNounLike(degree - 1) &&
+                           (degree < i - 1 ||
+                            m_tokens[i - 1].senses[0].kind.conjugation == kAdjectiveType)) {
+                    // 人口最多的城市: a noun and its adjective before 的, 人口が最も多い都市; a
+                    // place before them takes で (世界上: 世界で). After 和 the adjective is one
+                    // more noun of a list (权利和自由的); one that is a noun in Japanese too,
+                    // without an adverb, makes a compound (基本自由).
+                    size_t owner = segment;
+                    for (size_t k = segment + 1; k + 1 < degree; ++k) {
+                        if (m_tokens[k].type == TokenType::Word && IsPlace(k)) {
+                            const bool bare = IsWord(k, u"上") || IsWord(k, u"里");
+                            Nominal(segment, bare ? k : k + 1, out);
+                            out.push_back(Inserted(IsTime(k) ? u"に" : u"で"));
+                            owner = k + 1;
+                        }
+                    }
+                    Nominal(owner, degree, out);
+                    if (degree > owner)
+                        out.push_back(Inserted(u"が"));
+                    Words(degree, i - 1, out);
+                    out.push_back(AttributiveAdjective(i - 1));
                 } else if (i == segment + 1 && m_tokens[segment].type == TokenType::Word &&
                            !m_tokens[segment].senses.empty() &&
                            m_tokens[segment].senses[0].kind.wordClass == kAdjectiveClass &&
@@ -374,7 +824,7 @@ private:
                 const ChineseFunction f = t.function->function;
                 if (f == C::Measure) {
                     // 这本书: この本; 三本书: 三冊の本; 所: nothing.
-                    const bool afterNumber = i > from && m_tokens[i - 1].type == TokenType::Number;
+                    const bool afterNumber = i > from && IsNumeral(i - 1);
                     // 本宣言, 本条: this one.
                     if (t.function->surface == u"本" && !afterNumber &&
                         !(i > from && m_tokens[i - 1].Is(C::Demonstrative)) && i + 1 < to && IsNounLike(i + 1) &&
@@ -382,6 +832,10 @@ private:
                         out.push_back(Inserted(u"この"));
                         continue;
                     }
+                    // 两个小时: a unit of time takes no counter, 二時間.
+                    if (afterNumber && i + 1 < to && t.function->surface == u"个" &&
+                        (IsWord(i + 1, u"小时") || IsWord(i + 1, u"月") || IsWord(i + 1, u"星期")))
+                        continue;
                     if (afterNumber && !t.function->japanese.empty()) {
                         out.push_back(WordPiece(t, 0, false));
                         out.push_back(Inserted(u"の"));
@@ -394,17 +848,37 @@ private:
                     f == C::Progressive)
                     continue;
             }
+            // 这家餐厅: a measure word of the data after a demonstrative, as 个 there, says
+            // nothing.
+            if (t.type == TokenType::Word && t.wordClass == 'S' && i > from &&
+                m_tokens[i - 1].Is(C::Demonstrative) && i + 1 < to)
+                continue;
             if (t.type == TokenType::Word && IsVerb(i) && t.senses[0].kind.wordClass != kNounClass) {
                 out.push_back(WordPiece(t, 0, true));
                 continue;
             }
-            out.push_back(WordPiece(t, 0, false));
+            Piece p = WordPiece(t, 0, false);
+            // Chinese numerals are Japanese ones, 两 counting as 二; 点 after a number tells the
+            // hour, 七時.
+            if (t.type == TokenType::Word && (t.wordClass == 'U' || t.wordClass == 'S')) {
+                if (IsWord(i, u"两") && i + 1 < to && !IsVerb(i + 1))
+                    p.text = u"二";
+                else if (IsNumeral(i) && Surface(i).find(u'两') == std::u16string_view::npos &&
+                         Surface(i).find(u'几') == std::u16string_view::npos)
+                    p.text = m_arena.Keep(Surface(i));
+                else if ((IsWord(i, u"点") || IsWord(i, u"点钟")) && i > from && IsNumeral(i - 1))
+                    p.text = u"時";
+            }
+            out.push_back(std::move(p));
         }
     }
 
     // extra: forms the clause's own verb takes besides its words' (the continuative before
     // the next clause).
     void Clause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
+        const bool relative = m_bRelative;
+        const bool relativeThing = m_bRelativeThing;
+        m_bRelative = false;
         if (from >= to)
             return;
         // Clauses inside clauses inside clauses: past a few, the words stand as they are.
@@ -424,12 +898,43 @@ private:
                 out.push_back(Inserted(u"、"));
             ++from;
         }
+        // 保存文件时发生错误: a clause ending in 时, 后 or 前 inside the sentence is the time of
+        // the rest, ファイルを保存するとき、エラーが発生する.
+        for (size_t k = from + 1; k + 1 < to; ++k) {
+            const std::u16string_view when = TimeWord(k);
+            // 锁定前最后一次机会: a bare 前 inside a clause is as often the noun's.
+            if (when.empty() || IsWord(k, u"前"))
+                continue;
+            const size_t end = m_tokens[k - 1].Is(C::De) ? k - 1 : k;
+            if (end == from || !HasPredicate(from, end) || !HasPredicate(k + 1, to))
+                continue;
+            Clause(from, end, out, true, when == u"後" ? kFormPast : 0);
+            out.push_back(Inserted(when));
+            out.push_back(Inserted(u"、"));
+            Clause(k + 1, to, out, modifier, extra);
+            return;
+        }
         if (NeedClause(from, to, out, modifier, extra))
             return;
         size_t verb = to;
+        const size_t lead = IsRequest(from) && m_tokens[from].Is(C::Modal) ? from + 1 : from;
         for (size_t i = from; i < to; ++i) {
             // 列出位置中的内容: a clause opening with its verb gives orders; the verb is its own.
-            const bool opens = i == from && i + 1 < to && !m_tokens[i + 1].Is(C::De) && IsPlainVerb(i);
+            // 在下面输入您的名字: so does one after the place it is done in.
+            const bool opens = (i == from || (i > lead + 1 && m_tokens[lead].Is(C::Preposition) &&
+                                              m_tokens[i - 1].type == TokenType::Word &&
+                                              m_tokens[i - 1].wordClass == 'L')) &&
+                               i + 1 < to && !m_tokens[i + 1].Is(C::De) && IsPlainVerb(i);
+            // 下载完成: an action before 完成, 结束 is what comes to its end,
+            // ダウンロードが完成する.
+            if (i == from && IsSuruNoun(i) && i + 1 < to && IsCompletion(i + 1))
+                continue;
+            // 操作已完成: an action before 已, 不 or a modal and another verb is what the clause is
+            // about.
+            if (i == from && IsSuruNoun(i) && i + 2 < to && IsAdjunctStart(i + 1) &&
+                !IsAlso(i + 1) && !IsBetter(i + 1) && m_tokens[i + 1].type == TokenType::Function &&
+                IsVerbAfter(i + 2, to))
+                continue;
             if (IsVerb(i) && (modifier || opens || !InModifier(i, to))) {
                 verb = i;
                 break;
@@ -469,14 +974,36 @@ private:
         Pieces subject, adjuncts, beforeObject;
         size_t i = from;
         bool sawAdjunct = false;
+        bool onlyTime = true; // 昨天我: the subject after words of time
         bool anySubject = false;
+        bool perfect = false;    // 已, 已经 before the verb
+        size_t subjectLast = to; // the subject's last word
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
             if (t.type == TokenType::Function) {
                 const ChineseFunction f = t.function->function;
-                if (f == C::Negation || f == C::Modal || f == C::Progressive) {
-                    forms |= t.function->features;
+                if (f == C::Negation || f == C::Modal || f == C::Progressive || f == C::Perfect) {
+                    uint32_t features = t.function->features;
+                    // 请 asks the reader, opening the clause or after 你: 他请我吃饭 is an
+                    // invitation.
+                    if ((features & kZhRequest) && !AddressesReader(from, i))
+                        features &= ~uint32_t(kZhRequest);
+                    forms |= features;
+                    // 已经: もう, and the verb in the past.
+                    if (f == C::Perfect) {
+                        adjuncts.push_back(WordPiece(t, 0, false));
+                        perfect = true;
+                    }
                     sawAdjunct = true;
+                    onlyTime = false;
+                    ++i;
+                    continue;
+                }
+                // 在看书: 在 straight before the verb is the action going on.
+                if (f == C::Preposition && t.function->surface == u"在" && i + 1 == firstVerb) {
+                    forms |= kZhProgressive;
+                    sawAdjunct = true;
+                    onlyTime = false;
                     ++i;
                     continue;
                 }
@@ -484,6 +1011,7 @@ private:
                 if (f == C::Disposal && t.function->surface == u"将" && i + 1 < firstVerb + 1 &&
                     (i + 1 == firstVerb || IsAdjunctStart(i + 1))) {
                     sawAdjunct = true;
+                    onlyTime = false;
                     ++i;
                     continue;
                 }
@@ -509,19 +1037,75 @@ private:
                     if (f == C::Causative)
                         forms |= kFormCausative;
                     sawAdjunct = true;
+                    onlyTime = false;
                     i = end;
                     continue;
                 }
             }
-            if (t.type == TokenType::Word &&
-                (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 'J' || t.wordClass == 't')) {
+            if (IsAll(i) && EveryBefore(from, i)) {
+                // 每天都: the all is said by 每 already.
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
+            if (IsAlso(i)) {
+                // 我也: the subject takes も; 也 alone: また.
+                if (subject.empty())
+                    adjuncts.push_back(Inserted(u"また"));
+                else
+                    anySubject = true;
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
+            if (IsBetter(i)) {
+                forms |= kZhBetter;
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
+            if (const size_t end = ClockTime(i); end > i) {
+                // 下午两点: 午後二時に.
+                Words(i, end, adjuncts);
+                adjuncts.push_back(Inserted(u"に"));
+                sawAdjunct = true;
+                i = end;
+                continue;
+            }
+            // 昨天买的电脑: a time before a verb and 的 belongs to the clause before the noun.
+            const bool timeOfModifier =
+                subject.empty() && !sawAdjunct && t.type == TokenType::Word && t.wordClass == 't' &&
+                i + 1 < firstVerb && IsVerb(i + 1) && HasDe(i + 1, firstVerb);
+            if (IsAdjective(i) && i + 1 == firstVerb) {
+                // 详细说明: an adjective straight before the verb tells how, 詳しく説明する; 容易
+                // and 难 how easily it is done, 使いやすい.
+                if (IsWord(i, u"容易"))
+                    forms |= kFormEasy;
+                else if (IsWord(i, u"难"))
+                    forms |= kFormHard;
+                else
+                    adjuncts.push_back(AdverbialAdjective(i));
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
+            if (t.type == TokenType::Word && !timeOfModifier &&
+                (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 'J' ||
+                 t.wordClass == 't' || IsQuestionAdverb(i))) {
                 adjuncts.push_back(WordPiece(t, 0, false));
+                if (IsPastTime(i))
+                    forms |= kZhPast;
+                onlyTime = onlyTime && t.wordClass == 't';
                 sawAdjunct = true;
                 ++i;
                 continue;
             }
-            if (!sawAdjunct) {
-                size_t end = i;
+            if (!sawAdjunct || (subject.empty() && onlyTime)) {
+                size_t end = timeOfModifier ? i + 1 : i;
                 while (end < firstVerb && !IsAdjunctStart(end))
                     ++end;
                 if (end == i)
@@ -547,17 +1131,38 @@ private:
                     continue;
                 }
                 Nominal(i, end, subject);
+                subjectLast = end - 1;
                 i = end;
                 continue;
             }
             adjuncts.push_back(WordPiece(t, 0, false));
             ++i;
         }
+        // 还没吃: not yet, まだ食べていない.
+        if ((forms & kZhNegative) && (forms & kZhPast) && HasStill(from, firstVerb))
+            forms = (forms & ~uint32_t(kZhPast)) | kZhProgressive;
         // Aspect after the verb, then its object up to the end of the clause.
         size_t after = verb + 1;
         while (after < to && (m_tokens[after].Is(C::Aspect) || m_tokens[after].Is(C::Complement))) {
             forms |= m_tokens[after].function->features;
             ++after;
+        }
+        // 跑得很快: how the action goes, after 得, comes before the verb, とても速く走る (得很 is
+        // a word of the data too).
+        if (verb + 1 < to && ((m_tokens[verb + 1].Is(C::Complement) &&
+                               m_tokens[verb + 1].function->surface == u"得") ||
+                              IsWord(verb + 1, u"得很"))) {
+            size_t end = to;
+            while (end > after && m_tokens[end - 1].Is(C::Final))
+                --end;
+            const size_t start = IsWord(verb + 1, u"得很") ? verb + 2 : after;
+            if (end > start && IsAdjective(end - 1) && DegreeOf(start, end - 1) == start) {
+                if (start > after)
+                    adjuncts.push_back(WordPiece(m_tokens[verb + 1], 0, false));
+                Words(start, end - 1, adjuncts);
+                adjuncts.push_back(AdverbialAdjective(end - 1));
+                after = end;
+            }
         }
         // 视为无罪, 解释为…, 宣布为…: what the thing is taken as takes と.
         bool takenAs = false;
@@ -569,10 +1174,21 @@ private:
             const std::u16string_view w = m_source.substr(m_tokens[verb].start, 2);
             takenAs = w != u"成为" && w != u"作为" && w != u"认为" && w != u"以为" && w != u"因为" && w != u"行为";
         }
-        bool question = false;
+        bool question =
+            (forms | (m_tokens[verb].function ? m_tokens[verb].function->features : 0)) &
+            kZhQuestion;
         size_t objectEnd = to;
-        while (objectEnd > after && m_tokens[objectEnd - 1].Is(C::Final)) {
+        // 吃饭了: 了 after the object too ends the action.
+        while (objectEnd > after &&
+               (m_tokens[objectEnd - 1].Is(C::Final) || m_tokens[objectEnd - 1].Is(C::Aspect))) {
+            if (m_tokens[objectEnd - 1].Is(C::Aspect))
+                forms |= m_tokens[objectEnd - 1].function->features;
             question = question || (m_tokens[objectEnd - 1].function->features & kZhQuestion);
+            // 我们去吧: let us, 行こう.
+            if (m_tokens[objectEnd - 1].Is(C::Final) &&
+                m_tokens[objectEnd - 1].function->surface == u"吧" &&
+                AmongWe(from, firstVerb))
+                forms |= kFormVolitional;
             --objectEnd;
         }
         // A second verb after the object makes its own clause, which the first one governs.
@@ -585,11 +1201,92 @@ private:
                 break;
             }
         }
+        // 预定下午两点开始: a time before the second verb is that verb's.
+        size_t secondVerb = next;
+        if (next < objectEnd && next > after && OnlyTime(after, next))
+            next = after;
+        // 学习日语已经三年了: the time the action has gone on, 勉強してもう三年になる.
+        size_t lasted = objectEnd;
+        if (objectEnd < to && m_tokens[objectEnd].Is(C::Aspect) && next == objectEnd && !modifier) {
+            size_t k = objectEnd;
+            if (k > after && IsDurationUnit(k - 1)) {
+                --k;
+                if (k > after && m_tokens[k - 1].Is(C::Measure))
+                    --k;
+                const size_t unit = k;
+                while (k > after && IsNumeral(k - 1))
+                    --k;
+                if (k > after && m_tokens[k - 1].Is(C::Perfect))
+                    --k;
+                if (k < unit && IsNumeral(unit - 1))
+                    lasted = k;
+            }
+        }
+        if (lasted < objectEnd) {
+            forms &= ~uint32_t(kZhPast);
+            Append(out, subject);
+            if (!subject.empty())
+                out.push_back(Inserted(anySubject ? u"も" : u"は"));
+            Append(out, adjuncts);
+            if (lasted > after) {
+                Nominal(after, lasted, out);
+                out.push_back(Inserted(u"を"));
+            }
+            out.push_back(WordPiece(m_tokens[verb], kFormTe, true));
+            Words(lasted, objectEnd, out);
+            out.push_back(Inserted(m_arena.Keep(
+                u"に" + InflectJapanese(u"なる", {kVerbClass, 2, 10}, extra & kFormConnective))));
+            return;
+        }
+        // 去日本旅行: the place one goes to takes に, and so does what one goes for,
+        // 日本に旅行に行く.
+        if ((IsWord(verb, u"去") || IsWord(verb, u"来")) && after < next && next < objectEnd &&
+            IsPlainVerb(next) && !m_tokens[after].Is(C::Preposition) &&
+            !HasPredicate(next + 1, objectEnd)) {
+            Append(out, subject);
+            if (!subject.empty())
+                out.push_back(Inserted(anySubject ? u"も" : modifier ? u"が" : u"は"));
+            Append(out, adjuncts);
+            Nominal(after, next, out);
+            out.push_back(Inserted(u"に"));
+            if (next + 1 < objectEnd) {
+                Nominal(next + 1, objectEnd, out);
+                out.push_back(Inserted(u"を"));
+            }
+            out.push_back(IsSuruNoun(next) && next + 1 == objectEnd
+                              ? WordPiece(m_tokens[next], 0, false)
+                              : WordPiece(m_tokens[next], kFormConnective, true));
+            out.push_back(Inserted(u"に"));
+            out.push_back(
+                WordPiece(m_tokens[verb], (forms & ~uint32_t(kZhQuestion)) | extra, true));
+            if (question && !modifier)
+                out.push_back(Inserted(u"か"));
+            return;
+        }
         // 住在东京: 東京に住む; the place after the verb takes the preposition's postposition.
-        std::u16string_view objectParticle = takenAs ? u"と" : IsMotionVerb(m_tokens[verb]) ? u"に" : u"を";
+        // Only a clause with an object asks what its verb's object takes.
+        const bool hasObject = after < objectEnd;
+        std::u16string_view objectParticle = takenAs                                     ? u"と"
+                                             : hasObject && IsMotionVerb(m_tokens[verb]) ? u"に"
+                                                                                         : u"を";
+        // 喜欢音乐, 找不到文件: a verb whose Japanese is an adjective takes が (音楽が好きである).
+        if (m_tokens[verb].type == TokenType::Word && !m_tokens[verb].senses.empty() &&
+            m_tokens[verb].senses[0].kind.wordClass == kAdjectiveClass)
+            objectParticle = u"が";
+        // 等了两个小时: a length of time takes no particle.
+        if (hasObject && IsDuration(after, next))
+            objectParticle = u"";
         if (after < next && m_tokens[after].Is(C::Preposition)) {
             objectParticle = u"に";
             ++after;
+            // 推荐给了朋友: the aspect after the preposition is the verb's.
+            while (after < next && m_tokens[after].Is(C::Aspect)) {
+                forms |= m_tokens[after].function->features;
+                ++after;
+            }
+        } else if (hasObject && !takenAs && IsOccurrence(m_tokens[verb])) {
+            // 发生错误: what happens takes が, エラーが発生する.
+            objectParticle = u"が";
         }
         Pieces object;
         Pieces tail;
@@ -619,14 +1316,18 @@ private:
             Nominal(after, next, object);
             if (next < objectEnd) {
                 Clause(next, objectEnd, tail, true);
-                verbClauseObject = !HasWords(object) && HasWords(tail) && IsPlainVerb(next);
+                verbClauseObject = !HasWords(object) && HasWords(tail) && IsPlainVerb(secondVerb);
             }
         }
 
         const ChineseToken& v = m_tokens[verbIndex];
         if (!subject.empty()) {
             Append(out, subject);
-            out.push_back(Inserted(anySubject ? u"も" : modifier ? u"が" : u"は"));
+            // 桌子上有书: a place before 有 takes に, 卓上に本がある.
+            const bool where = v.Is(C::Existence) && firstVerb > from + 1 &&
+                               m_tokens[firstVerb - 1].type == TokenType::Word &&
+                               IsPlace(firstVerb - 1);
+            out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier ? u"が" : u"は"));
         }
         Append(out, adjuncts);
         Append(out, beforeObject);
@@ -640,10 +1341,34 @@ private:
             return;
         }
         Append(out, tail);
+        // 快要到了: about to happen, not done.
+        const bool soon = (forms & kZhSoon) != 0;
+        if (soon)
+            forms &= ~uint32_t(kZhPast | kZhSoon);
+        uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
+        // 预定两点开始, 打算去: what is planned, 二時に始まる予定である, 行くつもりである.
+        if (verbClauseObject &&
+            (IsWord(verb, u"预定") || IsWord(verb, u"计划") || IsWord(verb, u"打算"))) {
+            Piece plan = WordPiece(m_tokens[verb], 0, false);
+            plan.text = m_arena.Keep(std::u16string(IsWord(verb, u"打算") ? u"つもり" : u"予定") +
+                                     InflectJapanese(u"", {kNounClass, 1, 0}, inflection));
+            out.push_back(std::move(plan));
+            if (question && !modifier)
+                out.push_back(Inserted(u"か"));
+            return;
+        }
         // 开始写信: a clause as the object is named by こと.
         if (verbClauseObject && IsPlainVerb(verb))
             out.push_back(Inserted(u"ことを"));
-        uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
+        // 我买的书, 输入的密码: what was done to the thing, 私が買った本, 入力したパスワード; not a
+        // lasting state (我喜欢的书), nor the right or the aim the clause tells (受教育的权利).
+        if (relative && inflection == 0 && IsPlainVerb(verbIndex) && !IsState(verbIndex) &&
+            (!subject.empty() || (relativeThing && verbIndex + 1 == to)))
+            inflection = kFormPast;
+        // 文件已删除: a thing that has had the action done to it, ファイルは削除された.
+        if (perfect && subjectLast < to && object.empty() && tail.empty() &&
+            IsThingNoun(subjectLast) && IsSuruNoun(verbIndex) && !IsSelfAction(verbIndex))
+            inflection |= kFormPassive;
         if (v.Is(C::Copula)) {
             inflection |= v.function->features;
             if (!object.empty()) {
@@ -655,6 +1380,7 @@ private:
         } else if (v.Is(C::Existence) || v.Is(C::Negation)) {
             if (v.Is(C::Negation))
                 inflection |= kZhNegative;
+
             if (!object.empty()) {
                 Append(out, object);
                 out.push_back(Inserted(u"が"));
@@ -690,7 +1416,19 @@ private:
                 out.push_back(WordPiece(m_tokens[k], (inflection & (kFormPassive | kFormCausative)) | kFormConnective, true));
                 out.push_back(Inserted(u"、"));
             }
-            out.push_back(WordPiece(v, inflection, true));
+            Piece done = WordPiece(v, inflection, true);
+            // 会议开始: 开始 without an object is what begins, 始まる.
+            if (IsArrival(verbIndex))
+                done.text = m_arena.Keep(InflectJapanese(
+                    u"着く", {kVerbClass, 2, 2}, inflection | (IsWord(verbIndex, u"到了") && !soon ? kFormPast : 0)));
+            else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
+                done.text =
+                    m_arena.Keep(InflectJapanese(u"始まる", {kVerbClass, 2, 10}, inflection));
+            else if (relative && inflection == 0 && v.type == TokenType::Word &&
+                     v.senses[0].kind.wordClass == kAdjectiveClass &&
+                     v.senses[0].kind.conjugation != kAdjectiveType)
+                done = AttributiveAdjective(verbIndex);  // 我喜欢的音乐: 私が好きな音楽
+            out.push_back(std::move(done));
         }
         if (question && !modifier)
             out.push_back(Inserted(u"か"));
@@ -703,6 +1441,16 @@ private:
         return false;
     }
 
+    // Verbs of what happens, whose object is what happens: 発生, 起こる.
+    static bool IsOccurrence(const ChineseToken& t) {
+        if (t.type != TokenType::Word || t.senses.empty())
+            return false;
+        const std::u16string_view j = t.senses[0].text;
+        if (j.empty() || std::u16string_view(u"発出現起生").find(j[0]) == std::u16string_view::npos)
+            return false;
+        return j == u"発生" || j == u"出現" || j == u"現れる" || j == u"起こる" || j == u"生じる";
+    }
+
     // Verbs whose place takes に: 去学校, 学校に行く.
     static bool IsMotionVerb(const ChineseToken& t) {
         if (t.type != TokenType::Word || t.senses.empty())
@@ -713,17 +1461,24 @@ private:
                j == u"到着" || j == u"住む" || j == u"参加" || j == u"違反" || j == u"反する" ||
                j == u"属する" || j == u"参与" || j == u"従事" || j == u"適応" || j == u"適合" ||
                j == u"反対" || j == u"会う" || j == u"似る" || j == u"頼る" || j == u"乗る" ||
-               j == u"答える" || j == u"勝つ" || j == u"違背";
+               j == u"答える" || j == u"勝つ" || j == u"違背" || j == u"接続" || j == u"知らせる" || j == u"アクセス" ||
+               j == u"連絡";
     }
 
     bool IsAdjunctStart(size_t i) const {
         const ChineseToken& t = m_tokens[i];
+        // 城市的冬天: a word after 的 is the noun it describes.
+        if (i > 0 && m_tokens[i - 1].Is(C::De) && t.type == TokenType::Word)
+            return false;
         if (t.type == TokenType::Function) {
             const ChineseFunction f = t.function->function;
-            return f == C::Negation || f == C::Modal || f == C::Progressive || f == C::Preposition ||
-                   f == C::Passive || f == C::Causative || f == C::Disposal;
+            return f == C::Negation || f == C::Modal || f == C::Progressive ||
+                   f == C::Preposition || f == C::Passive || f == C::Causative ||
+                   f == C::Disposal || f == C::Perfect;
         }
-        return t.type == TokenType::Word && (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't');
+        return t.type == TokenType::Word &&
+               (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't' || IsBetter(i) ||
+                IsQuestionAdverb(i));
     }
 
     // 需要 with what is needed after it: the thing takes が before 必要である (代理需要认证:
@@ -788,6 +1543,22 @@ private:
             }
         }
         if (adjective == to) {
+            // 到车站要多长时间: 要 before an amount, with no verb, is what it takes, かかる.
+            for (size_t k = from; k + 1 < to; ++k) {
+                if (!m_tokens[k].Is(C::Modal) || m_tokens[k].function->surface != u"要")
+                    continue;
+                if (k > from) {
+                    const bool phrase = m_tokens[from].Is(C::Preposition);
+                    Nominal(phrase ? from + 1 : from, k, out);
+                    out.push_back(phrase ? WordPiece(m_tokens[from], 0, false)
+                                         : Inserted(modifier ? u"が" : u"は"));
+                }
+                Nominal(k + 1, to, out);
+                Piece takes = WordPiece(m_tokens[k], 0, false);
+                takes.text = m_arena.Keep(InflectJapanese(u"かかる", {kVerbClass, 2, 10}, extra));
+                out.push_back(std::move(takes));
+                return;
+            }
             // 在这种秩序中，作为社会的一员，无论婚生或非婚生: a phrase of its own, the
             // postposition after its noun.
             const ChineseToken& first = m_tokens[from];
@@ -807,6 +1578,12 @@ private:
                                      m_tokens[subjectEnd - 1].Is(C::Negation))) {
             --subjectEnd;
         }
+        // 他比我高: the subject ends at the preposition, whose noun comes with its postposition.
+        for (size_t k = from + 1; k < subjectEnd; ++k)
+            if (m_tokens[k].Is(C::Preposition) && m_tokens[k].function->surface == u"比") {
+                subjectEnd = k;
+                break;
+            }
         // 法律之前人人平等: the place before the subject, with its particle, comes after it.
         Pieces where;
         for (size_t k = from + 1; k + 1 < subjectEnd; ++k) {
@@ -823,15 +1600,46 @@ private:
         } else {
             Nominal(from, subjectEnd, out);
         }
+        bool also = false;
+        for (size_t i = subjectEnd; i < adjective; ++i)
+            also = also || IsAlso(i);
         if (subjectEnd > from)
-            out.push_back(Inserted(modifier ? u"が" : u"は"));
+            out.push_back(Inserted(also ? u"も" : modifier ? u"が" : u"は"));
         Append(out, where);
         for (size_t i = subjectEnd; i < adjective; ++i) {
             const ChineseToken& t = m_tokens[i];
-            if (t.type == TokenType::Function)
-                forms |= t.function->features;
-            else
+            if (IsPastTime(i))
+                forms |= kZhPast;
+            if (IsAlso(i)) {
+                if (subjectEnd == from)
+                    out.push_back(Inserted(u"また"));
+            } else if (t.Is(C::Preposition) && i + 1 < adjective) {
+                size_t end = i + 1;
+                while (end < adjective && !IsAdjunctStart(end))
+                    ++end;
+                Nominal(i + 1, end, out);
                 out.push_back(WordPiece(t, 0, false));
+                i = end - 1;
+            } else if (t.type == TokenType::Function) {
+                forms |= t.function->features & ~uint32_t(kZhSoon);
+                if (t.Is(C::Perfect))
+                    out.push_back(WordPiece(t, 0, false));
+            } else {
+                out.push_back(WordPiece(t, 0, false));
+            }
+        }
+        // 天气冷了: 了 after an adjective is the change to it, 寒くなった.
+        if (!(forms & kZhExcess) && adjective + 1 < to && m_tokens[adjective + 1].Is(C::Aspect) &&
+            (m_tokens[adjective + 1].function->features & kZhPast) &&
+            !LinksAdjectives(adjective + 1)) {
+            Piece p = AdverbialAdjective(adjective);
+            p.text =
+                m_arena.Keep(std::u16string(p.text) +
+                             InflectJapanese(u"なる", {kVerbClass, 2, 10},
+                                             (forms & ~uint32_t(kZhQuestion)) | kFormPast | extra));
+            out.push_back(std::move(p));
+            Words(adjective + 2, to, out);
+            return;
         }
         // 聪明而且勤奋: 聡明で、しかも勤勉である; the last adjective is the predicate.
         while (adjective + 2 < to && LinksAdjectives(adjective + 1)) {
@@ -852,6 +1660,8 @@ private:
     TextArena& m_arena;
     Pieces& m_out;
     int m_nDepth = 0;
+    bool m_bRelative = false;      // the clause to come modifies a noun through 的
+    bool m_bRelativeThing = false; // and the noun is a thing, not what the clause is about
 };
 
 } // namespace

@@ -82,12 +82,36 @@ Conjugable Derive(Conjugable v, uint32_t forms) {
 }
 
 std::u16string VerbForm(Conjugable v, uint32_t forms) {
+    // 已经看过: the experience is had now, 見たことがある.
+    if ((forms & kFormExperience) && !(forms & kFormNegative))
+        forms &= ~uint32_t(kFormPast);
     v = Derive(v, forms);
+    // 容易使用, 很难回答: 使いやすい, 答えにくい, adjectives of their own.
+    if (forms & (kFormEasy | kFormHard)) {
+        Conjugable how{With(v, Form::Continuative) + ((forms & kFormEasy) ? u"やす" : u"にく"),
+                       kAdjectiveType};
+        return AdjectiveForm(how, forms);
+    }
     if (forms & kFormWant) {
         Conjugable wish{With(v, Form::Continuative) + u"た", kAdjectiveType};
         return AdjectiveForm(wish, forms);
     }
     const bool isAru = v.type == 10 && EndsWith(v.stem, u"あ");
+    if (forms & kFormTe)
+        return Past(v, u'て', u'で');
+    if ((forms & kFormVolitional) && !(forms & kFormNegative))
+        return With(v, Form::Volitional);
+    if (forms & kFormRequest) {
+        // 请不要: the negation asked for, ないでください.
+        if (forms & (kFormNegative | kFormMustNot))
+            return With(v, Form::Irrealis) + u"ないでください";
+        return Past(v, u'て', u'で') + u"ください";
+    }
+    if (forms & kFormBetter) {
+        if (forms & (kFormNegative | kFormMustNot))
+            return With(v, Form::Irrealis) + u"ないほうがいい";
+        return Past(v, u'た', u'だ') + u"ほうがいい";
+    }
     if (forms & kFormRight)
         return With(v, Form::Terminal) + u"権利を有する";
     if (forms & kFormMustNot)
@@ -96,12 +120,17 @@ std::u16string VerbForm(Conjugable v, uint32_t forms) {
         return With(v, Form::Irrealis) + u"なければならない";
     if (forms & kFormShould)
         return With(v, Form::Terminal) + u"べきである";
+    // 可能已损坏: what may have happened, 破損したかもしれない.
     if (forms & kFormMay)
-        return With(v, Form::Terminal) + u"かもしれない";
+        return ((forms & kFormPast) ? Past(v, u'た', u'だ') : With(v, Form::Terminal)) +
+               u"かもしれない";
     if (forms & kFormNegative) {
         const std::u16string base = isAru ? v.stem.substr(0, v.stem.size() - 1) : With(v, Form::Irrealis);
         return base + ((forms & kFormPast) ? u"なかった" : u"ない");
     }
+    // 読んでい is no form of its own before the next clause: 読んでいて.
+    if ((forms & kFormConnective) && (forms & kFormProgressive))
+        return With(v, Form::Continuative) + u"て";
     if (forms & kFormConnective)
         return With(v, Form::Continuative);
     if (forms & kFormPast)

@@ -24,9 +24,15 @@ enum JapaneseForm : uint32_t {
     kFormMay = 1u << 10,
     kFormRight = 1u << 11,       // 移動する権利を有する
     kFormExcess = 1u << 12,      // 長すぎる, 読みすぎる
+    kFormRequest = 1u << 13,     // 読んでください, 読まないでください
+    kFormBetter = 1u << 14,      // 読んだほうがいい, 読まないほうがいい
+    kFormTe = 1u << 15,          // 読んで, before what follows the action
     kFormPassive = 1u << 16,
     kFormCausative = 1u << 17,
     kFormConnective = 1u << 18,  // 書いて, 高くて, であり
+    kFormVolitional = 1u << 19,  // 書こう, 行こう
+    kFormEasy = 1u << 20,        // 書きやすい
+    kFormHard = 1u << 21,        // 書きにくい
 };
 
 // word is a dictionary form of the kind given; a noun is given a copula (である …). A verb

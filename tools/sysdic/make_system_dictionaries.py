@@ -148,9 +148,14 @@ def jc_dictionary(tables, ix, hand):
 def cj_dictionary(tables, ix, hand):
     """{key: (chinese class, [(tier, japanese, reading, class, subclass, conj)])}"""
     words = {}
+    heads = {ce.simplified for ce in ix.cedict}
     for ce in ix.cedict:
         key = ce.simplified
         if len(key) > MAX_KEY or not any(chartables.is_han(c) for c in key):
+            continue
+        # A word and the aspect particle 了 (坏了, 完了) is left to the grammar, which gives the
+        # word's past form; 了 read liao3 (受不了, 明了) belongs to its word.
+        if key.endswith("了") and ce.pinyin.endswith("le5") and key[:-1] in heads:
             continue
         cands = pairs.cj_candidates(ce, tables, ix)
         if not cands:

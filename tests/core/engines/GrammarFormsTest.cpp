@@ -281,7 +281,7 @@ const Case kChinese[] = {
     {"此方法有效。", "この方法は有効である。"},
     {"这一问题很重要。", "この問題はとても重要である。"},
     // The phrases before the verb in their Chinese order; the place after 到 takes に.
-    {"请将文件从桌面复制到目录。", "ファイルをデスクトップからディレクトリにコピーする。"},
+    {"请将文件从桌面复制到目录。", "ファイルをデスクトップからディレクトリにコピーしてください。"},
     // After a modal the verb is the clause's own; a verb after 的 names a thing.
     {"他们有权享受法律的保护。", "彼らは法律の保護を享受する権利を有する。"},
     {"他们有权享受法律的平等保护。", "彼らは法律の平等保護を享受する権利を有する。"},
@@ -323,7 +323,7 @@ const Case kChinese[] = {
     {"太好了！", "よかった！"},
     // 需要: what is needed takes が before 必要である, an action 必要がある; a verb that is a
     // noun in Japanese may be what needs.
-    {"代理服务器需要认证。", "代理サーバーは認証が必要である。"},
+    {"代理服务器需要认证。", "プロキシサーバーは認証が必要である。"},
     {"你不需要输入密码。", "あなたはパスワードを入力する必要がない。"},
     {"这个连接需要一种认证方法。", "この接続は認証方法が必要である。"},
     // An action before 需要 is what needs: …するには.
@@ -331,6 +331,120 @@ const Case kChinese[] = {
     // 不太: not very; a demonstrative alone before an adjective is the thing itself.
     {"这书不太有趣。", "この本はあまり面白くない。"},
     {"这太高。", "これは高すぎる。"},
+    // A word and the aspect particle 了 is the word's past form, not a word of the data.
+    {"电脑坏了。", "コンピュータは壊れた。"},
+    // 已经, 已: the adverb and the past; a time gone by puts its clause in the past, and a time
+    // before a verb and 的 belongs to that clause.
+    {"昨天买的电脑已经坏了。", "昨日買ったコンピュータはもう壊れた。"},
+    {"操作已完成。", "操作はすでに完成した。"},
+    {"我已经看过这部电影。", "私はもうこの映画を見たことがある。"},
+    // 了 after the object; the subject after a time; a noun of the data whose Japanese is a verb.
+    {"昨天我去了东京。", "私は昨日東京に行った。"},
+    {"我们昨天见面了。", "私たちは昨日出会った。"},
+    // 了 after an adjective: the change to it.
+    {"天气冷了。", "天気は寒くなった。"},
+    // 在 straight before the verb: the action going on.
+    {"她在写信。", "彼女は手紙を書いている。"},
+    // 请: てください, 请不要: ないでください; an adjective straight before the verb as an adverb.
+    {"请输入密码。", "パスワードを入力してください。"},
+    {"请不要删除这个文件。", "このファイルを削除しないでください。"},
+    {"请详细说明原因。", "詳しく原因を説明してください。"},
+    // 也 after the subject: も.
+    {"他也是学生。", "彼も学生である。"},
+    // 会 tells what will happen; 最好: ほうがいい; a modal and its negation ask.
+    {"明天会下雨。", "明日雨が降る。"},
+    {"你最好早点睡觉。", "あなたは早めに寝たほうがいい。"},
+    {"你是不是学生？", "あなたは学生であるか？"},
+    // 要 before an amount with no verb: かかる.
+    {"到车站要多长时间？", "駅までどのくらいかかる？"},
+    // Times of the clock take に; Chinese numerals before a counter.
+    {"我早上六点半起床。", "私は朝六時半に起きる。"},
+    // 之一: の一つ.
+    {"北京是中国的首都之一。", "北京は中国の首都の一つである。"},
+    // A clause before a comma and another clause goes on to it: the continuative, ので before
+    // 所以, が before 但是; 因为, 由于, 如果 after their clause, what needs a subject taking が.
+    {"我每天早上七点起床，然后喝咖啡。", "私は毎日朝七時に起き、それからコーヒーを飲む。"},
+    {"这本书非常有意思，所以我也推荐给了朋友。", "この本は非常に面白いので、私も友達に推薦した。"},
+    {"他很忙，但是他每天学习。", "彼はとても忙しいが、彼は毎日勉強する。"},
+    {"因为下雨，我没去学校。", "雨が降るので、私は学校に行かなかった。"},
+    {"如果你有问题，请告诉我。", "あなたが問題があるなら、私に知らせてください。"},
+    {"由于网络错误，无法连接服务器。", "ネットワーク誤りのため、サーバーに接続することができない。"},
+    {"由于发生错误，处理已中断。", "誤りが発生するため、処理はすでに中断した。"},
+    // A relative clause with its subject tells a deed done.
+    {"我买的书很有意思。", "私が買った本はとても面白い。"},
+    // The time an action has gone on: …してもう三年になる.
+    {"她学习日语已经三年了。", "彼女は日本語を勉強してもう三年になる。"},
+    // A time before the second verb is that verb's.
+    {"会议预定下午两点开始。", "会議は午後二時に始まる予定である。"},
+    // A request after a statement is a sentence of its own; one before another clause goes on
+    // to it with て, the clause after it asking too.
+    {"正在处理，请稍等。", "処理している。少し待ってください。"},
+    {"请先关闭所有程序，然后重新启动计算机。", "あらかじめすべてのプログラムを閉じて、それからコンピュータを再起動してください。"},
+    // What may have happened; 是否: a question.
+    {"文件可能已损坏。", "ファイルはすでに破損したかもしれない。"},
+    {"是否要保存更改？", "変更を保存するか？"},
+    // A verb whose Japanese is an adjective takes が; a length of time no particle.
+    {"找不到指定的文件。", "指定したファイルが見つからない。"},
+    {"我也喜欢音乐。", "私も音楽が好きである。"},
+    {"他等了两个小时。", "彼は二時間待った。"},
+    // A relative clause of a verb alone before a thing: what was done to it.
+    {"输入的密码不正确。", "入力したパスワードは正しくない。"},
+    // A word after 的 is the noun it describes, a word of time too.
+    {"这个城市的冬天很冷。", "この都市の冬はとても寒い。"},
+    // A noun and its adjective before 的: が between them, a place before them with で; 是, 也是
+    // in two clauses: であり、また.
+    {"东京是日本的首都，也是世界上人口最多的城市之一。", "東京は日本の首都であり、また世界で人口が最も多い都市の一つである。"},
+    {"这是一个价格便宜的电脑。", "これは価格が安いコンピュータである。"},
+    // 比 before an adjective: より after its noun.
+    {"他比我高。", "彼は私より高い。"},
+    // 还没: not yet, まだ…ていない; 为什么, 怎么: adverbs, not subjects.
+    {"我还没吃饭。", "私はまだ食事していない。"},
+    {"你为什么不来？", "あなたはなぜ来ない？"},
+    {"这个怎么用？", "これはどう使う？"},
+    // A place before 有 takes に.
+    {"桌子上有一本书。", "卓上に一冊の本がある。"},
+    // 后 ending a clause before a comma: …した後; an action before 完成 is what ends.
+    {"下载完成后，文件将自动打开。", "ダウンロードが完成した後、ファイルは自動的に開く。"},
+    // 我们…吧: let us, the volitional form.
+    {"今天天气不错，我们去散步吧。", "今日天気は良く、私たちは散歩に行こう。"},
+    // 难, 容易 before a verb: にくい, やすい; 都 after 每 adds nothing.
+    {"这个问题很难回答。", "この問題はとても回答しにくい。"},
+    {"他每天都看报纸。", "彼は毎日新聞を見る。"},
+    // A question after a statement is a sentence of its own.
+    {"该文件已存在，是否覆盖？", "このファイルはすでに存在した。上書きするか？"},
+    // A verb after the place it is done in is the clause's own.
+    {"请在下面输入您的名字。", "下であなたの名前を入力してください。"},
+    // 时, 后 ending a clause inside the sentence: the time of the rest.
+    {"保存文件时发生错误。", "ファイルを保存するとき、誤りが発生する。"},
+    {"我吃饭的时候看电视。", "私が食事するとき、テレビを見る。"},
+    // 去, 来 with a place and what one goes for: に…に行く.
+    {"我想去日本旅行。", "私は日本に旅行に行きたい。"},
+    {"他来中国学习汉语。", "彼は中国に中国語を勉強しに来る。"},
+    // How the action goes, after 得: an adverb before the verb.
+    {"他跑得很快。", "彼はずいぶん速く走る。"},
+    {"他写得快。", "彼は速く書く。"},
+    // A thing that has had the action done to it: the passive; not an action that happens of
+    // itself (操作已完成 above).
+    {"文件已删除。", "ファイルはすでに削除された。"},
+    // A measure word of the data after a demonstrative says nothing.
+    {"这家餐厅的菜很好吃。", "この食堂の料理はとてもおいしい。"},
+    // A phrase before a comma stays a phrase before a question.
+    {"关于这个问题，能不能再详细说明一下？", "この問題について、再び詳しく説明することができるか？"},
+    // 打算 with an action: つもりである; 开始 without an object: 始まる; 不会: the plain negative.
+    {"我打算明年去日本。", "私は来年日本に行くつもりである。"},
+    {"会议开始了。", "会議は始まった。"},
+    {"明天不会下雨。", "明日雨が降らない。"},
+    // 到 with no place after it: 着く; 快要: もうすぐ, not in the past.
+    {"我到了。", "私は着いた。"},
+    {"我们快要到了。", "私たちはもうすぐ着く。"},
+    // An action standing as the subject is a thing that had it done; 小时候 is a time gone by.
+    {"设置已更改。", "設定はすでに変更された。"},
+    {"我小时候住在上海。", "私は子供のころ上海に住んだ。"},
+    // 如果 before a request; 我们 after a time with 吧.
+    {"如果问题仍然存在，请联系管理员。", "問題が依然として存在するなら、管理者に連絡してください。"},
+    {"明天我们一起去吃饭吧。", "私たちは明日一緒に食事に行こう。"},
+    // An adjectival noun ending a relative clause: な.
+    {"我喜欢的音乐很好。", "私が好きな音楽はとても良い。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
