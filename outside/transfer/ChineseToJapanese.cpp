@@ -773,8 +773,8 @@ private:
                     // 丰富的, 非常清晰的: the adjective's own attributive form.
                     Words(segment, i - 1, out);
                     out.push_back(AttributiveAdjective(i - 1));
-                } else if (const size_t degree = DegreeOf(segment, i - 1);
-                           IsAdjective(i - 1) && degree > segment &&
+                } else if (const size_t degree = i > segment ? DegreeOf(segment, i - 1) : segment;
+                           i > segment && IsAdjective(i - 1) && degree > segment &&
                            m_tokens[degree - 1].type == TokenType::Word && IsNounLike(degree - 1) &&
                            (degree < i - 1 ||
                             m_tokens[i - 1].senses[0].kind.conjugation == kAdjectiveType)) {
