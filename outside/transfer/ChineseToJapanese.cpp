@@ -1559,6 +1559,10 @@ private:
                 out.push_back(std::move(takes));
                 return;
             }
+            if (from >= to) {
+                Nominal(from, to, out);
+                return;
+            }
             // 在这种秩序中，作为社会的一员，无论婚生或非婚生: a phrase of its own, the
             // postposition after its noun.
             const ChineseToken& first = m_tokens[from];

@@ -445,6 +445,9 @@ const Case kChinese[] = {
     {"明天我们一起去吃饭吧。", "私たちは明日一緒に食事に行こう。"},
     // An adjectival noun ending a relative clause: な.
     {"我喜欢的音乐很好。", "私が好きな音楽はとても良い。"},
+    // 免费 before a verb: 無料で; 对…感兴趣: に対して興味を持つ.
+    {"这个软件可以免费使用。", "このソフトウェアは無料で使うことができる。"},
+    {"我对中国历史很感兴趣。", "私は中国歴史に対してとても興味を持つ。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
