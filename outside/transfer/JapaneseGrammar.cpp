@@ -286,6 +286,17 @@ const JapaneseFunctionWord kWords[] = {
     {u"つもりだった", J::Auxiliary, kIntend | kAfterPredicate, u"", u""},
     {u"つもりはない", J::Auxiliary, kIntend | kNegative | kAfterPredicate, u"", u""},
     {u"つもりはありません", J::Auxiliary, kIntend | kNegative | kPolite | kAfterPredicate, u"", u""},
+    // After a verb's continuative: how easy it is, and its start and going on, before the verb.
+    {u"やすい", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"容易", u"容易"},
+    {u"やすく", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"容易", u"容易"},
+    {u"やすかった", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"容易", u"容易"},
+    {u"にくい", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"难", u"難"},
+    {u"にくく", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"难", u"難"},
+    {u"づらい", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"难", u"難"},
+    {u"始める", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"开始", u"開始"},
+    {u"始め", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"开始", u"開始"},
+    {u"続ける", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"继续", u"繼續"},
+    {u"続け", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"继续", u"繼續"},
     // The verb's helpers after て: done for someone, or asked of someone (説明してくれる: 说明;
     // 説明していただけませんか: 请说明).
     {u"くれる", J::Auxiliary, kAfterTe, u"", u""},

@@ -67,6 +67,7 @@ enum JapaneseFeature : uint32_t {
     kIntend = 1u << 28,       // つもりだ: 打算 before the verb
     kOnlyAfterPredicate = 1u << 29,  // nothing else where no predicate precedes (場合, 予定だ: nouns then)
     kNeed = 1u << 30,         // する必要がある: 需要 before the verb
+    kBeforeVerb = 1u << 31,   // the rendering goes before the verb: 使いやすい 容易使用, 読み始める 开始读
 };
 
 struct JapaneseFunctionWord {

@@ -58,6 +58,7 @@ struct Phrase {
     Pieces final;          // 吗, 吧
     // Kept as the words they come from, not as pieces, so that a phrase stays cheap to move.
     const JapaneseToken* request = nullptr;      // 请, after the phrases a comma sets off before the verb
+    const JapaneseToken* beforeVerb = nullptr;   // 容易, 开始 … straight before the verb
     const JapaneseToken* clauseSuffix = nullptr;  // … 以后, … 的时候 after the clause
     bool quoted = false;   // …と言った: the words a verb of saying or thinking after it says
     bool question = false;
@@ -761,7 +762,7 @@ private:
     }
 
     void AddFeatures(Phrase& p, uint32_t features, const JapaneseToken& source) {
-        features &= ~(kAfterPredicate | kAttributiveOnly | kAfterTe | kOnlyAfterPredicate);
+        features &= ~(kAfterPredicate | kAttributiveOnly | kAfterTe | kOnlyAfterPredicate | kBeforeVerb);
         for (uint32_t bit = 1; bit != 0 && bit <= features; bit <<= 1)
             if ((features & bit) && !(p.features & bit))
                 p.featureSources.push_back({bit, &source});
@@ -829,6 +830,8 @@ private:
                 endsInTe = w.surface == u"て" || w.surface == u"で";
                 if (w.features & kRequest)
                     p.request = &t;
+                if (w.features & kBeforeVerb)
+                    p.beforeVerb = &t;
                 AddFeatures(p, w.features & ~kRequest, t);
                 open = (w.features & (kContinuing | kConnective)) != 0 &&
                        !(w.features & (kNegative | kMust | kMustNot));
@@ -1007,6 +1010,11 @@ private:
             frontModal(u"打算", u"打算", kIntend);
         if ((f & kPotential) && !potentialDone)
             frontModal(u"能", u"能", kPotential);
+        if (pred.beforeVerb) {
+            // 使いやすい: 容易使用; 読み始める: 开始读.
+            const JapaneseFunctionWord& w = *pred.beforeVerb->function;
+            out.push_back(Grammar(w.simplified, w.traditional, pred.beforeVerb));
+        }
         // 受けられる: 受到 is passive already, られる its potential.
         const bool receives = !pred.body.empty() && !pred.body[0].text.empty() &&
                               (pred.body[0].text[0] == u'受' || pred.body[0].text[0] == u'得');
