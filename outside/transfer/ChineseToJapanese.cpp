@@ -49,7 +49,7 @@ public:
                     m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()
                         ? from + 1
                         : from;
-                Clause(start, i - 1, m_out, true, when == u"後" ? kFormPast : 0);
+                Clause(start, i - 1, m_out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
                 m_out.push_back(Inserted(when));
             } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from) &&
                        HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition)) {
@@ -354,8 +354,12 @@ private:
             return false;
         static constexpr std::u16string_view kWords[] = {u"年", u"天", u"小时", u"分钟", u"星期",
                                                          u"周", u"秒", u"秒钟", u"个月"};
-        for (std::u16string_view u : kWords)
-            if (w == u)
+        return IsOneOf(w, kWords);
+    }
+
+    template <typename Words> static bool IsOneOf(std::u16string_view w, const Words& words) {
+        for (std::u16string_view word : words)
+            if (w == word)
                 return true;
         return false;
     }
@@ -429,10 +433,7 @@ private:
         const std::u16string_view w = Surface(i);
         static constexpr std::u16string_view kWords[] = {u"昨天", u"前天",   u"昨晚", u"去年", u"前年",
                                                          u"上周", u"上个月", u"刚才", u"小时候"};
-        for (std::u16string_view p : kWords)
-            if (w == p)
-                return true;
-        return false;
+        return IsOneOf(w, kWords);
     }
 
     // A number in figures or in Chinese numerals: 7, 七, 两, 十二.
@@ -908,7 +909,7 @@ private:
             const size_t end = m_tokens[k - 1].Is(C::De) ? k - 1 : k;
             if (end == from || !HasPredicate(from, end) || !HasPredicate(k + 1, to))
                 continue;
-            Clause(from, end, out, true, when == u"後" ? kFormPast : 0);
+            Clause(from, end, out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
             out.push_back(Inserted(when));
             out.push_back(Inserted(u"、"));
             Clause(k + 1, to, out, modifier, extra);
@@ -1420,7 +1421,7 @@ private:
             // 会议开始: 开始 without an object is what begins, 始まる.
             if (IsArrival(verbIndex))
                 done.text = m_arena.Keep(InflectJapanese(
-                    u"着く", {kVerbClass, 2, 2}, inflection | (IsWord(verbIndex, u"到了") && !soon ? kFormPast : 0)));
+                    u"着く", {kVerbClass, 2, 2}, inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u)));
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text =
                     m_arena.Keep(InflectJapanese(u"始まる", {kVerbClass, 2, 10}, inflection));

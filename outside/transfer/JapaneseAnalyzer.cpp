@@ -148,10 +148,6 @@ const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunct
     return fallback;
 }
 
-} // namespace
-
-namespace {
-
 bool IsAsciiWordCharacter(char16_t ch) {
     return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9');
 }

@@ -92,8 +92,6 @@ Piece Grammar(PieceText simplified, PieceText traditional,
     return p;
 }
 
-void Append(Pieces& to, const Pieces& from) { to.insert(to.end(), from.begin(), from.end()); }
-
 // Append for pieces no longer needed where they were.
 void Take(Pieces& to, Pieces& from) {
     if (to.empty() && to.capacity() < from.size())
@@ -362,8 +360,7 @@ private:
             if (NominalisesClause(i) && !m_phrases.empty() && m_phrases.back().attributive) {
                 // 勉強するのは楽しい: the clause is the topic itself (学习外语很愉快).
                 Phrase p(&m_spareBodies);
-                Piece nominaliser = Grammar(u"", u"", &t);
-                p.body.push_back(nominaliser);
+                p.body.push_back(Grammar(u"", u"", &t));
                 p.marker = At(i + 1);
                 m_phrases.push_back(std::move(p));
                 i += 2;
@@ -795,12 +792,13 @@ private:
             piece = Grammar(u"因为", u"因為", &t);
         if (!w.simplifiedAfter.empty())
             p.clauseSuffix = &t;
-        if (piece.text.empty())
-            ;  // 来てから: only the words after the clause (来日本以后)
-        else if (w.features & kLinksNext)
-            p.nextPrefix.push_back(std::move(piece));
-        else
-            p.clausePrefix.push_back(std::move(piece));
+        // 来てから has only the words after the clause (来日本以后).
+        if (!piece.text.empty()) {
+            if (w.features & kLinksNext)
+                p.nextPrefix.push_back(std::move(piece));
+            else
+                p.clausePrefix.push_back(std::move(piece));
+        }
         p.features |= kConnective;
     }
 

@@ -130,7 +130,7 @@ def jc_dictionary(tables, ix, hand):
             # A hand-written word replaces what the data gives for the same word in any class.
             # Nouns and adjectival nouns are keyed by the whole word, so one spelled alike is
             # the same word (不具合); verbs and adjectives only by their stem.
-            whole = (0, pairs.ADJ_NA, 22)
+            whole = (0, pairs.ADJ_NA, pairs.ADJ_NO)
             for other in [s for s in words if s[0] == slot[0] and
                           (s[3] == slot[3] or (s[3] in whole and slot[3] in whole))]:
                 del words[other]

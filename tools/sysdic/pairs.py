@@ -19,7 +19,7 @@ TIER_COGNATE_ONLY = 4  # same characters of two or more, no gloss in common, not
 # Japanese word classes and conjugation types, as the engine stores them (class, subclass).
 NOUN, SURU_NOUN, PROPER, PLACE, PERSON, TIME_NOUN = (6, 1), (6, 2), (6, 3), (6, 4), (6, 5), (6, 10)
 VERB, ADJECTIVE, ADVERB, CONJUNCTION, ADNOMINAL, INTERJECTION = 2, 3, 8, 10, 11, 12
-ADJ_I, ADJ_NA = 18, 21
+ADJ_I, ADJ_NA, ADJ_NO = 18, 21, 22
 
 # EDICT verb tags to the conjugation type and the dictionary-form ending cut off for the stem.
 VERB_TYPES = {
