@@ -2,6 +2,7 @@
 // direction of the application, the switches of the command line.
 #include "AppViewEnvironment.h"
 
+#include "HANSWAP.h"
 #include "WXBApp.h"
 
 namespace {
@@ -50,3 +51,16 @@ int CAppViewEnvironment::ChineseScript() const { return m_app.ChineseScript(); }
 int CAppViewEnvironment::SourceLanguage() const { return m_app.Direction() == kChineseToJapanese ? 1 : 0; }
 
 bool CAppViewEnvironment::ReadOnlyMark() const { return m_app.Switches().readOnlyMark; }
+
+SegmentationValues CAppViewEnvironment::Segmentation() const { return m_app.CurrentSegmentation(); }
+
+void CAppViewEnvironment::ConvertScript(std::u16string& text, bool toTraditional) const {
+    std::wstring wide(text.begin(), text.end());
+    if (toTraditional)
+        JianTiToFanTi(wide.data());
+    else
+        FanTiToJianTi(wide.data());
+    text.assign(wide.begin(), wide.end());
+}
+
+InputSettings CAppViewEnvironment::CurrentInputSettings() const { return m_app.LoadInputSettings(); }

@@ -2,6 +2,7 @@
 // direction of the application, the switches of the command line.
 #pragma once
 
+#include "ImmInputSystem.h"
 #include "ViewEnvironment.h"
 
 class CWXBApp;
@@ -16,7 +17,12 @@ public:
     int SourceLanguage() const override;
     bool ThreePaneDisplay() const override { return false; }
     bool ReadOnlyMark() const override;
+    SegmentationValues Segmentation() const override;
+    void ConvertScript(std::u16string& text, bool toTraditional) const override;
+    IInputSystem* InputSystem() override { return &m_inputSystem; }
+    InputSettings CurrentInputSettings() const override;
 
 private:
     CWXBApp& m_app;
+    CImmInputSystem m_inputSystem;
 };

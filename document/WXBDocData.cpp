@@ -14,6 +14,14 @@ template <class T> void ReserveOneMore(std::vector<T>& list) {
         list.reserve(std::max<size_t>(16, list.size() * 2));
 }
 
+// Makes room for count elements at where, in capacity reserved before; the room holds
+// moved-from elements.
+template <class T> void OpenGap(std::vector<T>& list, size_t where, size_t count) {
+    const size_t oldSize = list.size();
+    list.resize(oldSize + count);
+    std::move_backward(list.begin() + std::ptrdiff_t(where), list.begin() + std::ptrdiff_t(oldSize), list.end());
+}
+
 bool FitsSentence(const SentenceTexts& s) {
     for (const std::string* text : {&s.japanese, &s.chinese, &s.separator, &s.thirdPane, &s.mark})
         if (text->size() > kMaxSentenceBytes)
@@ -114,6 +122,86 @@ bool CWXBDocData::DeleteSentence(int i) {
         list->erase(list->begin() + at);
     m_aAttach.erase(m_aAttach.begin() + at);
     --m_nSentences;
+    return true;
+}
+
+SentenceEntry CWXBDocData::CopySentence(int i) const {
+    SentenceEntry entry;
+    if (!IsSentence(i))
+        return entry;
+    entry.texts = {Japanese(i), Chinese(i), Separator(i), ThirdPane(i), Mark(i)};
+    if (const CAttachment* block = Attachment(i))
+        entry.attachment = block->Clone();
+    return entry;
+}
+
+bool CWXBDocData::ReplaceSentences(int first, int count, std::vector<SentenceEntry>& entries,
+                                   std::vector<SentenceEntry>* removed) {
+    if (first < 0 || count < 0 || first + count > m_nSentences)
+        return false;
+    const long long total = (long long)m_nSentences - count + (long long)entries.size();
+    if (total < 1 || total > kMaxSentences)
+        return false;
+    for (const SentenceEntry& entry : entries)
+        if (!FitsSentence(entry.texts))
+            return false;
+    const size_t at = size_t(first);
+    const size_t oldCount = size_t(count);
+    const size_t newCount = entries.size();
+    try {
+        if (removed)
+            removed->reserve(oldCount);
+        for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
+            list->reserve(size_t(total));
+        m_aAttach.reserve(size_t(total));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    // With room reserved, what follows only moves elements, which cannot throw.
+    if (removed) {
+        removed->clear();
+        for (size_t k = 0; k < oldCount; ++k) {
+            size_t i = at + k;
+            removed->push_back({{std::move(m_aJapanese[i]), std::move(m_aChinese[i]), std::move(m_aSeparator[i]),
+                                 std::move(m_aThirdPane[i]), std::move(m_aMark[i])},
+                                std::move(m_aAttach[i])});
+        }
+    }
+    const size_t common = std::min(oldCount, newCount);
+    for (size_t k = 0; k < common; ++k) {
+        size_t i = at + k;
+        SentenceTexts& t = entries[k].texts;
+        m_aJapanese[i] = std::move(t.japanese);
+        m_aChinese[i] = std::move(t.chinese);
+        m_aSeparator[i] = std::move(t.separator);
+        m_aThirdPane[i] = std::move(t.thirdPane);
+        m_aMark[i] = std::move(t.mark);
+        m_aAttach[i] = std::move(entries[k].attachment);
+    }
+    if (oldCount > newCount) {
+        auto from = std::ptrdiff_t(at + common), to = std::ptrdiff_t(at + oldCount);
+        for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
+            list->erase(list->begin() + from, list->begin() + to);
+        m_aAttach.erase(m_aAttach.begin() + from, m_aAttach.begin() + to);
+    } else if (newCount > oldCount) {
+        const size_t where = at + common;
+        const size_t extra = newCount - oldCount;
+        auto fill = [&](std::vector<std::string>& list, std::string SentenceTexts::*member) {
+            OpenGap(list, where, extra);
+            for (size_t k = 0; k < extra; ++k)
+                list[where + k] = std::move(entries[common + k].texts.*member);
+        };
+        fill(m_aJapanese, &SentenceTexts::japanese);
+        fill(m_aChinese, &SentenceTexts::chinese);
+        fill(m_aSeparator, &SentenceTexts::separator);
+        fill(m_aThirdPane, &SentenceTexts::thirdPane);
+        fill(m_aMark, &SentenceTexts::mark);
+        OpenGap(m_aAttach, where, extra);
+        for (size_t k = 0; k < extra; ++k)
+            m_aAttach[where + k] = std::move(entries[common + k].attachment);
+    }
+    entries.clear();
+    m_nSentences = int(total);
     return true;
 }
 

@@ -37,6 +37,8 @@ public:
     CAttachment& operator=(const CAttachment&) = delete;
 
     const std::vector<unsigned char>& Bytes() const { return m_abBytes; }
+    // A block of the same kind and content; the undo of an edit keeps one.
+    virtual std::unique_ptr<CAttachment> Clone() const { return std::make_unique<CAttachment>(m_abBytes); }
 
 private:
     std::vector<unsigned char> m_abBytes;
@@ -49,6 +51,12 @@ struct SentenceTexts {
     std::string separator;
     std::string thirdPane;
     std::string mark;
+};
+
+// One whole sentence with its attachment, as an edit takes it out of the store and puts it back.
+struct SentenceEntry {
+    SentenceTexts texts;
+    std::unique_ptr<CAttachment> attachment;
 };
 
 // Told when the store has been cleared, so that the path and the view's own state go too.
@@ -122,6 +130,13 @@ public:
     bool InsertSentence(int i);
     // Removes sentence i; the only sentence is cleared instead.
     bool DeleteSentence(int i);
+    // A copy of sentence i with a copy of its attachment.
+    SentenceEntry CopySentence(int i) const;
+    // Puts the entries in place of the count sentences from first and hands the old ones back.
+    // False, with nothing changed, for a bad range, an over-long text, a result of no sentence
+    // or of more than kMaxSentences, or when memory runs out.
+    bool ReplaceSentences(int first, int count, std::vector<SentenceEntry>& entries,
+                          std::vector<SentenceEntry>* removed = nullptr);
     // A load's whole new content; none leaves one empty sentence. False, with nothing changed,
     // for more than kMaxSentences, an over-long text or when memory runs out.
     bool ReplaceAll(std::vector<SentenceTexts> sentences);

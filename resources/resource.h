@@ -102,5 +102,12 @@
 #define WM_MEMORY_STEP 0x0418
 #define WM_HOOK_CODE_QUERY 0x0464
 
-// Editor view
+// Editor view: the lock picture, the popup menu, the lock commands and the clipboard's messages
 #define IDB_LOCK 245
+#define IDR_VIEW_POPUP 152
+#define ID_TRANSLATE_LOCK 32907
+#define ID_TRANSLATE_UNLOCK 32908
+#define ID_TRANSLATE_UNLOCK_ALL 32909
+#define IDS_CLIPBOARD_WRITE_ERROR 61364
+#define IDS_CLIPBOARD_READ_ERROR 61365
+#define IDS_PASTE_UNCONVERTIBLE 61366

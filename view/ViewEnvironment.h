@@ -2,6 +2,10 @@
 // direction and the display flags. The application implements it.
 #pragma once
 
+#include "InputSettings.h"
+#include "SegmentationValues.h"
+#include "WordRecordLookup.h"
+
 #include <string>
 
 // Settings sections of the three text fonts: "JapaneseFontNew", "ChineseFontGB", "ChineseFontBIG5".
@@ -29,4 +33,19 @@ public:
     virtual bool ThreePaneDisplay() const = 0;
     // Started with "/READONLY": the number column is drawn in highlight colours.
     virtual bool ReadOnlyMark() const = 0;
+
+    // The segmentation values of the direction in force, for text pasted into the source pane.
+    virtual SegmentationValues Segmentation() const = 0;
+    // Simplified characters of UTF-16 text to traditional ones (or back), in place.
+    virtual void ConvertScript(std::u16string& text, bool toTraditional) const = 0;
+    // The input system and its settings as stored now; no system means no switching.
+    virtual IInputSystem* InputSystem() = 0;
+    virtual InputSettings CurrentInputSettings() const = 0;
+    // The dictionary-editing window is open: the word choice waits for it to close.
+    virtual bool DictionaryEditorOpen() const { return false; }
+    // The word-selection dialog: true with the new translation when the user changed it.
+    virtual bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) {
+        (void)choice, (void)newTranslation;
+        return false;
+    }
 };

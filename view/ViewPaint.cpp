@@ -100,7 +100,8 @@ void CWXBView::DrawNumber(HDC dc, int sentence, int top) {
     }
 }
 
-void CWXBView::DrawPaneText(HDC dc, int sentence, int pane, const std::string& text, int top) {
+void CWXBView::DrawPaneText(HDC dc, int sentence, int pane, const std::string& text, int top,
+                            const CharSelection* highlight) {
     const PaneShowing showing = ShowingOf(pane);
     const int lineHeight = m_fonts.LineHeight(showing.fontSlot);
     const int left = m_geometry.left[pane];
@@ -109,8 +110,8 @@ void CWXBView::DrawPaneText(HDC dc, int sentence, int pane, const std::string& t
     const int lines = CountLines(text, m_geometry.paneWidth, showing.codePage, showing.breaking);
 
     int from = 0, to = 0;
-    bool hasSelection =
-        pane == m_currentPane && m_selection.RangeIn(sentence, int(text.size()), from, to);
+    bool hasSelection = highlight ? highlight->RangeIn(sentence, int(text.size()), from, to)
+                                  : pane == CurrentPane() && Selection().RangeIn(sentence, int(text.size()), from, to);
     CSelection font(dc, m_fonts.Font(showing.fontSlot));
     const COLORREF colours[2][2] = {{m_fonts.TextColour(showing.fontSlot), m_fonts.window},
                                     {m_fonts.highlightText, m_fonts.highlight}};

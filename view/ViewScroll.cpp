@@ -20,13 +20,13 @@ void CWXBView::OnVScroll(int code, int position) {
     bool moved = false;
     switch (code) {
     case SB_LINEUP:
-        moved = m_rows.LineUp(m_currentPane);
+        moved = m_rows.LineUp(CurrentPane());
         break;
     case SB_LINEDOWN:
-        moved = m_rows.LineDown(m_currentPane);
+        moved = m_rows.LineDown(CurrentPane());
         break;
     case SB_PAGEUP:
-        moved = m_rows.PageUp(m_currentPane);
+        moved = m_rows.PageUp(CurrentPane());
         break;
     case SB_PAGEDOWN:
         moved = m_rows.PageDown();
@@ -43,7 +43,7 @@ void CWXBView::OnVScroll(int code, int position) {
 
 void CWXBView::OnMouseWheel(int delta) {
     CommitEditBuffer();
-    bool moved = delta <= 0 ? m_rows.LineDown(m_currentPane) : m_rows.LineUp(m_currentPane);
+    bool moved = delta <= 0 ? m_rows.LineDown(CurrentPane()) : m_rows.LineUp(CurrentPane());
     if (moved)
         ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }

@@ -8,6 +8,7 @@
 #include "WXBDoc.h"
 
 #include <imm.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -18,7 +19,9 @@ const std::string kNoText;
 
 } // namespace
 
-CWXBView::CWXBView(std::unique_ptr<CViewEnvironment> environment) : m_environment(std::move(environment)) {}
+CWXBView::CWXBView(std::unique_ptr<CViewEnvironment> environment) : m_environment(std::move(environment)) {
+    RegisterEditCommands();
+}
 
 CWXBView::~CWXBView() = default;
 
@@ -84,6 +87,36 @@ LRESULT CWXBView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
         OnKillFocus();
         return 0;
+    case WM_KEYDOWN:
+        OnKeyDown(UINT(wParam));
+        return 0;
+    case WM_CHAR:
+        OnChar(wchar_t(wParam));
+        return 0;
+    case WM_IME_CHAR:
+        return 0;  // the result string comes with WM_IME_COMPOSITION
+    case WM_IME_COMPOSITION:
+        if (OnImeComposition(lParam))
+            return 0;
+        break;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, UINT(wParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_LBUTTONUP:
+        OnLButtonUp();
+        return 0;
+    case WM_CAPTURECHANGED:
+        m_dragging = false;
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        OnLButtonDblClk({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_RBUTTONUP:
+        OnRButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
     }
     return CView::WindowProc(message, wParam, lParam);
 }
@@ -96,13 +129,23 @@ int CWXBView::OnCreate() {
         ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(245), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
     m_scrollBar = ::CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, m_hWnd,
                                     nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    m_selection.Clear();
+    m_editor.DropSelection();
     m_threePanes = m_environment->ThreePaneDisplay();
     m_rows.SetPaneCount(m_threePanes ? 3 : 2);
+    UpdateEditPanes();
     UpdateLineHeights();
     ApplyGeometry();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
     return 0;
+}
+
+void CWXBView::UpdateEditPanes() {
+    EditPanes panes;
+    panes.sourceLanguage = m_sourceLanguage;
+    panes.paneCount = m_threePanes ? 3 : 2;
+    for (int pane = 0; pane < 3; ++pane)
+        panes.codePage[pane] = ShowingOf(pane).codePage;
+    m_editor.SetPanes(panes);
 }
 
 void CWXBView::ApplyGeometry() {
@@ -142,7 +185,7 @@ void CWXBView::OnSize(int, int) {
     if (!m_painted)
         return;
     CommitEditBuffer();
-    EnsureVisible(m_currentSentence);
+    EnsureVisible(CurrentSentence());
     PlaceCaret();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
@@ -151,8 +194,10 @@ void CWXBView::SetThreePaneDisplay(bool on) {
     if (on == m_threePanes)
         return;
     m_threePanes = on;
-    if (!on && m_currentPane == 2)
-        m_currentPane = 1;
+    CommitEditBuffer();
+    UpdateEditPanes();
+    if (!on && CurrentPane() == 2)
+        m_editor.GoTo(CurrentSentence(), 1, 0);
     UpdateLineHeights();
     ApplyGeometry();
     if (m_hWnd)
@@ -161,6 +206,7 @@ void CWXBView::SetThreePaneDisplay(bool on) {
 
 void CWXBView::SetThirdPaneMode(ThirdPaneMode mode) {
     m_thirdPaneMode = mode;
+    UpdateEditPanes();
     UpdateLineHeights();
     m_rows.Restack();
 }
@@ -169,7 +215,12 @@ void CWXBView::SetSourceLanguage(int language) {
     language = language == 1 ? 1 : 0;
     if (language == m_sourceLanguage)
         return;
+    CommitEditBuffer();
     m_sourceLanguage = language;
+    UpdateEditPanes();
+    m_editor.ClearUndo();
+    m_editor.DropSelection();
+    m_editor.Load();
     UpdateLineHeights();
     m_rows.Restack();
     if (m_hWnd && m_painted) {
@@ -199,19 +250,18 @@ void CWXBView::ResetForNewDocument() {
             m_measurer.Forget(slot);
         m_fonts.Create(*m_environment, script, m_measurer.Dc());
     }
-    m_selection.Clear();
+    UpdateEditPanes();
     m_marks.ClearAll();
-    m_currentSentence = 0;
-    m_currentPane = 0;
-    m_caretOffset = 0;
+    m_markAnchor = -1;
+    m_editor.SetDocument(Data());
+    m_editor.Reset();
     UpdateLineHeights();
     m_rows.Reset();
     m_rows.Restack();
     if (::GetFocus() == m_hWnd)
         RemakeCaret();
-    m_editDirty = false;
+    SetInputSwitchPending(true);
     UpdateSentenceStatus();
-    LoadEditBuffer();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
@@ -249,7 +299,7 @@ void CWXBView::RelayoutAll() {
     if (GetDocument())
         GetDocument()->SetModified();
     LoadEditBuffer();
-    EnsureVisible(m_currentSentence);
+    EnsureVisible(CurrentSentence());
     RedrawFrom(m_rows.TopSentence());
     PlaceCaret();
 }
@@ -257,16 +307,17 @@ void CWXBView::RelayoutAll() {
 void CWXBView::EnsureVisible(int sentence) { m_rows.EnsureVisible(sentence); }
 
 int CWXBView::RedrawCurrent() {
-    PaneShowing showing = ShowingOf(m_currentPane);
-    SelectMeasuringFont(m_currentPane);
-    int lines = CountLines(m_editBuffer, m_geometry.paneWidth, showing.codePage, showing.breaking);
+    const int pane = CurrentPane(), sentence = CurrentSentence();
+    PaneShowing showing = ShowingOf(pane);
+    SelectMeasuringFont(pane);
+    int lines = CountLines(EditBuffer(), m_geometry.paneWidth, showing.codePage, showing.breaking);
     int height = lines > 0 ? lines * m_fonts.LineHeight(showing.fontSlot) : EmptyTextHeight();
-    const PlacedRow* row = m_rows.VisibleRow(m_currentSentence);
+    const PlacedRow* row = m_rows.VisibleRow(sentence);
     if (row && m_hWnd) {
         CClientDc dc(m_hWnd);
         ::HideCaret(m_hWnd);
-        DrawNumber(dc, m_currentSentence, row->top);
-        DrawPaneText(dc, m_currentSentence, m_currentPane, m_editBuffer, row->top);
+        DrawNumber(dc, sentence, row->top);
+        DrawPaneText(dc, sentence, pane, EditBuffer(), row->top);
         ::ShowCaret(m_hWnd);
     }
     return height;
@@ -278,70 +329,45 @@ void CWXBView::UpdateSentenceStatus() {
     if (!link || !data)
         return;
     wchar_t text[32];
-    std::swprintf(text, 32, L"%5d /%5d", m_currentSentence + 1, data->SentenceCount());
+    std::swprintf(text, 32, L"%5d /%5d", CurrentSentence() + 1, data->SentenceCount());
     link->SetStatusPaneText(kStatusPaneSentence, text);
-    link->SetStatusPaneText(kStatusPaneMark, WideOfText(data->Mark(m_currentSentence), CP_ACP));
+    link->SetStatusPaneText(kStatusPaneMark, WideOfText(data->Mark(CurrentSentence()), CP_ACP));
 }
 
-void CWXBView::GoToSentence(int sentence, int pane) {
-    CommitEditBuffer();
-    int count = SentenceCount();
-    m_currentSentence = std::clamp(sentence, 0, count > 0 ? count - 1 : 0);
-    m_currentPane = std::clamp(pane, 0, m_threePanes ? 2 : 1);
-    m_caretOffset = 0;
-    LoadEditBuffer();
+void CWXBView::GoToSentence(int sentence, int pane, const POINT* point) {
+    const int oldPane = CurrentPane();
+    m_editor.GoTo(sentence, pane, 0);
+    m_editor.DropSelection();
+    if (point) {
+        EnsureVisible(CurrentSentence());
+        m_editor.MoveTo(HitTest(CurrentSentence(), CurrentPane(), *point), false);
+    }
     UpdateSentenceStatus();
+    if (InputLanguageOf(oldPane) != InputLanguageOf(CurrentPane()))
+        SwitchPaneInput(false);
+    if (m_hWnd && ScrollCaretIntoView())
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
     PlaceCaret();
 }
 
-void CWXBView::LoadEditBuffer() {
-    m_editBuffer = PaneText(m_currentSentence, m_currentPane);
-    m_editDirty = false;
+void CWXBView::SetSelection(TextPosition from, TextPosition to) {
+    m_editor.Select(from, to);
+    UpdateSentenceStatus();
+    if (m_hWnd) {
+        ScrollCaretIntoView();
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    }
+    PlaceCaret();
 }
 
-void CWXBView::CommitEditBuffer() {
-    CWXBDocData* data = Data();
-    if (!m_editDirty || !data)
-        return;
-    if (m_currentPane == 2)
-        data->SetThirdPane(m_currentSentence, m_editBuffer);
-    else
-        data->CommitEdit(m_currentSentence, m_currentPane == 0 ? m_sourceLanguage : 1 - m_sourceLanguage,
-                         m_editBuffer);
-    m_editDirty = false;
-}
+void CWXBView::LoadEditBuffer() { m_editor.Load(); }
 
-void CWXBView::PlaceCaret() {
-    if (!m_hasCaret)
-        return;
-    const PlacedRow* row = m_rows.VisibleRow(m_currentSentence);
-    if (!row) {
-        ::SetCaretPos(-100, -100);
-        return;
-    }
-    PaneShowing showing = ShowingOf(m_currentPane);
-    SelectMeasuringFont(m_currentPane);
-    int lines = CountLines(m_editBuffer, m_geometry.paneWidth, showing.codePage, showing.breaking);
-    // The last line starting at or before the caret: a caret at a wrap point starts the next line.
-    int line = 0;
-    while (line + 1 < lines && m_lineStarts[size_t(line + 1)] <= m_caretOffset)
-        ++line;
-    int x = 0;
-    for (int pos = lines > 0 ? m_lineStarts[size_t(line)] : 0; pos < m_caretOffset && pos < int(m_editBuffer.size());) {
-        auto b = static_cast<unsigned char>(m_editBuffer[size_t(pos)]);
-        int count = IsLeadByte(showing.codePage, b) && pos + 1 < int(m_editBuffer.size()) ? 2 : 1;
-        if (b >= 0x20)
-            x += m_measurer.CharWidth(showing.codePage, m_editBuffer.data() + pos, count);
-        pos += count;
-    }
-    ::SetCaretPos(m_geometry.left[m_currentPane] + x - 1,
-                  row->top + line * m_fonts.LineHeight(showing.fontSlot));
-}
+void CWXBView::CommitEditBuffer() { m_editor.Commit(); }
 
 void CWXBView::RemakeCaret() {
     if (m_hasCaret)
         ::DestroyCaret();
-    ::CreateCaret(m_hWnd, nullptr, 2, m_fonts.LineHeight(ShowingOf(m_currentPane).fontSlot));
+    ::CreateCaret(m_hWnd, nullptr, 2, CaretLineHeight());
     m_hasCaret = true;
     PlaceCaret();
     ::ShowCaret(m_hWnd);
@@ -349,7 +375,13 @@ void CWXBView::RemakeCaret() {
 
 void CWXBView::OnSetFocus() {
     RemakeCaret();
-    SetCompositionFont();
+    // Activation and a new document ask for the input method of the caret's pane.
+    if (InputSwitchPending()) {
+        SetInputSwitchPending(false);
+        SwitchPaneInput(true);
+    } else {
+        SetCompositionFont();
+    }
 }
 
 void CWXBView::OnKillFocus() {
@@ -365,7 +397,7 @@ void CWXBView::SetCompositionFont() {
     HIMC context = ::ImmGetContext(m_hWnd);
     if (!context)
         return;
-    LOGFONTW font = m_fonts.LogFont(ShowingOf(m_currentPane).fontSlot);
+    LOGFONTW font = m_fonts.LogFont(ShowingOf(CurrentPane()).fontSlot);
     ::ImmSetCompositionFontW(context, &font);
     ::ImmReleaseContext(m_hWnd, context);
 }
@@ -379,7 +411,7 @@ void CWXBView::RenewFonts(const LOGFONTW fonts[kFontSlotCount], const std::strin
     UpdateLineHeights();
     CommitEditBuffer();
     m_rows.Restack();
-    EnsureVisible(m_currentSentence);
+    EnsureVisible(CurrentSentence());
     if (m_hasCaret)
         RemakeCaret();
     SetCompositionFont();

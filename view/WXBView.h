@@ -11,6 +11,8 @@
 #include "View.h"
 #include "ViewEnvironment.h"
 #include "ViewFonts.h"
+#include "ClipboardText.h"
+#include "SentenceEditor.h"
 #include "ViewSelection.h"
 
 #include <memory>
@@ -64,18 +66,34 @@ public:
     bool HasPainted() const { return m_painted; }
 
     // Caret, selection, marks and locks, kept here and worked by the editing and translation code.
-    int CurrentSentence() const { return m_currentSentence; }
-    int CurrentPane() const { return m_currentPane; }
-    int CaretOffset() const { return m_caretOffset; }
-    // Moves the caret to the start of a sentence's pane and loads it into the edit buffer.
-    void GoToSentence(int sentence, int pane);
-    CharSelection& Selection() { return m_selection; }
+    int CurrentSentence() const { return m_editor.Sentence(); }
+    int CurrentPane() const { return m_editor.Pane(); }
+    int CaretOffset() const { return m_editor.Offset(); }
+    // Moves the caret to a sentence's pane, at the character under a client point when one is
+    // given and at its start otherwise, and loads it into the edit buffer.
+    void GoToSentence(int sentence, int pane, const POINT* point = nullptr);
+    const CharSelection& Selection() const { return m_editor.Selection(); }
+    // Selects from..to in the caret's pane, the caret at `to`.
+    void SetSelection(TextPosition from, TextPosition to);
     CSentenceBits& SentenceMarks() { return m_marks; }
     CSentenceBits& LockBits() { return m_locks; }
-    const std::string& EditBuffer() const { return m_editBuffer; }
+    const std::string& EditBuffer() const { return m_editor.Buffer(); }
     void LoadEditBuffer();
     void CommitEditBuffer();
     void PlaceCaret();
+    CSentenceEditor& Editor() { return m_editor; }
+    // Set while a translation run goes on: edits are disabled, moves are not.
+    bool IsTranslationRunning() const { return m_translationRunning; }
+
+    // Editing that other parts of the editor use; each is one undo step.
+    std::string SelectedText() const { return m_editor.SelectedText(); }
+    bool DeleteSelection();
+    bool InsertText(const std::string& text);
+    // Cut into sentences by the source's splitter in pane 0 and at line feeds elsewhere.
+    bool InsertTextSplit(const std::string& text);
+    bool ReplaceSelection(const std::string& text);
+    // The selection cut for a new dictionary entry.
+    std::string DictionaryPrefill() const { return m_editor.DictionaryPrefill(); }
 
     void OnUpdate(CView* sender, LPARAM hint) override;
 
@@ -105,6 +123,7 @@ private:
     void SetCompositionFont();
     CViewFrameLink* FrameLink() const;
     CWXBDocData* Data() const;
+    void UpdateEditPanes();
 
     // Row measuring for the layout.
     int SentenceCount() const override;
@@ -115,8 +134,61 @@ private:
     void PaintFrom(HDC dc, int sentence);
     void DrawColumns(HDC dc, int y);
     void DrawNumber(HDC dc, int sentence, int top);
-    void DrawPaneText(HDC dc, int sentence, int pane, const std::string& text, int top);
+    void DrawPaneText(HDC dc, int sentence, int pane, const std::string& text, int top,
+                      const CharSelection* highlight = nullptr);
     void FillRect(HDC dc, int left, int top, int right, int bottom, COLORREF colour);
+
+    // The caret's place and its moves (ViewCaret.cpp).
+    int CaretLineHeight() const;
+    // The line of the text and the x of the caret in the current pane.
+    void CaretLineAndX(int& line, int& x);
+    // Brings the caret's line into the window; true when the rows moved.
+    bool ScrollCaretIntoView();
+    void PlaceCompositionWindow(int x, int y);
+    // The place a client point hits in a sentence's text of the pane.
+    TextPosition HitTest(int sentence, int pane, POINT point);
+    // The sentence whose row holds y, or -1.
+    int SentenceAt(int y) const;
+    void MoveCaret(TextPosition to, bool extend);
+    void MoveVertically(bool up, bool extend);
+    void MoveToPane(int sentence, int pane);
+    void PageDownCaret(bool extend);
+    void PageUpCaret(bool extend);
+    // The language index of a pane for input switching.
+    int InputLanguageOf(int pane) const;
+    void SwitchPaneInput(bool onlyWhenExchanged);
+    // Repaints after a move; the selection's highlight follows.
+    void AfterMove(int oldSentence, int oldPane, bool hadSelection);
+
+    // Keys and input-method results (ViewKeys.cpp).
+    void OnKeyDown(UINT key);
+    void OnChar(wchar_t c);
+    bool OnImeComposition(LPARAM flags);
+    // Every edit ends here: beep when refused, otherwise relayout, redraw and caret.
+    bool AfterEdit(EditResult result);
+
+    // Mouse (ViewMouse.cpp).
+    void OnLButtonDown(POINT point, UINT flags);
+    void OnMouseMove(POINT point);
+    void OnLButtonUp();
+    void OnLButtonDblClk(POINT point);
+    void OnRButtonUp(POINT point);
+    void ClickNumberColumn(int sentence, UINT flags);
+    void HighlightWordUnderCaret();
+
+    // Commands (ViewCommands.cpp) and the clipboard (ViewClipboard.cpp).
+    void RegisterEditCommands();
+    void OnEditUndo();
+    void OnSelectAll();
+    void OnMarkBackward();
+    void OnMarkForward();
+    void OnWordChoice();
+    bool CopySelection();
+    void OnEditCut();
+    void OnEditPaste();
+    SplitText SplitForPane(const std::string& text) const;
+    ScriptConversion PasteScriptConversion() const;
+    void WarnClipboard(UINT messageId);
 
     std::unique_ptr<CViewEnvironment> m_environment;
     CViewFonts m_fonts;
@@ -133,13 +205,15 @@ private:
     bool m_sized = false;
     bool m_painted = false;
 
-    int m_currentSentence = 0;
-    int m_currentPane = 0;
-    int m_caretOffset = 0;
     bool m_hasCaret = false;
-    CharSelection m_selection;
     CSentenceBits m_marks;
     CSentenceBits m_locks;
-    std::string m_editBuffer;
-    bool m_editDirty = false;
+    CSentenceEditor m_editor{m_locks, m_marks};
+    int m_desiredX = 0;          // the caret's column, kept through moves up and down
+    bool m_keepDesiredX = false;
+    bool m_dragging = false;
+    int m_markAnchor = -1;       // the sentence a plain click in the number column marked
+    bool m_translationRunning = false;
+    wchar_t m_highSurrogate = 0;
+    POINT m_contextPoint = {};   // where the popup menu was opened
 };

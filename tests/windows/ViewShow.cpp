@@ -48,7 +48,7 @@ public:
         view->SentenceMarks().Set(1, true);
         view->LockBits().Set(2, true);
         view->GoToSentence(0, 0);
-        view->Selection() = {0, 0, 2, 8};
+        view->SetSelection({0, 2}, {0, 8});
         ::SetWindowPos(MainFrame()->GetSafeHwnd(), HWND_TOP, 0, 0, 1100, 760, SWP_SHOWWINDOW);
         view->RelayoutAll();
         ::SetFocus(view->GetSafeHwnd());

@@ -295,7 +295,7 @@ TEST_F(ViewTest, PaintsTextInItsColourTheSelectionAndTheLockIcon) {
     Open(10, kShortJapanese);
     view->LockBits().Set(1, true);
     view->GoToSentence(0, 0);
-    view->Selection() = {0, 0, 0, 4};
+    view->SetSelection({0, 0}, {0, 4});
     ::InvalidateRect(view->GetSafeHwnd(), nullptr, TRUE);
     Paint();
 

@@ -6,6 +6,8 @@
 #include "ViewEnvironment.h"
 #include "ViewFrameLink.h"
 
+#include "HanswapCore.h"
+
 #include <map>
 #include <string>
 
@@ -33,12 +35,33 @@ public:
     bool readOnly = false;
     mutable std::map<int, FontSettingValues> written;
 
+    SegmentationValues segmentation;
+    IInputSystem* inputSystem = nullptr;
+    InputSettings inputSettings;
+    // The word-selection dialog's answer: the new translation, or none.
+    std::string chosenTranslation;
+    mutable std::vector<WordChoice> choicesOffered;
+
     FontSettingValues FontSettings(int section) const override { return fonts[section]; }
     void WriteFontSettings(int section, const FontSettingValues& values) const override { written[section] = values; }
     int ChineseScript() const override { return script; }
     int SourceLanguage() const override { return sourceLanguage; }
     bool ThreePaneDisplay() const override { return threePanes; }
     bool ReadOnlyMark() const override { return readOnly; }
+    SegmentationValues Segmentation() const override { return segmentation; }
+    void ConvertScript(std::u16string& text, bool toTraditional) const override {
+        if (toTraditional)
+            ConvertSimplifiedToTraditional(text.data());
+        else
+            ConvertTraditionalToSimplified(text.data());
+    }
+    IInputSystem* InputSystem() override { return inputSystem; }
+    InputSettings CurrentInputSettings() const override { return inputSettings; }
+    bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) override {
+        choicesOffered.push_back(choice);
+        newTranslation = chosenTranslation;
+        return !chosenTranslation.empty();
+    }
 };
 
 // Detects the code of every file; the environment takes the direction and script found.
@@ -79,7 +102,7 @@ private:
 // The view owns its environment; this one passes every question on to one the test keeps.
 class CForwardingEnvironment : public CViewEnvironment {
 public:
-    explicit CForwardingEnvironment(const CViewEnvironment& target) : m_target(target) {}
+    explicit CForwardingEnvironment(CViewEnvironment& target) : m_target(target) {}
     FontSettingValues FontSettings(int section) const override { return m_target.FontSettings(section); }
     void WriteFontSettings(int section, const FontSettingValues& values) const override {
         m_target.WriteFontSettings(section, values);
@@ -88,7 +111,16 @@ public:
     int SourceLanguage() const override { return m_target.SourceLanguage(); }
     bool ThreePaneDisplay() const override { return m_target.ThreePaneDisplay(); }
     bool ReadOnlyMark() const override { return m_target.ReadOnlyMark(); }
+    SegmentationValues Segmentation() const override { return m_target.Segmentation(); }
+    void ConvertScript(std::u16string& text, bool toTraditional) const override {
+        m_target.ConvertScript(text, toTraditional);
+    }
+    IInputSystem* InputSystem() override { return m_target.InputSystem(); }
+    InputSettings CurrentInputSettings() const override { return m_target.CurrentInputSettings(); }
+    bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) override {
+        return m_target.ChooseTranslationWord(choice, newTranslation);
+    }
 
 private:
-    const CViewEnvironment& m_target;
+    CViewEnvironment& m_target;
 };

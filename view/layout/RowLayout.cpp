@@ -208,3 +208,27 @@ void CRowLayout::EnsureVisible(int sentence) {
     }
     SetTop(top, 0);
 }
+
+bool CRowLayout::BringLineIntoView(int sentence, int lineTop, int lineBottom) {
+    const int count = m_measure.SentenceCount();
+    if (sentence < 0 || sentence >= count)
+        return false;
+    const PlacedRow* row = VisibleRow(sentence);
+    if (row && row->top + lineTop >= 0 && (row->top + lineBottom <= m_clientHeight || row->top + lineTop <= 0))
+        return false;
+    if (sentence < m_top || (row && row->top + lineTop < 0)) {
+        SetTop(sentence, -lineTop);
+        return true;
+    }
+    // Rows stacked upwards from the sentence, so that the line ends at the window bottom.
+    int y = m_clientHeight - lineBottom;
+    int top = sentence;
+    while (y > 0 && top > 0) {
+        --top;
+        y -= RowHeight(top);
+    }
+    if (top == 0 && y > 0)
+        y = 0;
+    SetTop(top, y);
+    return true;
+}

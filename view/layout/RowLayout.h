@@ -84,6 +84,10 @@ public:
 
     // Moves the top forward (or back to the sentence) until the sentence's row fits in the window.
     void EnsureVisible(int sentence);
+    // Moves the rows so that the line [lineTop, lineBottom) of the sentence's row lies in the
+    // window: a line above it goes to the window top, a line below it ends at the window bottom.
+    // True when the rows moved.
+    bool BringLineIntoView(int sentence, int lineTop, int lineBottom);
 
 private:
     CRowMeasure& m_measure;

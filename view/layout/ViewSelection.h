@@ -1,6 +1,7 @@
 // The sentence marks and lock bits of the view, and its character selection.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -20,6 +21,37 @@ public:
         byte = on ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
     }
     void ClearAll() { m_bytes.fill(0); }
+
+    // The count sentences from first became newCount sentences: the bits after them move with
+    // their sentences, and the new sentences' bits are clear.
+    void Replace(int first, int count, int newCount) {
+        const int last = LastSet();
+        const int tail = first + count;
+        if (first < 0 || count < 0 || newCount < 0 || last < first)
+            return;
+        const int shift = newCount - count;
+        if (shift > 0) {
+            for (int i = last; i >= tail; --i)
+                Set(i + shift, Test(i));
+            for (int i = tail; i < tail + shift; ++i)
+                Set(i, false);
+        } else if (shift < 0) {
+            for (int i = tail; i <= last; ++i)
+                Set(i + shift, Test(i));
+            for (int i = std::max(last + shift + 1, first + newCount); i <= last; ++i)
+                Set(i, false);
+        }
+    }
+
+    // The highest sentence with its bit set, or -1.
+    int LastSet() const {
+        for (int byte = int(m_bytes.size()) - 1; byte >= 0; --byte)
+            if (m_bytes[size_t(byte)])
+                for (int bit = 7; bit >= 0; --bit)
+                    if ((m_bytes[size_t(byte)] >> bit) & 1)
+                        return byte * 8 + bit;
+        return -1;
+    }
 
 private:
     std::array<uint8_t, kSentences / 8> m_bytes{};
