@@ -2,7 +2,7 @@
 // and wheel, re-wrapping on resize, fonts and colours from the settings, and what is painted.
 #include "Application.h"
 #include "DocTemplate.h"
-#include "ViewTestSupport.h"
+#include "ViewTestFixture.h"
 #include "WXBDoc.h"
 #include "WXBView.h"
 
@@ -14,7 +14,6 @@
 
 namespace {
 
-const wchar_t kRegistryKey[] = L"TwinViewTest";
 // Shift-JIS texts.
 const std::string kShortJapanese = "吾輩は猫である。";
 const std::string kLongJapanese = "どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。";
@@ -23,88 +22,7 @@ const std::string kUnknownColour = "虹色";
 const std::wstring kJapaneseToChinese = L"日中翻訳";
 const std::wstring kChineseToJapanese = L"中日翻訳";
 
-class CViewTestApp : public CApplication {
-public:
-    CViewTestApp() {
-        SetRegistryKey(kRegistryKey);
-        SetProfileName(L"Profile");
-    }
-};
-
-class ViewTest : public testing::Test {
-protected:
-    void TearDown() override {
-        if (app.MainFrame())
-            ::DestroyWindow(app.MainFrame()->GetSafeHwnd());
-        Pump();
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(L"Software\\") + kRegistryKey).c_str());
-    }
-
-    static void Pump() {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
-
-    // A frame of the size with the view over a document of count sentences with this Japanese text.
-    void Open(int count, const std::string& japanese, int width = 800, int height = 600) {
-        app.AddDocTemplate(std::make_unique<CSingleDocTemplate>(
-            1, [this] { return std::make_unique<CWXBDoc>(host); }, [] { return new CViewTestFrame; },
-            [this] { return new CWXBView(std::make_unique<CForwardingEnvironment>(environment)); }));
-        ASSERT_NE(app.OpenDocumentFile(L""), nullptr);
-        frame = static_cast<CViewTestFrame*>(app.MainFrame());
-        view = static_cast<CWXBView*>(frame->ActiveView());
-        document = static_cast<CWXBDoc*>(view->GetDocument());
-        ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOP, 0, 0, width, height, SWP_SHOWWINDOW);
-        std::vector<SentenceTexts> sentences(static_cast<size_t>(count));
-        for (SentenceTexts& s : sentences)
-            s.japanese = japanese;
-        ASSERT_TRUE(document->Data().ReplaceAll(std::move(sentences)));
-        document->UpdateAllViews(nullptr);
-        Paint();
-    }
-
-    void Paint() {
-        Pump();
-        ::UpdateWindow(view->GetSafeHwnd());
-        Pump();
-    }
-
-    void Scroll(int code, int position = 0) {
-        ::SendMessageW(view->GetSafeHwnd(), WM_VSCROLL, MAKEWPARAM(code, position),
-                       reinterpret_cast<LPARAM>(view->ScrollBarWindow()));
-        Paint();
-    }
-
-    void Wheel(int delta) {
-        ::SendMessageW(view->GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(10, 10));
-        Paint();
-    }
-
-    int LineUnit() { return view->Fonts().LineHeight(0); }
-    // How far the rows have moved up from the document's start.
-    int ScrolledBy() {
-        int offset = -view->Rows().TopY();
-        for (int s = 0; s < Top(); ++s)
-            offset += view->Rows().RowHeight(s);
-        return offset;
-    }
-    int Top() { return view->Rows().TopSentence(); }
-    int ClientHeight() {
-        RECT r;
-        ::GetClientRect(view->GetSafeHwnd(), &r);
-        return r.bottom;
-    }
-
-    CViewTestApp app;
-    CTestViewEnvironment environment;
-    CTestTextHost host{environment};
-    CViewTestFrame* frame = nullptr;
-    CWXBView* view = nullptr;
-    CWXBDoc* document = nullptr;
-};
+class ViewTest : public ViewFixture {};
 
 TEST_F(ViewTest, StatusPanesShowTheCurrentSentenceTheCountAndTheDirection) {
     Open(100, kShortJapanese);
