@@ -8,20 +8,6 @@ namespace {
 
 const std::string kNoText;
 
-// Grows ahead of an insert, so that the insert itself cannot fail half-way through the lists.
-template <class T> void ReserveOneMore(std::vector<T>& list) {
-    if (list.size() == list.capacity())
-        list.reserve(std::max<size_t>(16, list.size() * 2));
-}
-
-// Makes room for count elements at where, in capacity reserved before; the room holds
-// moved-from elements.
-template <class T> void OpenGap(std::vector<T>& list, size_t where, size_t count) {
-    const size_t oldSize = list.size();
-    list.resize(oldSize + count);
-    std::move_backward(list.begin() + std::ptrdiff_t(where), list.begin() + std::ptrdiff_t(oldSize), list.end());
-}
-
 bool FitsSentence(const SentenceTexts& s) {
     for (const std::string* text : {&s.japanese, &s.chinese, &s.separator, &s.thirdPane, &s.mark})
         if (text->size() > kMaxSentenceBytes)
@@ -35,11 +21,11 @@ CWXBDocData::CWXBDocData() {
     Clear();
 }
 
-const std::string& CWXBDocData::Entry(const std::vector<std::string>& list, int i) {
+const std::string& CWXBDocData::Entry(const TextList& list, int i) {
     return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : kNoText;
 }
 
-bool CWXBDocData::Replace(std::vector<std::string>& list, int i, std::string text) {
+bool CWXBDocData::Replace(TextList& list, int i, std::string text) {
     if (!IsSentence(i) || text.size() > kMaxSentenceBytes)
         return false;
     list[size_t(i)] = std::move(text);
@@ -79,12 +65,10 @@ int CWXBDocData::SetAttachment(int i, std::unique_ptr<CAttachment> block) {
 }
 
 void CWXBDocData::Clear() {
-    for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark}) {
-        list->clear();
-        list->emplace_back();
-    }
-    m_aAttach.clear();
-    m_aAttach.emplace_back();
+    for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
+        list->Assign(std::vector<std::string>(1));
+    std::vector<std::unique_ptr<CAttachment>> none(1);
+    m_aAttach.Assign(std::move(none));
     m_nSentences = 1;
     if (m_pWatcher)
         m_pWatcher->OnStoreCleared();
@@ -93,21 +77,9 @@ void CWXBDocData::Clear() {
 bool CWXBDocData::InsertSentence(int i) {
     if (m_nSentences >= kMaxSentences || i < 0 || i > m_nSentences)
         return false;
-    try {
-        for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
-            ReserveOneMore(*list);
-        ReserveOneMore(m_aAttach);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    // With room reserved, these inserts only move elements, which cannot throw.
-    size_t at = size_t(i);
-    for (auto* list : {&m_aJapanese, &m_aChinese, &m_aThirdPane, &m_aMark})
-        list->emplace(list->begin() + at);
-    m_aSeparator.emplace(m_aSeparator.begin() + at, "\r\n");
-    m_aAttach.emplace(m_aAttach.begin() + at);
-    ++m_nSentences;
-    return true;
+    std::vector<SentenceEntry> entries(1);
+    entries[0].texts.separator = "\r\n";
+    return ReplaceSentences(i, 0, entries);
 }
 
 bool CWXBDocData::DeleteSentence(int i) {
@@ -117,12 +89,8 @@ bool CWXBDocData::DeleteSentence(int i) {
         Clear();
         return true;
     }
-    size_t at = size_t(i);
-    for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
-        list->erase(list->begin() + at);
-    m_aAttach.erase(m_aAttach.begin() + at);
-    --m_nSentences;
-    return true;
+    std::vector<SentenceEntry> none;
+    return ReplaceSentences(i, 1, none);
 }
 
 SentenceEntry CWXBDocData::CopySentence(int i) const {
@@ -148,12 +116,14 @@ bool CWXBDocData::ReplaceSentences(int first, int count, std::vector<SentenceEnt
     const size_t at = size_t(first);
     const size_t oldCount = size_t(count);
     const size_t newCount = entries.size();
+    const size_t common = std::min(oldCount, newCount);
+    const size_t extra = newCount > oldCount ? newCount - oldCount : 0;
     try {
         if (removed)
             removed->reserve(oldCount);
         for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
-            list->reserve(size_t(total));
-        m_aAttach.reserve(size_t(total));
+            list->Reserve(at + common, extra);
+        m_aAttach.Reserve(at + common, extra);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -167,8 +137,16 @@ bool CWXBDocData::ReplaceSentences(int first, int count, std::vector<SentenceEnt
                                 std::move(m_aAttach[i])});
         }
     }
-    const size_t common = std::min(oldCount, newCount);
-    for (size_t k = 0; k < common; ++k) {
+    if (oldCount > newCount) {
+        for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
+            list->Erase(at + common, oldCount - newCount);
+        m_aAttach.Erase(at + common, oldCount - newCount);
+    } else if (extra > 0) {
+        for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
+            list->Insert(at + common, extra);
+        m_aAttach.Insert(at + common, extra);
+    }
+    for (size_t k = 0; k < newCount; ++k) {
         size_t i = at + k;
         SentenceTexts& t = entries[k].texts;
         m_aJapanese[i] = std::move(t.japanese);
@@ -177,28 +155,6 @@ bool CWXBDocData::ReplaceSentences(int first, int count, std::vector<SentenceEnt
         m_aThirdPane[i] = std::move(t.thirdPane);
         m_aMark[i] = std::move(t.mark);
         m_aAttach[i] = std::move(entries[k].attachment);
-    }
-    if (oldCount > newCount) {
-        auto from = std::ptrdiff_t(at + common), to = std::ptrdiff_t(at + oldCount);
-        for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
-            list->erase(list->begin() + from, list->begin() + to);
-        m_aAttach.erase(m_aAttach.begin() + from, m_aAttach.begin() + to);
-    } else if (newCount > oldCount) {
-        const size_t where = at + common;
-        const size_t extra = newCount - oldCount;
-        auto fill = [&](std::vector<std::string>& list, std::string SentenceTexts::*member) {
-            OpenGap(list, where, extra);
-            for (size_t k = 0; k < extra; ++k)
-                list[where + k] = std::move(entries[common + k].texts.*member);
-        };
-        fill(m_aJapanese, &SentenceTexts::japanese);
-        fill(m_aChinese, &SentenceTexts::chinese);
-        fill(m_aSeparator, &SentenceTexts::separator);
-        fill(m_aThirdPane, &SentenceTexts::thirdPane);
-        fill(m_aMark, &SentenceTexts::mark);
-        OpenGap(m_aAttach, where, extra);
-        for (size_t k = 0; k < extra; ++k)
-            m_aAttach[where + k] = std::move(entries[common + k].attachment);
     }
     entries.clear();
     m_nSentences = int(total);
@@ -227,12 +183,12 @@ bool CWXBDocData::ReplaceAll(std::vector<SentenceTexts> sentences) {
         thirdPane.push_back(std::move(s.thirdPane));
         mark.push_back(std::move(s.mark));
     }
-    m_aJapanese.swap(japanese);
-    m_aChinese.swap(chinese);
-    m_aSeparator.swap(separator);
-    m_aThirdPane.swap(thirdPane);
-    m_aMark.swap(mark);
-    m_aAttach.swap(attach); // the old blocks go with the local list
+    m_aJapanese.Assign(std::move(japanese));
+    m_aChinese.Assign(std::move(chinese));
+    m_aSeparator.Assign(std::move(separator));
+    m_aThirdPane.Assign(std::move(thirdPane));
+    m_aMark.Assign(std::move(mark));
+    m_aAttach.Assign(std::move(attach)); // the old blocks are freed
     m_nSentences = int(count);
     return true;
 }

@@ -1,6 +1,8 @@
 // The document's data: the parallel sentence lists, their attachments, and how it is saved.
 #pragma once
 
+#include "GapVector.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,15 +188,17 @@ public:
     void SetSwitching(bool switching) { m_bSwitching = switching; }
 
 private:
-    static const std::string& Entry(const std::vector<std::string>& list, int i);
-    bool Replace(std::vector<std::string>& list, int i, std::string text);
+    using TextList = CGapVector<std::string>;
+    static const std::string& Entry(const TextList& list, int i);
+    bool Replace(TextList& list, int i, std::string text);
 
-    std::vector<std::string> m_aJapanese;
-    std::vector<std::string> m_aChinese;
-    std::vector<std::string> m_aSeparator;
-    std::vector<std::string> m_aThirdPane;
-    std::vector<std::string> m_aMark;
-    std::vector<std::unique_ptr<CAttachment>> m_aAttach;
+    // Edits move each list's gap to their place, so that editing costs the same anywhere.
+    TextList m_aJapanese;
+    TextList m_aChinese;
+    TextList m_aSeparator;
+    TextList m_aThirdPane;
+    TextList m_aMark;
+    CGapVector<std::unique_ptr<CAttachment>> m_aAttach;
     int m_nSentences = 0;
 
     int m_nDocKind = kFileUndecided;

@@ -28,7 +28,7 @@ void CWXBView::OnLButtonDown(POINT point, UINT flags) {
         ClickNumberColumn(sentence, flags);
         return;
     }
-    if (m_marks.LastSet() >= 0) {
+    if (m_marks.Any()) {
         m_marks.ClearAll();
         ::InvalidateRect(m_hWnd, nullptr, FALSE);
     }

@@ -1,60 +1,56 @@
 // The sentence marks and lock bits of the view, and its character selection.
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
+#include "GapVector.h"
 
-// One bit per sentence for 100,000 sentences: bit i mod 8 (least significant first) of byte i div 8.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// One mark per sentence for 100,000 sentences. They are kept in a gap vector so that they move
+// with their sentences as cheaply at the start of a long document as at its end.
 class CSentenceBits {
 public:
     static constexpr int kSentences = 100000;
 
+    CSentenceBits() { ClearAll(); }
+
     bool Test(int sentence) const {
-        return sentence >= 0 && sentence < kSentences && (m_bytes[size_t(sentence / 8)] >> (sentence % 8)) & 1;
+        return sentence >= 0 && size_t(sentence) < m_bits.size() && m_bits[size_t(sentence)] != 0;
     }
     void Set(int sentence, bool on) {
         if (sentence < 0 || sentence >= kSentences)
             return;
-        uint8_t bit = uint8_t(1u << (sentence % 8));
-        uint8_t& byte = m_bytes[size_t(sentence / 8)];
-        byte = on ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
+        if (size_t(sentence) >= m_bits.size())
+            m_bits.Insert(m_bits.size(), size_t(sentence) + 1 - m_bits.size());
+        uint8_t& bit = m_bits[size_t(sentence)];
+        m_setCount += int(on) - int(bit != 0);
+        bit = on ? 1 : 0;
     }
-    void ClearAll() { m_bytes.fill(0); }
+    void ClearAll() {
+        m_bits.Assign(std::vector<uint8_t>(size_t(kSentences), 0));
+        m_setCount = 0;
+    }
+    bool Any() const { return m_setCount > 0; }
 
-    // The count sentences from first became newCount sentences: the bits after them move with
-    // their sentences, and the new sentences' bits are clear.
+    // The count sentences from first became newCount sentences: the marks after them move with
+    // their sentences, and the new sentences' marks are clear.
     void Replace(int first, int count, int newCount) {
-        const int last = LastSet();
-        const int tail = first + count;
-        if (first < 0 || count < 0 || newCount < 0 || last < first)
+        if (first < 0 || count < 0 || newCount < 0 || size_t(first + count) > m_bits.size())
             return;
-        const int shift = newCount - count;
-        if (shift > 0) {
-            for (int i = last; i >= tail; --i)
-                Set(i + shift, Test(i));
-            for (int i = tail; i < tail + shift; ++i)
-                Set(i, false);
-        } else if (shift < 0) {
-            for (int i = tail; i <= last; ++i)
-                Set(i + shift, Test(i));
-            for (int i = std::max(last + shift + 1, first + newCount); i <= last; ++i)
-                Set(i, false);
+        const size_t common = size_t(std::min(count, newCount));
+        if (count > newCount) {
+            for (int k = int(common); k < count; ++k)
+                m_setCount -= m_bits[size_t(first + k)] != 0;
+            m_bits.Erase(size_t(first) + common, size_t(count - newCount));
+        } else if (newCount > count) {
+            m_bits.Insert(size_t(first) + common, size_t(newCount - count));
         }
     }
 
-    // The highest sentence with its bit set, or -1.
-    int LastSet() const {
-        for (int byte = int(m_bytes.size()) - 1; byte >= 0; --byte)
-            if (m_bytes[size_t(byte)])
-                for (int bit = 7; bit >= 0; --bit)
-                    if ((m_bytes[size_t(byte)] >> bit) & 1)
-                        return byte * 8 + bit;
-        return -1;
-    }
-
 private:
-    std::array<uint8_t, kSentences / 8> m_bytes{};
+    CGapVector<uint8_t> m_bits;
+    int m_setCount = 0;
 };
 
 // A byte range in the texts of one pane, possibly over several sentences; all -1 when none.
