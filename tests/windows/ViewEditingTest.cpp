@@ -1,6 +1,7 @@
 // Editing on the real view: keys, characters, input-method results, the mouse, the clipboard and
 // the edit commands, driven by window messages, with the document checked afterwards.
 #include "EngineRecords.h"
+#include "ScriptedInputSystem.h"
 #include "ViewTestFixture.h"
 #include "WordRecordLookup.h"
 #include "resource.h"
@@ -340,6 +341,52 @@ TEST_F(ViewEditingTest, TheCaretStaysInSightWhileMovingThroughALongDocument) {
     EXPECT_NE(view->Rows().VisibleRow(view->CurrentSentence()), nullptr);
     Key(VK_NEXT, 3);
     EXPECT_NE(view->Rows().VisibleRow(view->CurrentSentence()), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class ViewInputSwitchTest : public ViewEditingTest {
+protected:
+    void SetUp() override {
+        system.layouts = {{0xE0010411, "JPIME.IME", L"Japanese"}, {0xE00E0804, "GBIME.IME", L"Chinese"}};
+        system.current = 0xE0010411;
+        environment.inputSystem = &system;
+        environment.inputSettings.selectIMEJPN = "JPIME.IME";
+        environment.inputSettings.selectIMECHNGB = "GBIME.IME";
+    }
+    CScriptedInputSystem system;
+};
+
+TEST_F(ViewInputSwitchTest, TheCaretEnteringAPaneOfTheOtherLanguageSwitchesItsInputMethod) {
+    OpenJapanese({kCat, kName});
+    system.effects.clear();
+    Key(VK_TAB);
+    EXPECT_EQ(system.current, KeyboardLayout(0xE00E0804));
+    EXPECT_TRUE(system.open);  // opened at the switch, as the settings ask
+    system.effects.clear();
+    Key(VK_DOWN);  // the same pane of the next sentence: nothing to switch
+    EXPECT_TRUE(system.effects.empty());
+    Mouse(WM_LBUTTONDOWN, PointIn(0, 0), MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, PointIn(0, 0));
+    EXPECT_EQ(system.current, KeyboardLayout(0xE0010411));
+}
+
+TEST_F(ViewInputSwitchTest, FocusSwitchesOnlyWhenASwitchIsPending) {
+    OpenJapanese({kCat});
+    Key(VK_TAB);  // the Chinese input method
+    ::SetFocus(nullptr);
+    ::SetFocus(view->GetSafeHwnd());  // the new document's pending switch is done now
+    system.current = 0xE0010411;  // another program left the Japanese one
+    ::SetFocus(nullptr);
+    ::SetFocus(view->GetSafeHwnd());
+    EXPECT_EQ(system.current, KeyboardLayout(0xE0010411));
+    ::SetFocus(nullptr);
+    view->SetInputSwitchPending(true);  // as the frame's activation asks
+    ::SetFocus(view->GetSafeHwnd());
+    EXPECT_EQ(system.current, KeyboardLayout(0xE00E0804));
+    EXPECT_FALSE(view->InputSwitchPending());
 }
 
 } // namespace
