@@ -4,6 +4,7 @@
 #include "FramePlacement.h"
 #include "StartupModules.h"
 #include "View.h"
+#include "WXBView.h"
 #include "WXBApp.h"
 #include "resource.h"
 
@@ -138,7 +139,12 @@ void CMainFrame::SetDirectionComboIndex(int index) {
         ::SendMessageW(m_directionCombo, CB_SETCURSEL, WPARAM(index), 0);
 }
 
-LRESULT CMainFrame::OnTranslateSentence(WPARAM, LPARAM) { return 0; }
+LRESULT CMainFrame::OnTranslateSentence(WPARAM mode, LPARAM request) {
+    // Only a new request names its view; a resume or cancel goes to the one saved with it.
+    auto* view = mode == 0 ? dynamic_cast<CWXBView*>(ActiveView()) : nullptr;
+    TheApp().Translator().OnTranslateRequest(mode, reinterpret_cast<SentenceRequest*>(request), view);
+    return 0;
+}
 
 LRESULT CMainFrame::OnClipboardHandoff(WPARAM, LPARAM) { return 0; }
 

@@ -331,11 +331,8 @@ int CWXBApp::ExitInstance() {
 }
 
 bool CWXBApp::OnIdle(long count) {
-    bool resumeNow = false;
-    bool more = m_deferredResume.OnIdle(count, CApplication::OnIdle(count), resumeNow);
-    if (resumeNow && MainFrame())
-        ::PostMessageW(MainFrame()->GetSafeHwnd(), WM_TRANSLATE_SENTENCE, 1, 0);
-    return more;
+    bool frameworkWantsMore = CApplication::OnIdle(count);
+    return m_translator.OnIdle(count, frameworkWantsMore, MainFrame() ? MainFrame()->GetSafeHwnd() : nullptr);
 }
 
 void CWXBApp::WinHelp(DWORD_PTR data, UINT command) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Application.h"
-#include "DeferredResume.h"
+#include "SentenceTranslator.h"
 #include "InputSettings.h"
 #include "SegmentationValues.h"
 #include "SettingsStore.h"
@@ -67,8 +67,9 @@ public:
     // The direction of translation changes; its settings come with it.
     void SwitchDirection(int direction);
 
-    // A translation run's engine call waits for idle time while input is waiting.
-    CDeferredResume& DeferredEngineCall() { return m_deferredResume; }
+    // The sentence requests of translation runs, and the engine call that serves them.
+    CSentenceTranslator& Translator() { return m_translator; }
+    EngineTranslation TranslateWithEngine(int sourceLanguage, bool kanjiRun, const std::string& text);
 
 protected:
     void OnFileOpen() override;
@@ -105,7 +106,9 @@ private:
     bool m_splashEnabled = false;
     bool m_ntFamily = true;
     bool m_inhouse = false;
-    CDeferredResume m_deferredResume;
+    CSentenceTranslator m_translator{[this](int sourceLanguage, bool kanjiRun, const std::string& text) {
+        return TranslateWithEngine(sourceLanguage, kanjiRun, text);
+    }};
     int m_inputIndex = 0;     // the code forced on the next open, 0 to detect
     int m_unicodeForm = 0;
     bool m_forcedCodePending = false;

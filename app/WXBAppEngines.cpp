@@ -1,5 +1,7 @@
 // The application's side of the engines: user dictionaries at start-up and the configuration.
+#include "EngineAlertBox.h"
 #include "EngineConfig.h"
+#include "FrameWindow.h"
 #include "JAZHXL.h"
 #include "WXBApp.h"
 #include "ZHJAXL.h"
@@ -46,4 +48,20 @@ bool CWXBApp::ConfigureEngines() const {
         records[direction] = BuildTransConfig(TransDirection(direction), settings);
     }
     return Set_JCTrans_Configure(records[kJapaneseToChinese]) && Set_CJTrans_Configure(records[kChineseToJapanese]);
+}
+
+EngineTranslation CWXBApp::TranslateWithEngine(int sourceLanguage, bool kanjiRun, const std::string& text) {
+    CEngineAlertBox alerts(MainFrame() ? MainFrame()->GetSafeHwnd() : nullptr);
+    const int32_t chinese = m_chineseScript == 1 ? 950 : 936;
+    if (sourceLanguage == kLangJapanese) {
+        CEngineExchange engine(kJapaneseToChinese, JC_Transfer, Japanese_Chinese_Kanzi_Process, alerts);
+        // The kanji conversion is the engine's mode 2, without word records.
+        TransMode mode = {kanjiRun ? 2 : 0, 932, chinese, kanjiRun ? 0 : 1};
+        return engine.Translate(mode, text.c_str());
+    }
+    CEngineExchange engine(kChineseToJapanese, CJ_Transfer, Chinese_Japanese_Kanzi_Process, alerts);
+    if (kanjiRun)
+        return engine.ConvertKanzi(text.c_str(), chinese);
+    TransMode mode = {0, chinese, 932, 1};
+    return engine.Translate(mode, text.c_str());
 }

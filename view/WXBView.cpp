@@ -21,6 +21,7 @@ const std::string kNoText;
 
 CWXBView::CWXBView(std::unique_ptr<CViewEnvironment> environment) : m_environment(std::move(environment)) {
     RegisterEditCommands();
+    RegisterRunCommands();
 }
 
 CWXBView::~CWXBView() = default;
@@ -251,7 +252,11 @@ void CWXBView::ResetForNewDocument() {
         m_fonts.Create(*m_environment, script, m_measurer.Dc());
     }
     UpdateEditPanes();
+    // A new document ends a run; its locks go with the old one.
+    if (m_translationRunning || m_run.Cursor() >= 0)
+        FinishTranslationRun();
     m_marks.ClearAll();
+    m_locks.ClearAll();
     m_markAnchor = -1;
     m_editor.SetDocument(Data());
     m_editor.Reset();

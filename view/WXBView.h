@@ -13,6 +13,7 @@
 #include "ViewFonts.h"
 #include "ClipboardText.h"
 #include "SentenceEditor.h"
+#include "TranslationRun.h"
 #include "ViewSelection.h"
 
 #include <memory>
@@ -84,6 +85,17 @@ public:
     CSentenceEditor& Editor() { return m_editor; }
     // Set while a translation run goes on: edits are disabled, moves are not.
     bool IsTranslationRunning() const { return m_translationRunning; }
+
+    // The translation run (ViewTranslation.cpp).
+    void StartTranslationRun();
+    // The engine's answer for the sentence at the run's cursor; the next request follows.
+    void StoreResultAndContinue(TransResult result);
+    void FinishTranslationRun();
+    int NextSelectedSentence(int sentence) { return m_run.NextSelectedSentence(sentence, m_marks, m_locks); }
+    bool IsLocked(int sentence) const { return m_locks.Test(sentence); }
+    int TranslationCursor() const { return m_run.Cursor(); }
+    // The sentence the caret goes back to when the run ends.
+    int ReturnSentence() const { return m_returnSentence; }
 
     // Editing that other parts of the editor use; each is one undo step.
     std::string SelectedText() const { return m_editor.SelectedText(); }
@@ -176,6 +188,20 @@ private:
     void ClickNumberColumn(int sentence, UINT flags);
     void HighlightWordUnderCaret();
 
+    // The run's commands and steps (ViewTranslation.cpp).
+    void RegisterRunCommands();
+    void OnTranslateSelected(bool kanjiRun);
+    void OnTranslateAll();
+    void OnTranslateStop();
+    // Requests the cursor's sentence, storing empty translations of empty sentences on the way;
+    // the first request of a run is sent, the later ones posted.
+    void RequestSentence(bool first);
+    void StoreTranslation(int sentence, std::string text, std::vector<WordRecord> records);
+    // The next sentence of the run; false when the run has ended.
+    bool AdvanceRun();
+    void ShowRunStatus();
+    void ShowRunMessage(UINT messageId);
+
     // Commands (ViewCommands.cpp) and the clipboard (ViewClipboard.cpp).
     void RegisterEditCommands();
     void OnEditUndo();
@@ -214,6 +240,9 @@ private:
     bool m_dragging = false;
     int m_markAnchor = -1;       // the sentence a plain click in the number column marked
     bool m_translationRunning = false;
+    CRunCursor m_run;
+    int m_returnSentence = 0;
+    bool m_kanjiRun = false;
     wchar_t m_highSurrogate = 0;
     POINT m_contextPoint = {};   // where the popup menu was opened
 };

@@ -22,6 +22,12 @@ public:
         SetRegistryKey(kRegistryKey);
         SetProfileName(L"Profile");
     }
+    bool OnIdle(long count) override {
+        bool more = CApplication::OnIdle(count);
+        return translator ? translator->OnIdle(count, more, MainFrame() ? MainFrame()->GetSafeHwnd() : nullptr) : more;
+    }
+
+    CSentenceTranslator* translator = nullptr;
 };
 
 class ViewFixture : public testing::Test {
@@ -51,7 +57,7 @@ protected:
 
     void OpenTexts(std::vector<SentenceTexts> sentences, int width = 800, int height = 600) {
         app.AddDocTemplate(std::make_unique<CSingleDocTemplate>(
-            1, [this] { return std::make_unique<CWXBDoc>(host); }, [] { return new CViewTestFrame; },
+            1, [this] { return std::make_unique<CWXBDoc>(host); }, [this] { return new CViewTestFrame(app.translator); },
             [this] { return new CWXBView(std::make_unique<CForwardingEnvironment>(environment)); }));
         ASSERT_NE(app.OpenDocumentFile(L""), nullptr);
         frame = static_cast<CViewTestFrame*>(app.MainFrame());
@@ -61,6 +67,20 @@ protected:
         ASSERT_TRUE(document->Data().ReplaceAll(std::move(sentences)));
         document->UpdateAllViews(nullptr);
         Paint();
+    }
+
+    // The queue emptied with idle time in between, as the application's loop does, until nothing
+    // is left to do.
+    void PumpWithIdle(int rounds = 1000) {
+        for (int round = 0; round < rounds; ++round) {
+            Pump();
+            long count = 0;
+            while (app.OnIdle(count++) && count < 100) {
+            }
+            MSG msg;
+            if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+                break;
+        }
     }
 
     void Paint() {

@@ -7,13 +7,28 @@
 #include "ViewFrameLink.h"
 
 #include "HanswapCore.h"
+#include "SentenceTranslator.h"
+#include "WXBView.h"
+#include "resource.h"
 
 #include <map>
 #include <string>
 
-// Records what the view shows in the status panes and the direction combo box.
+// Records what the view shows in the status panes and the direction combo box, and passes the
+// view's sentence requests to the translator a test gives it.
 class CViewTestFrame : public CFrameWindow, public CViewFrameLink {
 public:
+    explicit CViewTestFrame(CSentenceTranslator* translator = nullptr) : m_translator(translator) {
+        OnMessage(WM_TRANSLATE_SENTENCE, [this](WPARAM mode, LPARAM request) {
+            auto* view = mode == 0 ? dynamic_cast<CWXBView*>(ActiveView()) : nullptr;
+            if (m_translator)
+                m_translator->OnTranslateRequest(mode, reinterpret_cast<SentenceRequest*>(request), view);
+            else if (mode == 0)
+                delete reinterpret_cast<SentenceRequest*>(request);
+            return LRESULT(0);
+        });
+    }
+
     void SetStatusPaneText(int pane, const std::wstring& text) override { panes[pane] = text; }
     std::wstring StatusPaneText(int pane) const override {
         auto found = panes.find(pane);
@@ -23,6 +38,9 @@ public:
 
     std::map<int, std::wstring> panes;
     int directionIndex = -1;
+
+private:
+    CSentenceTranslator* m_translator;
 };
 
 // Font settings kept in memory; writes are recorded.

@@ -1,0 +1,270 @@
+// The translation run on the real view: requests through the frame to a translator over a test
+// engine that counts its calls, ranges and marks with their locks, empty sentences, deferral
+// while input waits and its resume from idle time, the stop, long results and failing engines.
+#include "ViewTestFixture.h"
+
+#include <atomic>
+#include <mutex>
+#include <functional>
+#include <thread>
+
+namespace {
+
+const std::string kCat = "吾輩は猫である。";
+
+// Answers every message box the test thread opens with OK, and keeps its text.
+class CMessageBoxAnswerer {
+public:
+    CMessageBoxAnswerer() : m_thread([this] { Run(); }) {}
+    ~CMessageBoxAnswerer() {
+        m_stop = true;
+        m_thread.join();
+    }
+    std::wstring LastText() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_text;
+    }
+
+private:
+    void Run() {
+        const DWORD process = ::GetCurrentProcessId();
+        while (!m_stop) {
+            HWND box = nullptr;
+            while ((box = ::FindWindowExW(nullptr, box, L"#32770", nullptr))) {
+                DWORD owner = 0;
+                ::GetWindowThreadProcessId(box, &owner);
+                if (owner != process)
+                    continue;
+                wchar_t text[256] = {};
+                ::GetDlgItemTextW(box, 0xFFFF, text, 256);
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_text = text;
+                }
+                ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+            }
+            ::Sleep(20);
+        }
+    }
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::wstring m_text;
+    std::thread m_thread;
+};
+
+class ViewTranslationTest : public ViewFixture {
+protected:
+    ViewTranslationTest()
+        : translator([this](int sourceLanguage, bool kanjiRun, const std::string& text) {
+              return Engine(sourceLanguage, kanjiRun, text);
+          }) {
+        app.translator = &translator;
+    }
+
+    // "<n>" for the nth call, unless the test answers otherwise.
+    EngineTranslation Engine(int, bool kanjiRun, const std::string& text) {
+        seen.push_back(text);
+        kanji.push_back(kanjiRun);
+        EngineTranslation t;
+        t.text = "<" + std::to_string(seen.size()) + ">";
+        WordRecord record{};
+        record.m_nTargetLength = 1;
+        record.m_nSourceLength = 1;
+        t.records.push_back(record);
+        if (onCall)
+            onCall(int(seen.size()), t);
+        return t;
+    }
+
+    void OpenSentences(const std::vector<std::string>& japanese) {
+        std::vector<SentenceTexts> sentences;
+        for (const std::string& text : japanese)
+            sentences.push_back({text, "", "\r\n", "", ""});
+        OpenTexts(std::move(sentences));
+    }
+    void Command(UINT id) { ::SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    // Commands, then the run to its end as the application's loop would carry it.
+    void Run(UINT id) {
+        Command(id);
+        PumpWithIdle();
+    }
+    const std::string& Chinese(int i) { return document->Data().Chinese(i); }
+
+    CSentenceTranslator translator;
+    std::vector<std::string> seen;
+    std::vector<bool> kanji;
+    std::function<void(int call, EngineTranslation& t)> onCall;
+};
+
+TEST_F(ViewTranslationTest, TranslateAllSkipsLockedSentencesAndEmptyOnesNeedNoEngine) {
+    OpenSentences({"a", "b", "", "c", "d"});
+    view->LockBits().Set(0, true);
+    view->LockBits().Set(3, true);
+    document->Data().SetChinese(0, "kept");
+    Run(ID_TRANSLATE_ALL);
+    EXPECT_EQ(seen, (std::vector<std::string>{"b", "d"}));
+    EXPECT_EQ(Chinese(0), "kept");
+    EXPECT_EQ(Chinese(1), "<1>");
+    EXPECT_EQ(Chinese(2), "");
+    EXPECT_EQ(Chinese(3), "");
+    EXPECT_EQ(Chinese(4), "<2>");
+    EXPECT_NE(document->Data().Attachment(4), nullptr);  // the word records stay with the sentence
+    EXPECT_FALSE(view->IsTranslationRunning());
+    EXPECT_EQ(frame->StatusPaneText(kStatusPaneRun), L" ");
+    EXPECT_EQ(view->CurrentSentence(), 0);  // back where the run was asked for
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(ViewTranslationTest, LockedSentencesAreRefusedWithTheirMessages) {
+    OpenSentences({"a", "b"});
+    view->LockBits().Set(0, true);
+    view->LockBits().Set(1, true);
+    CMessageBoxAnswerer answerer;
+    Run(ID_TRANSLATE_ALL);
+    EXPECT_EQ(answerer.LastText(), L"全文翻訳ロックされています！");
+    Run(ID_TRANSLATE_SELECTED);
+    EXPECT_EQ(answerer.LastText(), L"翻訳ロックされています！");
+    EXPECT_TRUE(seen.empty());
+    EXPECT_FALSE(view->IsTranslationRunning());
+}
+
+TEST_F(ViewTranslationTest, CtrlTTranslatesTheCurrentSentenceOrTheMarkedOnesInOrder) {
+    OpenSentences({"a", "b", "c", "d", "e"});
+    view->GoToSentence(2, 0);
+    Run(ID_TRANSLATE_SELECTED);
+    EXPECT_EQ(seen, std::vector<std::string>{"c"});
+    EXPECT_EQ(view->CurrentSentence(), 2);
+
+    seen.clear();
+    for (int s : {1, 3, 4})
+        view->SentenceMarks().Set(s, true);
+    view->LockBits().Set(3, true);
+    view->SentenceMarks().Set(3, true);
+    Run(ID_TRANSLATE_SELECTED);
+    EXPECT_EQ(seen, (std::vector<std::string>{"b", "e"}));
+    EXPECT_FALSE(view->SentenceMarks().Any());
+    EXPECT_EQ(view->CurrentSentence(), 1);
+}
+
+TEST_F(ViewTranslationTest, TheKanjiConversionRunAsksTheEngineForItsConversion) {
+    OpenSentences({"a", "b"});
+    Run(ID_KANJI_CONVERT);
+    EXPECT_EQ(kanji, std::vector<bool>{true});
+    Run(ID_TRANSLATE_SELECTED);
+    EXPECT_EQ(kanji, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ViewTranslationTest, InputDuringARunPutsTheCallOffAndNoSentenceIsLostOrTranslatedTwice) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 30; ++i)
+        texts.push_back("s" + std::to_string(i));
+    OpenSentences(texts);
+    onCall = [this](int call, EngineTranslation&) {
+        // Input arrives while the engine works: a key, a mouse move, a paint.
+        ::PostMessageW(view->GetSafeHwnd(), call % 2 ? WM_KEYDOWN : WM_MOUSEMOVE, VK_SHIFT, 0);
+        ::InvalidateRect(view->GetSafeHwnd(), nullptr, FALSE);
+    };
+    Command(ID_TRANSLATE_ALL);
+    // The next request must wait: input is queued before it.
+    ::PostMessageW(view->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    Pump();
+    EXPECT_TRUE(translator.IsDeferred());
+    PumpWithIdle();
+    ASSERT_EQ(seen, texts);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(Chinese(i), "<" + std::to_string(i + 1) + ">") << i;
+    EXPECT_FALSE(view->IsTranslationRunning());
+}
+
+TEST_F(ViewTranslationTest, StopWhileACallIsPutOffEndsTheRunAtOnce) {
+    OpenSentences({"a", "b", "c"});
+    Command(ID_TRANSLATE_ALL);
+    ::PostMessageW(view->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    Pump();
+    ASSERT_TRUE(translator.IsDeferred());
+    Command(ID_TRANSLATE_STOP);
+    PumpWithIdle();
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(Chinese(1), "");
+    EXPECT_FALSE(translator.IsDeferred());
+    EXPECT_FALSE(view->IsTranslationRunning());
+    EXPECT_EQ(frame->StatusPaneText(kStatusPaneRun), L" ");
+}
+
+TEST_F(ViewTranslationTest, StopDuringACallStoresThatSentenceThenEnds) {
+    OpenSentences({"a", "b", "c", "d"});
+    onCall = [this](int call, EngineTranslation&) {
+        if (call == 2)
+            ::PostMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_STOP, 0);
+    };
+    Run(ID_TRANSLATE_ALL);
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(Chinese(1), "<2>");
+    EXPECT_EQ(Chinese(2), "");
+    EXPECT_FALSE(view->IsTranslationRunning());
+}
+
+TEST_F(ViewTranslationTest, ALongRunHandlesCommandsBetweenTwoSentences) {
+    std::vector<std::string> texts(1000, "x");
+    OpenSentences(texts);
+    onCall = [this](int call, EngineTranslation&) {
+        if (call == 500)
+            ::PostMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_STOP, 0);
+    };
+    Run(ID_TRANSLATE_ALL);
+    EXPECT_EQ(seen.size(), 500u);
+    EXPECT_EQ(Chinese(499), "<500>");
+    EXPECT_EQ(Chinese(500), "");
+}
+
+TEST_F(ViewTranslationTest, ResultsAreCutToTheEditBufferAndTheEngineSeesNoIndentOfContinuationLines) {
+    OpenSentences({"ab\r\n  cd e\r\n \r\n f"});
+    onCall = [](int, EngineTranslation& t) {
+        t.text.clear();
+        for (int i = 0; i < 20000; ++i)
+            t.text += "\xB0\xA1";  // 40,000 bytes of two-byte characters
+    };
+    Run(ID_TRANSLATE_ALL);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "ab\r\ncd e\r\n\r\nf");
+    EXPECT_EQ(Chinese(0).size(), 32766u);
+}
+
+TEST_F(ViewTranslationTest, AFailingEngineEndsTheRunAndKeepsWhatWasTranslated) {
+    OpenSentences({"a", "b", "c", "d"});
+    onCall = [](int call, EngineTranslation& t) {
+        if (call == 3) {
+            t.end = ExchangeEnd::EngineFault;
+            t.text.clear();
+        }
+    };
+    Run(ID_TRANSLATE_ALL);
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(Chinese(0), "<1>");
+    EXPECT_EQ(Chinese(1), "<2>");
+    EXPECT_EQ(Chinese(2), "");
+    EXPECT_EQ(Chinese(3), "");
+    EXPECT_FALSE(view->IsTranslationRunning());
+    EXPECT_EQ(frame->StatusPaneText(kStatusPaneRun), L" ");
+}
+
+TEST_F(ViewTranslationTest, EditingIsDisabledWhileARunGoesOnButTheCaretMoves) {
+    OpenSentences({"a", "b", "c"});
+    bool checked = false;
+    onCall = [&](int call, EngineTranslation&) {
+        if (call != 2)
+            return;
+        checked = true;
+        EXPECT_TRUE(view->IsTranslationRunning());
+        EXPECT_FALSE(frame->IsCommandEnabled(ID_TRANSLATE_ALL));
+        EXPECT_TRUE(frame->IsCommandEnabled(ID_TRANSLATE_STOP));
+        EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_PASTE));
+        ::SendMessageW(view->GetSafeHwnd(), WM_CHAR, L'x', 1);
+    };
+    Run(ID_TRANSLATE_ALL);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(document->Data().Japanese(1), "b");
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_TRANSLATE_ALL));
+}
+
+} // namespace

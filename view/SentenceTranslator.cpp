@@ -1,0 +1,79 @@
+// The other end of a translation run.
+#include "SentenceTranslator.h"
+
+#include "TranslationRun.h"
+#include "WXBDoc.h"
+#include "WXBView.h"
+#include "resource.h"
+
+namespace {
+
+// The window of a program that wants to know when the engines are busy.
+const wchar_t kControllerTitle[] = L"Velmarind \uFF7A\uFF9D\uFF84\uFF9B\uFF70\uFF97";
+
+// Input, posted and sent messages and painting put an engine call off; timers (the caret's
+// blinking among them) do not, or a run would wait on them for ever.
+bool MessageWaiting() {
+    MSG msg;
+    return ::PeekMessageW(&msg, nullptr, 0, 0,
+                          PM_NOREMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE | PM_QS_PAINT) != FALSE;
+}
+
+} // namespace
+
+void CSentenceTranslator::PostBusy(WPARAM busy) {
+    if (!m_controller || !::IsWindow(m_controller))
+        m_controller = ::FindWindowW(nullptr, kControllerTitle);
+    if (m_controller)
+        ::PostMessageW(m_controller, WM_TRANSLATE_BUSY, busy, 0);
+}
+
+void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* request, CWXBView* view) {
+    if (mode == 0 && !view) {
+        delete request;
+        return;
+    }
+    if (mode == 0) {
+        m_saved.reset(request);
+        m_savedView = view;
+        m_deferred.Cancel();
+    } else if (!m_saved || !m_savedView) {
+        return;  // nothing was put off
+    }
+    CWXBView* target = m_savedView;
+    if (mode == 2) {
+        m_deferred.Cancel();
+        m_saved.reset();
+        target->StoreResultAndContinue(TransResult());
+        return;
+    }
+    if (MessageWaiting()) {
+        m_deferred.Defer();
+        return;
+    }
+    PostBusy(1);
+    std::unique_ptr<SentenceRequest> taken = std::move(m_saved);
+    auto* document = dynamic_cast<CWXBDoc*>(target->GetDocument());
+    if (document)
+        document->SetEngineCallInProgress(true);
+    EngineTranslation translation =
+        m_engine(target->SourceLanguage(), taken->kanjiRun, EngineSourceText(taken->text));
+    if (document)
+        document->SetEngineCallInProgress(false);
+    TransResult result;
+    if (translation.end == ExchangeEnd::Done) {
+        result.code = TransResult::kDelivered;
+        result.text = std::move(translation.text);
+        result.records = std::move(translation.records);
+    }
+    target->StoreResultAndContinue(std::move(result));
+    PostBusy(0);
+}
+
+bool CSentenceTranslator::OnIdle(long count, bool frameworkWantsMore, HWND frame) {
+    bool resumeNow = false;
+    bool more = m_deferred.OnIdle(count, frameworkWantsMore, resumeNow);
+    if (resumeNow && frame)
+        ::PostMessageW(frame, WM_TRANSLATE_SENTENCE, 1, 0);
+    return more;
+}

@@ -1,0 +1,191 @@
+// The translation run as the view carries it out: the commands that start and stop it, the
+// sentence requests sent to the main frame, and each result stored before the next is asked for.
+#include "WXBView.h"
+
+#include "Document.h"
+#include "FrameWindow.h"
+#include "ResourceText.h"
+#include "SentenceTranslator.h"
+#include "ViewFrameLink.h"
+#include "WordRecordLookup.h"
+#include "resource.h"
+
+#include <cwchar>
+
+void CWXBView::RegisterRunCommands() {
+    auto canStart = [this](CCommandUI& ui) {
+        ui.Enable(!m_translationRunning && !m_environment->DictionaryEditorOpen());
+    };
+    OnCommand(ID_TRANSLATE_SELECTED, [this] { OnTranslateSelected(false); });
+    OnCommand(ID_KANJI_CONVERT, [this] { OnTranslateSelected(true); });
+    OnCommand(ID_TRANSLATE_ALL, [this] { OnTranslateAll(); });
+    for (UINT id : {ID_TRANSLATE_SELECTED, ID_KANJI_CONVERT, ID_TRANSLATE_ALL})
+        CCommandTarget::OnUpdate(id, canStart);
+    OnCommand(ID_TRANSLATE_STOP, [this] { OnTranslateStop(); });
+    CCommandTarget::OnUpdate(ID_TRANSLATE_STOP, [this](CCommandUI& ui) { ui.Enable(m_translationRunning); });
+}
+
+void CWXBView::ShowRunMessage(UINT messageId) {
+    ShowMessageBox(Frame() ? Frame()->GetSafeHwnd() : m_hWnd, messageId, MB_OK);
+}
+
+void CWXBView::OnTranslateSelected(bool kanjiRun) {
+    if (m_translationRunning || !Data())
+        return;
+    CommitEditBuffer();
+    if (m_marks.Any()) {
+        if (!m_run.StartMarked(m_marks, m_locks, SentenceCount()))
+            return;
+    } else {
+        if (m_locks.Test(CurrentSentence())) {
+            ShowRunMessage(IDS_SENTENCE_LOCKED);
+            return;
+        }
+        m_run.StartRange(CurrentSentence(), CurrentSentence(), m_locks);
+    }
+    m_kanjiRun = kanjiRun;
+    m_returnSentence = m_run.Cursor();
+    StartTranslationRun();
+}
+
+void CWXBView::OnTranslateAll() {
+    if (m_translationRunning || !Data())
+        return;
+    m_returnSentence = 0;
+    CommitEditBuffer();
+    if (!m_run.StartRange(0, SentenceCount() - 1, m_locks)) {
+        ShowRunMessage(IDS_ALL_SENTENCES_LOCKED);
+        return;
+    }
+    m_kanjiRun = false;
+    StartTranslationRun();
+}
+
+void CWXBView::OnTranslateStop() {
+    m_translationRunning = false;
+    // A request put off until idle time is cancelled; one being translated ends the run when
+    // its result is stored.
+    if (Frame())
+        ::PostMessageW(Frame()->GetSafeHwnd(), WM_TRANSLATE_SENTENCE, 2, 0);
+}
+
+void CWXBView::StartTranslationRun() {
+    m_editor.ClearUndo();
+    m_translationRunning = true;
+    if (m_hasCaret)
+        ::HideCaret(m_hWnd);
+    RequestSentence(true);
+}
+
+void CWXBView::ShowRunStatus() {
+    CViewFrameLink* link = FrameLink();
+    if (!link)
+        return;
+    wchar_t text[64];
+    std::swprintf(text, 64, LoadResourceString(IDS_TRANSLATING_SENTENCE).c_str(), m_run.Cursor() + 1);
+    link->SetStatusPaneText(kStatusPaneRun, text);
+}
+
+void CWXBView::RequestSentence(bool first) {
+    CWXBDocData* data = Data();
+    while (data && m_run.Cursor() >= 0) {
+        const int sentence = m_run.Cursor();
+        ShowRunStatus();
+        const std::string& source = PaneText(sentence, 0);
+        if (source.empty()) {
+            // An empty sentence gets an empty translation without the engine.
+            StoreTranslation(sentence, std::string(), {});
+            if (!AdvanceRun())
+                return;
+            continue;
+        }
+        if (CViewFrameLink* link = FrameLink())
+            link->SetStatusPaneText(kStatusPaneMark, L"");
+        data->SetMark(sentence, "");
+        auto* request = new SentenceRequest{source, m_kanjiRun};
+        HWND frame = Frame() ? Frame()->GetSafeHwnd() : nullptr;
+        if (first) {
+            ::SendMessageW(frame, WM_TRANSLATE_SENTENCE, 0, reinterpret_cast<LPARAM>(request));
+        } else if (!frame || !::PostMessageW(frame, WM_TRANSLATE_SENTENCE, 0, reinterpret_cast<LPARAM>(request))) {
+            delete request;
+            FinishTranslationRun();
+        }
+        return;
+    }
+}
+
+void CWXBView::StoreResultAndContinue(TransResult result) {
+    if (result.code != TransResult::kDelivered) {
+        FinishTranslationRun();
+        return;
+    }
+    // What waits in the queue goes first: painting, the stop command, the user's input.
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            ::PostQuitMessage(int(msg.wParam));
+            FinishTranslationRun();
+            return;
+        }
+        if (CFrameWindow* frame = Frame(); frame && frame->PreTranslateMessage(msg))
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    // The document may have been replaced meanwhile.
+    if (!m_hWnd || m_run.Cursor() < 0 || m_run.Cursor() >= SentenceCount()) {
+        FinishTranslationRun();
+        return;
+    }
+    StoreTranslation(m_run.Cursor(), CutTranslation(std::move(result.text), ShowingOf(1).codePage),
+                     std::move(result.records));
+    if (AdvanceRun())
+        RequestSentence(false);
+}
+
+void CWXBView::StoreTranslation(int sentence, std::string text, std::vector<WordRecord> records) {
+    CWXBDocData* data = Data();
+    if (!data)
+        return;
+    const int targetLanguage = 1 - m_sourceLanguage;
+    // The caret follows the run in the translation pane, and with it the window.
+    m_editor.GoTo(sentence, 1, 0);
+    data->CommitEdit(sentence, targetLanguage, std::move(text));
+    if (!records.empty())
+        data->SetAttachment(sentence, AttachmentOf(records));
+    m_editor.Load();
+    if (GetDocument())
+        GetDocument()->SetModified();
+    m_rows.MarkForLayout(sentence);
+    m_rows.Restack();
+    const bool scrolled = ScrollCaretIntoView();
+    if (scrolled || m_rows.VisibleRow(sentence))
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+bool CWXBView::AdvanceRun() {
+    if (m_run.Advance(m_marks, m_locks) >= 0 && m_translationRunning)
+        return true;
+    m_run.Clear();
+    m_marks.ClearAll();
+    m_editor.GoTo(m_returnSentence, 0, 0);
+    FinishTranslationRun();
+    return false;
+}
+
+void CWXBView::FinishTranslationRun() {
+    m_kanjiRun = false;
+    m_run.Clear();
+    if (CViewFrameLink* link = FrameLink())
+        link->SetStatusPaneText(kStatusPaneRun, L" ");
+    const bool wasRunning = m_translationRunning;
+    m_translationRunning = false;
+    if (!m_hWnd)
+        return;
+    UpdateSentenceStatus();
+    ScrollCaretIntoView();
+    ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    PlaceCaret();
+    if (m_hasCaret && wasRunning)
+        ::ShowCaret(m_hWnd);
+}
