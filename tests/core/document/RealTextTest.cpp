@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(PythonCodecTexts, RealTextTest, testing::ValuesIn(kText
 TEST(RealHanvellTextTest, SimplifiedHanvellReadsAsGb2312) {
     const RealText& gb = kTexts[1];
     std::string original = Fixture(gb.file);
-    std::string hanvell = GbTextToSimplifiedHanvell(original.c_str());
+    std::string hanvell = GbTextToSimplifiedHanvell(original);
     std::vector<std::string> expected = Sentences(original, gb);
     EXPECT_EQ(Sentences(hanvell, gb, 4), expected);
 }
