@@ -78,6 +78,7 @@ TextReadOutcome ReadTextFile(const FileBytes& file, const TextReadRequest& reque
     SegmentationValues values = CurrentSegmentation(outcome.direction, request.japaneseValues, request.chineseValues);
     SegmentationResult result = SegmentText(data, size, form, codePage, outcome.direction, values, codePages);
     outcome.end = result.end;
+    outcome.substitutedCharacters = result.substitutedCharacters;
     if (result.end == SegmentationEnd::BilingualFile)
         return outcome;
 

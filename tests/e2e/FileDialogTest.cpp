@@ -316,6 +316,20 @@ TEST_F(FileDialogTest, ReopeningInTheCodeInUseIsDisabled) {
     Close(editor, frame);
 }
 
+// Bytes that are no UTF-8 become the substitute character: they end no sentence, and the title
+// says how many there were.
+TEST_F(FileDialogTest, UnconvertibleCharactersAreCountedInTheTitle) {
+    std::wstring path = TempFile(L"twintext-bad-utf8.txt");
+    const std::string sentence = kJapaneseUtf8;  // 吾輩は猫 and である。, three bytes a character
+    WriteBytes(path, "\xEF\xBB\xBF" + sentence.substr(0, 12) + "\xFF\xFE\x80" + sentence.substr(12) + sentence);
+    RunningEditor editor(L"\"" + path + L"\"");
+    HWND frame = WaitForTopWindow(L"twintext-bad-utf8.txt", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(WindowTitle(frame), L"twintext-bad-utf8.txt (UTF8･日) [変換できない文字 3 個を置換] - Twintext");
+    EXPECT_TRUE(WaitForSentencePane(editor, frame, L"    1 /    2")) << Narrow(StatusPaneText(editor, frame, 2));
+    Close(editor, frame);
+}
+
 TEST_F(FileDialogTest, ShortcutOpensItsTarget) {
     std::wstring path = TempFile(L"twintext-target.txt");
     WriteBytes(path, kJapaneseSjis);
