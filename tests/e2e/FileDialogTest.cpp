@@ -269,6 +269,40 @@ TEST_F(FileDialogTest, ExistingFileIsOverwrittenOnlyAfterYes) {
     Close(editor, frame);
 }
 
+TEST_F(FileDialogTest, ReadOnlyFileIsNotOverwrittenAndTheUserIsTold) {
+    std::wstring source = TempFile(L"twintext-ro-src.txt");
+    std::wstring target = TempFile(L"twintext-ro-out.TXT");
+    WriteBytes(source, kJapaneseSjis);
+    WriteBytes(target, "keep me");
+    ASSERT_TRUE(::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY));
+    RunningEditor editor(L"\"" + source + L"\"");
+    HWND frame = WaitForTopWindow(L"twintext-ro-src.txt", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+
+    ::PostMessageW(frame, WM_COMMAND, kSaveCommand, 0);
+    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    ASSERT_NE(dialog, nullptr);
+    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 1);
+    SetFileName(dialog, TempFolder() + L"\\twintext-ro-out");
+    PressOk(dialog);
+    HWND question = WaitForMessageBox(kSaveTitle, editor.ProcessId());
+    ASSERT_NE(question, nullptr);
+    ::PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+
+    HWND message = WaitForMessageBox(L"Twintext", editor.ProcessId());
+    ASSERT_NE(message, nullptr);
+    wchar_t text[512] = {};
+    ::GetDlgItemTextW(message, 0xFFFF, text, 512);
+    EXPECT_NE(std::wstring(text).find(L"読み取り専用"), std::wstring::npos) << Narrow(text);
+    ::PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    WaitUntilClosed(message);
+    EXPECT_EQ(ReadBytes(target), "keep me");
+    EXPECT_TRUE(::GetFileAttributesW(target.c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(WindowTitle(frame), L"twintext-ro-src.txt (シフト・JIS) - Twintext");
+    ::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+    Close(editor, frame);
+}
+
 TEST_F(FileDialogTest, FileThatCannotBeReadLeavesTheDocumentAsItWas) {
     std::wstring path = TempFile(L"twintext-vanishing.txt");
     WriteBytes(path, kJapaneseSjis);
@@ -283,6 +317,21 @@ TEST_F(FileDialogTest, FileThatCannotBeReadLeavesTheDocumentAsItWas) {
     ::PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     WaitUntilClosed(message);
     EXPECT_EQ(WindowTitle(frame), L"twintext-vanishing.txt (シフト・JIS) - Twintext");
+    Close(editor, frame);
+}
+
+TEST_F(FileDialogTest, FolderGivenAsTheFileIsNamedAFolder) {
+    RunningEditor editor(L"\"" + TempFolder() + L"\"");
+    HWND message = WaitForMessageBox(L"Twintext", editor.ProcessId());
+    ASSERT_NE(message, nullptr);
+    wchar_t text[512] = {};
+    ::GetDlgItemTextW(message, 0xFFFF, text, 512);
+    EXPECT_NE(std::wstring(text).find(L"フォルダー"), std::wstring::npos) << Narrow(text);
+    EXPECT_EQ(std::wstring(text).find(L"読み取り専用"), std::wstring::npos) << Narrow(text);
+    ::PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    WaitUntilClosed(message);
+    HWND frame = WaitForTopWindow(L" - Twintext", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
     Close(editor, frame);
 }
 
