@@ -128,6 +128,26 @@ std::string Narrow(const std::wstring& text) {
     return out;
 }
 
+// The text of a message box.
+std::wstring MessageText(HWND box) {
+    wchar_t text[512] = {};
+    ::GetDlgItemTextW(box, 0xFFFF, text, 512);
+    return text;
+}
+
+// Starts saving the document as a Japanese text file of that name in the temporary folder, as far
+// as OK in the Save As dialog; the dialog is returned, as a question may keep it open.
+HWND SaveAsJapaneseText(const RunningEditor& editor, HWND frame, const std::wstring& name) {
+    ::PostMessageW(frame, WM_COMMAND, kSaveCommand, 0);
+    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    if (!dialog)
+        return nullptr;
+    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 1);
+    SetFileName(dialog, TempFolder() + L"\\" + name);
+    PressOk(dialog);
+    return dialog;
+}
+
 class FileDialogTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -245,12 +265,8 @@ TEST_F(FileDialogTest, ExistingFileIsOverwrittenOnlyAfterYes) {
     HWND frame = WaitForTopWindow(L"twintext-over-src.txt", 30000, editor.ProcessId());
     ASSERT_NE(frame, nullptr);
 
-    ::PostMessageW(frame, WM_COMMAND, kSaveCommand, 0);
-    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    HWND dialog = SaveAsJapaneseText(editor, frame, L"twintext-over-out");
     ASSERT_NE(dialog, nullptr);
-    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 1);
-    SetFileName(dialog, TempFolder() + L"\\twintext-over-out");
-    PressOk(dialog);
 
     // No keeps the dialog and the file.
     HWND question = WaitForMessageBox(kSaveTitle, editor.ProcessId());
@@ -279,21 +295,15 @@ TEST_F(FileDialogTest, ReadOnlyFileIsNotOverwrittenAndTheUserIsTold) {
     HWND frame = WaitForTopWindow(L"twintext-ro-src.txt", 30000, editor.ProcessId());
     ASSERT_NE(frame, nullptr);
 
-    ::PostMessageW(frame, WM_COMMAND, kSaveCommand, 0);
-    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
-    ASSERT_NE(dialog, nullptr);
-    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 1);
-    SetFileName(dialog, TempFolder() + L"\\twintext-ro-out");
-    PressOk(dialog);
+    ASSERT_NE(SaveAsJapaneseText(editor, frame, L"twintext-ro-out"), nullptr);
     HWND question = WaitForMessageBox(kSaveTitle, editor.ProcessId());
     ASSERT_NE(question, nullptr);
     ::PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
 
     HWND message = WaitForMessageBox(L"Twintext", editor.ProcessId());
     ASSERT_NE(message, nullptr);
-    wchar_t text[512] = {};
-    ::GetDlgItemTextW(message, 0xFFFF, text, 512);
-    EXPECT_NE(std::wstring(text).find(L"読み取り専用"), std::wstring::npos) << Narrow(text);
+    std::wstring text = MessageText(message);
+    EXPECT_NE(text.find(L"読み取り専用"), std::wstring::npos) << Narrow(text);
     ::PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     WaitUntilClosed(message);
     EXPECT_EQ(ReadBytes(target), "keep me");
@@ -324,10 +334,9 @@ TEST_F(FileDialogTest, FolderGivenAsTheFileIsNamedAFolder) {
     RunningEditor editor(L"\"" + TempFolder() + L"\"");
     HWND message = WaitForMessageBox(L"Twintext", editor.ProcessId());
     ASSERT_NE(message, nullptr);
-    wchar_t text[512] = {};
-    ::GetDlgItemTextW(message, 0xFFFF, text, 512);
-    EXPECT_NE(std::wstring(text).find(L"フォルダー"), std::wstring::npos) << Narrow(text);
-    EXPECT_EQ(std::wstring(text).find(L"読み取り専用"), std::wstring::npos) << Narrow(text);
+    std::wstring text = MessageText(message);
+    EXPECT_NE(text.find(L"フォルダー"), std::wstring::npos) << Narrow(text);
+    EXPECT_EQ(text.find(L"読み取り専用"), std::wstring::npos) << Narrow(text);
     ::PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     WaitUntilClosed(message);
     HWND frame = WaitForTopWindow(L" - Twintext", 30000, editor.ProcessId());
