@@ -336,11 +336,14 @@ bool CWXBApp::OnIdle(long count) {
 }
 
 void CWXBApp::WinHelp(DWORD_PTR data, UINT command) {
+    // The help file comes with the installer; without it or its viewer the user is told so.
     HtmlHelpFunction help = HtmlHelpEntry();
-    if (!help) {
-        ::MessageBeep(MB_OK);
+    std::wstring file = WideOf(m_helpFile);
+    DWORD attributes = ::GetFileAttributesW(file.c_str());
+    if (!help || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        ShowMessageBox(MainFrame() ? MainFrame()->GetSafeHwnd() : nullptr, IDS_HELP_NOT_INSTALLED,
+                       MB_OK | MB_ICONINFORMATION);
         return;
     }
-    std::wstring file = WideOf(m_helpFile);
     help(::GetDesktopWindow(), file.c_str(), command == kHelpFinder ? kHelpDisplayIndex : kHelpContext, data);
 }

@@ -45,6 +45,13 @@ std::wstring FolderOf(const std::wstring& path) {
 } // namespace
 
 bool WriteWholeFile(const std::wstring& path, const FileBytes& bytes, DWORD& error) {
+    // The move below would replace a read-only file, and a folder is no file to replace.
+    DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+        error = ERROR_ACCESS_DENIED;
+        return false;
+    }
     wchar_t temporary[MAX_PATH] = {};
     if (!::GetTempFileNameW(FolderOf(path).c_str(), L"twn", 0, temporary)) {
         error = ::GetLastError();

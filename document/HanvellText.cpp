@@ -3,11 +3,10 @@
 
 #include "HanvellConversion.h"
 
-#include <cstring>
 
 namespace {
 
-uint8_t ByteAt(const char* text, size_t index) {
+uint8_t ByteAt(std::string_view text, size_t index) {
     return static_cast<uint8_t>(text[index]);
 }
 
@@ -22,9 +21,9 @@ char* Write(char* out, ConvertedCode code) {
 // Walks text taking pairs where isLead says so; growth is how many output bytes one input byte
 // may become at most.
 template <typename IsLead, typename ConvertPair, typename ConvertByte>
-std::string ConvertText(const char* text, size_t growth, IsLead isLead, ConvertPair convertPair,
+std::string ConvertText(std::string_view text, size_t growth, IsLead isLead, ConvertPair convertPair,
                         ConvertByte convertByte) {
-    const size_t length = std::strlen(text);
+    const size_t length = text.size();
     std::string out(length * growth, '\0');
     char* const begin = &out[0];
     char* end = begin;
@@ -43,48 +42,59 @@ std::string ConvertText(const char* text, size_t growth, IsLead isLead, ConvertP
     return out;
 }
 
+// A byte left as it is that GB2312 or Big5 takes for a lead byte would swallow the character
+// after it; it stands for a code without equivalent instead.
+ConvertedCode StandingAlone(ConvertedCode code, DoubleByteCode noEquivalent) {
+    return code.length == 1 && IsChineseLead(static_cast<uint8_t>(code.value)) ? ConvertedCode::Pair(noEquivalent)
+                                                                               : code;
+}
+
+ConvertedCode GbByte(uint8_t byte) {
+    return StandingAlone(SimplifiedHanvellByteToGb(byte), kNoGbCode);
+}
+
 ConvertedCode Big5Byte(uint8_t byte) {
-    return ConvertedCode::Single(HanvellByteToBig5(byte));
+    return StandingAlone(ConvertedCode::Single(HanvellByteToBig5(byte)), kNoBig5Code);
 }
 
 } // namespace
 
-std::string SimplifiedHanvellTextToGb(const char* text) {
+std::string SimplifiedHanvellTextToGb(std::string_view text) {
     return ConvertText(
         text, 2, IsShiftJisLead, // a half-width byte may become a pair
         [](uint8_t lead, uint8_t trail) {
             return ConvertedCode::Pair(SimplifiedHanvellToGb(lead, trail));
         },
-        SimplifiedHanvellByteToGb);
+        GbByte);
 }
 
-std::string ShiftJisFormTextToBig5(const CCharacterTables& tables, const char* text) {
+std::string ShiftJisFormTextToBig5(const CCharacterTables& tables, std::string_view text) {
     return ConvertText(
-        text, 1, IsShiftJisLead,
+        text, 2, IsShiftJisLead, // a byte without equivalent becomes a pair
         [&tables](uint8_t lead, uint8_t trail) {
             return ConvertedCode::Pair(ShiftJisFormToBig5(tables, lead, trail));
         },
         Big5Byte);
 }
 
-std::string TraditionalHanvellTextToBig5(const CCharacterTables& tables, const char* text) {
+std::string TraditionalHanvellTextToBig5(const CCharacterTables& tables, std::string_view text) {
     return ConvertText(
-        text, 1, IsShiftJisLead,
+        text, 2, IsShiftJisLead, // a byte without equivalent becomes a pair
         [&tables](uint8_t lead, uint8_t trail) {
             return ConvertedCode::Pair(TraditionalHanvellToBig5(tables, lead, trail));
         },
         Big5Byte);
 }
 
-std::string GbTextToSimplifiedHanvell(const char* text) {
+std::string GbTextToSimplifiedHanvell(std::string_view text) {
     return ConvertText(text, 1, IsChineseLead, GbToSimplifiedHanvell,
                        [](uint8_t byte) { return ConvertedCode::Single(byte); });
 }
 
-void Big5TextToTraditionalHanvell(const CCharacterTables& tables, char* text) {
-    for (size_t i = 0; text[i] != '\0'; ++i) {
+void Big5TextToTraditionalHanvell(const CCharacterTables& tables, std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
         const uint8_t lead = ByteAt(text, i);
-        if (!IsChineseLead(lead) || text[i + 1] == '\0') {
+        if (!IsChineseLead(lead) || i + 1 == text.size()) {
             continue;
         }
         const DoubleByteCode code = Big5ToTraditionalHanvell(tables, lead, ByteAt(text, i + 1));

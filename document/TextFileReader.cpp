@@ -59,7 +59,8 @@ TextReadOutcome ReadTextFile(const FileBytes& file, const TextReadRequest& reque
     unsigned codePage = chinese ? ChineseCodePageOf(outcome.textCode, request.chineseScript) : kCodePageJapanese;
     if (chinese)
         outcome.scriptChangeNeeded = (codePage == kCodePageTraditional) != (request.chineseScript == 1);
-    int form = request.inputIndex == 0 ? FormOfCode(outcome.textCode) : outcome.unicodeForm;
+    const int form = request.inputIndex == 0 ? FormOfCode(outcome.textCode) : outcome.unicodeForm;
+    outcome.form = form;
 
     static const unsigned char kNoText = 0;
     const unsigned char* data = file.empty() ? &kNoText : file.data() + skip;
@@ -67,9 +68,9 @@ TextReadOutcome ReadTextFile(const FileBytes& file, const TextReadRequest& reque
     std::string hanvellText;
     if (form == kFormMultibyte && (outcome.textCode & kTextHanvell) && chinese) {
         // Hanvell codes are turned into GB2312 or Big5 character by character before reading.
-        std::string text(reinterpret_cast<const char*>(data), size);
-        hanvellText = codePage == kCodePageTraditional ? TraditionalHanvellTextToBig5(tables, text.c_str())
-                                                       : SimplifiedHanvellTextToGb(text.c_str());
+        std::string_view text(reinterpret_cast<const char*>(data), size);
+        hanvellText = codePage == kCodePageTraditional ? TraditionalHanvellTextToBig5(tables, text)
+                                                       : SimplifiedHanvellTextToGb(text);
         data = reinterpret_cast<const unsigned char*>(hanvellText.data());
         size = hanvellText.size();
     }
@@ -77,6 +78,7 @@ TextReadOutcome ReadTextFile(const FileBytes& file, const TextReadRequest& reque
     SegmentationValues values = CurrentSegmentation(outcome.direction, request.japaneseValues, request.chineseValues);
     SegmentationResult result = SegmentText(data, size, form, codePage, outcome.direction, values, codePages);
     outcome.end = result.end;
+    outcome.substitutedCharacters = result.substitutedCharacters;
     if (result.end == SegmentationEnd::BilingualFile)
         return outcome;
 

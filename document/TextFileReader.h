@@ -21,6 +21,8 @@ struct TextReadOutcome {
     SegmentationEnd end = SegmentationEnd::Done;
     int textCode = 0;       // the code of this load
     int unicodeForm = 0;    // as a signature may have set it
+    int form = 0;           // the character form the text was read in
+    size_t substitutedCharacters = 0;  // characters of a Unicode text the code page lacks
     TransDirection direction = kJapaneseToChinese;  // the direction the text was read in
     bool directionSwitched = false;
     bool scriptChangeNeeded = false;  // Chinese text of the other script: the mode must follow

@@ -72,15 +72,15 @@ FileBytes WriteTextFile(const CWXBDocData& document, const TextWriteRequest& req
             if (request.chineseSaveCode == 1)
                 Append(out, text);
             else
-                Append(out, traditional ? ShiftJisFormTextToBig5(tables, text.c_str())
-                                        : SimplifiedHanvellTextToGb(text.c_str()));
+                Append(out, traditional ? ShiftJisFormTextToBig5(tables, text)
+                                        : SimplifiedHanvellTextToGb(text));
         } else if (request.chineseSaveCode == 1) {
             if (traditional) {
                 std::string hanvell = text;
-                Big5TextToTraditionalHanvell(tables, &hanvell[0]);
+                Big5TextToTraditionalHanvell(tables, hanvell);
                 Append(out, hanvell);
             } else {
-                Append(out, GbTextToSimplifiedHanvell(text.c_str()));
+                Append(out, GbTextToSimplifiedHanvell(text));
             }
         } else {
             Append(out, text);

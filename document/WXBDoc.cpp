@@ -44,6 +44,7 @@ bool CWXBDoc::OnOpenDocument(const std::wstring& path) {
         return false;
     }
     bool tooMany = false;
+    m_substitutedOnRead = 0;
     if (IsLinePerSentenceName(path)) {
         LineFileOutcome outcome = ReadLinePerSentenceFile(bytes, m_host.Direction(), m_host.AutoFileCheck(), m_data);
         tooMany = outcome.tooManySentences;
@@ -61,6 +62,7 @@ bool CWXBDoc::OnOpenDocument(const std::wstring& path) {
             return false;
         }
         tooMany = outcome.end == SegmentationEnd::TooManySentences;
+        m_substitutedOnRead = outcome.substitutedCharacters;
         m_data.SetSwitching(true);
         m_host.TextFileRead(outcome);
         m_data.SetSwitching(false);
@@ -74,7 +76,11 @@ bool CWXBDoc::OnOpenDocument(const std::wstring& path) {
 void CWXBDoc::SetPathName(const std::wstring& path, bool addToRecentFiles) {
     CDocument::SetPathName(path, addToRecentFiles);
     if (m_data.FromText() && !path.empty()) {
-        SetTitle(Title() + WideOf(TitleSuffixOf(m_host.LastLoadCode()), 932));
+        std::wstring title = Title() + WideOf(TitleSuffixOf(m_host.LastLoadCode()), 932);
+        // Characters the code page lacks were substituted; the user is to know how many.
+        if (m_substitutedOnRead > 0)
+            title += FormatResourceString(IDS_CHARACTERS_REPLACED, std::to_wstring(m_substitutedOnRead));
+        SetTitle(title);
     }
 }
 
@@ -153,6 +159,7 @@ bool CWXBDoc::DoSave(const std::wstring& path, bool replace) {
     if (!OnSaveDocument(target))
         return false;
     if (replace) {
+        m_substitutedOnRead = 0;
         CDocument::SetPathName(target, true);
         if (m_data.FromText()) {
             std::string suffix = m_host.TitleSuffixAfterTextSave(m_data.DocKind());

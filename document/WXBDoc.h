@@ -40,4 +40,5 @@ private:
     CWXBDocData m_data;
     bool m_engineCallInProgress = false;
     bool m_openLeftContents = false;
+    size_t m_substitutedOnRead = 0;  // characters of the last text read that its code page lacks
 };

@@ -5,6 +5,10 @@
 #include "ResourceText.h"
 
 std::wstring FileErrorMessage(DWORD error, const std::wstring& path) {
+    // A folder is refused as a file with a mere access error; say what it is instead.
+    DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return FormatResourceString(IDS_FILE_IS_FOLDER, path);
     UINT id = IDS_FILE_ERROR;
     switch (error) {
     case ERROR_FILE_NOT_FOUND:

@@ -26,6 +26,12 @@ if ! wine "$winwait" " - Twintext" 30000 >/dev/null; then
     exit 1
 fi
 sleep 1  # let the first paint finish
-import -window root "$shot"
+# The X window that Wine made for the main frame, found by its title.
+window="$(xwininfo -root -tree | awk '/ - Twintext": / && !id { id = $1 } END { print id }')"
+if [ -z "$window" ]; then
+    echo "run: no X window of the Twintext main window to take a picture of" >&2
+    exit 1
+fi
+import -window "$window" "$shot"
 wine "$winwait" " - Twintext" 10000 --close >/dev/null
 echo "run: no display, so Twintext ran on a virtual one; screenshot saved to $shot"

@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
 PACKAGES=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-    wine wine64 xvfb xauth locales cmake ninja-build g++ googletest imagemagick clang libclang-rt-14-dev
+    wine wine64 xvfb xauth x11-utils locales cmake ninja-build g++ googletest imagemagick clang libclang-rt-14-dev
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-wine
     python3 unicode-data opencc
 )
@@ -31,13 +31,19 @@ ensure_japanese_locale() {
     $sudo locale-gen >/dev/null
 }
 
+# Wine's own symbol font, which draws the caption buttons. Wine does not look in the folder the
+# Debian package puts it in, so without a registry entry the buttons show as the letters "0 1 r".
+WINE_SYMBOL_FONT=/usr/share/wine/fonts/marlett.ttf
+
 # Registry contents the suite relies on: font replacements for the faces the editor asks for,
-# the installation's values, windows that draw their own caption (Xvfb has no window manager),
-# and no crash dialog (a headless run would hang on it).
+# the caption buttons' symbol font, the installation's values, windows that draw their own
+# caption (Xvfb has no window manager), and no crash dialog (a headless run would hang on it).
 write_registry_script() {
-    local exe
+    local exe marlett
     exe="$(to_windows_path "$BIN_DIR/Twintext.exe")"
     exe="${exe//\\/\\\\}"
+    marlett="$(to_windows_path "$WINE_SYMBOL_FONT")"
+    marlett="${marlett//\\/\\\\}"
     cat <<REG
 Windows Registry Editor Version 5.00
 
@@ -58,6 +64,9 @@ Windows Registry Editor Version 5.00
 "MS PGothic"="IPAPGothic"
 "MS Mincho"="IPAMincho"
 "MS PMincho"="IPAPMincho"
+
+[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]
+"Marlett (TrueType)"="$marlett"
 
 [HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]
 "Managed"="N"

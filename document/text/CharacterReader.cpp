@@ -14,6 +14,20 @@ CCharacterReader::CCharacterReader(const unsigned char* data, size_t size, int f
         m_pos = 3;
 }
 
+namespace {
+
+// What stands for a character the code page lacks: the geta mark 〓, or in Big5, which has none,
+// the white square □. Neither is a mark of the segmentation, as "?" would be.
+uint16_t SubstituteCharacter(unsigned codePage) {
+    switch (codePage) {
+    case kCodePageSimplified: return 0xA1FE;
+    case kCodePageTraditional: return 0xA1BC;
+    default: return 0x81AC;
+    }
+}
+
+} // namespace
+
 long CCharacterReader::NextCodePointSlowly() {
     if (m_form == kFormUtf16) {
         if (m_pos + 1 >= m_size)
@@ -54,14 +68,17 @@ uint32_t CCharacterReader::Convert(long codePoint) {
     } else {
         unit += char16_t(codePoint);
     }
-    std::string bytes = m_codePages.FromUtf16(unit, m_codePage);
+    size_t lost = 0;
+    std::string bytes = m_codePages.FromUtf16(unit, m_codePage, &lost);
     uint32_t converted;
-    if (bytes.size() == 2 && IsLeadByte(m_codePage, static_cast<unsigned char>(bytes[0])))
+    if (lost || codePoint == 0xFFFD)
+        converted = kSubstituted | 2u << 16 | SubstituteCharacter(m_codePage);
+    else if (bytes.size() == 2 && IsLeadByte(m_codePage, static_cast<unsigned char>(bytes[0])))
         converted = 2u << 16 | uint32_t(static_cast<unsigned char>(bytes[0])) << 8 | static_cast<unsigned char>(bytes[1]);
     else if (bytes.size() == 1)
         converted = 1u << 16 | static_cast<unsigned char>(bytes[0]);
     else
-        converted = 1u << 16 | '?';
+        converted = kSubstituted | 2u << 16 | SubstituteCharacter(m_codePage);
     if (codePoint < 0x10000)
         m_bmpCache[size_t(codePoint)] = converted;
     return converted;
@@ -94,7 +111,7 @@ TextChar CCharacterReader::CopyOrdinaryUnicodeRun(CSentenceBuffer& out, size_t l
             break;
         }
         uint32_t converted = Converted(codePoint);
-        if ((converted >> 16) == 2) {
+        if (IsDoubleByte(converted)) {
             if (ordinary.specialDouble[converted & 0xFFFF]) {
                 m_pos = before;
                 break;

@@ -148,6 +148,9 @@ public:
     // Bytes read since the last line feed, and the length of the line that the last one ended.
     int LineLength() const { return m_lineLength; }
     int PreviousLineLength() const { return m_previousLineLength; }
+    // Unicode characters the code page has no character for, read so far; each became the code
+    // page's substitute character.
+    size_t SubstitutedCount() const { return m_substituted; }
 
 private:
     TextChar NextMultibyte() {
@@ -198,12 +201,17 @@ private:
         if (codePoint < 0x80)
             return 1u << 16 | uint32_t(codePoint);
         uint32_t converted = codePoint < 0x10000 ? m_bmpCache[size_t(codePoint)] : 0;
-        return converted ? converted : Convert(codePoint);
+        if (!converted)
+            converted = Convert(codePoint);
+        if (converted & kSubstituted)
+            ++m_substituted;
+        return converted;
     }
     uint32_t Convert(long codePoint);
+    static bool IsDoubleByte(uint32_t converted) { return (converted >> 16 & 3) == 2; }
     static TextChar Unpacked(uint32_t converted) {
         TextChar c;
-        c.kind = (converted >> 16) == 2 ? kCharDouble : kCharSingle;
+        c.kind = IsDoubleByte(converted) ? kCharDouble : kCharSingle;
         c.bytes[0] = c.kind == kCharDouble ? (converted >> 8) & 0xFF : converted & 0xFF;
         c.bytes[1] = c.kind == kCharDouble ? converted & 0xFF : 0;
         return c;
@@ -219,6 +227,9 @@ private:
     int m_previousLineLength = 0;
     bool m_leadByte[256];
     // Converted form of each character of the Basic Multilingual Plane, filled as met:
-    // 0 = not yet converted, else length (1 or 2) in bits 16-17 and the bytes below.
+    // 0 = not yet converted, else length (1 or 2) in bits 16-17 and the bytes below, and
+    // kSubstituted for a character the code page lacks.
     std::vector<uint32_t> m_bmpCache;
+    static constexpr uint32_t kSubstituted = 1u << 20;
+    size_t m_substituted = 0;
 };

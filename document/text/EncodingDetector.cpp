@@ -42,8 +42,9 @@ bool IsValidPair(Rule rule, unsigned char lead, unsigned char trail) {
     return false;
 }
 
-// Up to 200 bytes of text from start, without ASCII blanks and the rule's full-width blank. A lead
-// byte in the last position ends the sample; one before the end of the text keeps the terminator.
+// Up to 200 bytes of text from start, without blanks, line breaks and other control bytes, and
+// without the rule's full-width blank: they say nothing about the code. A lead byte in the last
+// position ends the sample; one before the end of the text keeps the terminator.
 std::string TakeSample(const std::string& text, size_t start, Rule rule) {
     std::string sample;
     size_t end = std::min(text.size(), start + kSampleBytes);
@@ -59,7 +60,7 @@ std::string TakeSample(const std::string& text, size_t start, Rule rule) {
             }
             i += 2;
         } else {
-            if (b != ' ')
+            if (b > ' ')
                 sample += char(b);
             ++i;
         }
@@ -128,11 +129,15 @@ int ShiftJisScore(const std::string& sample, int errorRate, bool hasDoubleByteRu
     return KanaShare(sample) - errorRate;
 }
 
-Evaluation Evaluate(const std::string& text, size_t start, Rule rule, bool hasDoubleByteRun) {
+// cleanedSample, when given, receives the sample as it was judged.
+Evaluation Evaluate(const std::string& text, size_t start, Rule rule, bool hasDoubleByteRun,
+                    std::string* cleanedSample = nullptr) {
     std::string sample = TakeSample(text, start, rule);
     Evaluation e;
     e.errorRate = ErrorRate(sample, rule);
     e.score = rule == kRuleShiftJis ? ShiftJisScore(sample, e.errorRate, hasDoubleByteRun) : 100 - e.errorRate;
+    if (cleanedSample)
+        *cleanedSample = std::move(sample);
     return e;
 }
 
@@ -244,6 +249,37 @@ void EvaluateUnicode(std::u16string decoded, const CCodePages& codePages, bool h
     }
 }
 
+// Kanji of the second JIS level (Shift-JIS 989F to EAA4): rare in Japanese, while common hanzi
+// take these codes in simplified Hanvell.
+bool IsSecondLevelKanji(unsigned char lead, unsigned char trail) {
+    uint16_t code = uint16_t(lead << 8 | trail);
+    return code >= 0x989F && code <= 0xEAA4;
+}
+
+// Whether Shift-JIS text without kana shows itself as Hanvell rather than Japanese written in
+// kanji alone: a pair that code page 932 has no character for, one of the user-defined area, or
+// second-level kanji in a share that Japanese text does not reach.
+bool SampleShowsHanvell(const std::string& sample, const CCodePages& codePages) {
+    // A code without a character does not come back from a round trip through UTF-16.
+    if (codePages.FromUtf16(codePages.ToUtf16(sample, 932), 932) != sample)
+        return true;
+    int pairs = 0, secondLevel = 0;
+    for (size_t i = 0; i + 1 < sample.size();) {
+        unsigned char lead = static_cast<unsigned char>(sample[i]);
+        if (!IsSampleLead(kRuleShiftJis, lead)) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xF0 && lead <= 0xF9)
+            return true;
+        ++pairs;
+        secondLevel += IsSecondLevelKanji(lead, static_cast<unsigned char>(sample[i + 1]));
+        i += 2;
+    }
+    const int kSecondLevelShare = 10;  // per hundred pairs; Japanese prose stays near 1
+    return pairs > 0 && secondLevel * 100 >= kSecondLevelShare * pairs;
+}
+
 // Traditional Hanvell uses codes that the simplified form never has.
 bool HasTraditionalHanvellPair(const unsigned char* bytes, size_t size) {
     for (size_t i = 0; i + 1 < size;) {
@@ -277,11 +313,12 @@ int32_t DetectEncoding(const unsigned char* bytes, size_t size, const CCodePages
 
     size_t start = 0;
     bool hasRun = multibyte ? FindDoubleByteRun(text, start) : true;
+    std::string shiftJisSample;
     if (multibyte) {
         e[kHanvell] = Evaluate(text, start, kRuleHanvell, hasRun);
         e[kGb2312] = Evaluate(text, start, kRuleGb2312, hasRun);
         e[kBig5] = Evaluate(text, start, kRuleBig5, hasRun);
-        e[kShiftJis] = Evaluate(text, start, kRuleShiftJis, hasRun);
+        e[kShiftJis] = Evaluate(text, start, kRuleShiftJis, hasRun, &shiftJisSample);
     } else {
         for (Candidate c : {kHanvell, kGb2312, kBig5, kShiftJis})
             e[c].score = -500;
@@ -323,6 +360,9 @@ int32_t DetectEncoding(const unsigned char* bytes, size_t size, const CCodePages
     if (e[kHanvell].score <= e[best].score)
         return kAnswer[best];
     if (e[kShiftJis].score >= 1)
+        return 932;
+    // Valid Shift-JIS without kana: a list of names or kanji-only prose is still Japanese.
+    if (e[kShiftJis].errorRate == 0 && !SampleShowsHanvell(shiftJisSample, codePages))
         return 932;
     return HasTraditionalHanvellPair(bytes, size_t(zero - bytes)) ? 20932 : 10932;
 }

@@ -355,6 +355,7 @@ SegmentationResult CSegmenter::Run() {
     if (result.segments.empty())
         result.segments.emplace_back();
     result.previousLineLength = m_reader.PreviousLineLength();
+    result.substitutedCharacters = m_reader.SubstitutedCount();
     return result;
 }
 

@@ -25,6 +25,7 @@ struct SegmentationResult {
     SegmentationEnd end = SegmentationEnd::Done;
     std::vector<Segment> segments;  // at least one (an empty one for a text without sentences)
     int previousLineLength = 0;
+    size_t substitutedCharacters = 0;  // Unicode characters the code page lacks
 };
 
 // The text in its file form; codePage is the source language's (932 for Japanese to Chinese,

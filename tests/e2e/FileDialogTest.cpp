@@ -128,6 +128,26 @@ std::string Narrow(const std::wstring& text) {
     return out;
 }
 
+// The text of a message box.
+std::wstring MessageText(HWND box) {
+    wchar_t text[512] = {};
+    ::GetDlgItemTextW(box, 0xFFFF, text, 512);
+    return text;
+}
+
+// Starts saving the document as a Japanese text file of that name in the temporary folder, as far
+// as OK in the Save As dialog; the dialog is returned, as a question may keep it open.
+HWND SaveAsJapaneseText(const RunningEditor& editor, HWND frame, const std::wstring& name) {
+    ::PostMessageW(frame, WM_COMMAND, kSaveCommand, 0);
+    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    if (!dialog)
+        return nullptr;
+    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 1);
+    SetFileName(dialog, TempFolder() + L"\\" + name);
+    PressOk(dialog);
+    return dialog;
+}
+
 class FileDialogTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -245,12 +265,8 @@ TEST_F(FileDialogTest, ExistingFileIsOverwrittenOnlyAfterYes) {
     HWND frame = WaitForTopWindow(L"twintext-over-src.txt", 30000, editor.ProcessId());
     ASSERT_NE(frame, nullptr);
 
-    ::PostMessageW(frame, WM_COMMAND, kSaveCommand, 0);
-    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    HWND dialog = SaveAsJapaneseText(editor, frame, L"twintext-over-out");
     ASSERT_NE(dialog, nullptr);
-    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 1);
-    SetFileName(dialog, TempFolder() + L"\\twintext-over-out");
-    PressOk(dialog);
 
     // No keeps the dialog and the file.
     HWND question = WaitForMessageBox(kSaveTitle, editor.ProcessId());
@@ -269,6 +285,34 @@ TEST_F(FileDialogTest, ExistingFileIsOverwrittenOnlyAfterYes) {
     Close(editor, frame);
 }
 
+TEST_F(FileDialogTest, ReadOnlyFileIsNotOverwrittenAndTheUserIsTold) {
+    std::wstring source = TempFile(L"twintext-ro-src.txt");
+    std::wstring target = TempFile(L"twintext-ro-out.TXT");
+    WriteBytes(source, kJapaneseSjis);
+    WriteBytes(target, "keep me");
+    ASSERT_TRUE(::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY));
+    RunningEditor editor(L"\"" + source + L"\"");
+    HWND frame = WaitForTopWindow(L"twintext-ro-src.txt", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+
+    ASSERT_NE(SaveAsJapaneseText(editor, frame, L"twintext-ro-out"), nullptr);
+    HWND question = WaitForMessageBox(kSaveTitle, editor.ProcessId());
+    ASSERT_NE(question, nullptr);
+    ::PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+
+    HWND message = WaitForMessageBox(L"Twintext", editor.ProcessId());
+    ASSERT_NE(message, nullptr);
+    std::wstring text = MessageText(message);
+    EXPECT_NE(text.find(L"読み取り専用"), std::wstring::npos) << Narrow(text);
+    ::PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    WaitUntilClosed(message);
+    EXPECT_EQ(ReadBytes(target), "keep me");
+    EXPECT_TRUE(::GetFileAttributesW(target.c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(WindowTitle(frame), L"twintext-ro-src.txt (シフト・JIS) - Twintext");
+    ::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+    Close(editor, frame);
+}
+
 TEST_F(FileDialogTest, FileThatCannotBeReadLeavesTheDocumentAsItWas) {
     std::wstring path = TempFile(L"twintext-vanishing.txt");
     WriteBytes(path, kJapaneseSjis);
@@ -283,6 +327,20 @@ TEST_F(FileDialogTest, FileThatCannotBeReadLeavesTheDocumentAsItWas) {
     ::PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     WaitUntilClosed(message);
     EXPECT_EQ(WindowTitle(frame), L"twintext-vanishing.txt (シフト・JIS) - Twintext");
+    Close(editor, frame);
+}
+
+TEST_F(FileDialogTest, FolderGivenAsTheFileIsNamedAFolder) {
+    RunningEditor editor(L"\"" + TempFolder() + L"\"");
+    HWND message = WaitForMessageBox(L"Twintext", editor.ProcessId());
+    ASSERT_NE(message, nullptr);
+    std::wstring text = MessageText(message);
+    EXPECT_NE(text.find(L"フォルダー"), std::wstring::npos) << Narrow(text);
+    EXPECT_EQ(text.find(L"読み取り専用"), std::wstring::npos) << Narrow(text);
+    ::PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    WaitUntilClosed(message);
+    HWND frame = WaitForTopWindow(L" - Twintext", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
     Close(editor, frame);
 }
 
@@ -313,6 +371,20 @@ TEST_F(FileDialogTest, ReopeningInTheCodeInUseIsDisabled) {
     EXPECT_TRUE(WaitForTitle(frame, L"(UNICODE･日)")) << Narrow(WindowTitle(frame));
     ::PostMessageW(frame, WM_COMMAND, 32888, 0);  // back to Shift-JIS: two sentences now
     EXPECT_TRUE(WaitForSentencePane(editor, frame, L"    1 /    2"));
+    Close(editor, frame);
+}
+
+// Bytes that are no UTF-8 become the substitute character: they end no sentence, and the title
+// says how many there were.
+TEST_F(FileDialogTest, UnconvertibleCharactersAreCountedInTheTitle) {
+    std::wstring path = TempFile(L"twintext-bad-utf8.txt");
+    const std::string sentence = kJapaneseUtf8;  // 吾輩は猫 and である。, three bytes a character
+    WriteBytes(path, "\xEF\xBB\xBF" + sentence.substr(0, 12) + "\xFF\xFE\x80" + sentence.substr(12) + sentence);
+    RunningEditor editor(L"\"" + path + L"\"");
+    HWND frame = WaitForTopWindow(L"twintext-bad-utf8.txt", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(WindowTitle(frame), L"twintext-bad-utf8.txt (UTF8･日) [変換できない文字 3 個を置換] - Twintext");
+    EXPECT_TRUE(WaitForSentencePane(editor, frame, L"    1 /    2")) << Narrow(StatusPaneText(editor, frame, 2));
     Close(editor, frame);
 }
 

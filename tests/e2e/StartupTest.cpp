@@ -121,14 +121,42 @@ TEST(EditorInstanceTest, AboutBoxNamesTheProgramVersion) {
     EXPECT_EQ(editor.WaitForExit(30000), 0u);
 }
 
-TEST(EditorInstanceTest, HelpWithoutAHelpViewerDoesNoHarm) {
-    RunningEditor editor(L"", L"WINEDLLOVERRIDES=mscoree,mshtml=;hhctrl.ocx=d");
+// A message box of the process: a dialog whose title is exactly the program's name.
+HWND WaitForMessageBox(DWORD processId) {
+    for (int i = 0; i < 400; ++i) {
+        HWND found = FindTopWindow(L"Twintext", processId);
+        wchar_t className[16] = {};
+        if (found)
+            ::GetClassNameW(found, className, 16);
+        if (found && WindowTitle(found) == L"Twintext" && std::wstring(className) == L"#32770")
+            return found;
+        ::Sleep(25);
+    }
+    return nullptr;
+}
+
+// The installation of the tests has no help file; with or without the viewer the user hears so.
+class EditorHelpTest : public testing::TestWithParam<const wchar_t*> {};
+
+TEST_P(EditorHelpTest, HelpThatIsNotInstalledSaysSo) {
+    RunningEditor editor(L"", GetParam());
     HWND frame = WaitForTopWindow(L" - Twintext", 30000, editor.ProcessId());
     ASSERT_NE(frame, nullptr);
-    ::SendMessageW(frame, WM_COMMAND, kHelpFinderCommand, 0);
+    ::PostMessageW(frame, WM_COMMAND, kHelpFinderCommand, 0);
+    HWND message = WaitForMessageBox(editor.ProcessId());
+    ASSERT_NE(message, nullptr);
+    wchar_t text[256] = {};
+    ::GetDlgItemTextW(message, 0xFFFF, text, 256);
+    EXPECT_NE(std::wstring(text).find(L"ヘルプがインストールされていません"), std::wstring::npos);
+    ::PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    for (int i = 0; i < 200 && ::IsWindow(message); ++i)
+        ::Sleep(25);
     ::PostMessageW(frame, WM_CLOSE, 0, 0);
     EXPECT_EQ(editor.WaitForExit(30000), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Viewers, EditorHelpTest,
+                         testing::Values(L"WINEDLLOVERRIDES=mscoree,mshtml=;hhctrl.ocx=d", L""));
 
 // The sample document of the source tree, as the editor sees it.
 std::wstring SamplePath() {

@@ -1,4 +1,5 @@
-// The face names the editor asks for resolve to installed fonts of the right script.
+// The face names the editor and the window captions ask for resolve to installed fonts of the right
+// script.
 #include <windows.h>
 
 #include <gmock/gmock.h>
@@ -25,6 +26,8 @@ const FaceCase kFaces[] = {
     {L"RZ-B5 Mincho", CHINESEBIG5_CHARSET, L"AR PL UMing TW"},
     {L"RZ-GB18030 Gothic", GB2312_CHARSET, L"WenQuanYi Zen Hei"},
     {L"ＧＢ 中国ゴシック", GB2312_CHARSET, L"WenQuanYi Zen Hei"},
+    // The symbol font the caption buttons are drawn in; without it they show as letters.
+    {L"Marlett", DEFAULT_CHARSET, L"Marlett"},
 };
 
 // The font's own identification string, which names the installed family (the family name

@@ -103,7 +103,7 @@ int main() {
         {"Big5 -> traditional Hanvell",
          MegabytesPerSecond(
              big5.size(), [&] { work = big5; },
-             [&] { Big5TextToTraditionalHanvell(tables, work.data()); })},
+             [&] { Big5TextToTraditionalHanvell(tables, work); })},
         {"GBToBig5", MegabytesPerSecond(
                          gb.size(), [&] { work = gb; }, [&] { ConvertGbToBig5(work.data()); })},
         {"iconv GB2312 -> UTF-16",

@@ -18,7 +18,7 @@ struct TextCase {
 class SimplifiedHanvellTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(SimplifiedHanvellTextTest, ToGb) {
-    EXPECT_EQ(SimplifiedHanvellTextToGb(GetParam().input.c_str()), GetParam().expected);
+    EXPECT_EQ(SimplifiedHanvellTextToGb(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SimplifiedHanvellTextTest,
@@ -32,7 +32,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimplifiedHanvellTextTest,
                                                   "y"},
                                          TextCase{"PinyinBytesLengthen", "m\xC0", "m\xA8\xA2"},
                                          TextCase{"HalfWidthStop", "\xA1", "\xA1\xA3"},
-                                         TextCase{"LoneLeadAtEndKept", "a\x88", "a\x88"}),
+                                         TextCase{"LoneLeadAtEndKept", "a\x88", "a\x88"},
+                                         TextCase{"ZeroByteIsNoEnd", std::string("a\0\x88\x9F", 4),
+                                                  std::string("a\0\xB0\xA1", 4)},
+                                         // GB2312 would take FD for a lead byte and swallow the A.
+                                         TextCase{"StrayByteTakesNothingWithIt", "\xFD"
+                                                                                 "A",
+                                                  "\xA1\xFE"
+                                                  "A"}),
                          [](const testing::TestParamInfo<TextCase>& info) {
                              return info.param.name;
                          });
@@ -40,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimplifiedHanvellTextTest,
 class GbTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(GbTextTest, ToSimplifiedHanvell) {
-    EXPECT_EQ(GbTextToSimplifiedHanvell(GetParam().input.c_str()), GetParam().expected);
+    EXPECT_EQ(GbTextToSimplifiedHanvell(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GbTextTest,
@@ -57,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GbTextTest,
                                                   "m\xC0"
                                                   "a"},
                                          TextCase{"ExtensionCode", "\xA9\x60", "\x81\x5B"},
-                                         TextCase{"LoneLeadAtEndKept", "a\xB0", "a\xB0"}),
+                                         TextCase{"LoneLeadAtEndKept", "a\xB0", "a\xB0"},
+                                         TextCase{"ZeroByteIsNoEnd", std::string("a\0\xB0\xA1", 4),
+                                                  std::string("a\0\x88\x9F", 4)}),
                          [](const testing::TestParamInfo<TextCase>& info) {
                              return info.param.name;
                          });
@@ -76,13 +85,11 @@ TEST(TraditionalHanvellTextTest, Big5RoundTripsInPlace) {
     const CCharacterTables& tables = GeneratedTables();
     const std::string big5 = "A\xA4\xA4\xB0\xEA\xA1\x40"
                              "b\xA1\x43"; // 中國、b，
-    std::vector<char> buffer(big5.begin(), big5.end());
-    buffer.push_back('\0');
-    Big5TextToTraditionalHanvell(tables, buffer.data());
-    const std::string hanvell(buffer.data());
+    std::string hanvell = big5;
+    Big5TextToTraditionalHanvell(tables, hanvell);
     ASSERT_EQ(hanvell.size(), big5.size());
     EXPECT_NE(hanvell, big5);
-    EXPECT_EQ(TraditionalHanvellTextToBig5(tables, hanvell.c_str()), big5);
+    EXPECT_EQ(TraditionalHanvellTextToBig5(tables, hanvell), big5);
 }
 
 TEST(TraditionalHanvellTextTest, BadPairsAndLoneLeadInPlace) {
@@ -93,21 +100,26 @@ TEST(TraditionalHanvellTextTest, BadPairsAndLoneLeadInPlace) {
     };
     const InPlaceCase cases[] = {
         {"", ""},
-        {"\xA4", "\xA4"},         // lone lead before the terminator
+        {"\xA4", "\xA4"},         // lone lead at the end
         {"\xA4\x85", "\x81\x40"}, // trail outside Big5
         {"\x80\x41", "\x81\x40"}, // lead outside Big5
         {"\xA1\x40", "\x81\x40"}, // the blank is the blank
+        {std::string("b\0\xA1\x40", 4), std::string("b\0\x81\x40", 4)}, // a zero byte ends nothing
     };
     for (const InPlaceCase& c : cases) {
-        std::vector<char> buffer(c.input.begin(), c.input.end());
-        buffer.push_back('\0');
-        Big5TextToTraditionalHanvell(tables, buffer.data());
-        EXPECT_EQ(std::string(buffer.data()), c.expected);
+        std::string text = c.input;
+        Big5TextToTraditionalHanvell(tables, text);
+        EXPECT_EQ(text, c.expected);
     }
 }
 
 TEST(TraditionalHanvellTextTest, PinyinBytesReadAsVowels) {
     EXPECT_EQ(TraditionalHanvellTextToBig5(GeneratedTables(), "n\xCB\xA6"), "noA");
+}
+
+// Big5 would take a half-width byte left as it is for a lead byte and swallow the letter after it.
+TEST(TraditionalHanvellTextTest, StrayBytesTakeNothingWithThem) {
+    EXPECT_EQ(TraditionalHanvellTextToBig5(GeneratedTables(), "\xA1x\xDFy"), "\xA2\xA4x\xA2\xA4y");
 }
 
 } // namespace

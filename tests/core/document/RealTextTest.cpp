@@ -115,10 +115,20 @@ INSTANTIATE_TEST_SUITE_P(PythonCodecTexts, RealTextTest, testing::ValuesIn(kText
                              return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
                          });
 
+TEST(RealHanvellTextTest, SimplifiedHanvellIsDetected) {
+    std::string hanvell = GbTextToSimplifiedHanvell(Fixture(kTexts[1].file));
+    for (size_t length : {size_t(200), hanvell.size()}) {
+        std::string cut = CutAtCharacter(hanvell, length, 932);
+        EXPECT_EQ(DetectEncoding(reinterpret_cast<const unsigned char*>(cut.data()), cut.size(), SystemCodePages()),
+                  10932)
+            << length;
+    }
+}
+
 TEST(RealHanvellTextTest, SimplifiedHanvellReadsAsGb2312) {
     const RealText& gb = kTexts[1];
     std::string original = Fixture(gb.file);
-    std::string hanvell = GbTextToSimplifiedHanvell(original.c_str());
+    std::string hanvell = GbTextToSimplifiedHanvell(original);
     std::vector<std::string> expected = Sentences(original, gb);
     EXPECT_EQ(Sentences(hanvell, gb, 4), expected);
 }

@@ -102,10 +102,24 @@ TEST_F(TextFileTest, ForcedCodeIsReadWithoutDetection) {
 
 TEST_F(TextFileTest, HanvellIsReadAsGb2312) {
     std::string gb = Encode(kSimplified, 936);
-    std::string hanvell = GbTextToSimplifiedHanvell(gb.c_str());
+    std::string hanvell = GbTextToSimplifiedHanvell(gb);
     TextReadOutcome r = Read(hanvell, Request(kChineseToJapanese, 4));
     EXPECT_EQ(r.textCode, kTextSimplified | kTextHanvell);
     EXPECT_EQ(document.Chinese(0) + document.Chinese(1), gb);
+}
+
+// A zero byte in the middle is one more byte of the text: everything after it is read too.
+TEST_F(TextFileTest, HanvellReadingGoesOnPastAZeroByte) {
+    const std::string gb = Encode(kSimplified, 936);
+    const std::string hanvell = GbTextToSimplifiedHanvell(gb);
+    for (int index : {4, 5}) {
+        Read(hanvell + std::string(1, '\0') + hanvell, Request(kChineseToJapanese, index));
+        std::string all;
+        for (int i = 0; i < document.SentenceCount(); ++i)
+            all += document.Separator(i) + document.Chinese(i);
+        EXPECT_EQ(document.SentenceCount(), 4) << index;
+        EXPECT_GT(all.size(), 2 * gb.size()) << index;
+    }
 }
 
 TEST_F(TextFileTest, BilingualFileLeavesTheDocumentAlone) {

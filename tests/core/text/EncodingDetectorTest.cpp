@@ -51,6 +51,9 @@ std::u16string SimplifiedWithPairAt(size_t unit) {
     return text.substr(0, unit) + u"\xD840\xDC00" + text.substr(unit);
 }
 
+const std::u16string kPlaceNames = u"北海道\r\n青森県\r\n岩手県\r\n宮城県\r\n秋田県\r\n山形県\r\n福島県\r\n"
+                                   u"茨城県\r\n栃木県\r\n群馬県\r\n埼玉県\r\n千葉県\r\n東京都\r\n神奈川県\r\n";
+
 // Japanese whose every character GB2312 has too: only the kana tell it from Chinese.
 const std::u16string kJapaneseInGb2312 = u"私は学生です。今日は大学へ行きます。";
 
@@ -84,9 +87,20 @@ const DetectCase kCases[] = {
     {"Utf16SimplifiedWithSignature", [] { return "\xFF\xFE" + Utf16Bytes(kSimplified); }, 61200},
     {"Utf16SimplifiedWithoutSignature", [] { return Utf16Bytes(kSimplified); }, 61200},
     {"ShiftJisBehindUtf8SignatureIsUtf8", [] { return "\xEF\xBB\xBF" + Encode(kJapanese, 932); }, 365001},
-    // Kanji-range pairs without kana: Hanvell; simplified unless a traditional-only code shows.
-    {"HanvellSimplified", [] { return Repeat("\x88\x9F\x88\xA0\x89\x40\x8A\x41", 10); }, 10932},
+    // Kanji-range pairs without kana are Hanvell where codes that Japanese text rarely holds show:
+    // second-level kanji (where common hanzi lie), a code without a character, the user-defined
+    // area. Simplified unless a traditional-only code shows.
+    {"HanvellSimplified", [] { return Repeat("\x88\x9F\x99\x40\x89\x40\x9A\x41", 10); }, 10932},
+    {"HanvellByACodeWithoutCharacter", [] { return Repeat("\x88\x9F\x88\xA0", 10) + "\x85\x40"; }, 10932},
     {"HanvellTraditional", [] { return Repeat("\x88\x9F\x88\xA0", 10) + "\xF0\x40"; }, 20932},
+    // Japanese in kanji alone: a list of names, or first-level kanji without any sign of Hanvell.
+    {"KanjiWithoutKanaIsShiftJis", [] { return Repeat("\x88\x9F\x88\xA0\x89\x40\x8A\x41", 10); }, 932},
+    {"PlaceNamesOnePerLineAreShiftJis", [] { return Encode(kPlaceNames, 932); }, 932},
+    // Line breaks are no characters of the sample: they do not thin out the kana.
+    {"ShiftJisSentencesAroundLineBreaks", [] { return Encode(u"東京は晴天。", 932) + Repeat("\r\n", 2000) +
+                                                      Encode(u"大阪も晴天。", 932); }, 932},
+    {"Utf8JapaneseSentencesAroundLineBreaks",
+     [] { return Utf8(u"今日は大学。") + Repeat("\r\n", 2000) + Utf8(u"明日も大学。"); }, 365001},
     {"HanvellPairsWithKanaAreShiftJis", [] { return Repeat("\x88\x9F\x82\xA0", 10); }, 932},
     // The detection buffer ends inside a character of a longer UTF-8 file.
     {"Utf8CutByTheBufferEnd", [] { return Repeat(Utf8(kSimplified), 160); }, 465001},

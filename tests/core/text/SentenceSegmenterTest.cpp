@@ -170,6 +170,52 @@ TEST(SentenceSegmenterFormTest, LongChineseSentenceCutsAlikeInEveryForm) {
     }
 }
 
+// Bytes that are no UTF-8, and characters the code page lacks, become the code page's substitute,
+// which ends no sentence as "?" would; the reader counts them.
+struct SubstituteCase {
+    const char* name;
+    unsigned codePage;
+    int form;
+    std::string bytes;
+    std::u16string substitute;
+};
+
+class SubstituteTest : public testing::TestWithParam<SubstituteCase> {};
+
+TEST_P(SubstituteTest, UnconvertibleCharactersAreSubstitutedAndCounted) {
+    const SubstituteCase& c = GetParam();
+    bool chinese = c.codePage != 932;
+    SegmentationResult r =
+        SegmentText(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(), c.form, c.codePage,
+                    chinese ? kChineseToJapanese : kJapaneseToChinese,
+                    chinese ? ChineseDefaults() : JapaneseDefaults(), SystemCodePages());
+    ASSERT_EQ(r.segments.size(), 2u);
+    std::u16string s = c.substitute;
+    EXPECT_EQ(Decode(r.segments[0].sentence, c.codePage), u"前" + s + s + s + s + s + u"后。");
+    EXPECT_EQ(r.substitutedCharacters, 5u);
+}
+
+std::string FiveTimes(const std::string& bytes) { return bytes + bytes + bytes + bytes + bytes; }
+
+const std::string kFiveBadBytes = "\xFF\xC3\xFE\x80\xF8";
+const std::string kFiveEmoji = FiveTimes(std::string("\x3D\xD8\x00\xDE", 4));  // U+1F600 in UTF-16
+const std::string kFiveLoneSurrogates = FiveTimes(std::string("\x00\xD8", 2));
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, SubstituteTest,
+    testing::Values(
+        SubstituteCase{"Utf8Japanese", 932, kFormUtf8,
+                       "\xEF\xBB\xBF" + Utf8Bytes(u"前") + kFiveBadBytes + Utf8Bytes(u"后。次。"), u"〓"},
+        SubstituteCase{"Utf8Simplified", 936, kFormUtf8, Utf8Bytes(u"前") + kFiveBadBytes + Utf8Bytes(u"后。次。"),
+                       u"〓"},
+        SubstituteCase{"Utf8Traditional", 950, kFormUtf8,
+                       Utf8Bytes(u"前") + kFiveBadBytes + Utf8Bytes(u"后。次。"), u"□"},
+        SubstituteCase{"Utf16Japanese", 932, kFormUtf16,
+                       "\xFF\xFE" + Utf16Bytes(u"前") + kFiveEmoji + Utf16Bytes(u"后。次。"), u"〓"},
+        SubstituteCase{"Utf16LoneSurrogates", 936, kFormUtf16,
+                       Utf16Bytes(u"前") + kFiveLoneSurrogates + Utf16Bytes(u"后。次。"), u"〓"}),
+    [](const testing::TestParamInfo<SubstituteCase>& info) { return info.param.name; });
+
 TEST(SentenceSegmenterLimitTest, FirstZeroByteMeansBilingualFile) {
     EXPECT_EQ(SegmentJapanese(std::string("\0Velmarind", 10)).end, SegmentationEnd::BilingualFile);
 }
