@@ -36,6 +36,24 @@ CMainFrame::CMainFrame() {
     OnUpdate(ID_INDICATOR_DIRECTION, [](CCommandUI& ui) {
         ui.SetText(TheApp().Direction() == kChineseToJapanese ? L"中日翻訳" : L"日中翻訳");
     });
+    // The direction changes only between runs.
+    auto idle = [this] {
+        auto* view = dynamic_cast<CWXBView*>(ActiveView());
+        return !view || !view->IsTranslationRunning();
+    };
+    for (UINT id : {ID_DIRECTION_JC, ID_DIRECTION_CJ}) {
+        const int direction = id == ID_DIRECTION_CJ ? kChineseToJapanese : kJapaneseToChinese;
+        OnCommand(id, [this, direction] {
+            if (ActiveView())
+                ::SetFocus(ActiveView()->GetSafeHwnd());
+            TheApp().SwitchDirection(direction);
+            SetDirectionComboIndex(direction);
+        });
+        OnUpdate(id, [idle, direction](CCommandUI& ui) {
+            ui.Enable(idle() && TheApp().Direction() != direction);
+            ui.SetCheck(TheApp().Direction() == direction ? 1 : 0);
+        });
+    }
     OnMessage(WM_TRANSLATE_SENTENCE, [this](WPARAM w, LPARAM l) { return OnTranslateSentence(w, l); });
     OnMessage(WM_CLIPBOARD_HANDOFF, [this](WPARAM w, LPARAM l) { return OnClipboardHandoff(w, l); });
     OnMessage(WM_DIRECTION_QUERY, [this](WPARAM w, LPARAM l) { return OnDirectionQuery(w, l); });
@@ -125,6 +143,11 @@ void CMainFrame::OnDirectionChosen() {
     int index = int(::SendMessageW(m_directionCombo, CB_GETCURSEL, 0, 0));
     if (index == CB_ERR || index == TheApp().Direction())
         return;
+    auto* view = dynamic_cast<CWXBView*>(ActiveView());
+    if (view && view->IsTranslationRunning()) {
+        SetDirectionComboIndex(TheApp().Direction());  // not while a run goes on
+        return;
+    }
     if (CView* view = ActiveView())
         ::SetFocus(view->GetSafeHwnd());
     TheApp().SwitchDirection(index);

@@ -139,10 +139,7 @@ SplitText CWXBView::SplitForPane(const std::string& text) const {
     });
 }
 
-void CWXBView::OnEditPaste() {
-    if (m_translationRunning)
-        return;
-    const bool keepWhole = ::GetKeyState(VK_SHIFT) < 0;
+bool CWXBView::ReadClipboardText(PastedText& pasted) {
     std::u16string unicode;
     std::string multibyte;
     {
@@ -157,9 +154,19 @@ void CWXBView::OnEditPaste() {
         unicode = SystemCodePages().ToUtf16(multibyte, ::GetACP());
     if (unicode.empty()) {
         WarnClipboard(IDS_CLIPBOARD_READ_ERROR);
-        return;
+        return false;
     }
-    PastedText pasted = ConvertPastedText(unicode, m_editor.CodePage(), PasteScriptConversion(), SystemCodePages());
+    pasted = ConvertPastedText(unicode, m_editor.CodePage(), PasteScriptConversion(), SystemCodePages());
+    return true;
+}
+
+void CWXBView::OnEditPaste() {
+    if (m_translationRunning)
+        return;
+    const bool keepWhole = ::GetKeyState(VK_SHIFT) < 0;
+    PastedText pasted;
+    if (!ReadClipboardText(pasted))
+        return;
     EditResult result =
         keepWhole ? m_editor.InsertText(pasted.text) : m_editor.InsertTextSplit(SplitForPane(pasted.text));
     if (AfterEdit(result) && pasted.lost > 0) {

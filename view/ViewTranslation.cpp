@@ -4,6 +4,7 @@
 
 #include "Document.h"
 #include "FrameWindow.h"
+#include "ReplaceAll.h"
 #include "ResourceText.h"
 #include "SentenceTranslator.h"
 #include "ViewFrameLink.h"
@@ -20,6 +21,10 @@ void CWXBView::RegisterRunCommands() {
     OnCommand(ID_KANJI_CONVERT, [this] { OnTranslateSelected(true); });
     OnCommand(ID_TRANSLATE_ALL, [this] { OnTranslateAll(); });
     for (UINT id : {ID_TRANSLATE_SELECTED, ID_KANJI_CONVERT, ID_TRANSLATE_ALL})
+        CCommandTarget::OnUpdate(id, canStart);
+    OnCommand(ID_TRANSLATE_CLIPBOARD, [this] { OnTranslateClipboard(); });
+    OnCommand(ID_NON_TRANSLATION_SPAN, [this] { OnNonTranslationSpan(); });
+    for (UINT id : {ID_TRANSLATE_CLIPBOARD, ID_NON_TRANSLATION_SPAN})
         CCommandTarget::OnUpdate(id, canStart);
     OnCommand(ID_TRANSLATE_STOP, [this] { OnTranslateStop(); });
     CCommandTarget::OnUpdate(ID_TRANSLATE_STOP, [this](CCommandUI& ui) { ui.Enable(m_translationRunning); });
@@ -188,4 +193,102 @@ void CWXBView::FinishTranslationRun() {
     PlaceCaret();
     if (m_hasCaret && wasRunning)
         ::ShowCaret(m_hWnd);
+}
+
+void CWXBView::OnTranslateClipboard() {
+    if (m_translationRunning || !Data())
+        return;
+    m_editor.DropSelection();
+    m_editor.ClearUndo();
+    if (CurrentPane() != 0)
+        m_editor.GoTo(CurrentSentence(), 0, 0);
+    // The clipboard's text goes into sentences of its own after a sentence with text.
+    if (!EditBuffer().empty()) {
+        m_editor.GoTo(CurrentSentence(), 0, int(EditBuffer().size()));
+        if (m_editor.Split() != EditResult::Done) {
+            ::MessageBeep(MB_OK);
+            return;
+        }
+        m_rows.MarkAllForLayout();
+    }
+    const int anchor = CurrentSentence();
+    PastedText pasted;
+    if (!ReadClipboardText(pasted))
+        return;
+    const bool keepWhole = ::GetKeyState(VK_SHIFT) < 0;
+    EditResult result =
+        keepWhole ? m_editor.InsertText(pasted.text) : m_editor.InsertTextSplit(SplitForPane(pasted.text));
+    if (!AfterEdit(result))
+        return;
+    m_editor.ClearUndo();
+    m_marks.ClearAll();
+    for (int s = anchor; s <= CurrentSentence(); ++s)
+        m_marks.Set(s, !m_locks.Test(s));
+    m_editor.GoTo(anchor, 0, 0);
+    ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    OnTranslateSelected(false);
+}
+
+void CWXBView::OnNonTranslationSpan() {
+    if (m_translationRunning || !Data())
+        return;
+    HWND owner = Frame() ? Frame()->GetSafeHwnd() : m_hWnd;
+    if (CurrentPane() != 0) {
+        ShowMessageBox(owner, IDS_SPAN_OUTSIDE_SOURCE, MB_OK);
+        return;
+    }
+    const CharSelection s = Selection();
+    if (s.IsEmpty()) {
+        ShowMessageBox(owner, IDS_SPAN_NOT_SELECTED, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (s.startSentence != s.endSentence) {
+        ShowMessageBox(owner, IDS_SPAN_OVER_SENTENCES, MB_OK);
+        return;
+    }
+    CommitEditBuffer();
+    const unsigned codePage = m_editor.CodePage();
+    const std::string selected = SelectedText();
+    // A selection that touches a marked span unmarks it, unless Ctrl asks for another bracket.
+    size_t close = FindText(selected, "]]", 0, codePage);
+    size_t open = FindText(selected, "[[", 0, codePage);
+    bool touchesSpan = close != std::string::npos && open != std::string::npos && open < close;
+    if (touchesSpan) {
+        for (size_t next = FindText(selected, "[[", open + 2, codePage); next != std::string::npos && next < close;
+             next = FindText(selected, "[[", next + 2, codePage))
+            open = next;
+    }
+    const int column = m_sourceLanguage;
+    auto ask = [&](UINT question, UINT caption) {
+        return ::MessageBoxW(owner, LoadResourceString(question).c_str(), LoadResourceString(caption).c_str(),
+                             MB_YESNO | MB_ICONINFORMATION) == IDYES;
+    };
+    if (!touchesSpan || ::GetKeyState(VK_CONTROL) < 0) {
+        const std::string marked = "[[" + selected + "]]";
+        if (ask(IDS_SPAN_MARK_ALL, IDS_SPAN_MARK_CAPTION)) {
+            ReplaceAllInColumn(*Data(), column, codePage, selected, marked);
+            m_editor.Load();
+            m_editor.DropSelection();
+            AfterEdit(EditResult::Done);
+            m_editor.ClearUndo();
+            m_rows.MarkAllForLayout();
+        } else {
+            AfterEdit(m_editor.InsertText(marked));
+        }
+        return;
+    }
+    const std::string bracketed = selected.substr(open, close + 2 - open);
+    const std::string inner = bracketed.substr(2, bracketed.size() - 4);
+    if (ask(IDS_SPAN_UNMARK_ALL, IDS_SPAN_UNMARK_CAPTION)) {
+        ReplaceAllInColumn(*Data(), column, codePage, bracketed, inner);
+        m_editor.Load();
+        m_editor.DropSelection();
+        AfterEdit(EditResult::Done);
+        m_editor.ClearUndo();
+        m_rows.MarkAllForLayout();
+    } else {
+        const int from = s.startOffset + int(open);
+        m_editor.Select({s.startSentence, from}, {s.startSentence, from + int(bracketed.size())});
+        AfterEdit(m_editor.InsertText(inner));
+    }
 }

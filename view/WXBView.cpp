@@ -218,14 +218,28 @@ void CWXBView::SetSourceLanguage(int language) {
         return;
     CommitEditBuffer();
     m_sourceLanguage = language;
+    // The panes show the document the other way round; the third panes and the word records
+    // belonged to the old direction, except while a load sets the direction of what it read.
+    if (CWXBDocData* data = Data()) {
+        const bool loading = data->IsSwitching();
+        for (int s = 0; s < data->SentenceCount(); ++s) {
+            if (!loading)
+                data->SetThirdPane(s, std::string());
+            data->SetAttachment(s, nullptr);
+        }
+    }
     UpdateEditPanes();
     m_editor.ClearUndo();
     m_editor.DropSelection();
+    if (CurrentPane() == 1)
+        m_editor.GoTo(CurrentSentence(), 0, 0);
     m_editor.Load();
     UpdateLineHeights();
     m_rows.Restack();
     if (m_hWnd && m_painted) {
         ShowDirection();
+        if (m_hasCaret)
+            RemakeCaret();
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
     }
 }

@@ -193,6 +193,11 @@ private:
     void OnTranslateSelected(bool kanjiRun);
     void OnTranslateAll();
     void OnTranslateStop();
+    void OnTranslateClipboard();
+    void OnNonTranslationSpan();
+    // The clipboard's text in the caret pane's code page; false (after the message) when there
+    // is none.
+    bool ReadClipboardText(PastedText& pasted);
     // Requests the cursor's sentence, storing empty translations of empty sentences on the way;
     // the first request of a run is sent, the later ones posted.
     void RequestSentence(bool first);

@@ -4,6 +4,7 @@
 #include "ViewTestFixture.h"
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <functional>
 #include <thread>
@@ -12,10 +13,11 @@ namespace {
 
 const std::string kCat = "吾輩は猫である。";
 
-// Answers every message box the test thread opens with OK, and keeps its text.
+// Answers every message box the test's process opens (OK, or the answer given), and keeps its
+// text.
 class CMessageBoxAnswerer {
 public:
-    CMessageBoxAnswerer() : m_thread([this] { Run(); }) {}
+    explicit CMessageBoxAnswerer(int answer = IDOK) : m_answer(answer), m_thread([this] { Run(); }) {}
     ~CMessageBoxAnswerer() {
         m_stop = true;
         m_thread.join();
@@ -33,19 +35,22 @@ private:
             while ((box = ::FindWindowExW(nullptr, box, L"#32770", nullptr))) {
                 DWORD owner = 0;
                 ::GetWindowThreadProcessId(box, &owner);
-                if (owner != process)
-                    continue;
+                if (owner != process || !::IsWindowVisible(box))
+                    continue;  // not one of ours, or not yet made
                 wchar_t text[256] = {};
                 ::GetDlgItemTextW(box, 0xFFFF, text, 256);
+                if (!text[0])
+                    continue;
                 {
                     std::lock_guard<std::mutex> lock(m_mutex);
                     m_text = text;
                 }
-                ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+                ::PostMessageW(box, WM_COMMAND, WPARAM(::GetDlgItem(box, m_answer) ? m_answer : IDOK), 0);
             }
             ::Sleep(20);
         }
     }
+    int m_answer;
     std::atomic<bool> m_stop{false};
     std::mutex m_mutex;
     std::wstring m_text;
@@ -265,6 +270,65 @@ TEST_F(ViewTranslationTest, EditingIsDisabledWhileARunGoesOnButTheCaretMoves) {
     EXPECT_TRUE(checked);
     EXPECT_EQ(document->Data().Japanese(1), "b");
     EXPECT_TRUE(frame->IsCommandEnabled(ID_TRANSLATE_ALL));
+}
+
+TEST_F(ViewTranslationTest, ClipboardTranslationPutsTheTextAfterTheSentenceAndTranslatesOnlyIt) {
+    OpenSentences({"a", "b"});
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    const wchar_t text[] = L"\u4E00\u3002\u4E8C\u3002";  // 一。二。
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, sizeof text);
+    std::memcpy(::GlobalLock(memory), text, sizeof text);
+    ::GlobalUnlock(memory);
+    ::SetClipboardData(CF_UNICODETEXT, memory);
+    ::CloseClipboard();
+    Run(ID_TRANSLATE_CLIPBOARD);
+    ASSERT_GE(document->Data().SentenceCount(), 4);
+    EXPECT_EQ(document->Data().Japanese(1), "一。");
+    EXPECT_EQ(document->Data().Japanese(2), "二。");
+    EXPECT_EQ(seen, (std::vector<std::string>{"一。", "二。"}));
+    EXPECT_EQ(Chinese(0), "");
+    EXPECT_EQ(Chinese(1), "<1>");
+}
+
+TEST_F(ViewTranslationTest, MarkingASpanAndUnmarkingItRestoresTheText) {
+    OpenSentences({"猫と犬と猫", "猫"});
+    view->SetSelection({0, 0}, {0, 2});
+    {
+        CMessageBoxAnswerer no(IDNO);
+        Command(ID_NON_TRANSLATION_SPAN);
+    }
+    EXPECT_EQ(document->Data().Japanese(0), "[[猫]]と犬と猫");
+    EXPECT_EQ(document->Data().Japanese(1), "猫");
+    view->SetSelection({0, 0}, {0, 8});
+    {
+        CMessageBoxAnswerer no(IDNO);
+        Command(ID_NON_TRANSLATION_SPAN);
+    }
+    EXPECT_EQ(document->Data().Japanese(0), "猫と犬と猫");
+    view->SetSelection({0, 0}, {0, 2});
+    {
+        CMessageBoxAnswerer yes(IDYES);
+        Command(ID_NON_TRANSLATION_SPAN);
+    }
+    EXPECT_EQ(document->Data().Japanese(0), "[[猫]]と犬と[[猫]]");
+    EXPECT_EQ(document->Data().Japanese(1), "[[猫]]");
+    Run(ID_TRANSLATE_ALL);
+    EXPECT_EQ(seen[0], "[[猫]]と犬と[[猫]]");  // the engine sees the brackets
+}
+
+TEST_F(ViewTranslationTest, SwitchingTheDirectionKeepsBothTextsAndEmptiesTheThirdPane) {
+    OpenTexts({{"猫", "\xC3\xA8", "\r\n", "neko", ""}});
+    document->Data().SetAttachment(0, std::make_unique<CAttachment>(std::vector<unsigned char>(40, 0)));
+    view->SetSourceLanguage(1);
+    EXPECT_EQ(document->Data().Japanese(0), "猫");
+    EXPECT_EQ(document->Data().Chinese(0), "\xC3\xA8");
+    EXPECT_EQ(document->Data().ThirdPane(0), "");
+    EXPECT_EQ(document->Data().Attachment(0), nullptr);
+    EXPECT_EQ(view->PaneText(0, 0), "\xC3\xA8");
+    Run(ID_TRANSLATE_ALL);
+    EXPECT_EQ(seen, std::vector<std::string>{"\xC3\xA8"});
+    EXPECT_EQ(document->Data().Japanese(0), "<1>");
 }
 
 } // namespace

@@ -105,3 +105,20 @@ TEST(WordRecordTest, AttachmentBlocksRoundTrip) {
 }
 
 } // namespace
+
+#include "ReplaceAll.h"
+
+namespace {
+
+TEST(ReplaceAllTest, EveryOccurrenceOnACharacterBoundaryIsReplaced) {
+    CWXBDocData data;
+    data.ReplaceAll({{"猫と猫", "", "", "", ""}, {"犬", "", "", "", ""}, {"\x82\x4C\x82\x4C", "", "", "", ""}});
+    EXPECT_EQ(ReplaceAllInColumn(data, 0, 932, "猫", "[[猫]]"), 2);
+    EXPECT_EQ(data.Japanese(0), "[[猫]]と[[猫]]");
+    EXPECT_EQ(data.Japanese(1), "犬");
+    // "\x4C\x82" spans two characters: it is no occurrence.
+    EXPECT_EQ(ReplaceAllInColumn(data, 0, 932, "\x4C\x82", "x"), 0);
+    EXPECT_EQ(FindText("a猫b", "b", 0, 932), 3u);
+}
+
+} // namespace
