@@ -412,3 +412,57 @@ TEST_F(FileDialogTest, ShortcutOpensItsTarget) {
 }
 
 } // namespace
+
+namespace {
+
+// A Japanese text translated whole in the running editor with its real engine, and saved as
+// Chinese text: every sentence has its Chinese translation, on a line of its own.
+TEST_F(FileDialogTest, ARealTextTranslatedWholeIsSavedAsChinese) {
+    std::wstring source = TempFile(L"twintext-run-src.txt");
+    std::wstring target = TempFile(L"twintext-run-out.TXT");
+    // 吾輩は猫である。名前はまだ無い。どこで生れたか見当がつかぬ。 in Shift-JIS, one sentence a line.
+    WriteBytes(source, std::string(kJapaneseSjis) + "\r\n\x96\xBC\x91\x4F\x82\xCD\x82\xDC\x82\xBE\x96\xB3\x82\xA2\x81\x42\r\n"
+                                                   "\x82\xC7\x82\xB1\x82\xC5\x90\xB6\x82\xEA\x82\xBD\x82\xA9\x8C\xA9\x93\x96\x82\xAA"
+                                                   "\x82\xC2\x82\xA9\x82\xCA\x81\x42\r\n");
+    RunningEditor editor(L"\"" + source + L"\"");
+    HWND frame = WaitForTopWindow(L"twintext-run-src.txt", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+    ::PostMessageW(frame, WM_COMMAND, 32774, 0);  // translate all
+    // The run shows its sentence in status pane 1 and a blank when it is done.
+    bool done = false;
+    for (int i = 0; i < 400 && !done; ++i) {
+        ::Sleep(25);
+        done = StatusPaneText(editor, frame, 1) == L" ";
+    }
+    ASSERT_TRUE(done) << Narrow(StatusPaneText(editor, frame, 1));
+
+    ::PostMessageW(frame, WM_COMMAND, kSaveCommand, 0);
+    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    ASSERT_NE(dialog, nullptr);
+    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 2);  // Chinese text
+    SetFileName(dialog, TempFolder() + L"\\twintext-run-out");
+    PressOk(dialog);
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-run-out.TXT")) << Narrow(WindowTitle(frame));
+
+    std::string saved = ReadBytes(target);
+    int wideLength = ::MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, saved.data(), int(saved.size()), nullptr, 0);
+    ASSERT_GT(wideLength, 0) << "not GB2312 text";
+    std::wstring chinese(size_t(wideLength), L'\0');
+    ::MultiByteToWideChar(936, 0, saved.data(), int(saved.size()), chinese.data(), wideLength);
+    std::vector<std::wstring> lines;
+    for (size_t start = 0; start < chinese.size();) {
+        size_t end = chinese.find(L"\r\n", start);
+        lines.push_back(chinese.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+        start = end == std::wstring::npos ? chinese.size() : end + 2;
+    }
+    ASSERT_GE(lines.size(), 3u) << Narrow(chinese);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(lines[i].empty()) << i;
+        EXPECT_EQ(lines[i].find(L'\u306F'), std::wstring::npos) << "a Japanese particle left in " << Narrow(lines[i]);
+    }
+    EXPECT_NE(lines[0].find(L'\u732B'), std::wstring::npos) << Narrow(lines[0]);  // 猫
+    ::PostMessageW(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(editor.WaitForExit(30000), 0u);
+}
+
+} // namespace
