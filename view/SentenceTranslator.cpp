@@ -3,13 +3,21 @@
 
 #include "TranslationRun.h"
 #include "WXBDoc.h"
+#include "FrameWindow.h"
 #include "WXBView.h"
 #include "resource.h"
+
+#include <chrono>
 
 namespace {
 
 // The window of a program that wants to know when the engines are busy.
 const wchar_t kControllerTitle[] = L"Velmarind \uFF7A\uFF9D\uFF84\uFF9B\uFF70\uFF97";
+
+// The longest the window waits for the run before it is drawn again, and how often the queue is
+// looked at meanwhile (a look costs more than a short sentence's translation).
+constexpr std::chrono::milliseconds kSlice(40);
+constexpr std::chrono::milliseconds kLook(1);
 
 // Input, posted and sent messages and painting put an engine call off; timers (the caret's
 // blinking among them) do not, or a run would wait on them for ever.
@@ -51,22 +59,37 @@ void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* reque
         m_deferred.Defer();
         return;
     }
-    PostBusy(1);
-    std::unique_ptr<SentenceRequest> taken = std::move(m_saved);
+    // Sentences follow one another here, without the round trip through the queue, while no
+    // message waits and a slice of time lasts; then the result goes the usual way, which lets
+    // the queue go first and posts the next request.
+    const auto sliceStart = std::chrono::steady_clock::now();
+    auto lastLook = sliceStart;
     auto* document = dynamic_cast<CWXBDoc*>(target->GetDocument());
-    if (document)
-        document->SetEngineCallInProgress(true);
-    EngineTranslation translation =
-        m_engine(target->SourceLanguage(), taken->kanjiRun, EngineSourceText(taken->text));
-    if (document)
-        document->SetEngineCallInProgress(false);
-    TransResult result;
-    if (translation.end == ExchangeEnd::Done) {
-        result.code = TransResult::kDelivered;
-        result.text = std::move(translation.text);
-        result.records = std::move(translation.records);
+    std::unique_ptr<SentenceRequest> taken = std::move(m_saved);
+    PostBusy(1);
+    while (taken) {
+        if (document)
+            document->SetEngineCallInProgress(true);
+        EngineTranslation translation =
+            m_engine(target->SourceLanguage(), taken->kanjiRun, EngineSourceText(taken->text));
+        if (document)
+            document->SetEngineCallInProgress(false);
+        TransResult result;
+        if (translation.end == ExchangeEnd::Done) {
+            result.code = TransResult::kDelivered;
+            result.text = std::move(translation.text);
+            result.records = std::move(translation.records);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        bool look = now - lastLook >= kLook;
+        if (look)
+            lastLook = now;
+        if (now - sliceStart >= kSlice || (look && MessageWaiting())) {
+            target->StoreResultAndContinue(std::move(result));
+            break;
+        }
+        taken.reset(target->StoreResult(std::move(result)));
     }
-    target->StoreResultAndContinue(std::move(result));
     PostBusy(0);
 }
 

@@ -7,6 +7,7 @@
 #include "ReplaceAll.h"
 #include "ResourceText.h"
 #include "SentenceTranslator.h"
+#include "TranslationRun.h"
 #include "ViewFrameLink.h"
 #include "WordRecordLookup.h"
 #include "resource.h"
@@ -77,9 +78,12 @@ void CWXBView::OnTranslateStop() {
 void CWXBView::StartTranslationRun() {
     m_editor.ClearUndo();
     m_translationRunning = true;
+    m_lastStored = -1;
     if (m_hasCaret)
         ::HideCaret(m_hWnd);
-    RequestSentence(true);
+    ShowRunStatus();
+    if (SentenceRequest* request = NextRequest())
+        SendRequest(request, true);
 }
 
 void CWXBView::ShowRunStatus() {
@@ -91,81 +95,96 @@ void CWXBView::ShowRunStatus() {
     link->SetStatusPaneText(kStatusPaneRun, text);
 }
 
-void CWXBView::RequestSentence(bool first) {
+SentenceRequest* CWXBView::NextRequest() {
     CWXBDocData* data = Data();
     while (data && m_run.Cursor() >= 0) {
         const int sentence = m_run.Cursor();
-        ShowRunStatus();
         const std::string& source = PaneText(sentence, 0);
-        if (source.empty()) {
-            // An empty sentence gets an empty translation without the engine.
-            StoreTranslation(sentence, std::string(), {});
-            if (!AdvanceRun())
-                return;
-            continue;
+        if (!source.empty()) {
+            data->SetMark(sentence, "");
+            return new SentenceRequest{source, m_kanjiRun};
         }
-        if (CViewFrameLink* link = FrameLink())
-            link->SetStatusPaneText(kStatusPaneMark, L"");
-        data->SetMark(sentence, "");
-        auto* request = new SentenceRequest{source, m_kanjiRun};
-        HWND frame = Frame() ? Frame()->GetSafeHwnd() : nullptr;
-        if (first) {
-            ::SendMessageW(frame, WM_TRANSLATE_SENTENCE, 0, reinterpret_cast<LPARAM>(request));
-        } else if (!frame || !::PostMessageW(frame, WM_TRANSLATE_SENTENCE, 0, reinterpret_cast<LPARAM>(request))) {
-            delete request;
-            FinishTranslationRun();
-        }
-        return;
+        // An empty sentence gets an empty translation without the engine.
+        StoreTranslation(sentence, std::string(), {});
+        if (!AdvanceRun())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void CWXBView::SendRequest(SentenceRequest* request, bool first) {
+    if (CViewFrameLink* link = FrameLink())
+        link->SetStatusPaneText(kStatusPaneMark, L"");
+    HWND frame = Frame() ? Frame()->GetSafeHwnd() : nullptr;
+    if (first) {
+        ::SendMessageW(frame, WM_TRANSLATE_SENTENCE, 0, reinterpret_cast<LPARAM>(request));
+    } else if (!frame || !::PostMessageW(frame, WM_TRANSLATE_SENTENCE, 0, reinterpret_cast<LPARAM>(request))) {
+        delete request;
+        FinishTranslationRun();
     }
 }
 
 void CWXBView::StoreResultAndContinue(TransResult result) {
-    if (result.code != TransResult::kDelivered) {
-        FinishTranslationRun();
-        return;
-    }
-    // What waits in the queue goes first: painting, the stop command, the user's input.
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            ::PostQuitMessage(int(msg.wParam));
-            FinishTranslationRun();
-            return;
+    if (result.code == TransResult::kDelivered) {
+        // What waits in the queue goes first: painting, the stop command, the user's input.
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage(int(msg.wParam));
+                FinishTranslationRun();
+                return;
+            }
+            if (CFrameWindow* frame = Frame(); frame && frame->PreTranslateMessage(msg))
+                continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
         }
-        if (CFrameWindow* frame = Frame(); frame && frame->PreTranslateMessage(msg))
-            continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
     }
-    // The document may have been replaced meanwhile.
-    if (!m_hWnd || m_run.Cursor() < 0 || m_run.Cursor() >= SentenceCount()) {
+    if (SentenceRequest* next = StoreResult(std::move(result))) {
+        ShowRunProgress();
+        SendRequest(next, false);
+    }
+}
+
+SentenceRequest* CWXBView::StoreResult(TransResult result) {
+    // A failed request ends the run; so does a document replaced meanwhile.
+    if (result.code != TransResult::kDelivered || !m_hWnd || m_run.Cursor() < 0 ||
+        m_run.Cursor() >= SentenceCount()) {
         FinishTranslationRun();
-        return;
+        return nullptr;
     }
     StoreTranslation(m_run.Cursor(), CutTranslation(std::move(result.text), ShowingOf(1).codePage),
                      std::move(result.records));
-    if (AdvanceRun())
-        RequestSentence(false);
+    if (!AdvanceRun())
+        return nullptr;
+    return NextRequest();
+}
+
+void CWXBView::ShowRunProgress() {
+    if (!m_hWnd)
+        return;
+    // The caret follows the run in the translation pane, and with it the window.
+    if (m_lastStored >= 0 && m_lastStored < SentenceCount())
+        m_editor.GoTo(m_lastStored, 1, 0);
+    m_rows.Restack();
+    ScrollCaretIntoView();
+    ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    ShowRunStatus();
 }
 
 void CWXBView::StoreTranslation(int sentence, std::string text, std::vector<WordRecord> records) {
     CWXBDocData* data = Data();
     if (!data)
         return;
-    const int targetLanguage = 1 - m_sourceLanguage;
-    // The caret follows the run in the translation pane, and with it the window.
-    m_editor.GoTo(sentence, 1, 0);
-    data->CommitEdit(sentence, targetLanguage, std::move(text));
+    data->CommitEdit(sentence, 1 - m_sourceLanguage, std::move(text));
     if (!records.empty())
         data->SetAttachment(sentence, AttachmentOf(records));
-    m_editor.Load();
-    if (GetDocument())
+    if (sentence == CurrentSentence() && CurrentPane() == 1)
+        m_editor.Load();
+    if (GetDocument() && !GetDocument()->IsModified())
         GetDocument()->SetModified();
     m_rows.MarkForLayout(sentence);
-    m_rows.Restack();
-    const bool scrolled = ScrollCaretIntoView();
-    if (scrolled || m_rows.VisibleRow(sentence))
-        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    m_lastStored = sentence;
 }
 
 bool CWXBView::AdvanceRun() {

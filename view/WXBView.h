@@ -14,6 +14,8 @@
 #include "ClipboardText.h"
 #include "SentenceEditor.h"
 #include "TranslationRun.h"
+
+struct SentenceRequest;
 #include "ViewSelection.h"
 
 #include <memory>
@@ -90,6 +92,11 @@ public:
     void StartTranslationRun();
     // The engine's answer for the sentence at the run's cursor; the next request follows.
     void StoreResultAndContinue(TransResult result);
+    // Stores the answer and moves on: the request for the next sentence (the caller's now), or
+    // null when the run has ended. Nothing is drawn until ShowRunProgress.
+    SentenceRequest* StoreResult(TransResult result);
+    // The caret, the window and the status bar catch up with the run.
+    void ShowRunProgress();
     void FinishTranslationRun();
     int NextSelectedSentence(int sentence) { return m_run.NextSelectedSentence(sentence, m_marks, m_locks); }
     bool IsLocked(int sentence) const { return m_locks.Test(sentence); }
@@ -198,9 +205,11 @@ private:
     // The clipboard's text in the caret pane's code page; false (after the message) when there
     // is none.
     bool ReadClipboardText(PastedText& pasted);
-    // Requests the cursor's sentence, storing empty translations of empty sentences on the way;
-    // the first request of a run is sent, the later ones posted.
-    void RequestSentence(bool first);
+    // The request for the cursor's sentence, empty translations of empty sentences stored on the
+    // way; null when the run has ended.
+    SentenceRequest* NextRequest();
+    // Sends the first request of a run, posts the later ones.
+    void SendRequest(SentenceRequest* request, bool first);
     void StoreTranslation(int sentence, std::string text, std::vector<WordRecord> records);
     // The next sentence of the run; false when the run has ended.
     bool AdvanceRun();
@@ -248,6 +257,7 @@ private:
     CRunCursor m_run;
     int m_returnSentence = 0;
     bool m_kanjiRun = false;
+    int m_lastStored = -1;  // the sentence the caret catches up with
     wchar_t m_highSurrogate = 0;
     POINT m_contextPoint = {};   // where the popup menu was opened
 };

@@ -165,9 +165,11 @@ TEST_F(ViewTranslationTest, InputDuringARunPutsTheCallOffAndNoSentenceIsLostOrTr
         texts.push_back("s" + std::to_string(i));
     OpenSentences(texts);
     onCall = [this](int call, EngineTranslation&) {
-        // Input arrives while the engine works: a key, a mouse move, a paint.
+        // Input arrives while the engine works (long enough for the run to look): a key, a mouse
+        // move, a paint.
         ::PostMessageW(view->GetSafeHwnd(), call % 2 ? WM_KEYDOWN : WM_MOUSEMOVE, VK_SHIFT, 0);
         ::InvalidateRect(view->GetSafeHwnd(), nullptr, FALSE);
+        ::Sleep(2);
     };
     Command(ID_TRANSLATE_ALL);
     // The next request must wait: input is queued before it.
@@ -183,6 +185,12 @@ TEST_F(ViewTranslationTest, InputDuringARunPutsTheCallOffAndNoSentenceIsLostOrTr
 
 TEST_F(ViewTranslationTest, StopWhileACallIsPutOffEndsTheRunAtOnce) {
     OpenSentences({"a", "b", "c"});
+    onCall = [this](int call, EngineTranslation&) {
+        if (call == 1) {  // something waits after the first sentence, and the run looks
+            ::PostMessageW(view->GetSafeHwnd(), WM_NULL, 0, 0);
+            ::Sleep(2);
+        }
+    };
     Command(ID_TRANSLATE_ALL);
     ::PostMessageW(view->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     Pump();
@@ -199,8 +207,10 @@ TEST_F(ViewTranslationTest, StopWhileACallIsPutOffEndsTheRunAtOnce) {
 TEST_F(ViewTranslationTest, StopDuringACallStoresThatSentenceThenEnds) {
     OpenSentences({"a", "b", "c", "d"});
     onCall = [this](int call, EngineTranslation&) {
-        if (call == 2)
+        if (call == 2) {
             ::PostMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_STOP, 0);
+            ::Sleep(2);  // a call long enough for the run to look at the queue after it
+        }
     };
     Run(ID_TRANSLATE_ALL);
     EXPECT_EQ(seen.size(), 2u);
@@ -213,8 +223,10 @@ TEST_F(ViewTranslationTest, ALongRunHandlesCommandsBetweenTwoSentences) {
     std::vector<std::string> texts(1000, "x");
     OpenSentences(texts);
     onCall = [this](int call, EngineTranslation&) {
-        if (call == 500)
+        if (call == 500) {
             ::PostMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_STOP, 0);
+            ::Sleep(2);
+        }
     };
     Run(ID_TRANSLATE_ALL);
     EXPECT_EQ(seen.size(), 500u);

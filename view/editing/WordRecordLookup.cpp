@@ -3,6 +3,7 @@
 
 #include "TextStepping.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -48,12 +49,15 @@ std::vector<WordRecord> WordRecordsOf(const CAttachment* block) {
 }
 
 std::unique_ptr<CAttachment> AttachmentOf(const std::vector<WordRecord>& records) {
-    std::vector<WordRecord> copy = records;
-    for (size_t k = 0; k < copy.size(); ++k)
-        copy[k].m_nFollowing = int32_t(copy.size() - k - 1);
-    std::vector<unsigned char> bytes(copy.size() * sizeof(WordRecord));
+    std::vector<unsigned char> bytes(records.size() * sizeof(WordRecord));
     if (!bytes.empty())
-        std::memcpy(bytes.data(), copy.data(), bytes.size());
+        std::memcpy(bytes.data(), records.data(), bytes.size());
+    // The count of records after each, as the block's readers take it.
+    for (size_t k = 0; k < records.size(); ++k) {
+        int32_t following = int32_t(records.size() - k - 1);
+        std::memcpy(bytes.data() + k * sizeof(WordRecord) + offsetof(WordRecord, m_nFollowing), &following,
+                    sizeof following);
+    }
     return std::make_unique<CAttachment>(std::move(bytes));
 }
 

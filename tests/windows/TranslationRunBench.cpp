@@ -1,0 +1,114 @@
+// Sentences per second of a whole-document translation run through the real message chain
+// (view, frame, translator, the Japanese-to-Chinese engine), beside the engine called directly
+// on the same sentences. Run under Wine from the tests' folder, where the engine and its
+// dictionaries are; prints its figures (not a test).
+#include "Application.h"
+#include "DocTemplate.h"
+#include "JAZHXL.h"
+#include "ViewTestSupport.h"
+#include "WXBDoc.h"
+#include "WXBView.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Sentences of the editor's own sample, Shift-JIS.
+const char* const kSentences[] = {
+    "吾輩は猫である。",
+    "名前はまだ無い。",
+    "どこで生れたかとんと見当がつかぬ。",
+    "何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。",
+    "吾輩はここで始めて人間というものを見た。",
+    "しかもあとで聞くとそれは書生という人間中で一番獰悪な種族であったそうだ。",
+    "この書生というのは時々我々を捕えて煮て食うという話である。",
+    "しかしその当時は何という考もなかったから別段恐しいとも思わなかった。",
+};
+
+class CBenchApp : public CApplication {
+public:
+    CBenchApp() { SetProfileName(L"TwinBench"); }
+    bool OnIdle(long count) override {
+        bool more = CApplication::OnIdle(count);
+        return translator ? translator->OnIdle(count, more, MainFrame() ? MainFrame()->GetSafeHwnd() : nullptr)
+                          : more;
+    }
+    CSentenceTranslator* translator = nullptr;
+};
+
+class CSilentAlerts : public CEngineAlerts {
+public:
+    void OnOutOfMemory(const char*) override {}
+};
+
+} // namespace
+
+int wmain() {
+    const int count = 10000;
+    CSilentAlerts alerts;
+    CEngineExchange engine(kJapaneseToChinese, JC_Transfer, Japanese_Chinese_Kanzi_Process, alerts);
+    const TransMode mode = {0, 932, 936, 1};
+    TransConfig config = {};
+    Set_JCTrans_Configure(config);
+
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i)
+        texts.push_back(kSentences[i % (sizeof kSentences / sizeof *kSentences)]);
+
+    auto start = Clock::now();
+    size_t bytes = 0;
+    for (const std::string& text : texts)
+        bytes += engine.Translate(mode, text.c_str()).text.size();
+    const double direct = std::chrono::duration<double>(Clock::now() - start).count();
+
+    CBenchApp app;
+    CTestViewEnvironment environment;
+    CTestTextHost host(environment);
+    CSentenceTranslator translator([&](int, bool, const std::string& text) { return engine.Translate(mode, text.c_str()); });
+    app.translator = &translator;
+    app.AddDocTemplate(std::make_unique<CSingleDocTemplate>(
+        1, [&] { return std::make_unique<CWXBDoc>(host); }, [&] { return new CViewTestFrame(&translator); },
+        [&] { return new CWXBView(std::make_unique<CForwardingEnvironment>(environment)); }));
+    app.OpenDocumentFile(L"");
+    auto* frame = static_cast<CViewTestFrame*>(app.MainFrame());
+    auto* view = static_cast<CWXBView*>(frame->ActiveView());
+    auto* document = static_cast<CWXBDoc*>(view->GetDocument());
+    ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOP, 0, 0, 900, 700, SWP_SHOWWINDOW);
+    std::vector<SentenceTexts> sentences;
+    for (const std::string& text : texts)
+        sentences.push_back({text, "", "\r\n", "", ""});
+    document->Data().ReplaceAll(std::move(sentences));
+    document->UpdateAllViews(nullptr);
+    ::UpdateWindow(frame->GetSafeHwnd());
+
+    start = Clock::now();
+    ::SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_ALL, 0);
+    // The application's loop: messages, then idle time.
+    while (view->IsTranslationRunning()) {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        long idle = 0;
+        while (app.OnIdle(idle++) && idle < 100) {
+        }
+    }
+    const double chain = std::chrono::duration<double>(Clock::now() - start).count();
+    int translated = 0;
+    for (int i = 0; i < count; ++i)
+        translated += !document->Data().Chinese(i).empty();
+
+    std::printf("translation run of %d sentences (%d translated, %zu bytes directly)\n", count, translated, bytes);
+    std::printf("  engine called directly: %8.0f sentences/s\n", count / direct);
+    std::printf("  through the run's chain: %7.0f sentences/s (%+.0f %%)\n", count / chain,
+                (chain / direct - 1) * 100);
+    ::DestroyWindow(frame->GetSafeHwnd());
+    return 0;
+}
