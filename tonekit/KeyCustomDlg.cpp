@@ -42,7 +42,9 @@ bool CKeyCustomDlg::OnInitDialog() {
     ShowKeyTypeName();
     ::SendMessageW(Item(IDC_INPUT_STATE), CB_SETCURSEL, 0, 0);
     SelectState(0);
-    return true;
+    // The functions are what the user came for, not the read-only type name.
+    ::SetFocus(Item(IDC_FUNCTION_LIST));
+    return false;
 }
 
 void CKeyCustomDlg::AddVersionMenuItem() {

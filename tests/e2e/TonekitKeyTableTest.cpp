@@ -2,6 +2,7 @@
 #include "TonekitHost.h"
 
 #include "TableFile.h"
+#include "TopWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,12 @@ TEST(TonekitKeyTable, BuiltInTypesCannotBeEditedAndCancelWritesNothing) {
     ASSERT_NE(dialog, nullptr);
     for (int id : {kChange, kAdd, kDelete})
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, id))) << id;
+    // The window menu's last item opens the version dialog.
+    ::PostMessageW(dialog, WM_SYSCOMMAND, 16, 0);
+    HWND version = WaitForOwnedBox(dialog);
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(WindowTitle(version), L"バージョン情報");
+    AnswerBox(version, IDOK);
     Click(dialog, IDCANCEL);
     EXPECT_EQ(host.WaitForExit(), 2u);
     EXPECT_EQ(::GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
