@@ -32,10 +32,11 @@ CKeyCustomDlg::~CKeyCustomDlg() {
 bool CKeyCustomDlg::OnInitDialog() {
     AddVersionMenuItem();
     // The rows line up their "|" only in a fixed-pitch font.
-    m_listFont = ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
-                               L"ＭＳ ゴシック");
-    ::SendMessageW(Item(IDC_FUNCTION_LIST), WM_SETFONT, reinterpret_cast<WPARAM>(m_listFont), FALSE);
+    m_listFont = ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               FIXED_PITCH | FF_MODERN, L"ＭＳ ゴシック");
+    ::SendMessageW(Item(IDC_FUNCTION_LIST), WM_SETFONT, reinterpret_cast<WPARAM>(m_listFont),
+                   FALSE);
     ::SendMessageW(Item(IDC_FUNCTION_LIST), LB_SETHORIZONTALEXTENT, 720, 0);
     for (int state = 0; state < kInputStateCount; ++state)
         AddString(Item(IDC_INPUT_STATE), CB_ADDSTRING, InputStateName(state));
@@ -49,7 +50,8 @@ bool CKeyCustomDlg::OnInitDialog() {
 
 void CKeyCustomDlg::AddVersionMenuItem() {
     wchar_t* text = nullptr;
-    int length = ::LoadStringW(TonekitModule(), IDS_VERSION_MENU, reinterpret_cast<LPWSTR>(&text), 0);
+    int length =
+        ::LoadStringW(TonekitModule(), IDS_VERSION_MENU, reinterpret_cast<LPWSTR>(&text), 0);
     HMENU menu = ::GetSystemMenu(m_hWnd, FALSE);
     if (length <= 0 || !menu)
         return;
@@ -104,8 +106,10 @@ void CKeyCustomDlg::OnCommand(int id, int code) {
 }
 
 bool CKeyCustomDlg::OnMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
-    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) >= IDM_VERSION_FIRST && (wParam & 0xFFF0) <= IDM_VERSION_LAST) {
-        ::DialogBoxParamW(TonekitModule(), MAKEINTRESOURCEW(IDD_TONEKIT_VERSION), m_hWnd, VersionDialogProc, 0);
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) >= IDM_VERSION_FIRST &&
+        (wParam & 0xFFF0) <= IDM_VERSION_LAST) {
+        ::DialogBoxParamW(TonekitModule(), MAKEINTRESOURCEW(IDD_TONEKIT_VERSION), m_hWnd,
+                          VersionDialogProc, 0);
         result = 0;
         return true;
     }
@@ -120,8 +124,9 @@ void CKeyCustomDlg::SelectState(int state) {
     ::SendMessageW(Item(IDC_ASSIGNED_KEYS), LB_RESETCONTENT, 0, 0);
     ::SendMessageW(Item(IDC_KEY_CHOOSER), CB_RESETCONTENT, 0, 0);
     for (int row = 0; row < VisibleFunctionCount(state); ++row)
-        AddString(functions, LB_ADDSTRING,
-                  FunctionRowText(FunctionName(state, row), m_table.Slot(state, SlotOfRow(state, row))));
+        AddString(
+            functions, LB_ADDSTRING,
+            FunctionRowText(FunctionName(state, row), m_table.Slot(state, SlotOfRow(state, row))));
 }
 
 void CKeyCustomDlg::SelectFunction(int row) {
@@ -150,7 +155,8 @@ void CKeyCustomDlg::SelectAssignedKey(int position) {
     m_ctrl = HasCtrl(key);
     ::CheckDlgButton(m_hWnd, IDC_SHIFT, m_shift ? BST_CHECKED : BST_UNCHECKED);
     ::CheckDlgButton(m_hWnd, IDC_CTRL, m_ctrl ? BST_CHECKED : BST_UNCHECKED);
-    ::SendMessageW(Item(IDC_KEY_CHOOSER), CB_SETCURSEL, WPARAM(ChooserPositionOfCode(KeyCodeOf(key))), 0);
+    ::SendMessageW(Item(IDC_KEY_CHOOSER), CB_SETCURSEL,
+                   WPARAM(ChooserPositionOfCode(KeyCodeOf(key))), 0);
 }
 
 uint8_t CKeyCustomDlg::ChosenKeyByte() const {
@@ -212,9 +218,10 @@ void CKeyCustomDlg::RefreshFunction() {
     HWND functions = Item(IDC_FUNCTION_LIST);
     int row = m_function;
     ::SendMessageW(functions, LB_DELETESTRING, WPARAM(row), 0);
-    ::SendMessageW(functions, LB_INSERTSTRING, WPARAM(row),
-                   reinterpret_cast<LPARAM>(
-                       WideOf932(FunctionRowText(FunctionName(m_state, row), SelectedSlotValue())).c_str()));
+    ::SendMessageW(
+        functions, LB_INSERTSTRING, WPARAM(row),
+        reinterpret_cast<LPARAM>(
+            WideOf932(FunctionRowText(FunctionName(m_state, row), SelectedSlotValue())).c_str()));
     ::SendMessageW(functions, LB_SETCURSEL, WPARAM(row), 0);
     HWND assigned = Item(IDC_ASSIGNED_KEYS);
     ::SendMessageW(assigned, LB_RESETCONTENT, 0, 0);

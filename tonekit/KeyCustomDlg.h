@@ -41,7 +41,7 @@ private:
     std::string m_tablePath;
     KeyTable m_table;
     int m_state = -1;
-    int m_function = -1;  // row of the function list
+    int m_function = -1; // row of the function list
     bool m_shift = false;
     bool m_ctrl = false;
     HFONT m_listFont = nullptr;

@@ -27,7 +27,8 @@ CKeyLayoutDlg::~CKeyLayoutDlg() {
 }
 
 bool CKeyLayoutDlg::OnInitDialog() {
-    m_picture = m_kind == LayoutKind::DoublePinyin ? DoublePinyinPicture(m_keys) : FiveStrokePicture();
+    m_picture =
+        m_kind == LayoutKind::DoublePinyin ? DoublePinyinPicture(m_keys) : FiveStrokePicture();
     CreateFonts();
     m_darkShadowPen = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_3DDKSHADOW));
     m_shadowPen = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_3DSHADOW));
@@ -54,8 +55,9 @@ void CKeyLayoutDlg::CreateFonts() {
     ::GetTextMetricsW(dc, &metrics);
     ::ReleaseDC(m_hWnd, dc);
     int height = metrics.tmHeight;
-    m_textFont = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"ＭＳ ゴシック");
+    m_textFont = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               FIXED_PITCH | FF_MODERN, L"ＭＳ ゴシック");
     m_chineseFont = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                   FIXED_PITCH | FF_MODERN, L"ＧＢ 中国ゴシック");
@@ -84,7 +86,8 @@ void CKeyLayoutDlg::OnPaint() {
 }
 
 void CKeyLayoutDlg::DrawKey(HDC dc, const PictureKey& key) {
-    int left = key.left, top = key.top, right = key.left + key.width - 1, bottom = key.top + key.height - 1;
+    int left = key.left, top = key.top, right = key.left + key.width - 1,
+        bottom = key.top + key.height - 1;
     RECT face = {left + 2, top + 2, right - 1, bottom - 1};
     ::FillRect(dc, &face, m_faceBrush);
     // A raised box: light edges top and left, shadows bottom and right, two pixels each.
@@ -112,7 +115,8 @@ void CKeyLayoutDlg::DrawKey(HDC dc, const PictureKey& key) {
         ::SelectObject(dc, oldFont);
 }
 
-void CKeyLayoutDlg::DrawShadowedText(HDC dc, int x, int y, const std::string& text, COLORREF shadow) {
+void CKeyLayoutDlg::DrawShadowedText(HDC dc, int x, int y, const std::string& text,
+                                     COLORREF shadow) {
     ::SetTextColor(dc, shadow);
     ::TextOutA(dc, x + 1, y + 1, text.c_str(), int(text.size()));
     ::SetTextColor(dc, RGB(0, 0, 0));

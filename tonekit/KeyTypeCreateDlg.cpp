@@ -30,8 +30,10 @@ CKeyTypeCreateDlg::CKeyTypeCreateDlg(HWND owner, const std::string& sourcePath)
 
 bool CKeyTypeCreateDlg::OnInitDialog() {
     SetSource(m_sourcePath);
-    HANDLE icon = ::LoadImageW(TonekitModule(), MAKEINTRESOURCEW(IDI_BROWSE), IMAGE_ICON, 16, 16, 0);
-    ::SendMessageW(Item(IDC_BROWSE_SOURCE), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+    HANDLE icon =
+        ::LoadImageW(TonekitModule(), MAKEINTRESOURCEW(IDI_BROWSE), IMAGE_ICON, 16, 16, 0);
+    ::SendMessageW(Item(IDC_BROWSE_SOURCE), BM_SETIMAGE, IMAGE_ICON,
+                   reinterpret_cast<LPARAM>(icon));
     ::SendMessageW(Item(IDC_NEW_TYPE_NAME), EM_LIMITTEXT, kLongestName, 0);
     return true;
 }
@@ -57,7 +59,8 @@ void CKeyTypeCreateDlg::BrowseForSource() {
     std::wstring initial = WideOf932(m_source.name + m_source.extension);
     initial.copy(file.data(), file.size() - 1);
     std::wstring folder = WideOf932(m_source.drive + m_source.folder);
-    std::wstring extension = WideOf932(m_source.extension.empty() ? "" : m_source.extension.substr(1));
+    std::wstring extension =
+        WideOf932(m_source.extension.empty() ? "" : m_source.extension.substr(1));
     OPENFILENAMEW dialog = {sizeof dialog};
     dialog.hwndOwner = m_hWnd;
     dialog.lpstrFilter = filter.c_str();
@@ -73,7 +76,8 @@ void CKeyTypeCreateDlg::BrowseForSource() {
 void CKeyTypeCreateDlg::Warn(const char* text) {
     // These messages sound the asterisk, not the exclamation of their icon.
     ::MessageBeep(MB_ICONASTERISK);
-    ::MessageBoxW(m_hWnd, WideOf932(text).c_str(), WideOf932(kCaption).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBoxW(m_hWnd, WideOf932(text).c_str(), WideOf932(kCaption).c_str(),
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CKeyTypeCreateDlg::OnOK() {
@@ -91,8 +95,8 @@ void CKeyTypeCreateDlg::OnOK() {
     std::wstring target = WideOf932(newPath);
     if (FileExists(target))
         return Warn("新規作成のファイル名がすでに存在します");
-    if (::MessageBoxW(m_hWnd, WideOf932("新しい入力タイプを作成します").c_str(), WideOf932(kCaption).c_str(),
-                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (::MessageBoxW(m_hWnd, WideOf932("新しい入力タイプを作成します").c_str(),
+                      WideOf932(kCaption).c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     if (!CopyToNewTable(WideOf932(m_sourcePath), target))
         return Warn("新しい入力タイプを作成できません");

@@ -15,7 +15,8 @@ HINSTANCE TonekitModule() {
 std::wstring WideOf932(const std::string& text) {
     if (text.empty())
         return std::wstring();
-    int length = ::MultiByteToWideChar(kTonekitCodePage, 0, text.data(), int(text.size()), nullptr, 0);
+    int length =
+        ::MultiByteToWideChar(kTonekitCodePage, 0, text.data(), int(text.size()), nullptr, 0);
     std::wstring wide(size_t(length), L'\0');
     ::MultiByteToWideChar(kTonekitCodePage, 0, text.data(), int(text.size()), wide.data(), length);
     return wide;
@@ -24,8 +25,8 @@ std::wstring WideOf932(const std::string& text) {
 std::string NarrowOf932(const std::wstring& text) {
     if (text.empty())
         return std::string();
-    int length = ::WideCharToMultiByte(kTonekitCodePage, 0, text.data(), int(text.size()), nullptr, 0,
-                                       nullptr, nullptr);
+    int length = ::WideCharToMultiByte(kTonekitCodePage, 0, text.data(), int(text.size()), nullptr,
+                                       0, nullptr, nullptr);
     std::string narrow(size_t(length), '\0');
     ::WideCharToMultiByte(kTonekitCodePage, 0, text.data(), int(text.size()), narrow.data(), length,
                           nullptr, nullptr);
@@ -36,7 +37,8 @@ int ShowMessage(HWND owner, const std::string& text, const char* caption, UINT t
     if (type & MB_ICONMASK)
         ::MessageBeep(type & MB_ICONMASK);
     std::wstring wideCaption = caption ? WideOf932(caption) : std::wstring();
-    return ::MessageBoxW(owner, WideOf932(text).c_str(), caption ? wideCaption.c_str() : nullptr, type);
+    return ::MessageBoxW(owner, WideOf932(text).c_str(), caption ? wideCaption.c_str() : nullptr,
+                         type);
 }
 
 INT_PTR CModalDialog::DoModal() {

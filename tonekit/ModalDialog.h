@@ -16,6 +16,8 @@ std::string NarrowOf932(const std::wstring& text);
 // the system's own.
 int ShowMessage(HWND owner, const std::string& text, const char* caption, UINT type);
 
+// Not the framework's CDialog: that one loads its templates from the program and belongs to the
+// editor's application object, and a library loaded by another program has neither.
 class CModalDialog {
 public:
     CModalDialog(UINT templateId, HWND owner) : m_templateId(templateId), m_owner(owner) {}

@@ -27,8 +27,9 @@ void DrawSoupinKey(const DRAWITEMSTRUCT& item, char character, const SoupinKey& 
         RECT face = {frame.left + 2, frame.top + 2, frame.right - 3, frame.bottom - 3};
         ::FillRect(dc, &face, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     }
-    FontHolder font(::CreateFontW(16, 0, 10, 10, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
+    FontHolder font(::CreateFontW(16, 0, 10, 10, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  DEFAULT_PITCH | FF_SWISS, L"Arial"));
     HGDIOBJ oldFont = ::SelectObject(dc, font.font);
     int oldMode = ::SetBkMode(dc, TRANSPARENT);
 

@@ -16,7 +16,8 @@ LRESULT Send(HWND control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 }
 
 int AddEntry(HWND chooser, const char* spelling, int value) {
-    int position = int(Send(chooser, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOf932(spelling).c_str())));
+    int position =
+        int(Send(chooser, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOf932(spelling).c_str())));
     Send(chooser, CB_SETITEMDATA, WPARAM(position), LPARAM(value));
     return position;
 }
@@ -85,7 +86,8 @@ bool CSoupinKeyDlg::OnMessage(UINT message, WPARAM, LPARAM lParam, INT_PTR& resu
     int row = int(item.CtlID) - IDC_FIRST_SOUPIN_KEY;
     if (row < 0 || row >= kSoupinKeyCount)
         return false;
-    DrawSoupinKey(item, kSoupinKeyCharacters[row], m_keys[row], row == m_selectedRow, m_conflicts[row]);
+    DrawSoupinKey(item, kSoupinKeyCharacters[row], m_keys[row], row == m_selectedRow,
+                  m_conflicts[row]);
     result = TRUE;
     return true;
 }
@@ -132,23 +134,23 @@ void CSoupinKeyDlg::SelectSecondFinal(int final) {
     Send(chooser, CB_SETCURSEL, WPARAM(found));
 }
 
+int CSoupinKeyDlg::ChosenIndex(int chooserId) const {
+    int position = int(Send(Item(chooserId), CB_GETCURSEL));
+    return position < 0 ? -1 : int(Send(Item(chooserId), CB_GETITEMDATA, WPARAM(position)));
+}
+
 void CSoupinKeyDlg::ChooseInitial() {
-    if (m_selectedRow < 0 || CarriesFinalsOnly(m_selectedRow))
+    int initial = ChosenIndex(IDC_INITIAL);
+    if (m_selectedRow < 0 || CarriesFinalsOnly(m_selectedRow) || initial < 0)
         return;
-    int position = int(Send(Item(IDC_INITIAL), CB_GETCURSEL));
-    if (position < 0)
-        return;
-    m_keys[m_selectedRow].initial = uint8_t(Send(Item(IDC_INITIAL), CB_GETITEMDATA, WPARAM(position)));
+    m_keys[m_selectedRow].initial = uint8_t(initial);
     KeyChanged(m_selectedRow);
 }
 
 void CSoupinKeyDlg::ChooseFirstFinal() {
-    if (m_selectedRow < 0)
+    int final = ChosenIndex(IDC_FIRST_FINAL);
+    if (m_selectedRow < 0 || final < 0)
         return;
-    int position = int(Send(Item(IDC_FIRST_FINAL), CB_GETCURSEL));
-    if (position < 0)
-        return;
-    int final = int(Send(Item(IDC_FIRST_FINAL), CB_GETITEMDATA, WPARAM(position)));
     RebuildSecondFinals(final);
     Send(Item(IDC_SECOND_FINAL), CB_SETCURSEL, 0);
     m_keys[m_selectedRow].secondFinal = 0;
@@ -157,12 +159,10 @@ void CSoupinKeyDlg::ChooseFirstFinal() {
 }
 
 void CSoupinKeyDlg::ChooseSecondFinal() {
-    if (m_selectedRow < 0)
+    int final = ChosenIndex(IDC_SECOND_FINAL);
+    if (m_selectedRow < 0 || final < 0)
         return;
-    int position = int(Send(Item(IDC_SECOND_FINAL), CB_GETCURSEL));
-    if (position < 0)
-        return;
-    m_keys[m_selectedRow].secondFinal = uint8_t(Send(Item(IDC_SECOND_FINAL), CB_GETITEMDATA, WPARAM(position)));
+    m_keys[m_selectedRow].secondFinal = uint8_t(final);
     KeyChanged(m_selectedRow);
 }
 
@@ -175,10 +175,8 @@ void CSoupinKeyDlg::LoadPreset(const SoupinKeys& preset) {
     m_keys = preset;
     ReleaseAllKeys();
     EnableChoosers(false);
-    for (int row = 0; row < kSoupinKeyCount; ++row) {
-        m_conflicts[row] = IsAmbiguous(m_keys[row]);
-        ::InvalidateRect(Item(IdOfRow(row)), nullptr, FALSE);
-    }
+    for (int row = 0; row < kSoupinKeyCount; ++row)
+        KeyChanged(row);
 }
 
 void CSoupinKeyDlg::OnOK() {

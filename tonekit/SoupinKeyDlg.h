@@ -26,6 +26,8 @@ private:
     void SelectKey(int row);
     void RebuildSecondFinals(int firstFinal);
     void SelectSecondFinal(int final);
+    // The list index that the chooser's entry stands for, -1 with none chosen.
+    int ChosenIndex(int chooserId) const;
     void ChooseInitial();
     void ChooseFirstFinal();
     void ChooseSecondFinal();

@@ -54,7 +54,8 @@ TableRead ReadTableFile(const std::wstring& path, TableBytes& contents) {
     DWORD total = 0;
     while (total < contents.size()) {
         DWORD read = 0;
-        if (!::ReadFile(file.get(), contents.data() + total, DWORD(contents.size() - total), &read, nullptr))
+        if (!::ReadFile(file.get(), contents.data() + total, DWORD(contents.size() - total), &read,
+                        nullptr))
             return contents.clear(), TableRead::Unreadable;
         if (read == 0)
             break;
@@ -78,18 +79,20 @@ TableWrite ReplaceTableFile(const std::wstring& path, const TableBytes& contents
         FileHandle file = OpenFile(temporary, GENERIC_WRITE, TRUNCATE_EXISTING);
         written = file && WriteAll(file.get(), contents);
     }
-    if (written && ::MoveFileExW(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (written &&
+        ::MoveFileExW(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return TableWrite::Written;
     ::DeleteFileW(temporary);
     return failure;
 }
 
-TableForEditing LoadTableForEditing(HWND owner, const std::string& path, TableKind kind, const char* caption) {
+TableForEditing LoadTableForEditing(HWND owner, const std::string& path, TableKind kind,
+                                    const char* caption) {
     TableForEditing table;
     TableRead read = ReadTableFile(WideOf932(path), table.file);
     if (read == TableRead::TooLarge) {
-        ShowMessage(owner, "このファイルはテーブルファイルではありません（大きすぎます）。", caption,
-                    MB_OK | MB_ICONEXCLAMATION);
+        ShowMessage(owner, "このファイルはテーブルファイルではありません（大きすぎます）。",
+                    caption, MB_OK | MB_ICONEXCLAMATION);
         return table;
     }
     table.existed = read == TableRead::Read;
@@ -97,13 +100,15 @@ TableForEditing LoadTableForEditing(HWND owner, const std::string& path, TableKi
         switch (InspectTableFile(table.file, kind)) {
         case TableFileState::OtherKind:
             ShowMessage(owner,
-                        kind == TableKind::Keys ? "このファイルは双ピンテーブルです。入力タイプとしては開けません。"
-                                                : "このファイルは入力タイプです。双ピンテーブルとしては開けません。",
+                        kind == TableKind::Keys
+                            ? "このファイルは双ピンテーブルです。入力タイプとしては開けません。"
+                            : "このファイルは入力タイプです。双ピンテーブルとしては開けません。",
                         caption, MB_OK | MB_ICONEXCLAMATION);
             return table;
         case TableFileState::Truncated:
-            ShowMessage(owner, "テーブルファイルが途中で切れています。読めない部分は空として扱います。", caption,
-                        MB_OK | MB_ICONEXCLAMATION);
+            ShowMessage(owner,
+                        "テーブルファイルが途中で切れています。読めない部分は空として扱います。",
+                        caption, MB_OK | MB_ICONEXCLAMATION);
             break;
         default:
             break;

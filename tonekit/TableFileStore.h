@@ -22,12 +22,13 @@ bool FileExists(const std::wstring& path);
 
 // What a dialog does with a table: the payload it edits, with the messages for bad tables.
 struct TableForEditing {
-    bool usable = false;       // false: the dialog must not open
-    bool existed = false;      // the file was there and read
-    TableBytes file;           // its contents when it existed
+    bool usable = false;  // false: the dialog must not open
+    bool existed = false; // the file was there and read
+    TableBytes file;      // its contents when it existed
     TableBytes payload;
 };
-TableForEditing LoadTableForEditing(HWND owner, const std::string& path, TableKind kind, const char* caption);
+TableForEditing LoadTableForEditing(HWND owner, const std::string& path, TableKind kind,
+                                    const char* caption);
 
 // Writes the payload into the table (creating it when missing); false, after a message, when
 // the table keeps its old contents.

@@ -15,8 +15,8 @@ constexpr int kDialogCancel = IDCANCEL;
 // The input method's profile names its double-pinyin table.
 std::string SoupinTablePathOfInputMethod() {
     char path[MAX_PATH] = {};
-    ::GetPrivateProfileStringA("DicEnv", "SoupinKeyPathName", "\\HanvellV3\\Soupin.stb", path, MAX_PATH,
-                               "PYINPUT3.INI");
+    ::GetPrivateProfileStringA("DicEnv", "SoupinKeyPathName", "\\HanvellV3\\Soupin.stb", path,
+                               MAX_PATH, "PYINPUT3.INI");
     return path;
 }
 
@@ -29,34 +29,30 @@ template <typename Body> int Guarded(Body body) {
     }
 }
 
-bool IsPath(const char* path) {
-    return path && *path;
+// The table read (after any message about it), then its dialog; Cancel when it must not open.
+template <typename Dialog, typename Values>
+int EditTable(HWND owner, const char* path, TableKind kind, Values (*valuesOf)(const TableBytes&)) {
+    if (!path || !*path)
+        return kDialogCancel;
+    TableForEditing table = LoadTableForEditing(owner, path, kind, Dialog::kCaption);
+    if (!table.usable)
+        return kDialogCancel;
+    Dialog dialog(owner, path, valuesOf(table.payload));
+    return int(dialog.DoModal());
 }
 
 } // namespace
 
 extern "C" int TONEKIT_CALL Tonekittom(HWND owner, const char* keyTablePath, int32_t) {
     return Guarded([&] {
-        if (!IsPath(keyTablePath))
-            return kDialogCancel;
-        TableForEditing table = LoadTableForEditing(owner, keyTablePath, TableKind::Keys, CKeyCustomDlg::kCaption);
-        if (!table.usable)
-            return kDialogCancel;
-        CKeyCustomDlg dialog(owner, keyTablePath, KeySlotsFromPayload(table.payload));
-        return int(dialog.DoModal());
+        return EditTable<CKeyCustomDlg>(owner, keyTablePath, TableKind::Keys, KeySlotsFromPayload);
     });
 }
 
 extern "C" int TONEKIT_CALL GBSoupinKeyCustom(HWND owner, const char* soupinTablePath) {
     return Guarded([&] {
-        if (!IsPath(soupinTablePath))
-            return kDialogCancel;
-        TableForEditing table =
-            LoadTableForEditing(owner, soupinTablePath, TableKind::Soupin, CSoupinKeyDlg::kCaption);
-        if (!table.usable)
-            return kDialogCancel;
-        CSoupinKeyDlg dialog(owner, soupinTablePath, SoupinKeysFromPayload(table.payload));
-        return int(dialog.DoModal());
+        return EditTable<CSoupinKeyDlg>(owner, soupinTablePath, TableKind::Soupin,
+                                        SoupinKeysFromPayload);
     });
 }
 

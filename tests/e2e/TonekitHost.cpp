@@ -3,7 +3,6 @@
 
 #include "TopWindows.h"
 
-
 namespace {
 
 std::wstring HostPath() {
@@ -40,7 +39,8 @@ std::wstring ClassName(HWND hwnd) {
 TonekitHost::TonekitHost(const std::wstring& function, const std::wstring& argument) {
     std::wstring commandLine = L"\"" + HostPath() + L"\" " + function + L" \"" + argument + L"\"";
     STARTUPINFOW si = {sizeof si};
-    ::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &m_process);
+    ::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                     &m_process);
 }
 
 TonekitHost::~TonekitHost() {
@@ -91,53 +91,57 @@ std::wstring MessageBoxText(HWND box) {
 }
 
 void AnswerBox(HWND box, int button) {
-    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, button)));
+    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(box, button)));
     for (int i = 0; i < 400 && ::IsWindow(box); ++i)
         ::Sleep(25);
 }
 
 void Click(HWND dialog, int id) {
-    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
 void Press(HWND dialog, int id) {
-    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
 void ChooseComboItem(HWND dialog, int id, int item) {
     HWND combo = ::GetDlgItem(dialog, id);
     ::SendMessageW(combo, CB_SETCURSEL, WPARAM(item), 0);
-    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(combo));
 }
 
 void ChooseListItem(HWND dialog, int id, int item) {
     HWND list = ::GetDlgItem(dialog, id);
     ::SendMessageW(list, LB_SETCURSEL, WPARAM(item), 0);
-    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
 }
 
-std::vector<std::wstring> ComboItems(HWND dialog, int id) {
-    HWND combo = ::GetDlgItem(dialog, id);
+namespace {
+
+std::vector<std::wstring> ItemsOf(HWND control, UINT countMessage, UINT textMessage) {
     std::vector<std::wstring> items;
-    int count = int(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    int count = int(::SendMessageW(control, countMessage, 0, 0));
     for (int i = 0; i < count; ++i) {
-        wchar_t text[256] = {};
-        ::SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text));
+        wchar_t text[512] = {};
+        ::SendMessageW(control, textMessage, WPARAM(i), reinterpret_cast<LPARAM>(text));
         items.push_back(text);
     }
     return items;
+}
+
+} // namespace
+
+std::vector<std::wstring> ComboItems(HWND dialog, int id) {
+    return ItemsOf(::GetDlgItem(dialog, id), CB_GETCOUNT, CB_GETLBTEXT);
 }
 
 std::vector<std::wstring> ListItems(HWND dialog, int id) {
-    HWND list = ::GetDlgItem(dialog, id);
-    std::vector<std::wstring> items;
-    int count = int(::SendMessageW(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        wchar_t text[512] = {};
-        ::SendMessageW(list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text));
-        items.push_back(text);
-    }
-    return items;
+    return ItemsOf(::GetDlgItem(dialog, id), LB_GETCOUNT, LB_GETTEXT);
 }
 
 TableFolder::TableFolder() {
@@ -164,7 +168,8 @@ TableFolder::~TableFolder() {
 
 std::vector<uint8_t> TableFolder::Read(const std::wstring& path) {
     std::vector<uint8_t> bytes;
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return bytes;
     bytes.resize(::GetFileSize(file, nullptr));
@@ -184,6 +189,6 @@ void TableFolder::Write(const std::wstring& path, const std::vector<uint8_t>& by
 
 uint32_t SlotAt(const std::vector<uint8_t>& file, int state, int slot) {
     size_t offset = 517 + 4 * size_t(state * 30 + slot);
-    return uint32_t(file.at(offset)) | uint32_t(file.at(offset + 1)) << 8 | uint32_t(file.at(offset + 2)) << 16 |
-           uint32_t(file.at(offset + 3)) << 24;
+    return uint32_t(file.at(offset)) | uint32_t(file.at(offset + 1)) << 8 |
+           uint32_t(file.at(offset + 2)) << 16 | uint32_t(file.at(offset + 3)) << 24;
 }

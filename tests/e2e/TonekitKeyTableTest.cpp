@@ -21,7 +21,8 @@ std::wstring ItemText(HWND dialog, int id) {
 
 void SetCheck(HWND dialog, int id, bool on) {
     ::SendMessageW(::GetDlgItem(dialog, id), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
 // Clicks the button and expects the dialog's refusal with the text.
@@ -43,7 +44,8 @@ void AddKey(HWND dialog, int functionRow, int chooserPosition, bool shift) {
     Press(dialog, kAdd);
 }
 
-TableBytes KeyTableWith(std::initializer_list<std::pair<int, uint32_t>> slots, const TableBytes& base) {
+TableBytes KeyTableWith(std::initializer_list<std::pair<int, uint32_t>> slots,
+                        const TableBytes& base) {
     TableBytes file = base;
     for (auto [index, value] : slots)
         for (int i = 0; i < 4; ++i)
@@ -59,7 +61,7 @@ bool Contains(const std::wstring& text, const std::wstring& part) {
 
 TEST(TonekitKeyTable, ANewTableHoldsTheAddedKeysBehindTheListedHeader) {
     TableFolder folder;
-    std::wstring path = folder.Path(L"ソフト入力.ktb");  // ソ has the trail byte 0x5C
+    std::wstring path = folder.Path(L"ソフト入力.ktb"); // ソ has the trail byte 0x5C
     {
         TonekitHost host(L"Tonekittom", path);
         HWND dialog = host.WaitForDialog(kCaption);
@@ -82,14 +84,15 @@ TEST(TonekitKeyTable, ANewTableHoldsTheAddedKeysBehindTheListedHeader) {
         EXPECT_EQ(ListItems(dialog, kAssigned), std::vector<std::wstring>{L"Shift+Enter"});
         EXPECT_TRUE(Contains(ListItems(dialog, kFunctions)[1], L"|Shift+Enter"));
         EXPECT_EQ(::SendMessageW(::GetDlgItem(dialog, kFunctions), LB_GETCURSEL, 0, 0), 1);
-        AddKey(dialog, 2, kEnterInChooser, false);  // plain Enter is another key
+        AddKey(dialog, 2, kEnterInChooser, false); // plain Enter is another key
         ChooseListItem(dialog, kFunctions, 3);
         ChooseComboItem(dialog, kKeys, kEnterInChooser);
         ExpectRefusal(dialog, kAdd, L"このキーの割り当ては他で使用されています");
         Click(dialog, IDOK);
         EXPECT_EQ(host.WaitForExit(), 1u);
     }
-    TableBytes expected = KeyTableWith({{1, 0x01430000}, {2, 0x01030000}}, NewTableFile(TableKind::Keys));
+    TableBytes expected =
+        KeyTableWith({{1, 0x01430000}, {2, 0x01030000}}, NewTableFile(TableKind::Keys));
     EXPECT_EQ(TableFolder::Read(path), expected);
 
     TonekitHost again(L"Tonekittom", path);
@@ -108,7 +111,7 @@ TEST(TonekitKeyTable, StateThreeSkipsSlotTwentyAndASaveKeepsTheForeignHeader) {
     std::wstring path = folder.Path(L"mine.ktb");
     TableBytes original(1024);
     for (size_t i = 0; i < 517; ++i)
-        original[i] = uint8_t(i * 13 + 1);  // neither "HEAD " nor a tag: never checked
+        original[i] = uint8_t(i * 13 + 1); // neither "HEAD " nor a tag: never checked
     original = KeyTableWith({{3 * 30 + 20, 0x01140000}, {3 * 30 + 21, 0x01030000}}, original);
     TableFolder::Write(path, original);
     {
@@ -149,7 +152,8 @@ TEST(TonekitKeyTable, AFourthKeyIsRefusedAndDeletingMovesTheLaterKeysForward) {
     HWND dialog = host.WaitForDialog(kCaption);
     ASSERT_NE(dialog, nullptr);
     ChooseListItem(dialog, kFunctions, 0);
-    EXPECT_EQ(ListItems(dialog, kAssigned), (std::vector<std::wstring>{L"Enter", L"Space", L"Esc"}));
+    EXPECT_EQ(ListItems(dialog, kAssigned),
+              (std::vector<std::wstring>{L"Enter", L"Space", L"Esc"}));
     ChooseComboItem(dialog, kKeys, kF4InChooser);
     ExpectRefusal(dialog, kAdd, L"登録できるキーは３つまでです");
     ExpectRefusal(dialog, kChange, L"変更の対象のキーが選択されていません");
@@ -186,8 +190,10 @@ TEST(TonekitKeyTable, TablesThatAreNotKeyTablesAreRefusedWithAMessage) {
         TableBytes file;
         const wchar_t* message;
     } cases[] = {
-        {NewTableFile(TableKind::Soupin), L"このファイルは双ピンテーブルです。入力タイプとしては開けません。"},
-        {TableBytes(kLargestTableFile + 1, 0), L"このファイルはテーブルファイルではありません（大きすぎます）。"},
+        {NewTableFile(TableKind::Soupin),
+         L"このファイルは双ピンテーブルです。入力タイプとしては開けません。"},
+        {TableBytes(kLargestTableFile + 1, 0),
+         L"このファイルはテーブルファイルではありません（大きすぎます）。"},
     };
     TableFolder folder;
     std::wstring path = folder.Path(L"other.ktb");
@@ -212,7 +218,8 @@ TEST(TonekitKeyTable, AShortTableIsReportedThenEditedAndCompleted) {
     TonekitHost host(L"Tonekittom", path);
     HWND box = host.WaitForDialog(kCaption);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), L"テーブルファイルが途中で切れています。読めない部分は空として扱います。");
+    EXPECT_EQ(MessageBoxText(box),
+              L"テーブルファイルが途中で切れています。読めない部分は空として扱います。");
     AnswerBox(box, IDOK);
     HWND dialog = host.WaitForDialog(kCaption);
     ASSERT_NE(dialog, nullptr);

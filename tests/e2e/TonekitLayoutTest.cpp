@@ -1,4 +1,5 @@
-// The layout display driven through tonekithost: its size per kind, the table it shows, its closing.
+// The layout display driven through tonekithost: its size per kind, the table it shows, its
+// closing.
 #include "TonekitHost.h"
 
 #include "TableFile.h"
@@ -41,7 +42,8 @@ public:
         wchar_t folder[MAX_PATH] = {};
         ::GetWindowsDirectoryW(folder, MAX_PATH);
         m_path = std::wstring(folder) + L"\\PYINPUT3.INI";
-        ::WritePrivateProfileStringW(L"DicEnv", L"SoupinKeyPathName", soupinTable.c_str(), m_path.c_str());
+        ::WritePrivateProfileStringW(L"DicEnv", L"SoupinKeyPathName", soupinTable.c_str(),
+                                     m_path.c_str());
     }
     ~InputMethodProfile() { ::DeleteFileW(m_path.c_str()); }
 
@@ -57,7 +59,8 @@ int DarkPixelsInKey(HWND display, RECT key) {
     for (LONG y = key.top + 12; y < key.bottom - 3; ++y)
         for (LONG x = key.left + 12; x < key.right - 3; ++x) {
             COLORREF pixel = ::GetPixel(dc, x, y);
-            if (pixel != CLR_INVALID && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 300)
+            if (pixel != CLR_INVALID &&
+                GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 300)
                 ++dark;
         }
     ::ReleaseDC(display, dc);
@@ -70,7 +73,7 @@ TEST(TonekitLayout, TheDoublePinyinLayoutShowsTheTableThatTheProfileNames) {
     TableFolder folder;
     std::wstring table = folder.Path(L"Soupin.stb");
     TableBytes file = NewTableFile(TableKind::Soupin);
-    file[517 + 0] = 23;  // A: zh
+    file[517 + 0] = 23; // A: zh
     TableFolder::Write(table, file);
     // Key "A" of the initials' keyboard: the second row, indented half a key.
     const RECT keyA = {10 + 21, 30 + 50, 10 + 21 + 42, 30 + 100};

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kKPreset = 1001, kFirstKey = 1014, kInitial = 1045, kFirstFinal = 1050, kSecondFinal = 1051;
+constexpr int kKPreset = 1001, kFirstKey = 1014, kInitial = 1045, kFirstFinal = 1050,
+              kSecondFinal = 1051;
 const wchar_t kCaption[] = L"双ピンキー設定";
 constexpr uint8_t kA = 1, kAi = 2, kE = 6, kI = 11, kIa = 12, kUa = 26, kB = 1;
 
@@ -44,12 +45,12 @@ TEST(TonekitSoupin, ChosenFinalsAreSavedAndConflictingOnesNeverOffered) {
         EXPECT_EQ(ComboItems(dialog, kFirstFinal).size(), 37u);
 
         Press(dialog, KeyId(';'));
-        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, kInitial)));  // finals only
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, kInitial))); // finals only
         EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(dialog, kFirstFinal)));
 
         Press(dialog, KeyId('B'));
         EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(dialog, kInitial)));
-        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, kSecondFinal)));  // no first final yet
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, kSecondFinal))); // no first final yet
         ChooseComboItem(dialog, kInitial, kB);
         ChooseComboItem(dialog, kFirstFinal, kIa);
         std::vector<std::wstring> seconds = ComboItems(dialog, kSecondFinal);
@@ -114,7 +115,7 @@ TEST(TonekitSoupin, AnAmbiguousKeyHoldsOKUntilItIsChanged) {
 TEST(TonekitSoupin, ThePresetReplacesEveryKey) {
     TableFolder folder;
     std::wstring path = folder.Path(L"preset.stb");
-    TableBytes original(1024, 0x07);  // a header of another writer, kept as it is
+    TableBytes original(1024, 0x07); // a header of another writer, kept as it is
     TableFolder::Write(path, original);
     TonekitHost host(L"GBSoupinKeyCustom", path);
     HWND dialog = host.WaitForDialog(kCaption);
@@ -126,9 +127,11 @@ TEST(TonekitSoupin, ThePresetReplacesEveryKey) {
     EXPECT_EQ(host.WaitForExit(), 1u);
     TableBytes saved = TableFolder::Read(path);
     ASSERT_EQ(saved.size(), 1024u);
-    EXPECT_TRUE(std::all_of(saved.begin(), saved.begin() + 517, [](uint8_t b) { return b == 0x07; }));
-    EXPECT_EQ(saved[RowOffset('A')], 23);  // zh
+    EXPECT_TRUE(
+        std::all_of(saved.begin(), saved.begin() + 517, [](uint8_t b) { return b == 0x07; }));
+    EXPECT_EQ(saved[RowOffset('A')], 23); // zh
     EXPECT_EQ(saved[RowOffset('A') + 1], kA);
-    EXPECT_EQ(TableBytes(saved.begin() + 517, saved.begin() + 607), PayloadOfSoupinKeys(KTypePreset()));
+    EXPECT_EQ(TableBytes(saved.begin() + 517, saved.begin() + 607),
+              PayloadOfSoupinKeys(KTypePreset()));
     EXPECT_TRUE(std::all_of(saved.begin() + 607, saved.end(), [](uint8_t b) { return b == 0x07; }));
 }

@@ -11,9 +11,15 @@ constexpr uint8_t kCtrlBit = 0x80;
 constexpr int kChooserKeyCount = 20;
 
 uint8_t MakeKeyByte(int keyCode, bool shift, bool ctrl);
-inline int KeyCodeOf(uint8_t keyByte) { return keyByte & kKeyCodeMask; }
-inline bool HasShift(uint8_t keyByte) { return (keyByte & kShiftBit) != 0; }
-inline bool HasCtrl(uint8_t keyByte) { return (keyByte & kCtrlBit) != 0; }
+inline int KeyCodeOf(uint8_t keyByte) {
+    return keyByte & kKeyCodeMask;
+}
+inline bool HasShift(uint8_t keyByte) {
+    return (keyByte & kShiftBit) != 0;
+}
+inline bool HasCtrl(uint8_t keyByte) {
+    return (keyByte & kCtrlBit) != 0;
+}
 
 // The name of a key code 1 to 20; null for any other code.
 const char* KeyCodeName(int keyCode);

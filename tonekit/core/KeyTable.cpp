@@ -10,7 +10,8 @@ KeySlots KeySlotsFromPayload(const TableBytes& payload) {
     KeySlots slots{};
     for (size_t i = 0; i < slots.size() && 4 * i + 3 < payload.size(); ++i) {
         const uint8_t* p = payload.data() + 4 * i;
-        slots[i] = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+        slots[i] =
+            uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
     }
     return slots;
 }
@@ -66,7 +67,7 @@ uint32_t& KeyTable::At(int state, int slot) {
 bool KeyTable::IsKeyInUse(int state, uint8_t keyByte) const {
     for (int slot = 0; slot < kSlotsPerState; ++slot) {
         if (state == 3 && slot == 20)
-            continue;  // never shown, so never a conflict the user could resolve
+            continue; // never shown, so never a conflict the user could resolve
         // All three bytes, assigned or not: the input method may read any of them.
         uint32_t value = Slot(state, slot);
         for (int shift = 0; shift <= 16; shift += 8)

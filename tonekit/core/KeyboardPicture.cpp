@@ -103,7 +103,8 @@ KeyboardPicture FiveStrokePicture() {
     KeyboardPicture picture;
     picture.chineseLabels = true;
     picture.titles.push_back({kMarginLeft, kTitleTop, "五筆字型キーボード配列"});
-    AddRows(picture, kMarginTop, kKeySize, kKeySize, FiveStrokeLabel, nullptr, PictureText{17, 17, {}});
+    AddRows(picture, kMarginTop, kKeySize, kKeySize, FiveStrokeLabel, nullptr,
+            PictureText{17, 17, {}});
     picture.clientWidth = kMarginLeft + kLongestRow * kKeySize + kMarginRight;
     picture.clientHeight = kMarginTop + 3 * kKeySize + kMarginBottom;
     return picture;

@@ -7,14 +7,14 @@
 
 namespace {
 
-const char* const kInitials[kInitialCount] = {"<なし>", "b", "c", "ch", "d", "f", "g", "h", "j",
-                                              "k",      "l", "m", "n",  "p", "q", "r", "s", "sh",
+const char* const kInitials[kInitialCount] = {"<なし>", "b", "c", "ch", "d", "f",  "g", "h", "j",
+                                              "k",      "l", "m", "n",  "p", "q",  "r", "s", "sh",
                                               "t",      "w", "x", "y",  "z", "zh", "`"};
 
 const char* const kFinals[kFinalCount] = {
-    "<なし>", "a",    "ai", "an", "ang", "ao",  "e",    "ei", "en", "eng", "er", "i",  "ia",
-    "ian",    "iang", "iao", "ie", "in", "ing", "iong", "iu", "ng", "o",   "ong", "ou", "u",
-    "ua",     "uai",  "uan", "uang", "ue", "ui", "un",  "uo",  "v",  "ve", "`"};
+    "<なし>", "a",    "ai",  "an",   "ang", "ao",  "e",    "ei", "en", "eng", "er",  "i",  "ia",
+    "ian",    "iang", "iao", "ie",   "in",  "ing", "iong", "iu", "ng", "o",   "ong", "ou", "u",
+    "ua",     "uai",  "uan", "uang", "ue",  "ui",  "un",   "uo", "v",  "ve",  "`"};
 
 // The valid finals of initials 1 to 24, as the syllables of Mandarin allow them.
 const char* const kSyllableFinals[kInitialCount - 1] = {
@@ -157,12 +157,14 @@ std::vector<int> SecondFinalCandidates(int firstFinal) {
 
 const SoupinKeys& KTypePreset() {
     static const char* const rows[kSoupinKeyCount][3] = {
-        {"zh", "a", ""},  {"b", "ua", "ia"}, {"c", "ui", "ue"},    {"d", "ao", ""},   {"", "e", ""},
-        {"f", "an", ""},  {"g", "ang", ""},  {"h", "iang", "uang"}, {"sh", "i", ""},   {"j", "ian", ""},
-        {"k", "iao", ""}, {"l", "in", "uai"}, {"m", "ie", ""},      {"n", "iu", ""},   {"`", "uo", "o"},
-        {"p", "ou", ""},  {"q", "ue", "ve"}, {"r", "en", ""},      {"s", "ai", ""},   {"t", "eng", ""},
-        {"ch", "u", ""},  {"", "v", ""},     {"w", "ei", ""},      {"x", "uan", ""},  {"y", "iong", "ong"},
-        {"z", "un", ""},  {"", "", ""},      {"", "ing", "ng"},    {"", "er", ""},    {"", "`", ""},
+        {"zh", "a", ""},      {"b", "ua", "ia"}, {"c", "ui", "ue"}, {"d", "ao", ""},
+        {"", "e", ""},        {"f", "an", ""},   {"g", "ang", ""},  {"h", "iang", "uang"},
+        {"sh", "i", ""},      {"j", "ian", ""},  {"k", "iao", ""},  {"l", "in", "uai"},
+        {"m", "ie", ""},      {"n", "iu", ""},   {"`", "uo", "o"},  {"p", "ou", ""},
+        {"q", "ue", "ve"},    {"r", "en", ""},   {"s", "ai", ""},   {"t", "eng", ""},
+        {"ch", "u", ""},      {"", "v", ""},     {"w", "ei", ""},   {"x", "uan", ""},
+        {"y", "iong", "ong"}, {"z", "un", ""},   {"", "", ""},      {"", "ing", "ng"},
+        {"", "er", ""},       {"", "`", ""},
     };
     static const SoupinKeys preset = PresetOf(rows);
     return preset;
@@ -170,12 +172,14 @@ const SoupinKeys& KTypePreset() {
 
 const SoupinKeys& MTypePreset() {
     static const char* const rows[kSoupinKeyCount][3] = {
-        {"", "a", ""},    {"b", "ou", ""},   {"c", "iao", ""},   {"d", "uang", "iang"}, {"", "e", ""},
-        {"f", "en", ""},  {"g", "eng", ""},  {"h", "ang", ""},   {"ch", "i", ""},       {"j", "an", ""},
-        {"k", "ao", ""},  {"l", "ai", ""},   {"m", "ian", ""},   {"n", "in", ""},       {"`", "o", "uo"},
-        {"p", "un", ""},  {"q", "iu", ""},   {"r", "uan", "er"}, {"s", "ong", "iong"},  {"t", "ue", "ve"},
-        {"sh", "u", ""},  {"zh", "ui", "ue"}, {"w", "ia", "ua"},  {"x", "ie", ""},       {"y", "uai", "v"},
-        {"z", "ei", ""},  {"", "", ""},      {"", "ing", ""},    {"", "", ""},          {"", "", ""},
+        {"", "a", ""},     {"b", "ou", ""},    {"c", "iao", ""},     {"d", "uang", "iang"},
+        {"", "e", ""},     {"f", "en", ""},    {"g", "eng", ""},     {"h", "ang", ""},
+        {"ch", "i", ""},   {"j", "an", ""},    {"k", "ao", ""},      {"l", "ai", ""},
+        {"m", "ian", ""},  {"n", "in", ""},    {"`", "o", "uo"},     {"p", "un", ""},
+        {"q", "iu", ""},   {"r", "uan", "er"}, {"s", "ong", "iong"}, {"t", "ue", "ve"},
+        {"sh", "u", ""},   {"zh", "ui", "ue"}, {"w", "ia", "ua"},    {"x", "ie", ""},
+        {"y", "uai", "v"}, {"z", "ei", ""},    {"", "", ""},         {"", "ing", ""},
+        {"", "", ""},      {"", "", ""},
     };
     static const SoupinKeys preset = PresetOf(rows);
     return preset;

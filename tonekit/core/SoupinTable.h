@@ -12,8 +12,8 @@ constexpr int kSoupinKeyCount = 30;
 // Key rows in the order of the file; the last four carry finals only.
 constexpr char kSoupinKeyCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ@;,.";
 constexpr int kFirstFinalsOnlyRow = 26;
-constexpr int kInitialCount = 25;  // with index 0, none
-constexpr int kFinalCount = 37;    // with index 0, none
+constexpr int kInitialCount = 25; // with index 0, none
+constexpr int kFinalCount = 37;   // with index 0, none
 
 struct SoupinKey {
     uint8_t initial = 0;

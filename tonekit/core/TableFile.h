@@ -23,8 +23,8 @@ TableBytes NewTableFile(TableKind kind);
 
 enum class TableFileState {
     Usable,
-    Truncated,  // ends before the payload does
-    OtherKind,  // carries the record tag of the other kind of table
+    Truncated, // ends before the payload does
+    OtherKind, // carries the record tag of the other kind of table
     TooLarge,
 };
 // Only the record tag of the other kind is looked at; any other header is read as it stands.

@@ -6,10 +6,10 @@
 
 // As _splitpath divides a path, but aware of Shift-JIS: a trail byte 0x5C (ソ, 表) is no separator.
 struct PathParts {
-    std::string drive;   // "C:" or empty
-    std::string folder;  // with its final separator
+    std::string drive;  // "C:" or empty
+    std::string folder; // with its final separator
     std::string name;
-    std::string extension;  // with its dot
+    std::string extension; // with its dot
 };
 PathParts SplitPath(std::string_view path);
 

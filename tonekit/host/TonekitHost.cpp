@@ -59,7 +59,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
         return Usage();
     HMODULE tonekit = ::LoadLibraryW(L"Tonekit.dll");
     if (!tonekit) {
-        ::MessageBoxW(nullptr, L"Tonekit.dll が見つかりません。", L"tonekithost", MB_OK | MB_ICONERROR);
+        ::MessageBoxW(nullptr, L"Tonekit.dll が見つかりません。", L"tonekithost",
+                      MB_OK | MB_ICONERROR);
         return kLibraryMissing;
     }
     int result = Call(tonekit, __wargv[1], __wargv[2]);

@@ -33,6 +33,7 @@ TEST(InputStates, RowsStandForTheirSlots) {
     for (const Case& c : cases) {
         EXPECT_EQ(SlotOfRow(c.state, c.row), c.slot) << c.state << "/" << c.row;
         const char* name = FunctionName(c.state, c.row);
-        EXPECT_EQ(std::string(name ? name : ""), std::string(c.name ? c.name : "")) << c.state << "/" << c.row;
+        EXPECT_EQ(std::string(name ? name : ""), std::string(c.name ? c.name : ""))
+            << c.state << "/" << c.row;
     }
 }

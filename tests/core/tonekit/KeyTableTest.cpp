@@ -20,9 +20,15 @@ TEST(KeyNames, KeyBytesAreNamedWithTheirModifiers) {
         uint8_t keyByte;
         const char* name;
     } cases[] = {
-        {0x01, "変換"},           {0x03, "Enter"},        {0x43, "Shift+Enter"},
-        {0x83, "Ctrl+Enter"},     {0xC3, "Shift+Ctrl+Enter"}, {0x0B, "←"},
-        {0x14, "F4"},             {0x0F, "F5"},           {0x00, "キー0"},
+        {0x01, "変換"},
+        {0x03, "Enter"},
+        {0x43, "Shift+Enter"},
+        {0x83, "Ctrl+Enter"},
+        {0xC3, "Shift+Ctrl+Enter"},
+        {0x0B, "←"},
+        {0x14, "F4"},
+        {0x0F, "F5"},
+        {0x00, "キー0"},
         {0x7F, "Shift+キー63"},
     };
     for (const Case& c : cases)
@@ -62,18 +68,19 @@ TEST(KeyTable, ADamagedCountNeverReadsMoreThanThreeKeys) {
 }
 
 TEST(KeyTable, RowsPadTheNameToThirtyBytesThenListTheKeys) {
-    std::string pad(30 - 4, ' ');  // "変換" is four bytes in code page 932
+    std::string pad(30 - 4, ' '); // "変換" is four bytes in code page 932
     EXPECT_EQ(FunctionRowText("変換", 0), "変換" + pad + "|割当なし");
-    EXPECT_EQ(FunctionRowText("変換", SlotOfKeys({0xC3, kEsc})), "変換" + pad + "|Shift+Ctrl+Enter,Esc");
+    EXPECT_EQ(FunctionRowText("変換", SlotOfKeys({0xC3, kEsc})),
+              "変換" + pad + "|Shift+Ctrl+Enter,Esc");
 }
 
 TEST(KeyTable, AKeyByteMayBeUsedOncePerState) {
     KeyTable table;
     EXPECT_EQ(table.AddKey(0, 0, kEnter), KeyEdit::Done);
-    EXPECT_EQ(table.AddKey(0, 1, kShiftEnter), KeyEdit::Done);  // other modifiers, other key
+    EXPECT_EQ(table.AddKey(0, 1, kShiftEnter), KeyEdit::Done); // other modifiers, other key
     EXPECT_EQ(table.AddKey(0, 2, kEnter), KeyEdit::KeyInUse);
-    EXPECT_EQ(table.AddKey(0, 0, kEnter), KeyEdit::KeyInUse);  // twice to one function
-    EXPECT_EQ(table.AddKey(1, 0, kEnter), KeyEdit::Done);      // another state
+    EXPECT_EQ(table.AddKey(0, 0, kEnter), KeyEdit::KeyInUse); // twice to one function
+    EXPECT_EQ(table.AddKey(1, 0, kEnter), KeyEdit::Done);     // another state
     EXPECT_EQ(table.ReplaceKey(0, 1, 0, kEnter), KeyEdit::KeyInUse);
     EXPECT_EQ(table.Slot(0, 0), SlotOfKeys({kEnter}));
     EXPECT_EQ(table.Slot(0, 1), SlotOfKeys({kShiftEnter}));
@@ -82,9 +89,9 @@ TEST(KeyTable, AKeyByteMayBeUsedOncePerState) {
 
 TEST(KeyTable, ConflictsLookAtEverySlotOfTheStateButTheHiddenOne) {
     KeySlots slots{};
-    slots[0 * 30 + 25] = SlotOfKeys({kEsc});  // beyond state 0's list
-    slots[0 * 30 + 3] = 0x00000004;           // Space left in an unassigned byte
-    slots[3 * 30 + 20] = SlotOfKeys({kF4});   // state 3's hidden dictionary viewer
+    slots[0 * 30 + 25] = SlotOfKeys({kEsc}); // beyond state 0's list
+    slots[0 * 30 + 3] = 0x00000004;          // Space left in an unassigned byte
+    slots[3 * 30 + 20] = SlotOfKeys({kF4});  // state 3's hidden dictionary viewer
     KeyTable table(slots);
     EXPECT_TRUE(table.IsKeyInUse(0, kEsc));
     EXPECT_TRUE(table.IsKeyInUse(0, kSpace));

@@ -46,12 +46,12 @@ TEST(KeyboardPicture, DoublePinyinShowsInitialsThenFirstFinals) {
     EXPECT_EQ(a->label.text, "  zh");
     EXPECT_EQ(a->label.x, 2);
     EXPECT_EQ(a->label.y, 14);
-    EXPECT_EQ(FindKey(picture, 'E')->label.text, "");  // no initial
+    EXPECT_EQ(FindKey(picture, 'E')->label.text, ""); // no initial
 
     const PictureKey* finalsY = FindKey(picture, 'Y', 1);
     ASSERT_TRUE(finalsY);
     EXPECT_GT(finalsY->top, picture.titles[1].y);
-    EXPECT_EQ(finalsY->label.text, "iong");  // the second final is not shown
+    EXPECT_EQ(finalsY->label.text, "iong"); // the second final is not shown
     EXPECT_EQ(FindKey(picture, ';', 1)->label.text, " ing");
 
     EXPECT_EQ(picture.clientWidth, 10 + 11 * 42 + 10);
@@ -78,8 +78,8 @@ TEST(KeyboardPicture, FiveStrokeLabelsTwentySixLetterKeys) {
         }
     }
     EXPECT_EQ(labelled, 26);
-    EXPECT_EQ(FindKey(picture, 'G')->label.text, "\xCD\xF5");  // 王
-    EXPECT_EQ(FindKey(picture, 'M')->label.text, "\xC9\xBD");  // 山
+    EXPECT_EQ(FindKey(picture, 'G')->label.text, "\xCD\xF5"); // 王
+    EXPECT_EQ(FindKey(picture, 'M')->label.text, "\xC9\xBD"); // 山
     EXPECT_EQ(FindKey(picture, 'M')->label.x, 17);
     for (char unlabelled : {'@', ';', ',', '.'})
         EXPECT_EQ(FindKey(picture, unlabelled)->label.text, "") << unlabelled;

@@ -37,7 +37,7 @@ TEST(SoupinTable, ListsAreIndexedAsTheFileStoresThem) {
     EXPECT_STREQ(FinalSpelling(36), "`");
     EXPECT_EQ(std::strlen(kSoupinKeyCharacters), size_t(kSoupinKeyCount));
     EXPECT_TRUE(CarriesFinalsOnly(26));  // "@"
-    EXPECT_FALSE(CarriesFinalsOnly(25));  // "Z"
+    EXPECT_FALSE(CarriesFinalsOnly(25)); // "Z"
 }
 
 TEST(SoupinTable, SyllablesFollowTheTable) {
@@ -46,19 +46,20 @@ TEST(SoupinTable, SyllablesFollowTheTable) {
         const char* final;
         bool valid;
     } cases[] = {
-        {"b", "o", true},    {"b", "e", false},   {"f", "i", false},  {"h", "ng", true},
-        {"l", "ve", true},   {"m", "`", true},    {"r", "`", true},   {"s", "`", false},
-        {"`", "er", true},   {"`", "i", false},   {"zh", "uang", true}, {"z", "uang", false},
-        {"y", "ue", true},   {"j", "v", false},
+        {"b", "o", true},  {"b", "e", false}, {"f", "i", false},    {"h", "ng", true},
+        {"l", "ve", true}, {"m", "`", true},  {"r", "`", true},     {"s", "`", false},
+        {"`", "er", true}, {"`", "i", false}, {"zh", "uang", true}, {"z", "uang", false},
+        {"y", "ue", true}, {"j", "v", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MakesSyllable(Initial(c.initial), Final(c.final)), c.valid) << c.initial << c.final;
+        EXPECT_EQ(MakesSyllable(Initial(c.initial), Final(c.final)), c.valid)
+            << c.initial << c.final;
 }
 
 TEST(SoupinTable, SecondFinalsAreThoseNoInitialSharesWithTheFirst) {
     std::vector<int> afterIa = SecondFinalCandidates(Final("ia"));
     EXPECT_FALSE(Offers(afterIa, "ia"));
-    EXPECT_FALSE(Offers(afterIa, "a"));  // d, l take both
+    EXPECT_FALSE(Offers(afterIa, "a")); // d, l take both
     EXPECT_TRUE(Offers(afterIa, "ua"));
     EXPECT_TRUE(std::is_sorted(afterIa.begin(), afterIa.end()));
     // "er" goes with the zero initial alone, which takes 13 finals.
@@ -83,10 +84,14 @@ TEST(SoupinTable, PresetsHoldTheirKeysAndNoAmbiguousOne) {
         const char* first;
         const char* second;
     } cases[] = {
-        {&KTypePreset(), 'A', "zh", "a", nullptr},   {&KTypePreset(), 'O', "`", "uo", "o"},
-        {&KTypePreset(), ';', nullptr, "ing", "ng"}, {&KTypePreset(), '.', nullptr, "`", nullptr},
-        {&KTypePreset(), '@', nullptr, nullptr, nullptr}, {&MTypePreset(), 'R', "r", "uan", "er"},
-        {&MTypePreset(), 'V', "zh", "ui", "ue"},     {&MTypePreset(), ',', nullptr, nullptr, nullptr},
+        {&KTypePreset(), 'A', "zh", "a", nullptr},
+        {&KTypePreset(), 'O', "`", "uo", "o"},
+        {&KTypePreset(), ';', nullptr, "ing", "ng"},
+        {&KTypePreset(), '.', nullptr, "`", nullptr},
+        {&KTypePreset(), '@', nullptr, nullptr, nullptr},
+        {&MTypePreset(), 'R', "r", "uan", "er"},
+        {&MTypePreset(), 'V', "zh", "ui", "ue"},
+        {&MTypePreset(), ',', nullptr, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         int row = int(std::strchr(kSoupinKeyCharacters, c.key) - kSoupinKeyCharacters);

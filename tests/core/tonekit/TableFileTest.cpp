@@ -9,8 +9,8 @@
 namespace {
 
 uint32_t Read32(const TableBytes& file, size_t offset) {
-    return uint32_t(file[offset]) | uint32_t(file[offset + 1]) << 8 | uint32_t(file[offset + 2]) << 16 |
-           uint32_t(file[offset + 3]) << 24;
+    return uint32_t(file[offset]) | uint32_t(file[offset + 1]) << 8 |
+           uint32_t(file[offset + 2]) << 16 | uint32_t(file[offset + 3]) << 24;
 }
 
 std::string TextAt(const TableBytes& file, size_t offset, size_t length) {
@@ -55,7 +55,7 @@ TEST(TableFile, NewFileIsTheListedHeaderAndAZeroPayload) {
 }
 
 TEST(TableFile, OnlyTheOtherKindsTagLengthAndSizeAreLookedAt) {
-    TableBytes foreignHeader = Filled(1024, 0x5A);  // no "HEAD ", no digits, tag "ZZZZZ"
+    TableBytes foreignHeader = Filled(1024, 0x5A); // no "HEAD ", no digits, tag "ZZZZZ"
     TableBytes keyTable = NewTableFile(TableKind::Keys);
     TableBytes soupinTable = NewTableFile(TableKind::Soupin);
     struct Case {

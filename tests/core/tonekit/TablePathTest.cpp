@@ -9,7 +9,7 @@ TEST(TablePath, SplitsLikeSplitpathWithoutCuttingDoubleByteCharacters) {
         PathParts parts;
     } cases[] = {
         {"C:\\IME\\Ａタイプ.ktb", {"C:", "\\IME\\", "Ａタイプ", ".ktb"}},
-        {"C:\\表\\ソフト.ktb", {"C:", "\\表\\", "ソフト", ".ktb"}},  // trail bytes 0x5C
+        {"C:\\表\\ソフト.ktb", {"C:", "\\表\\", "ソフト", ".ktb"}}, // trail bytes 0x5C
         {"d:/a.b/name", {"d:", "/a.b/", "name", ""}},
         {"Soupin.stb", {"", "", "Soupin", ".stb"}},
         {"\\\\host\\share\\x.y.ktb", {"", "\\\\host\\share\\", "x.y", ".ktb"}},
@@ -30,7 +30,7 @@ TEST(TablePath, BuiltInTypesAreTheFullWidthANAndMTypes) {
     EXPECT_TRUE(IsBuiltInKeyType("Ｍタイプ"));
     EXPECT_TRUE(IsBuiltInKeyType("Ｎタイプ"));
     EXPECT_FALSE(IsBuiltInKeyType("Ｂタイプ"));
-    EXPECT_FALSE(IsBuiltInKeyType("Aタイプ"));  // half-width letter
+    EXPECT_FALSE(IsBuiltInKeyType("Aタイプ")); // half-width letter
     EXPECT_FALSE(IsBuiltInKeyType("Ａタイプ2"));
     EXPECT_FALSE(IsBuiltInKeyType(""));
 }
