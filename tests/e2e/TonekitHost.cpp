@@ -85,9 +85,7 @@ HWND WaitForOwnedBox(HWND owner, DWORD timeoutMs) {
 
 std::wstring MessageBoxText(HWND box) {
     // The message box's text is its static control 0xFFFF.
-    wchar_t text[512] = {};
-    ::GetDlgItemTextW(box, 0xFFFF, text, 512);
-    return text;
+    return ItemText(box, 0xFFFF);
 }
 
 void AnswerBox(HWND box, int button) {
@@ -95,6 +93,12 @@ void AnswerBox(HWND box, int button) {
                    reinterpret_cast<LPARAM>(::GetDlgItem(box, button)));
     for (int i = 0; i < 400 && ::IsWindow(box); ++i)
         ::Sleep(25);
+}
+
+std::wstring ItemText(HWND dialog, int id) {
+    wchar_t text[512] = {};
+    ::SendMessageW(::GetDlgItem(dialog, id), WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+    return text;
 }
 
 void Click(HWND dialog, int id) {

@@ -30,6 +30,8 @@ HWND WaitForOwnedBox(HWND owner, DWORD timeoutMs = 10000);
 std::wstring MessageBoxText(HWND box);
 void AnswerBox(HWND box, int button);
 
+// A control's text; another process's edit answers only WM_GETTEXT with what it holds.
+std::wstring ItemText(HWND dialog, int id);
 // Posts the click, so that a message box it opens (or the dialog's end) does not hold the test.
 void Click(HWND dialog, int id);
 // Sends the click and returns when the dialog has handled it.

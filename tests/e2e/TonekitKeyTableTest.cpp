@@ -13,12 +13,6 @@ constexpr int kKeys = 1007, kChange = 1008, kAdd = 1009, kDelete = 1010;
 constexpr int kEnterInChooser = 2, kEscInChooser = 4, kF4InChooser = 14;
 const wchar_t kCaption[] = L"キーカスタマイズ";
 
-std::wstring ItemText(HWND dialog, int id) {
-    wchar_t text[512] = {};
-    ::GetDlgItemTextW(dialog, id, text, 512);
-    return text;
-}
-
 void SetCheck(HWND dialog, int id, bool on) {
     ::SendMessageW(::GetDlgItem(dialog, id), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
     ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
