@@ -35,7 +35,9 @@ bool CKeyTypeCreateDlg::OnInitDialog() {
     ::SendMessageW(Item(IDC_BROWSE_SOURCE), BM_SETIMAGE, IMAGE_ICON,
                    reinterpret_cast<LPARAM>(icon));
     ::SendMessageW(Item(IDC_NEW_TYPE_NAME), EM_LIMITTEXT, kLongestName, 0);
-    return true;
+    // The new name is all there is to type.
+    ::SetFocus(Item(IDC_NEW_TYPE_NAME));
+    return false;
 }
 
 void CKeyTypeCreateDlg::SetSource(const std::string& path) {

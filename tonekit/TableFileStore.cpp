@@ -89,15 +89,15 @@ TableWrite ReplaceTableFile(const std::wstring& path, const TableBytes& contents
 TableForEditing LoadTableForEditing(HWND owner, const std::string& path, TableKind kind,
                                     const char* caption) {
     TableForEditing table;
-    TableRead read = ReadTableFile(WideOf932(path), table.file);
+    TableBytes file;
+    TableRead read = ReadTableFile(WideOf932(path), file);
     if (read == TableRead::TooLarge) {
         ShowMessage(owner, "このファイルはテーブルファイルではありません（大きすぎます）。",
                     caption, MB_OK | MB_ICONEXCLAMATION);
         return table;
     }
-    table.existed = read == TableRead::Read;
-    if (table.existed) {
-        switch (InspectTableFile(table.file, kind)) {
+    if (read == TableRead::Read) {
+        switch (InspectTableFile(file, kind)) {
         case TableFileState::OtherKind:
             ShowMessage(owner,
                         kind == TableKind::Keys
@@ -115,7 +115,7 @@ TableForEditing LoadTableForEditing(HWND owner, const std::string& path, TableKi
         }
     }
     // A table that cannot be read at all is edited from empty, as one that is missing.
-    table.payload = ReadPayload(table.file, kind);
+    table.payload = ReadPayload(file, kind);
     table.usable = true;
     return table;
 }

@@ -22,9 +22,7 @@ bool FileExists(const std::wstring& path);
 
 // What a dialog does with a table: the payload it edits, with the messages for bad tables.
 struct TableForEditing {
-    bool usable = false;  // false: the dialog must not open
-    bool existed = false; // the file was there and read
-    TableBytes file;      // its contents when it existed
+    bool usable = false; // false: the dialog must not open
     TableBytes payload;
 };
 TableForEditing LoadTableForEditing(HWND owner, const std::string& path, TableKind kind,
