@@ -3,6 +3,8 @@
 
 #include "TopWindows.h"
 
+#include <algorithm>
+
 namespace {
 
 std::wstring HostPath() {
@@ -168,6 +170,21 @@ TableFolder::~TableFolder() {
         ::FindClose(search);
     }
     ::RemoveDirectoryW(m_folder.c_str());
+}
+
+std::vector<std::wstring> TableFolder::FileNames() const {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW((m_folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(found.cFileName);
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<uint8_t> TableFolder::Read(const std::wstring& path) {

@@ -47,6 +47,8 @@ public:
     TableFolder();
     ~TableFolder();
     std::wstring Path(const std::wstring& name) const { return m_folder + L"\\" + name; }
+    // The names of the files in the folder, sorted.
+    std::vector<std::wstring> FileNames() const;
     static std::vector<uint8_t> Read(const std::wstring& path);
     static void Write(const std::wstring& path, const std::vector<uint8_t>& bytes);
 

@@ -88,6 +88,8 @@ TEST(TonekitKeyTable, ANewTableHoldsTheAddedKeysBehindTheListedHeader) {
     TableBytes expected =
         KeyTableWith({{1, 0x01430000}, {2, 0x01030000}}, NewTableFile(TableKind::Keys));
     EXPECT_EQ(TableFolder::Read(path), expected);
+    EXPECT_EQ(folder.FileNames(),
+              std::vector<std::wstring>{L"ソフト入力.ktb"}); // no temporary left
 
     TonekitHost again(L"Tonekittom", path);
     HWND dialog = again.WaitForDialog(kCaption);

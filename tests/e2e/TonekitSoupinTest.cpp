@@ -135,3 +135,18 @@ TEST(TonekitSoupin, ThePresetReplacesEveryKey) {
               PayloadOfSoupinKeys(KTypePreset()));
     EXPECT_TRUE(std::all_of(saved.begin() + 607, saved.end(), [](uint8_t b) { return b == 0x07; }));
 }
+
+TEST(TonekitSoupin, AKeyTableIsNotOpenedAsADoublePinyinTable) {
+    TableFolder folder;
+    std::wstring path = folder.Path(L"keys.stb");
+    TableBytes keyTable = NewTableFile(TableKind::Keys);
+    TableFolder::Write(path, keyTable);
+    TonekitHost host(L"GBSoupinKeyCustom", path);
+    HWND box = host.WaitForDialog(kCaption);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box),
+              L"このファイルは入力タイプです。双ピンテーブルとしては開けません。");
+    AnswerBox(box, IDOK);
+    EXPECT_EQ(host.WaitForExit(), 2u);
+    EXPECT_EQ(TableFolder::Read(path), keyTable);
+}
