@@ -28,12 +28,18 @@ CKeyTypeCreateDlg::CKeyTypeCreateDlg(HWND owner, const std::string& sourcePath)
     SetSource(sourcePath);
 }
 
+CKeyTypeCreateDlg::~CKeyTypeCreateDlg() {
+    // The library stays loaded between calls, so each call gives back what it took.
+    if (m_browseIcon)
+        ::DestroyIcon(m_browseIcon);
+}
+
 bool CKeyTypeCreateDlg::OnInitDialog() {
     SetSource(m_sourcePath);
-    HANDLE icon =
-        ::LoadImageW(TonekitModule(), MAKEINTRESOURCEW(IDI_BROWSE), IMAGE_ICON, 16, 16, 0);
+    m_browseIcon = static_cast<HICON>(
+        ::LoadImageW(TonekitModule(), MAKEINTRESOURCEW(IDI_BROWSE), IMAGE_ICON, 16, 16, 0));
     ::SendMessageW(Item(IDC_BROWSE_SOURCE), BM_SETIMAGE, IMAGE_ICON,
-                   reinterpret_cast<LPARAM>(icon));
+                   reinterpret_cast<LPARAM>(m_browseIcon));
     ::SendMessageW(Item(IDC_NEW_TYPE_NAME), EM_LIMITTEXT, kLongestName, 0);
     // The new name is all there is to type.
     ::SetFocus(Item(IDC_NEW_TYPE_NAME));

@@ -11,6 +11,7 @@ public:
     static constexpr const char* kCaption = "新規作成";
 
     CKeyTypeCreateDlg(HWND owner, const std::string& sourcePath);
+    ~CKeyTypeCreateDlg() override;
 
 protected:
     bool OnInitDialog() override;
@@ -24,4 +25,5 @@ private:
 
     std::string m_sourcePath;
     PathParts m_source;
+    HICON m_browseIcon = nullptr;
 };

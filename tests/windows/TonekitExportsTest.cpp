@@ -4,7 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
+
+// Tonekit.dll of the installation folder beside the tests' folder.
+std::wstring InstalledTonekit() {
+    wchar_t self[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path = self;
+    path.resize(path.find_last_of(L'\\'));
+    path.resize(path.find_last_of(L'\\'));
+    return path + L"\\bin\\Tonekit.dll";
+}
 
 class TonekitExports : public ::testing::Test {
 protected:
@@ -18,7 +30,7 @@ protected:
             reinterpret_cast<void*>(::GetProcAddress(m_module, name)));
     }
 
-    HMODULE m_module = ::LoadLibraryW(L"Tonekit.dll");
+    HMODULE m_module = ::LoadLibraryW(InstalledTonekit().c_str());
 };
 
 } // namespace
