@@ -1,20 +1,12 @@
 // tonekithost.exe started by a test, and the driving of Tonekit's dialogs through real messages.
 #include "TonekitHost.h"
 
+#include "InstalledFiles.h"
 #include "TopWindows.h"
 
 #include <algorithm>
 
 namespace {
-
-std::wstring HostPath() {
-    wchar_t self[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring path = self;
-    path.resize(path.find_last_of(L'\\'));
-    path.resize(path.find_last_of(L'\\'));
-    return path + L"\\bin\\tonekithost.exe";
-}
 
 struct OwnedSearch {
     HWND owner;
@@ -39,7 +31,7 @@ std::wstring ClassName(HWND hwnd) {
 } // namespace
 
 TonekitHost::TonekitHost(const std::wstring& function, const std::wstring& argument) {
-    std::wstring commandLine = L"\"" + HostPath() + L"\" " + function + L" \"" + argument + L"\"";
+    std::wstring commandLine = L"\"" + InstalledFile(L"tonekithost.exe") + L"\" " + function + L" \"" + argument + L"\"";
     STARTUPINFOW si = {sizeof si};
     ::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                      &m_process);

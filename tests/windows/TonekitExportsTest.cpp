@@ -1,22 +1,11 @@
 // Tonekit.dll as an input method binds it: exports by name and ordinal, and calls that show
 // nothing.
+#include "InstalledFiles.h"
 #include "Tonekit.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace {
-
-// Tonekit.dll of the installation folder beside the tests' folder.
-std::wstring InstalledTonekit() {
-    wchar_t self[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring path = self;
-    path.resize(path.find_last_of(L'\\'));
-    path.resize(path.find_last_of(L'\\'));
-    return path + L"\\bin\\Tonekit.dll";
-}
 
 class TonekitExports : public ::testing::Test {
 protected:
@@ -30,7 +19,7 @@ protected:
             reinterpret_cast<void*>(::GetProcAddress(m_module, name)));
     }
 
-    HMODULE m_module = ::LoadLibraryW(InstalledTonekit().c_str());
+    HMODULE m_module = ::LoadLibraryW(InstalledFile(L"Tonekit.dll").c_str());
 };
 
 } // namespace
