@@ -63,17 +63,27 @@ void CKeyLayoutDlg::CreateFonts() {
                                   FIXED_PITCH | FF_MODERN, L"ＧＢ 中国ゴシック");
 }
 
-bool CKeyLayoutDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
-    if (message != WM_PAINT)
+bool CKeyLayoutDlg::OnMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint = {};
+        HDC dc = ::BeginPaint(m_hWnd, &paint);
+        Paint(dc);
+        ::EndPaint(m_hWnd, &paint);
+    } else if (message == WM_PRINTCLIENT) {
+        // The picture into another DC (a print or a snapshot), background included.
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        RECT client = {};
+        ::GetClientRect(m_hWnd, &client);
+        ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+        Paint(dc);
+    } else {
         return false;
-    OnPaint();
+    }
     result = 0;
     return true;
 }
 
-void CKeyLayoutDlg::OnPaint() {
-    PAINTSTRUCT paint = {};
-    HDC dc = ::BeginPaint(m_hWnd, &paint);
+void CKeyLayoutDlg::Paint(HDC dc) {
     int oldMode = ::SetBkMode(dc, TRANSPARENT);
     HGDIOBJ oldFont = ::SelectObject(dc, m_textFont);
     for (const PictureText& title : m_picture.titles)
@@ -82,7 +92,6 @@ void CKeyLayoutDlg::OnPaint() {
         DrawKey(dc, key);
     ::SelectObject(dc, oldFont);
     ::SetBkMode(dc, oldMode);
-    ::EndPaint(m_hWnd, &paint);
 }
 
 void CKeyLayoutDlg::DrawKey(HDC dc, const PictureKey& key) {

@@ -14,7 +14,7 @@ protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
 private:
-    void OnPaint();
+    void Paint(HDC dc);
     void CreateFonts();
     void DrawKey(HDC dc, const PictureKey& key);
     // A one-pixel shadow to the lower right in the shadow colour, then the text in black.
