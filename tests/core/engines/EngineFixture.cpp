@@ -5,6 +5,7 @@
 #include <windows.h>
 #endif
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -39,7 +40,10 @@ Translation TranslateUtf8(transfer::CTransferEngine& engine, const std::string& 
 }
 
 std::filesystem::path ScratchFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("twin-engines-" + name);
+    // Worktrees of the project share the machine's temporary folder; each gets its own folders.
+    const size_t buildTree = std::hash<std::string>{}(std::filesystem::current_path().string());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("twin-engines-" + std::to_string(buildTree) + "-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
