@@ -67,13 +67,12 @@ void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* reque
     auto* document = dynamic_cast<CWXBDoc*>(target->GetDocument());
     std::unique_ptr<SentenceRequest> taken = std::move(m_saved);
     PostBusy(1);
+    // Until the result is stored, messages dispatched meanwhile may not close the document.
+    if (document)
+        document->SetEngineCallInProgress(true);
     while (taken) {
-        if (document)
-            document->SetEngineCallInProgress(true);
         EngineTranslation translation =
             m_engine(target->SourceLanguage(), taken->kanjiRun, EngineSourceText(taken->text));
-        if (document)
-            document->SetEngineCallInProgress(false);
         TransResult result;
         if (translation.end == ExchangeEnd::Done) {
             result.code = TransResult::kDelivered;
@@ -90,6 +89,8 @@ void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* reque
         }
         taken.reset(target->StoreResult(std::move(result)));
     }
+    if (document)
+        document->SetEngineCallInProgress(false);
     PostBusy(0);
 }
 

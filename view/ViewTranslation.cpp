@@ -282,15 +282,19 @@ void CWXBView::OnNonTranslationSpan() {
         return ::MessageBoxW(owner, LoadResourceString(question).c_str(), LoadResourceString(caption).c_str(),
                              MB_YESNO | MB_ICONINFORMATION) == IDYES;
     };
+    // Every occurrence in the source pane; the undo record no longer fits the document.
+    auto replaceEverywhere = [&](const std::string& what, const std::string& with) {
+        ReplaceAllInColumn(*Data(), column, codePage, what, with);
+        m_editor.Load();
+        m_editor.DropSelection();
+        m_editor.ClearUndo();
+        m_rows.MarkAllForLayout();
+        AfterEdit(EditResult::Done);
+    };
     if (!touchesSpan || ::GetKeyState(VK_CONTROL) < 0) {
         const std::string marked = "[[" + selected + "]]";
         if (ask(IDS_SPAN_MARK_ALL, IDS_SPAN_MARK_CAPTION)) {
-            ReplaceAllInColumn(*Data(), column, codePage, selected, marked);
-            m_editor.Load();
-            m_editor.DropSelection();
-            AfterEdit(EditResult::Done);
-            m_editor.ClearUndo();
-            m_rows.MarkAllForLayout();
+            replaceEverywhere(selected, marked);
         } else {
             AfterEdit(m_editor.InsertText(marked));
         }
@@ -299,12 +303,7 @@ void CWXBView::OnNonTranslationSpan() {
     const std::string bracketed = selected.substr(open, close + 2 - open);
     const std::string inner = bracketed.substr(2, bracketed.size() - 4);
     if (ask(IDS_SPAN_UNMARK_ALL, IDS_SPAN_UNMARK_CAPTION)) {
-        ReplaceAllInColumn(*Data(), column, codePage, bracketed, inner);
-        m_editor.Load();
-        m_editor.DropSelection();
-        AfterEdit(EditResult::Done);
-        m_editor.ClearUndo();
-        m_rows.MarkAllForLayout();
+        replaceEverywhere(bracketed, inner);
     } else {
         const int from = s.startOffset + int(open);
         m_editor.Select({s.startSentence, from}, {s.startSentence, from + int(bracketed.size())});

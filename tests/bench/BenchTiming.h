@@ -15,6 +15,15 @@ double Seconds(F&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Microseconds of each of times steps (step(i) for i from 0), on average.
+template <typename F>
+double MicrosecondsEach(int times, F&& step) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < times; ++i)
+        step(i);
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / times;
+}
+
 inline double IconvSeconds(const void* data, size_t size, const char* from) {
     std::vector<char> out(size * 2 + 16);
     return Seconds([&] {

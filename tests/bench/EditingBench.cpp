@@ -4,6 +4,7 @@
 // must be about the same at both places: no edit may cost more the further the rest of the
 // document reaches. Only the first edit at a new place moves the sentence lists' gap there; its
 // cost is shown apart.
+#include "BenchTiming.h"
 #include "SentenceEditor.h"
 
 #include <chrono>
@@ -13,17 +14,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const std::string kSentence = "吾輩は猫である。名前はまだ無い。";
-
-template <typename F>
-double MicrosecondsEach(int times, F&& step) {
-    auto start = Clock::now();
-    for (int i = 0; i < times; ++i)
-        step(i);
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / times;
-}
 
 struct Place {
     const char* name;

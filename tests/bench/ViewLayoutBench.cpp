@@ -1,6 +1,7 @@
 // Layout cost of the editor view per page for a document of 99,999 sentences beside one of 100,
 // over a fixed-width measurer: opening, page down, line down and thumb jumps lay out only the rows
 // in sight, so the figures must not grow with the document's length.
+#include "BenchTiming.h"
 #include "CodePages.h"
 #include "LineBreaker.h"
 #include "RowLayout.h"
@@ -43,20 +44,12 @@ private:
     LineStartTable m_starts{};
 };
 
-using Clock = std::chrono::steady_clock;
 
 struct Figures {
     double openUs, pageDownUs, lineDownUs, thumbUs;
     double rowsMeasuredPerPage;
 };
 
-template <typename F>
-double MicrosecondsEach(int times, F&& step) {
-    auto start = Clock::now();
-    for (int i = 0; i < times; ++i)
-        step(i);
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / times;
-}
 
 Figures Measure(int sentences) {
     CBenchDocument document(sentences);

@@ -219,6 +219,22 @@ TEST_F(ViewTranslationTest, StopDuringACallStoresThatSentenceThenEnds) {
     EXPECT_FALSE(view->IsTranslationRunning());
 }
 
+TEST_F(ViewTranslationTest, ClosingWhileASentenceIsTranslatedIsRefusedAndTheRunGoesOn) {
+    OpenSentences({"a", "b", "c"});
+    onCall = [this](int call, EngineTranslation&) {
+        if (call == 1) {
+            ::PostMessageW(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
+            ::Sleep(2);
+        }
+    };
+    CMessageBoxAnswerer answerer;
+    Run(ID_TRANSLATE_ALL);
+    ASSERT_TRUE(::IsWindow(frame->GetSafeHwnd()));
+    EXPECT_EQ(answerer.LastText(), L"翻訳中なので、終了できません。");
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(Chinese(2), "<3>");
+}
+
 TEST_F(ViewTranslationTest, ALongRunHandlesCommandsBetweenTwoSentences) {
     std::vector<std::string> texts(1000, "x");
     OpenSentences(texts);
