@@ -3,6 +3,7 @@
 
 #include "BlankPlacement.h"
 #include "ChineseAnalyzer.h"
+#include "ChineseScript.h"
 #include "ChineseToJapanese.h"
 #include "JapaneseAnalyzer.h"
 #include "JapaneseToChinese.h"
@@ -299,6 +300,7 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
         if (m_direction == kJapaneseToChinese) {
             AnalyzeJapanese(part, run.start, dics, b.japaneseTokens, b.japanese);
             TranslateJapaneseTokens(b.japaneseTokens, text, m_tables, b.arena, pieces, b.japaneseToChinese);
+            KeepToChineseScript(pieces, first, b.japaneseTokens, targetCodePage, m_tables, b.arena);
         } else {
             ChineseOptions options;
             options.alternatives = m_nTransHomo;
