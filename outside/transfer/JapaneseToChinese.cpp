@@ -567,6 +567,17 @@ private:
         return i + 1;
     }
 
+    // Whether the sentence ends at token i: its end, or 。！？ and the like.
+    bool EndsSentence(size_t i) const {
+        const JapaneseToken* t = At(i);
+        if (!t)
+            return true;
+        if (t->type != TokenType::Punctuation)
+            return false;
+        const char16_t mark = m_source[t->start];
+        return mark == u'？' || mark == u'。' || mark == u'！' || mark == u'?' || mark == u'!';
+    }
+
     // Whether a question word stands in the phrases of the sentence so far.
     bool AsksInSentence() const {
         for (size_t k = m_phrases.size(); k-- > 0;) {
@@ -790,7 +801,9 @@ private:
                            (p.features & (kNegative | kPast | kPassive | kPotential | kProgressive));
         if ((w.features & kCauseAfterState) && state)
             piece = Grammar(u"因为", u"因為", &t);
-        if (!w.simplifiedAfter.empty())
+        // 押すと is after pressing; だと, 高いと quote or suppose rather than follow.
+        const bool followsAction = w.surface != u"と" || p.head == Phrase::Head::Verb;
+        if (!w.simplifiedAfter.empty() && followsAction)
             p.clauseSuffix = &t;
         // 来てから has only the words after the clause (来日本以后).
         if (!piece.text.empty()) {
@@ -866,6 +879,13 @@ private:
                 AddConjunctive(p, t);
                 ++i;
                 break;
+            } else if (w.function == J::Genitive && w.surface == u"の" && EndsSentence(i + 1)) {
+                // どこへ行くの？ asks, 行くの。 explains: the の of speech adds no 的.
+                if (const JapaneseToken* mark = At(i + 1); mark && m_source[mark->start] == u'？') {
+                    p.question = true;
+                    p.final.push_back(Grammar(u"吗", u"嗎", &t));
+                }
+                ++i;
             } else {
                 break;
             }

@@ -255,6 +255,12 @@ const Case kJapanese[] = {
     {"このカメラはやすい。", "这相机便宜。"},
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
+    // の ending a sentence of speech: a question before ？ (吗 unless a question word asks).
+    {"どこへ行くの？", "去哪里？"},
+    {"行くの？", "去吗？"},
+    // と after a verb: what follows comes after it; のだろう supposes (吧).
+    {"ボタンを押すと、メニューが開きます。", "按按钮后，菜单开。"},
+    {"予想していたのだろう。", "在预料吧。"},
 };
 
 const Case kChinese[] = {
@@ -267,7 +273,7 @@ const Case kChinese[] = {
     {"他离开了中国。", "彼は中国を離れた。"},
     // A conjunction after the first verb's object starts a clause of its own; 并 and 而 there
     // are the first verb's continuative form.
-    {"打印版本信息并退出。", "バージョン情報を印刷し、退出する。"},
+    {"打印版本信息并退出。", "バージョン情報を印刷し、終了する。"},
     // Verbs side by side share the object after the last.
     {"用户可以创建、修改和删除文件。", "ユーザーはファイルを作成し、修改し、削除することができる。"},
     // A verb straight before a noun modifies it, unless the first verb takes a verb as object.
@@ -452,6 +458,9 @@ const Case kChinese[] = {
     // 免费 before a verb: 無料で; 对…感兴趣: に対して興味を持つ.
     {"这个软件可以免费使用。", "このソフトウェアは無料で使うことができる。"},
     {"我对中国历史很感兴趣。", "私は中国歴史に対してとても興味を持つ。"},
+    // 们 after a noun: たち; 哪儿: どこ.
+    {"孩子们在玩。", "子供たちは遊んでいる。"},
+    {"你去哪儿？", "あなたはどこに行く？"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
