@@ -32,15 +32,29 @@ constexpr JapaneseOnlyKanji kJapaneseOnlyKanji[] = {
     {u'俣', u'股', u'股'}, {u'椛', u'桦', u'樺'}, {u'榊', u'杨', u'楊'}, {u'裃', u'衣', u'衣'},
 };
 
+// GB2312 rather than the whole of code page 936, whose other rows a GB2312 reader lacks.
+bool InCodePage(const CCodePage& page, bool traditional, char16_t ch) {
+    if (ch < 0x80)
+        return true;
+    if (!page.CanEncode(ch))
+        return false;
+    if (traditional)
+        return true;
+    char bytes[2];
+    if (page.EncodeTo(ch, bytes) != bytes + 2)
+        return false;
+    const unsigned lead = static_cast<unsigned char>(bytes[0]), trail = static_cast<unsigned char>(bytes[1]);
+    return ((lead >= 0xA1 && lead <= 0xA9) || (lead >= 0xB0 && lead <= 0xF7)) && trail >= 0xA1;
+}
+
 class CChineseScript {
 public:
-    CChineseScript(int32_t targetCodePage, const CCharacterTables& tables)
-        : m_traditional(targetCodePage == kBig5), m_tables(tables),
-          m_page(tables.Page(m_traditional ? kBig5 : kGb2312)) {}
+    CChineseScript(int32_t targetCodePage, const CCharacterTables& tables, const CReadableChinese& readable)
+        : m_traditional(targetCodePage == kBig5), m_tables(tables), m_readable(readable) {}
 
     bool Readable(std::u16string_view text) const {
         for (char16_t ch : text)
-            if (ch >= 0x80 && (IsKanaOfAWord(ch) || IsHiraganaOrMark(ch) || ch == 0x3005 || !InCodePage(ch)))
+            if (!m_readable.Has(ch))
                 return false;
         return true;
     }
@@ -77,20 +91,7 @@ public:
     }
 
 private:
-    // GB2312 rather than the whole of code page 936, whose other rows a GB2312 reader lacks.
-    bool InCodePage(char16_t ch) const {
-        if (ch < 0x80)
-            return true;
-        if (!m_page->CanEncode(ch))
-            return false;
-        if (m_traditional)
-            return true;
-        char bytes[2];
-        if (m_page->EncodeTo(ch, bytes) != bytes + 2)
-            return false;
-        const unsigned lead = static_cast<unsigned char>(bytes[0]), trail = static_cast<unsigned char>(bytes[1]);
-        return ((lead >= 0xA1 && lead <= 0xA9) || (lead >= 0xB0 && lead <= 0xF7)) && trail >= 0xA1;
-    }
+    bool InCodePage(char16_t ch) const { return m_readable.Has(ch); }
 
     void Append(char16_t ch, std::u16string& out) const {
         if (InCodePage(ch))
@@ -123,7 +124,7 @@ private:
 
     bool m_traditional;
     const CCharacterTables& m_tables;
-    const CCodePage* m_page;
+    const CReadableChinese& m_readable;
 };
 
 bool WrittenByAUser(const Piece& piece, const std::vector<JapaneseToken>& tokens) {
@@ -138,9 +139,21 @@ bool WrittenByAUser(const Piece& piece, const std::vector<JapaneseToken>& tokens
 
 } // namespace
 
+void CReadableChinese::Build(const CCharacterTables& tables, bool traditional) {
+    const CCodePage& page = *tables.Page(traditional ? kBig5 : kGb2312);
+    m_bits.assign(0x10000 / 64, 0);
+    for (uint32_t ch = 0; ch < 0x10000; ++ch) {
+        const char16_t c = char16_t(ch);
+        const bool japanese = IsKanaOfAWord(c) || IsHiraganaOrMark(c) || c == 0x3005 || c == 0x30FB;
+        if (!japanese && InCodePage(page, traditional, c))
+            m_bits[ch >> 6] |= uint64_t(1) << (ch & 63);
+    }
+}
+
 void KeepToChineseScript(Pieces& pieces, size_t first, const std::vector<JapaneseToken>& tokens,
-                         int32_t targetCodePage, const CCharacterTables& tables, TextArena& arena) {
-    const CChineseScript script(targetCodePage, tables);
+                         int32_t targetCodePage, const CCharacterTables& tables, const CReadableChinese& readable,
+                         TextArena& arena) {
+    const CChineseScript script(targetCodePage, tables, readable);
     const bool traditional = targetCodePage == kBig5;
     for (size_t k = first; k < pieces.size(); ++k) {
         Piece& piece = pieces[k];
