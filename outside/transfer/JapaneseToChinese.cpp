@@ -558,8 +558,10 @@ private:
         const bool afterAdverb = !m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Adverb;
         if (afterAdverb && w.function == J::Copula)
             return i + 1;
-        if (w.function == J::Final && (w.features & kQuestion) && AsksInSentence())
+        if (w.function == J::Final && (w.features & kQuestion) && AsksInSentence()) {
+            m_lastClauseAsks = true;
             return i + 1;
+        }
         p.kind = Phrase::Kind::Link;
         if (!w.simplified.empty())
             p.body.push_back(Grammar(w.simplified, w.traditional, &t));
@@ -828,6 +830,9 @@ private:
                                    !(next->function->features & (kConditional | kPassive | kCausative));
             AddFeatures(p, potential ? kPotential : kConditional, head);
         }
+        // 行こう, 食べよう: the verb's own volitional form (去吧).
+        if (head.type == TokenType::Word && head.form == Form::Volitional)
+            AddFeatures(p, kVolitional, head);
         bool endsInTe = false;
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
@@ -1174,6 +1179,8 @@ private:
     void RenderClause(std::vector<Phrase>& phrases, Phrase* pred, Pieces& out) {
         const size_t clauseStart = out.size();
         JoinNotVery(phrases, pred);
+        if (pred && pred->question && !(pred->features & kVolitional))
+            m_lastClauseAsks = true;
         // 少し高い: a little too much, 有点贵.
         if (pred && pred->head == Phrase::Head::Adjective && !(pred->features & kNegative))
             for (Phrase& ph : phrases)
@@ -1498,6 +1505,11 @@ private:
             Take(out, verb);
             Take(out, afterVerb);
             Take(out, objects);
+            // 一緒に行こうか suggests rather than asks: 一起去吧.
+            if ((pred->features & kVolitional) && pred->question) {
+                pred->final.clear();
+                pred->question = false;
+            }
             // A question word makes 吗 superfluous; looked for only in a question.
             bool asksWhat = false;
             if (pred->question)
@@ -1642,6 +1654,10 @@ private:
                         current.push_back(std::move(loose));
                     }
                     flush(nullptr);
+                    // これは誰の鞄ですか。: Chinese ends a question with ？.
+                    if (m_lastClauseAsks && !p.body.empty() && p.body[0].text == u"。")
+                        p.body[0].text = u"？";
+                    m_lastClauseAsks = false;
                     Take(m_out, p.body);
                 } else if (current.empty()) {
                     Take(m_out, p.body);
@@ -1671,6 +1687,7 @@ private:
     std::vector<Pieces>& m_spareBodies;
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
+    bool m_lastClauseAsks = false;  // the clause rendered last, or the sentence so far, asks
 
     static JapaneseToChinesePhrases& Kept(JapaneseToChineseBuffers& buffers) {
         if (!buffers.phrases)

@@ -141,7 +141,7 @@ const Case kJapanese[] = {
     {"PNG 画像のチャンネル毎のビット数が不正です。", "PNG 图像的每频道的位数非法。"},
     {"一つ以上のファイルを削除する。", "删除一个以上的文件。"},
     // After an adverb the copula adds nothing; after a question word the question particle neither.
-    {"なぜですか。", "为什么。"},
+    {"なぜですか。", "为什么？"},
     {"これは何ですか。", "这是什么。"},
     // ている of a verb of state is the state, of a verb of result the result lasting; of an
     // action the action going on.
@@ -164,7 +164,7 @@ const Case kJapanese[] = {
     {"七時に起きる。", "七点起床。"},
     {"二時間かかる。", "需要两个小时。"},
     // How long: 多久 after the verb, with no 吗.
-    {"駅までどのくらいかかりますか。", "到车站需要多久。"},
+    {"駅までどのくらいかかりますか。", "到车站需要多久？"},
     // の before 多い names what is many; の一つ is 之一.
     {"東京は人口の多い都市の一つです。", "东京是人口多的城市之一。"},
     // A verb in kana beginning like た is no word after the light verb; a noun spelled as a
@@ -238,7 +238,7 @@ const Case kJapanese[] = {
     {"本を読むとき、眼鏡をかける。", "读书的时候，戴眼镜。"},
     // ぐらい after a number: 左右; たことがある: 过, with no 了.
     {"三時間ぐらいかかる。", "需要三个小时左右。"},
-    {"この本を読んだことがありますか。", "读过这书吗。"},
+    {"この本を読んだことがありますか。", "读过这书吗？"},
     // 少し before an adjective: 有点.
     {"この料理は少し高い。", "这菜有点高。"},
     // The humble and polite verbs: いたす as する, ござる as ある, させていただく adding nothing; the
