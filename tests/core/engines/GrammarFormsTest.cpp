@@ -461,6 +461,9 @@ const Case kChinese[] = {
     // 们 after a noun: たち; 哪儿: どこ.
     {"孩子们在玩。", "子供たちは遊んでいる。"},
     {"你去哪儿？", "あなたはどこに行く？"},
+    // 几 before a counter asks how many (何時); 趟 is a measure word (一回).
+    {"现在几点？", "今何時？"},
+    {"我去一趟车站。", "私は一回の駅に行く。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
