@@ -580,6 +580,18 @@ private:
         return mark == u'？' || mark == u'。' || mark == u'！' || mark == u'?' || mark == u'!';
     }
 
+    // Whether a phrase of the sentence so far is its topic (は).
+    bool TopicInSentence() const {
+        for (size_t k = m_phrases.size(); k-- > 0;) {
+            const Phrase& ph = m_phrases[k];
+            if (ph.sentenceEnd)
+                break;
+            if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Topic))
+                return true;
+        }
+        return false;
+    }
+
     // Whether a question word stands in the phrases of the sentence so far.
     bool AsksInSentence() const {
         for (size_t k = m_phrases.size(); k-- > 0;) {
@@ -687,6 +699,16 @@ private:
             p.body[1].alternative.clear();
         }
         const JapaneseToken* next = At(i);
+        // あの人は誰？, 彼は学生。: speech leaves the copula out after a topic; Chinese keeps 是.
+        // A set phrase with its copula (何ですか: 是什么) says 是 itself.
+        const bool saysIs = !p.body.empty() && p.body.back().text.substr(0, 1) == u"是";
+        if (i > 0 && EndsSentence(i) && m_tokens[i - 1].IsNoun() && !saysIs && TopicInSentence()) {
+            Phrase pred(&m_spareBodies);
+            pred.kind = Phrase::Kind::Predicate;
+            pred.head = Phrase::Head::Noun;
+            pred.body = std::move(p.body);
+            return CollectPredicate(pred, i, m_tokens[i - 1]);
+        }
         if (next && next->type == TokenType::Function) {
             const J f = next->function->function;
             // 雨かもしれない: like the copula, 可能是雨.

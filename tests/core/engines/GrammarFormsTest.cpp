@@ -261,6 +261,9 @@ const Case kJapanese[] = {
     // と after a verb: what follows comes after it; のだろう supposes (吧).
     {"ボタンを押すと、メニューが開きます。", "按按钮后，菜单开。"},
     {"予想していたのだろう。", "在预料吧。"},
+    // A noun ending a sentence after a topic, the copula left out in speech: 是 all the same.
+    {"あの人は誰？", "那个人是谁？"},
+    {"彼は学生。", "他是学生。"},
 };
 
 const Case kChinese[] = {
