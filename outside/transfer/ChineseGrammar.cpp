@@ -191,6 +191,14 @@ const ChineseFunctionWord kWords[] = {
     {u"份", C::Measure, 0, u"部"},
     {u"些", C::Measure, 0, u""},
     {u"所", C::Measure, 0, u""},
+    // Measure words of everyday narration: 一座房子, 一轮月亮, 一趟, 一遍.
+    {u"座", C::Measure, 0, u""},
+    {u"轮", C::Measure, 0, u""},
+    {u"趟", C::Measure, 0, u"回"},
+    {u"遍", C::Measure, 0, u"回"},
+    {u"顿", C::Measure, 0, u"回"},
+    {u"双", C::Measure, 0, u"足"},
+    {u"匹", C::Measure, 0, u"頭"},
 };
 
 } // namespace

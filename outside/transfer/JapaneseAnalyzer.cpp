@@ -56,6 +56,16 @@ bool IsWholeWord(std::u16string_view text, const DictionaryStack& dics) {
     return false;
 }
 
+// An unknown katakana word ends where a known one begins that ends the run: フォールバック
+// and オプション in フォールバックオプション, so that the known one keeps its translation.
+size_t UnknownKatakanaLength(std::u16string_view run, const DictionaryStack& dics) {
+    constexpr size_t kShortestKnown = 3;
+    for (size_t start = 2; start + kShortestKnown <= run.size(); ++start)
+        if (run[start] != u'ー' && IsWholeWord(run.substr(start), dics))
+            return start;
+    return run.size();
+}
+
 int SourceRank(WordSource source, std::u16string_view) {
     // User dictionaries first; the grammar table before the system dictionary, so that
     // particles are not swallowed by rare words spelled the same.
@@ -326,7 +336,9 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         if (best.length == 0) {
             // Nothing known starts here: a run of one kind of character.
             const UnknownRun run = UnknownRunAt(rest, true);
-            const size_t n = run.length;
+            const size_t n = run.type == TokenType::Kana && ClassOf(rest[0]) == CharClass::Katakana
+                                 ? UnknownKatakanaLength(rest.substr(0, run.length), dics)
+                                 : run.length;
             JapaneseToken t;
             t.type = run.type;
             // Unknown kanji and kana next to each other of the same kind make one word.

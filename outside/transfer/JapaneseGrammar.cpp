@@ -172,6 +172,7 @@ const JapaneseFunctionWord kWords[] = {
     {u"のである", J::Copula, kAfterPredicate, u"", u""},
     {u"のだ", J::Copula, kAfterPredicate, u"", u""},
     {u"んです", J::Copula, kPolite | kAfterPredicate, u"", u""},
+    {u"んだ", J::Copula, kAfterPredicate, u"", u""},
     {u"でなければならず", J::Copula, kMust | kConnective, u"是", u"是"},
     {u"でなければなりません", J::Copula, kMust | kPolite, u"是", u"是"},
     {u"であるべきである", J::Copula, kShould, u"是", u"是"},
@@ -365,7 +366,8 @@ const JapaneseFunctionWord kWords[] = {
     {u"けど", J::Conjunctive, kAfterPredicate | kLinksNext, u"但是", u"但是"},
     {u"から", J::Conjunctive, kAfterPredicate, u"因为", u"因為"},
     {u"し", J::Conjunctive, kAfterPredicate | kLinksNext, u"而且", u"而且"},
-    {u"と", J::Conjunctive, kAfterPredicate, u"", u""},
+    // ボタンを押すと、: what follows comes after it (按按钮后).
+    {u"と", J::Conjunctive, kAfterPredicate, u"", u"", u"后", u"後"},
     {u"ように", J::Conjunctive, kAfterPredicate, u"为了", u"為了"},
     {u"ために", J::Conjunctive, kAfterPredicate | kCauseAfterState, u"为了", u"為了"},
     {u"ため", J::Conjunctive, kAfterPredicate | kCauseAfterState, u"为了", u"為了"},
@@ -404,6 +406,17 @@ const JapaneseFunctionWord kWords[] = {
     {u"かな", J::Final, kQuestion, u"吧", u"吧"},
     {u"わ", J::Final, 0, u"", u""},
     {u"ぞ", J::Final, 0, u"", u""},
+    // いいな, 空いたなあ: after a predicate a sigh, no word of its own.
+    {u"な", J::Final, kAfterPredicate, u"", u""},
+    {u"なあ", J::Final, kAfterPredicate, u"", u""},
+    {u"のか", J::Final, kQuestion | kAfterPredicate, u"吗", u"嗎"},
+    // 予想していたのだろう: what the speaker supposes (吧).
+    {u"のだろう", J::Final, kAfterPredicate, u"吧", u"吧"},
+    {u"んだろう", J::Final, kAfterPredicate, u"吧", u"吧"},
+    {u"のでしょう", J::Final, kAfterPredicate, u"吧", u"吧"},
+    {u"んでしょう", J::Final, kAfterPredicate, u"吧", u"吧"},
+    {u"かい", J::Final, kQuestion | kAfterPredicate, u"吗", u"嗎"},
+    {u"もん", J::Final, kAfterPredicate, u"嘛", u"嘛"},
     // する, ある, いる, なる in their forms.
     {u"する", J::LightVerb, 0, u"做", u"做"},
     {u"し", J::LightVerb, 0, u"做", u"做"},

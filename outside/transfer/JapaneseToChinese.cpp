@@ -558,13 +558,38 @@ private:
         const bool afterAdverb = !m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Adverb;
         if (afterAdverb && w.function == J::Copula)
             return i + 1;
-        if (w.function == J::Final && (w.features & kQuestion) && AsksInSentence())
+        if (w.function == J::Final && (w.features & kQuestion) && AsksInSentence()) {
+            m_lastClauseAsks = true;
             return i + 1;
+        }
         p.kind = Phrase::Kind::Link;
         if (!w.simplified.empty())
             p.body.push_back(Grammar(w.simplified, w.traditional, &t));
         m_phrases.push_back(std::move(p));
         return i + 1;
+    }
+
+    // Whether the sentence ends at token i: its end, or 。！？ and the like.
+    bool EndsSentence(size_t i) const {
+        const JapaneseToken* t = At(i);
+        if (!t)
+            return true;
+        if (t->type != TokenType::Punctuation)
+            return false;
+        const char16_t mark = m_source[t->start];
+        return mark == u'？' || mark == u'。' || mark == u'！' || mark == u'?' || mark == u'!';
+    }
+
+    // Whether a phrase of the sentence so far is its topic (は).
+    bool TopicInSentence() const {
+        for (size_t k = m_phrases.size(); k-- > 0;) {
+            const Phrase& ph = m_phrases[k];
+            if (ph.sentenceEnd)
+                break;
+            if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Topic))
+                return true;
+        }
+        return false;
     }
 
     // Whether a question word stands in the phrases of the sentence so far.
@@ -674,6 +699,16 @@ private:
             p.body[1].alternative.clear();
         }
         const JapaneseToken* next = At(i);
+        // あの人は誰？, 彼は学生。: speech leaves the copula out after a topic; Chinese keeps 是.
+        // A set phrase with its copula (何ですか: 是什么) says 是 itself.
+        const bool saysIs = !p.body.empty() && p.body.back().text.substr(0, 1) == u"是";
+        if (i > 0 && EndsSentence(i) && m_tokens[i - 1].IsNoun() && !saysIs && TopicInSentence()) {
+            Phrase pred(&m_spareBodies);
+            pred.kind = Phrase::Kind::Predicate;
+            pred.head = Phrase::Head::Noun;
+            pred.body = std::move(p.body);
+            return CollectPredicate(pred, i, m_tokens[i - 1]);
+        }
         if (next && next->type == TokenType::Function) {
             const J f = next->function->function;
             // 雨かもしれない: like the copula, 可能是雨.
@@ -790,7 +825,9 @@ private:
                            (p.features & (kNegative | kPast | kPassive | kPotential | kProgressive));
         if ((w.features & kCauseAfterState) && state)
             piece = Grammar(u"因为", u"因為", &t);
-        if (!w.simplifiedAfter.empty())
+        // 押すと is after pressing; だと, 高いと quote or suppose rather than follow.
+        const bool followsAction = w.surface != u"と" || p.head == Phrase::Head::Verb;
+        if (!w.simplifiedAfter.empty() && followsAction)
             p.clauseSuffix = &t;
         // 来てから has only the words after the clause (来日本以后).
         if (!piece.text.empty()) {
@@ -815,6 +852,9 @@ private:
                                    !(next->function->features & (kConditional | kPassive | kCausative));
             AddFeatures(p, potential ? kPotential : kConditional, head);
         }
+        // 行こう, 食べよう: the verb's own volitional form (去吧).
+        if (head.type == TokenType::Word && head.form == Form::Volitional)
+            AddFeatures(p, kVolitional, head);
         bool endsInTe = false;
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
@@ -866,6 +906,13 @@ private:
                 AddConjunctive(p, t);
                 ++i;
                 break;
+            } else if (w.function == J::Genitive && w.surface == u"の" && EndsSentence(i + 1)) {
+                // どこへ行くの？ asks, 行くの。 explains: the の of speech adds no 的.
+                if (const JapaneseToken* mark = At(i + 1); mark && m_source[mark->start] == u'？') {
+                    p.question = true;
+                    p.final.push_back(Grammar(u"吗", u"嗎", &t));
+                }
+                ++i;
             } else {
                 break;
             }
@@ -1154,6 +1201,8 @@ private:
     void RenderClause(std::vector<Phrase>& phrases, Phrase* pred, Pieces& out) {
         const size_t clauseStart = out.size();
         JoinNotVery(phrases, pred);
+        if (pred && pred->question && !(pred->features & kVolitional))
+            m_lastClauseAsks = true;
         // 少し高い: a little too much, 有点贵.
         if (pred && pred->head == Phrase::Head::Adjective && !(pred->features & kNegative))
             for (Phrase& ph : phrases)
@@ -1478,6 +1527,11 @@ private:
             Take(out, verb);
             Take(out, afterVerb);
             Take(out, objects);
+            // 一緒に行こうか suggests rather than asks: 一起去吧.
+            if ((pred->features & kVolitional) && pred->question) {
+                pred->final.clear();
+                pred->question = false;
+            }
             // A question word makes 吗 superfluous; looked for only in a question.
             bool asksWhat = false;
             if (pred->question)
@@ -1622,6 +1676,10 @@ private:
                         current.push_back(std::move(loose));
                     }
                     flush(nullptr);
+                    // これは誰の鞄ですか。: Chinese ends a question with ？.
+                    if (m_lastClauseAsks && !p.body.empty() && p.body[0].text == u"。")
+                        p.body[0].text = u"？";
+                    m_lastClauseAsks = false;
                     Take(m_out, p.body);
                 } else if (current.empty()) {
                     Take(m_out, p.body);
@@ -1651,6 +1709,7 @@ private:
     std::vector<Pieces>& m_spareBodies;
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
+    bool m_lastClauseAsks = false;  // the clause rendered last, or the sentence so far, asks
 
     static JapaneseToChinesePhrases& Kept(JapaneseToChineseBuffers& buffers) {
         if (!buffers.phrases)

@@ -3,6 +3,7 @@
 
 #include "BlankPlacement.h"
 #include "ChineseAnalyzer.h"
+#include "ChineseScript.h"
 #include "ChineseToJapanese.h"
 #include "JapaneseAnalyzer.h"
 #include "JapaneseToChinese.h"
@@ -76,6 +77,7 @@ struct CTransferEngine::Buffers {
     std::u16string sentence;
     TextArena arena;  // the text the pieces compose
     Pieces pieces;
+    CReadableChinese readableSimplified, readableTraditional;
 };
 
 CTransferEngine::CTransferEngine(TransDirection direction, std::filesystem::path systemFolder)
@@ -299,6 +301,10 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
         if (m_direction == kJapaneseToChinese) {
             AnalyzeJapanese(part, run.start, dics, b.japaneseTokens, b.japanese);
             TranslateJapaneseTokens(b.japaneseTokens, text, m_tables, b.arena, pieces, b.japaneseToChinese);
+            CReadableChinese& readable = targetCodePage == kBig5 ? b.readableTraditional : b.readableSimplified;
+            if (!readable.IsBuilt())
+                readable.Build(m_tables, targetCodePage == kBig5);
+            KeepToChineseScript(pieces, first, b.japaneseTokens, targetCodePage, m_tables, readable, b.arena);
         } else {
             ChineseOptions options;
             options.alternatives = m_nTransHomo;

@@ -105,6 +105,9 @@ def jc_dictionary(tables, ix, hand):
         common = 0 if e.common else 1
         cands = [(tier, common, rank, simp, trad)
                  for tier, rank, simp, trad in pairs.jc_candidates(e, tables, ix)]
+        if not cands and pairs.latin_origin(e):
+            # A loanword that Chinese has no word for is written as its origin, not in kana.
+            cands = [(pairs.TIER_LATIN, common, 0, pairs.latin_origin(e), pairs.latin_origin(e))]
         if not cands:
             continue
         add(kind, cands)

@@ -15,6 +15,7 @@ TIER_COGNATE_AGREED = 1  # same characters and an English gloss in common
 TIER_COGNATE = 2       # same characters, a content word of the glosses in common
 TIER_PIVOT = 3         # first English glosses equal
 TIER_COGNATE_ONLY = 4  # same characters of two or more, no gloss in common, nothing better
+TIER_LATIN = 5         # a loanword with no Chinese word: its English origin, as Chinese writes such terms
 
 # Japanese word classes and conjugation types, as the engine stores them (class, subclass).
 NOUN, SURU_NOUN, PROPER, PLACE, PERSON, TIME_NOUN = (6, 1), (6, 2), (6, 3), (6, 4), (6, 5), (6, 10)
@@ -216,6 +217,19 @@ def jc_candidates(entry, tables, ix):
     if any(c[0] != TIER_COGNATE_ONLY for c in found):
         found = [c for c in found if c[0] != TIER_COGNATE_ONLY]
     return found
+
+
+LATIN_GLOSS = re.compile(r"[A-Za-z][A-Za-z-]*")
+
+
+def latin_origin(entry):
+    """The English word a katakana loanword comes from, where EDICT's first gloss is one plain
+    word of at most twenty letters (フォールバック: fallback), else None. A gloss of more words
+    is a compound, which the engine translates by its parts (プロキシサーバー: 代理服务器)."""
+    if not all("\u30a1" <= c <= "\u30fa" or c in "ー・" for c in entry.headword):
+        return None
+    first = entry.senses[0][0] if entry.senses and entry.senses[0] else ""
+    return first if len(first) <= 20 and LATIN_GLOSS.fullmatch(first) else None
 
 
 def cj_candidates(ce, tables, ix):

@@ -1,7 +1,10 @@
 // The engines measured: sentences per second in each direction, load time and memory of the
 // system dictionaries, coverage, and chrF against human translations.
 //
-// engine_bench [--system FOLDER] [MEASUREMENT_SET...]       the report, for each set
+// engine_bench [--system FOLDER] [MEASUREMENT_SET...] [--ja-text FILE] [--zh-text FILE CODEPAGE]
+//                                                          the report, for each set, and the share
+//                                                          of output lines in the target language
+//                                                          over the sets and the texts
 // engine_bench [--system FOLDER] translate jc|cj [CODEPAGE]  UTF-8 lines from standard input
 // engine_bench [--system FOLDER] prose [jc|cj]               only the 99,999-sentence documents
 // FOLDER defaults to SYSTEMDIC beside the program.
@@ -9,6 +12,7 @@
 #include "ChrF.h"
 #include "EngineText.h"
 #include "SegmentationBaseline.h"
+#include "TargetLanguageCheck.h"
 #include "TransferEngine.h"
 
 #include <algorithm>
@@ -230,6 +234,121 @@ void ProseReport(const std::string& folder, const std::string& only = std::strin
     std::printf("\n");
 }
 
+// A text to translate line by line: its lines in UTF-8 and the code page of its source.
+struct CheckedText {
+    std::string name;
+    TransDirection direction;
+    int32_t sourceCodePage;
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string> NonEmptyLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Every line of every text through its engine: Chinese output in GB2312 and in Big5, Japanese
+// output from simplified and traditional sources, and the share of lines that hold something
+// of the other language.
+void TargetLanguageReport(const std::string& folder, const std::vector<CheckedText>& texts) {
+    std::printf("Output in the target language (lines holding kana or characters outside GB2312 or "
+                "Big5; Chinese-only words or forms in Japanese)\n");
+    CTransferEngine jc(kJapaneseToChinese, folder), cj(kChineseToJapanese, folder);
+    if (!jc.EnsureLoaded() || !cj.EnsureLoaded()) {
+        std::printf("  no system dictionary in %s\n\n", folder.c_str());
+        return;
+    }
+    const transfer::CCharacterTables& tables = jc.Tables();
+    ForeignShare jcTotal, cjTotal;
+    auto print = [](const std::string& name, const char* what, const ForeignShare& share) {
+        std::printf("  %-28s %-24s %5.1f %% of %zu lines", name.c_str(), what, share.Percent(), share.lines);
+        if (share.foreign)
+            std::printf("  (%s: %s)", ForeignTextName(share.exampleKind), share.example.c_str());
+        std::printf("\n");
+    };
+    for (const CheckedText& text : texts) {
+        if (text.direction == kJapaneseToChinese) {
+            for (int32_t page : {int32_t(transfer::kGb2312), int32_t(transfer::kBig5)}) {
+                ForeignShare share;
+                for (const std::string& line : text.lines) {
+                    transfer::TargetText target;
+                    jc.Translate(TransMode{0, transfer::kShiftJis, page, 1},
+                                 ToCodePage(tables, transfer::kShiftJis, line), target);
+                    const ForeignText found = ForeignInChinese(tables, page, target.bytes, line);
+                    share.Add(found, FromCodePage(tables, page, target.bytes));
+                    jcTotal.Add(found, FromCodePage(tables, page, target.bytes));
+                }
+                print(text.name, page == transfer::kBig5 ? "Japanese to traditional" : "Japanese to simplified",
+                      share);
+            }
+        } else {
+            ForeignShare share;
+            for (const std::string& line : text.lines) {
+                // A simplified source is also given as traditional, as the other script's users would.
+                for (int32_t page : {int32_t(transfer::kGb2312), int32_t(transfer::kBig5)}) {
+                    if (page != text.sourceCodePage && text.sourceCodePage == transfer::kBig5)
+                        continue;
+                    std::string source = ToCodePage(tables, page, line);
+                    if (page == transfer::kBig5 && text.sourceCodePage != transfer::kBig5)
+                        source = ToCodePage(tables, page,
+                                            Utf8FromUtf16(tables.Map(transfer::CharMap::SimplifiedToTraditional,
+                                                                     Utf16FromUtf8(line))));
+                    transfer::TargetText target;
+                    cj.Translate(TransMode{0, page, transfer::kShiftJis, 1}, source, target);
+                    const ForeignText found = ForeignInJapanese(tables, target.bytes, line);
+                    share.Add(found, FromCodePage(tables, transfer::kShiftJis, target.bytes));
+                    cjTotal.Add(found, FromCodePage(tables, transfer::kShiftJis, target.bytes));
+                }
+            }
+            print(text.name, "Chinese to Japanese", share);
+        }
+    }
+    print("all texts", "Japanese to Chinese", jcTotal);
+    print("all texts", "Chinese to Japanese", cjTotal);
+    std::printf("\n");
+}
+
+// The sets' sources in both directions, the prose documents' paragraphs and the texts named.
+std::vector<CheckedText> TextsToCheck(const std::vector<std::string>& sets,
+                                      const std::vector<std::pair<std::string, int32_t>>& files,
+                                      const transfer::CCharacterTables& tables) {
+    std::vector<CheckedText> texts;
+    for (const std::string& path : sets) {
+        CheckedText ja{BaseName(path), kJapaneseToChinese, transfer::kShiftJis, {}};
+        CheckedText zh{BaseName(path), kChineseToJapanese, transfer::kGb2312, {}};
+        for (const Pair& p : ReadSet(path)) {
+            ja.lines.push_back(p.japanese);
+            zh.lines.push_back(p.chinese);
+        }
+        texts.push_back(std::move(ja));
+        texts.push_back(std::move(zh));
+    }
+    texts.push_back({"prose paragraphs", kJapaneseToChinese, transfer::kShiftJis,
+                     NonEmptyLines(Utf8FromUtf16(kJapaneseProse))});
+    texts.push_back({"prose paragraphs", kChineseToJapanese, transfer::kGb2312,
+                     NonEmptyLines(Utf8FromUtf16(kChineseProse))});
+    for (const auto& [path, page] : files) {
+        const TransDirection d = page == transfer::kShiftJis ? kJapaneseToChinese : kChineseToJapanese;
+        texts.push_back({BaseName(path), d, page, NonEmptyLines(FromCodePage(tables, page, FileBytes(path)))});
+    }
+    return texts;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -245,10 +364,23 @@ int main(int argc, char** argv) {
         ProseReport(folder, args.size() >= 2 ? args[1] : std::string());
         return 0;
     }
+    std::vector<std::string> sets;
+    std::vector<std::pair<std::string, int32_t>> files;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--ja-text" && i + 1 < args.size())
+            files.emplace_back(args[++i], transfer::kShiftJis);
+        else if (args[i] == "--zh-text" && i + 2 < args.size())
+            files.emplace_back(args[i + 1], std::atoi(args[i + 2].c_str())), i += 2;
+        else
+            sets.push_back(args[i]);
+    }
+    if (sets.empty())
+        sets.push_back("udhr-ja-zh.tsv");
     ProseReport(folder);
-    if (args.empty())
-        args.push_back("udhr-ja-zh.tsv");
-    for (const std::string& set : args)
+    CTransferEngine tablesOnly(kJapaneseToChinese, folder);
+    if (tablesOnly.EnsureLoaded())
+        TargetLanguageReport(folder, TextsToCheck(sets, files, tablesOnly.Tables()));
+    for (const std::string& set : sets)
         Report(folder, set);
     return 0;
 }

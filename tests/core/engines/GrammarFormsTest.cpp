@@ -141,7 +141,7 @@ const Case kJapanese[] = {
     {"PNG 画像のチャンネル毎のビット数が不正です。", "PNG 图像的每频道的位数非法。"},
     {"一つ以上のファイルを削除する。", "删除一个以上的文件。"},
     // After an adverb the copula adds nothing; after a question word the question particle neither.
-    {"なぜですか。", "为什么。"},
+    {"なぜですか。", "为什么？"},
     {"これは何ですか。", "这是什么。"},
     // ている of a verb of state is the state, of a verb of result the result lasting; of an
     // action the action going on.
@@ -164,7 +164,7 @@ const Case kJapanese[] = {
     {"七時に起きる。", "七点起床。"},
     {"二時間かかる。", "需要两个小时。"},
     // How long: 多久 after the verb, with no 吗.
-    {"駅までどのくらいかかりますか。", "到车站需要多久。"},
+    {"駅までどのくらいかかりますか。", "到车站需要多久？"},
     // の before 多い names what is many; の一つ is 之一.
     {"東京は人口の多い都市の一つです。", "东京是人口多的城市之一。"},
     // A verb in kana beginning like た is no word after the light verb; a noun spelled as a
@@ -238,7 +238,7 @@ const Case kJapanese[] = {
     {"本を読むとき、眼鏡をかける。", "读书的时候，戴眼镜。"},
     // ぐらい after a number: 左右; たことがある: 过, with no 了.
     {"三時間ぐらいかかる。", "需要三个小时左右。"},
-    {"この本を読んだことがありますか。", "读过这书吗。"},
+    {"この本を読んだことがありますか。", "读过这书吗？"},
     // 少し before an adjective: 有点.
     {"この料理は少し高い。", "这菜有点高。"},
     // The humble and polite verbs: いたす as する, ござる as ある, させていただく adding nothing; the
@@ -255,6 +255,15 @@ const Case kJapanese[] = {
     {"このカメラはやすい。", "这相机便宜。"},
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
+    // の ending a sentence of speech: a question before ？ (吗 unless a question word asks).
+    {"どこへ行くの？", "去哪里？"},
+    {"行くの？", "去吗？"},
+    // と after a verb: what follows comes after it; のだろう supposes (吧).
+    {"ボタンを押すと、メニューが開きます。", "按按钮后，菜单开。"},
+    {"予想していたのだろう。", "在预料吧。"},
+    // A noun ending a sentence after a topic, the copula left out in speech: 是 all the same.
+    {"あの人は誰？", "那个人是谁？"},
+    {"彼は学生。", "他是学生。"},
 };
 
 const Case kChinese[] = {
@@ -267,7 +276,7 @@ const Case kChinese[] = {
     {"他离开了中国。", "彼は中国を離れた。"},
     // A conjunction after the first verb's object starts a clause of its own; 并 and 而 there
     // are the first verb's continuative form.
-    {"打印版本信息并退出。", "バージョン情報を印刷し、退出する。"},
+    {"打印版本信息并退出。", "バージョン情報を印刷し、終了する。"},
     // Verbs side by side share the object after the last.
     {"用户可以创建、修改和删除文件。", "ユーザーはファイルを作成し、修改し、削除することができる。"},
     // A verb straight before a noun modifies it, unless the first verb takes a verb as object.
@@ -452,6 +461,12 @@ const Case kChinese[] = {
     // 免费 before a verb: 無料で; 对…感兴趣: に対して興味を持つ.
     {"这个软件可以免费使用。", "このソフトウェアは無料で使うことができる。"},
     {"我对中国历史很感兴趣。", "私は中国歴史に対してとても興味を持つ。"},
+    // 们 after a noun: たち; 哪儿: どこ.
+    {"孩子们在玩。", "子供たちは遊んでいる。"},
+    {"你去哪儿？", "あなたはどこに行く？"},
+    // 几 before a counter asks how many (何時); 趟 is a measure word (一回).
+    {"现在几点？", "今何時？"},
+    {"我去一趟车站。", "私は一回の駅に行く。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};

@@ -186,6 +186,9 @@ TEST(UserDictionaryTest, EntriesComeBeforeTheSystemDictionaryInSlotOrder) {
     // A verb entry is its stem and conjugation type, and is found in its conjugated forms.
     ASSERT_GT(engine.AddUserEntry(1, JcEntry("走", "奔跑", 2, 10).data()), 0);
     EXPECT_NE(TranslateUtf8(engine, "彼は走った。", 932, 936).text.find("奔跑了"), std::string::npos);
+    // A user's word stays as its user wrote it, kana and all.
+    ASSERT_GT(engine.AddUserEntry(0, JcEntry("ネコ", "ネコ").data()), 0);
+    EXPECT_NE(TranslateUtf8(engine, "ネコである。", 932, 936).text.find("ネコ"), std::string::npos);
     // Configured paths are opened as well; without them only the system dictionary is left.
     TransConfig config{};
     ASSERT_TRUE(engine.Configure(config, {}));

@@ -1,0 +1,63 @@
+// Chinese output holds nothing of Japanese script: no kana, no kanji that only Japanese
+// writes, only characters of GB2312 or Big5, whatever the Japanese source leaves unknown.
+#include "EngineFixture.h"
+#include "TargetLanguageCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ScriptCase {
+    const char* source;
+    std::vector<const char*> present;  // in the simplified output
+};
+
+const ScriptCase kCases[] = {
+    // Names and loanwords no dictionary knows, written by their sounds.
+    {"ザラストロは城に入った。", {"扎拉斯", "城堡"}},
+    {"ｶﾀｶﾅのﾃﾞｰﾀを読み込む。", {"卡塔卡纳"}},
+    // A compound of an unknown loanword and a known one keeps the known one's translation.
+    {"フォールバックオプションを追加します。", {"选项", "添加"}},
+    // Endings and particles that no rule takes, the long-vowel mark and ゞ.
+    {"やったね。これでゴースト使役の練習ができるかな。", {"练习"}},
+    {"じめじめした所でニャーニャー泣いていた。", {"哭"}},
+    // Kanji made in Japan and the iteration mark.
+    {"なぜ僕たちの国土に厄介事を持ち込むんだ？", {"为什么"}},
+    {"彼は駄目だと噂された。", {"他"}},
+    {"佐々木さんは３ヶ月待った。", {"个月"}},
+};
+
+class ChineseScriptTest : public testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ChineseScriptTest, OutputIsChineseInBothScripts) {
+    transfer::CTransferEngine& engine = TestEngine(kJapaneseToChinese);
+    const ScriptCase& c = GetParam();
+    for (int32_t page : {936, 950}) {
+        transfer::TargetText target;
+        ASSERT_TRUE(engine.Translate(TransMode{0, 932, page, 1}, ToCodePage(engine.Tables(), 932, c.source), target));
+        EXPECT_EQ(ForeignInChinese(engine.Tables(), page, target.bytes, c.source), ForeignText::None)
+            << FromCodePage(engine.Tables(), page, target.bytes);
+    }
+    const std::string simplified = TranslateUtf8(engine, c.source, 932, 936).text;
+    for (const char* piece : c.present)
+        EXPECT_NE(simplified.find(piece), std::string::npos) << piece << " missing in " << simplified;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sentences, ChineseScriptTest, testing::ValuesIn(kCases));
+
+// The checker itself: what it must catch in either direction.
+TEST(TargetLanguageCheckTest, CatchesWhatDoesNotBelong) {
+    const transfer::CCharacterTables& tables = TestEngine(kJapaneseToChinese).Tables();
+    const std::string kana = ToCodePage(tables, 936, "我的ファイル");
+    const std::string extension = ToCodePage(tables, 936, "噂");  // in code page 936, not in GB2312
+    EXPECT_EQ(ForeignInChinese(tables, 936, kana, ""), ForeignText::Kana);
+    EXPECT_EQ(ForeignInChinese(tables, 936, extension, ""), ForeignText::OutsideCodePage);
+    EXPECT_EQ(ForeignInChinese(tables, 936, "a?", ""), ForeignText::Unencodable);
+    EXPECT_EQ(ForeignInChinese(tables, 936, "a?", "a?"), ForeignText::None);
+    EXPECT_EQ(ForeignInChinese(tables, 950, ToCodePage(tables, 950, "我的檔案。"), ""), ForeignText::None);
+    EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "友達們が来た。"), ""), ForeignText::ChineseOnlyWord);
+    EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "據え付ける。"), ""), ForeignText::ChineseOnlyForm);
+    EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "据え付ける。"), ""), ForeignText::None);
+}
+
+} // namespace
