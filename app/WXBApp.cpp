@@ -323,10 +323,10 @@ void CWXBApp::WriteLog(const std::string& line) const {
 
 int CWXBApp::ExitInstance() {
     m_userStore.WriteInt(SettingKey::SanmenHyoji, 0);
-    if (m_direction == kChineseToJapanese)
-        DCJ_CloseAllUserDic();
-    else
-        DJC_CloseAllUserDic();
+    // Both directions' dictionaries, whichever direction the run ended in: each engine may hold
+    // its own open since start-up.
+    DCJ_CloseAllUserDic();
+    DJC_CloseAllUserDic();
     return CApplication::ExitInstance();
 }
 
