@@ -7,7 +7,6 @@
 #include "WXBView.h"
 #include "resource.h"
 
-#include <chrono>
 
 namespace {
 
@@ -16,8 +15,9 @@ const wchar_t kControllerTitle[] = L"Velmarind \uFF7A\uFF9D\uFF84\uFF9B\uFF70\uF
 
 // The longest the window waits for the run before it is drawn again, and how often the queue is
 // looked at meanwhile (a look costs more than a short sentence's translation).
-constexpr std::chrono::milliseconds kSlice(40);
-constexpr std::chrono::milliseconds kLook(1);
+// The system's tick count is read from memory, a clock call costs a system call under Wine.
+constexpr ULONGLONG kSliceMs = 250;
+constexpr ULONGLONG kLookMs = 1;
 
 // Input, posted and sent messages and painting put an engine call off; timers (the caret's
 // blinking among them) do not, or a run would wait on them for ever.
@@ -62,8 +62,8 @@ void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* reque
     // Sentences follow one another here, without the round trip through the queue, while no
     // message waits and a slice of time lasts; then the result goes the usual way, which lets
     // the queue go first and posts the next request.
-    const auto sliceStart = std::chrono::steady_clock::now();
-    auto lastLook = sliceStart;
+    const ULONGLONG sliceStart = ::GetTickCount64();
+    ULONGLONG lastLook = sliceStart;
     auto* document = dynamic_cast<CWXBDoc*>(target->GetDocument());
     std::unique_ptr<SentenceRequest> taken = std::move(m_saved);
     PostBusy(1);
@@ -71,19 +71,21 @@ void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* reque
     if (document)
         document->SetEngineCallInProgress(true);
     while (taken) {
-        EngineTranslation translation =
-            m_engine(target->SourceLanguage(), taken->kanjiRun, EngineSourceText(taken->text));
+        // Only a text of several lines can have blanks to leave out.
+        if (taken->text.find('\n') != std::string::npos)
+            taken->text = EngineSourceText(taken->text);
+        EngineTranslation translation = m_engine(target->SourceLanguage(), taken->kanjiRun, taken->text);
         TransResult result;
         if (translation.end == ExchangeEnd::Done) {
             result.code = TransResult::kDelivered;
             result.text = std::move(translation.text);
             result.records = std::move(translation.records);
         }
-        const auto now = std::chrono::steady_clock::now();
-        bool look = now - lastLook >= kLook;
+        const ULONGLONG now = ::GetTickCount64();
+        bool look = now - lastLook >= kLookMs;
         if (look)
             lastLook = now;
-        if (now - sliceStart >= kSlice || (look && MessageWaiting())) {
+        if (now - sliceStart >= kSliceMs || (look && MessageWaiting())) {
             target->StoreResultAndContinue(std::move(result));
             break;
         }

@@ -169,7 +169,7 @@ TEST_F(ViewTranslationTest, InputDuringARunPutsTheCallOffAndNoSentenceIsLostOrTr
         // move, a paint.
         ::PostMessageW(view->GetSafeHwnd(), call % 2 ? WM_KEYDOWN : WM_MOUSEMOVE, VK_SHIFT, 0);
         ::InvalidateRect(view->GetSafeHwnd(), nullptr, FALSE);
-        ::Sleep(2);
+        ::Sleep(20);
     };
     Command(ID_TRANSLATE_ALL);
     // The next request must wait: input is queued before it.
@@ -188,7 +188,7 @@ TEST_F(ViewTranslationTest, StopWhileACallIsPutOffEndsTheRunAtOnce) {
     onCall = [this](int call, EngineTranslation&) {
         if (call == 1) {  // something waits after the first sentence, and the run looks
             ::PostMessageW(view->GetSafeHwnd(), WM_NULL, 0, 0);
-            ::Sleep(2);
+            ::Sleep(20);
         }
     };
     Command(ID_TRANSLATE_ALL);
@@ -209,7 +209,7 @@ TEST_F(ViewTranslationTest, StopDuringACallStoresThatSentenceThenEnds) {
     onCall = [this](int call, EngineTranslation&) {
         if (call == 2) {
             ::PostMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_STOP, 0);
-            ::Sleep(2);  // a call long enough for the run to look at the queue after it
+            ::Sleep(20);  // a call long enough for the run to look at the queue after it
         }
     };
     Run(ID_TRANSLATE_ALL);
@@ -224,7 +224,7 @@ TEST_F(ViewTranslationTest, ClosingWhileASentenceIsTranslatedIsRefusedAndTheRunG
     onCall = [this](int call, EngineTranslation&) {
         if (call == 1) {
             ::PostMessageW(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
-            ::Sleep(2);
+            ::Sleep(20);
         }
     };
     CMessageBoxAnswerer answerer;
@@ -241,7 +241,7 @@ TEST_F(ViewTranslationTest, ALongRunHandlesCommandsBetweenTwoSentences) {
     onCall = [this](int call, EngineTranslation&) {
         if (call == 500) {
             ::PostMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_STOP, 0);
-            ::Sleep(2);
+            ::Sleep(20);
         }
     };
     Run(ID_TRANSLATE_ALL);
