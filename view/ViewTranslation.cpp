@@ -79,6 +79,9 @@ void CWXBView::StartTranslationRun() {
     m_editor.ClearUndo();
     m_translationRunning = true;
     m_lastStored = -1;
+    // The toolbar shows the stop button at once, not at the next idle time.
+    if (Frame())
+        ::SendMessageW(Frame()->GetSafeHwnd(), WM_IDLEUPDATECMDUI, TRUE, 0);
     if (m_hasCaret)
         ::HideCaret(m_hWnd);
     ShowRunStatus();
