@@ -57,6 +57,37 @@ private:
     std::thread m_thread;
 };
 
+// Closes the popup menus the test's process opens, with Escape, as soon as they are shown.
+class CMenuCloser {
+public:
+    CMenuCloser() : m_thread([this] { Run(); }) {}
+    ~CMenuCloser() {
+        m_stop = true;
+        m_thread.join();
+    }
+    int Closed() const { return m_closed; }
+
+private:
+    void Run() {
+        const DWORD process = ::GetCurrentProcessId();
+        while (!m_stop) {
+            HWND menu = nullptr;
+            while ((menu = ::FindWindowExW(nullptr, menu, L"#32768", nullptr))) {
+                DWORD owner = 0;
+                ::GetWindowThreadProcessId(menu, &owner);
+                if (owner == process && ::IsWindowVisible(menu)) {
+                    ::PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+                    ++m_closed;
+                }
+            }
+            ::Sleep(20);
+        }
+    }
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_closed{0};
+    std::thread m_thread;
+};
+
 class ViewTranslationTest : public ViewFixture {
 protected:
     ViewTranslationTest()
@@ -233,6 +264,36 @@ TEST_F(ViewTranslationTest, ClosingWhileASentenceIsTranslatedIsRefusedAndTheRunG
     EXPECT_EQ(answerer.LastText(), L"翻訳中なので、終了できません。");
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(Chinese(2), "<3>");
+}
+
+TEST_F(ViewTranslationTest, TheLockCommandsActOnTheSentenceWhereThePopupMenuWasOpened) {
+    OpenSentences({"a", "b"});
+    view->SentenceMarks().Set(1, true);
+    const PlacedRow* second = view->Rows().VisibleRow(1);
+    ASSERT_NE(second, nullptr);
+    const int x = view->Geometry().left[0] + 5;
+    {
+        CMenuCloser closer;
+        ::SendMessageW(view->GetSafeHwnd(), WM_RBUTTONUP, 0, MAKELPARAM(x, second->top + 2));
+        EXPECT_GE(closer.Closed(), 1);
+    }
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_TRANSLATE_LOCK));
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_TRANSLATE_UNLOCK));
+    Command(ID_TRANSLATE_LOCK);
+    EXPECT_TRUE(view->IsLocked(1));
+    EXPECT_FALSE(view->SentenceMarks().Test(1));  // locking ends the marking
+
+    // Opened below the last row, the menu's lock commands find no sentence.
+    {
+        CMenuCloser closer;
+        ::SendMessageW(view->GetSafeHwnd(), WM_RBUTTONUP, 0, MAKELPARAM(x, ClientHeight() - 3));
+    }
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_TRANSLATE_LOCK));
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_TRANSLATE_UNLOCK));
+    Command(ID_TRANSLATE_UNLOCK);
+    EXPECT_TRUE(view->IsLocked(1));
+    Command(ID_TRANSLATE_UNLOCK_ALL);
+    EXPECT_FALSE(view->IsLocked(1));
 }
 
 TEST_F(ViewTranslationTest, ALongRunHandlesCommandsBetweenTwoSentences) {
