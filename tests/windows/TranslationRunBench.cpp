@@ -105,7 +105,25 @@ int wmain() {
     for (int i = 0; i < count; ++i)
         translated += !document->Data().Chinese(i).empty();
 
+    // The chain alone: an engine that hands back one answer made before.
+    EngineTranslation fixed = engine.Translate(mode, texts[0].c_str());
+    translator = CSentenceTranslator([&](int, bool, const std::string&) { return fixed; });
+    start = Clock::now();
+    ::SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_ALL, 0);
+    while (view->IsTranslationRunning()) {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        long idle = 0;
+        while (app.OnIdle(idle++) && idle < 100) {
+        }
+    }
+    const double chainAlone = std::chrono::duration<double>(Clock::now() - start).count();
+
     std::printf("translation run of %d sentences (%d translated, %zu bytes directly)\n", count, translated, bytes);
+    std::printf("  the chain alone: %.2f microseconds a sentence\n", chainAlone / count * 1e6);
     std::printf("  engine called directly: %8.0f sentences/s\n", count / direct);
     std::printf("  through the run's chain: %7.0f sentences/s (%+.0f %%)\n", count / chain,
                 (chain / direct - 1) * 100);
