@@ -39,10 +39,24 @@ shoot_editor() {
     fi
     wait "$editor" || true
 }
+# The Japanese sample translated whole; the changed document is left to the end of the session,
+# which ends the program without its save question.
+shoot_translated() {
+    wine "$BIN_DIR/Twintext.exe" "$(to_windows_path "$ROOT/samples/wagahai.txt")" &
+    if wine "$BUILD_WIN/tests-bin/winwait.exe" "wagahai.txt" 30000 --command 32774 >/dev/null; then
+        sleep 3  # the run and its painting
+        import -window root "$artifacts/$1"
+        echo "screenshot: $artifacts/$1"
+    else
+        echo "screenshot: the editor did not start for $1" >&2
+        status=1
+    fi
+}
 echo "== screenshots"
 shoot_editor wagahai.txt twintext-japanese.png
 shoot_editor taohuayuan.txt twintext-chinese.png
 shoot_editor "" twintext-splash.png
+shoot_translated twintext-translated.png
 stop_session
 
 exit $status
