@@ -3,7 +3,7 @@
 
 #include "TextFileWriter.h"
 
-#include <cstring>
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -13,15 +13,15 @@ constexpr char kChineseSourceMark[] = "Velmarind/CJ #";
 constexpr size_t kMarkBytes = 14;
 constexpr size_t kComparedBytes = 16;
 
-// One NUL-ended string from pos, at most kMaxSentenceBytes; the end of the file ends it too.
+// One NUL-ended string from pos; the end of the file ends it too. A longer string than a sentence
+// holds is cut, and the reading goes on after its NUL so that the strings after it keep their places.
 std::string TakeString(const FileBytes& file, size_t& pos) {
-    std::string text;
-    while (pos < file.size() && text.size() < kMaxSentenceBytes) {
-        unsigned char b = file[pos++];
-        if (b == 0)
-            return text;
-        text += char(b);
-    }
+    const size_t start = std::min(pos, file.size());
+    const auto* begin = file.data() + start;
+    const auto* end = file.data() + file.size();
+    const auto* nul = std::find(begin, end, 0);
+    std::string text(begin, begin + std::min<size_t>(size_t(nul - begin), kMaxSentenceBytes));
+    pos = start + size_t(nul - begin) + (nul != end ? 1 : 0);
     return text;
 }
 

@@ -108,12 +108,14 @@ TEST(BilingualFileTest, DamagedFilesReadSafely) {
     }
 }
 
-TEST(BilingualFileTest, StringsLongerThanASentenceHoldsAreCut) {
-    FileBytes file = Bytes(std::string("\0Velmarind/JC #0000000000\0" "2\0", 28) + std::string(kMaxSentenceBytes + 5, 'a'));
+TEST(BilingualFileTest, StringsLongerThanASentenceHoldsAreCutAndTheRestStayInPlace) {
+    FileBytes file = Bytes(std::string("\0Velmarind/JC #0000000000\0" "1\0", 28) +
+                           std::string(kMaxSentenceBytes + 5, 'a') + std::string("\0c\0j", 5));
     CWXBDocData d;
     ASSERT_EQ(ReadBilingualBody(file, ReadBilingualHeader(file), d), BilingualBodyEnd::Read);
-    EXPECT_EQ(d.Separator(0).size(), kMaxSentenceBytes);
-    EXPECT_EQ(d.Chinese(0), "aaaaa");
+    EXPECT_EQ(d.Separator(0), std::string(kMaxSentenceBytes, 'a'));
+    EXPECT_EQ(d.Chinese(0), "c");
+    EXPECT_EQ(d.Japanese(0), "j");
 }
 
 TEST(BilingualFileTest, UnicodeTextHasHeaderCreditAndLinesPerSentence) {
