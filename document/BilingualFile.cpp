@@ -27,9 +27,13 @@ std::string TakeString(const FileBytes& file, size_t& pos) {
 
 void Put(FileBytes& out, const std::string& text) {
     // A zero byte would end the string early and shift every string after it.
-    for (char c : text)
-        if (c != 0)
-            out.push_back((unsigned char)c);
+    if (text.find('\0') == std::string::npos) {
+        out.insert(out.end(), text.begin(), text.end());
+    } else {
+        for (char c : text)
+            if (c != 0)
+                out.push_back((unsigned char)c);
+    }
     out.push_back(0);
 }
 
