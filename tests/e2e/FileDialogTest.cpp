@@ -157,6 +157,7 @@ protected:
         m_store.WriteInt(SettingKey::Unicode, 0);
         m_store.WriteInt(SettingKey::OutputChineseCode, 0);
         m_store.WriteInt(SettingKey::GbBig5, 0);
+        m_store.WriteInt(SettingKey::AutoFileCheck, 1);
         m_store.WriteString(SettingKey::DocFolder, "");
     }
     void TearDown() override {
@@ -509,6 +510,29 @@ TEST_F(FileDialogTest, BilingualFileIsSavedAndOpenedAgainByteForByte) {
     PressOk(dialog);
     ASSERT_TRUE(WaitForTitle(frame, L"twintext-bil-b.WXB")) << Narrow(WindowTitle(frame));
     EXPECT_EQ(ReadBytes(second), saved);
+    Close(editor, frame);
+}
+
+// A Chinese-source traditional file opened by an editor in the Japanese direction, simplified, and
+// without AutoFileCheck: both follow the file, so saving it again gives the same bytes.
+TEST_F(FileDialogTest, BilingualFileOfTheOtherDirectionAndScriptIsTakenAsItIs) {
+    std::wstring first = TempFile(L"twintext-bil-cj.WXB");
+    std::wstring second = TempFile(L"twintext-bil-cj2.WXB");
+    // 我們。 in Big5 and 私たち。 in Shift-JIS.
+    const std::string file("\0Velmarind/CJ #0100000000\0" "1\0\r\n\0\xA7\xDA\xAD\xCC\xA1\x43\0"
+                           "\x8E\x84\x82\xBD\x82\xBF\x81\x42\0", 47);
+    WriteBytes(first, file);
+    m_store.WriteInt(SettingKey::AutoFileCheck, 0);
+    RunningEditor editor(L"\"" + first + L"\"");
+    HWND frame = WaitForTopWindow(L"twintext-bil-cj.WXB", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+    ::PostMessageW(frame, WM_COMMAND, kSaveAsCommand, 0);
+    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    ASSERT_NE(dialog, nullptr);
+    SetFileName(dialog, TempFolder() + L"\\twintext-bil-cj2");
+    PressOk(dialog);
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-bil-cj2.WXB")) << Narrow(WindowTitle(frame));
+    EXPECT_EQ(ReadBytes(second), file);
     Close(editor, frame);
 }
 
