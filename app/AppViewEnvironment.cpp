@@ -5,6 +5,8 @@
 #include "HANSWAP.h"
 #include "WXBApp.h"
 
+#include <vector>
+
 namespace {
 
 struct FontKeys {
@@ -62,5 +64,17 @@ void CAppViewEnvironment::ConvertScript(std::u16string& text, bool toTraditional
         FanTiToJianTi(wide.data());
     text.assign(wide.begin(), wide.end());
 }
+
+void CAppViewEnvironment::ConvertChineseBytes(std::string& text, bool toTraditional) const {
+    std::vector<char> bytes(text.begin(), text.end());
+    bytes.push_back('\0');
+    if (toTraditional)
+        GBToBig5(bytes.data());
+    else
+        Big5ToGB(bytes.data());
+    text.assign(bytes.data());  // the conversion may shorten the text
+}
+
+void CAppViewEnvironment::SetChineseScript(int script) { m_app.SetChineseScript(script); }
 
 InputSettings CAppViewEnvironment::CurrentInputSettings() const { return m_app.LoadInputSettings(); }

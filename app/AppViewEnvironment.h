@@ -19,6 +19,8 @@ public:
     bool ReadOnlyMark() const override;
     SegmentationValues Segmentation() const override;
     void ConvertScript(std::u16string& text, bool toTraditional) const override;
+    void ConvertChineseBytes(std::string& text, bool toTraditional) const override;
+    void SetChineseScript(int script) override;
     IInputSystem* InputSystem() override { return &m_inputSystem; }
     InputSettings CurrentInputSettings() const override;
 

@@ -239,9 +239,7 @@ void CWXBApp::SwitchDirection(int direction) {
     m_userStore.WriteInt(SettingKey::DirectJtoC, direction);
     LoadDirectionSettings(direction, true);
     // Source and translation change places in the view.
-    CSingleDocTemplate* docTemplate = DocTemplate();
-    CDocument* document = docTemplate ? docTemplate->Document() : nullptr;
-    if (auto* view = document ? dynamic_cast<CWXBView*>(document->View()) : nullptr)
+    if (CWXBView* view = DocumentView())
         view->SetSourceLanguage(direction);
 }
 

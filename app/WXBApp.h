@@ -12,6 +12,8 @@
 
 #include <string>
 
+class CWXBView;
+
 class CWXBApp : public CApplication, public CTextFileHost {
 public:
     CWXBApp();
@@ -45,12 +47,17 @@ public:
     const StartupSwitches& Switches() const { return m_switches; }
     bool SplashEnabled() const { return m_splashEnabled; }
     bool IsNtFamily() const { return m_ntFamily; }
-    int ChineseScript() const { return m_chineseScript; }
+    int ChineseScript() const override { return m_chineseScript; }
+    // After the script switch; the frame's toolbar catches up when idle.
+    void SetChineseScript(int script);
 
     // Text files: the code chosen for the next open, and what the last one found.
     TextReadRequest TakeReadRequest() override;
     void TextFileRead(const TextReadOutcome& outcome) override;
     void LinePerSentenceFileRead(const LineFileOutcome& outcome) override;
+    void BilingualHeaderRead(const BilingualHeader& header) override;
+    void BilingualFileRead(TransDirection direction) override;
+    BilingualTextRequest BilingualTextSettings() const override;
     TransDirection Direction() const override { return TransDirection(m_direction); }
     bool AutoFileCheck() const override { return m_userStore.GetInt(SettingKey::AutoFileCheck) != 0; }
     int LastLoadCode() const override { return m_lastLoadCode; }
@@ -76,6 +83,8 @@ protected:
 
 private:
     void LoadGeneralSettings();
+    // The document's view, or null before there is one.
+    CWXBView* DocumentView() const;
     // The folder a file dialog ended in, for the next one.
     void RememberDocumentFolder(const std::wstring& folder);
     SegmentationValues LoadSegmentation(int direction) const;

@@ -2,6 +2,8 @@
 // codes a text save writes in.
 #include "WXBApp.h"
 
+#include "DocTemplate.h"
+#include "Document.h"
 #include "FrameWindow.h"
 #include "ImmInputSystem.h"
 #include "InputSwitch.h"
@@ -10,6 +12,7 @@
 #include "SaveAsDialog.h"
 #include "TextCodes.h"
 #include "WideText.h"
+#include "WXBView.h"
 #include "resource.h"
 
 #include <objbase.h>
@@ -157,3 +160,50 @@ TextWriteRequest CWXBApp::TextWriteSettings(int language) const {
 std::string CWXBApp::TitleSuffixAfterTextSave(int fileType) const {
     return TitleSuffixAfterSave(fileType, SaveCode{m_unicodeForm, m_chineseSaveCode}, m_chineseScript);
 }
+
+CWXBView* CWXBApp::DocumentView() const {
+    CSingleDocTemplate* docTemplate = DocTemplate();
+    CDocument* document = docTemplate ? docTemplate->Document() : nullptr;
+    return document ? dynamic_cast<CWXBView*>(document->View()) : nullptr;
+}
+
+void CWXBApp::BilingualHeaderRead(const BilingualHeader& header) {
+    // Third-pane texts are not stored, so no mode of the file's can be shown again.
+    CWXBView* view = DocumentView();
+    if (view) {
+        view->SetThirdPaneMode(ThirdPaneMode::None);
+        if (!header.keepThreePane && view->ThreePaneDisplay())
+            view->SetThreePaneDisplay(false);
+    }
+    if (header.accepted && header.chineseScript >= 0 && header.chineseScript != m_chineseScript)
+        m_chineseScript = header.chineseScript;
+}
+
+void CWXBApp::BilingualFileRead(TransDirection direction) { SwitchDirection(direction); }
+
+BilingualTextRequest CWXBApp::BilingualTextSettings() const {
+    BilingualTextRequest request;
+    request.direction = TransDirection(m_direction);
+    request.chineseScript = m_chineseScript;
+    // The dialog always sets a form for this type; a save without one is UTF-16 rather than empty.
+    request.unicodeForm = m_unicodeForm == 2 ? 2 : 1;
+    if (CWXBView* view = DocumentView()) {
+        request.threePanes = view->ThreePaneDisplay();
+        switch (view->ThirdPane()) {
+        case ThirdPaneMode::BackTranslation:
+            request.thirdPane = ThirdPaneContent::BackTranslation;
+            break;
+        case ThirdPaneMode::Conversion:
+            request.thirdPane = ThirdPaneContent::Conversion;
+            break;
+        case ThirdPaneMode::Pinyin:
+            request.thirdPane = ThirdPaneContent::Pinyin;
+            break;
+        case ThirdPaneMode::None:
+            break;
+        }
+    }
+    return request;
+}
+
+void CWXBApp::SetChineseScript(int script) { m_chineseScript = script == 1 ? 1 : 0; }

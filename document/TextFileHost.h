@@ -2,6 +2,7 @@
 // chosen for this open, what the file turned out to be, and the Save As choice with its codes.
 #pragma once
 
+#include "BilingualFile.h"
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
 
@@ -23,6 +24,14 @@ public:
     virtual void LinePerSentenceFileRead(const LineFileOutcome& outcome) = 0;
     virtual TransDirection Direction() const = 0;
     virtual bool AutoFileCheck() const = 0;
+    virtual int ChineseScript() const = 0;
+    // Before the sentences of a bilingual file are read: the script follows the file's, and the
+    // third pane is reset as the header says.
+    virtual void BilingualHeaderRead(const BilingualHeader& header) = 0;
+    // After them: the direction follows the file's, whatever AutoFileCheck says.
+    virtual void BilingualFileRead(TransDirection direction) = 0;
+    // The display state a bilingual Unicode text is written with.
+    virtual BilingualTextRequest BilingualTextSettings() const = 0;
     // The code of the last load, for the window title.
     virtual int LastLoadCode() const = 0;
 

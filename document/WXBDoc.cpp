@@ -6,6 +6,7 @@
 #include "CodePages.h"
 #include "FileAccess.h"
 #include "FileErrors.h"
+#include "BilingualFile.h"
 #include "TextFileWriter.h"
 #include "WideText.h"
 #include "TextCodes.h"
@@ -54,13 +55,8 @@ bool CWXBDoc::OnOpenDocument(const std::wstring& path) {
     } else {
         TextReadOutcome outcome =
             ReadTextFile(bytes, m_host.TakeReadRequest(), SystemCodePages(), ProgramCharacterTables(), m_data);
-        if (outcome.end == SegmentationEnd::BilingualFile) {
-            // Bilingual files are no plain text; the reader has left the document as it was.
-            m_openLeftContents = true;
-            ShowMessageBox(MainWindow(), LoadResourceString(IDS_FAILED_TO_OPEN) + L"\n" + path,
-                           MB_OK | MB_ICONEXCLAMATION);
-            return false;
-        }
+        if (outcome.end == SegmentationEnd::BilingualFile)
+            return ReadBilingual(bytes);
         tooMany = outcome.end == SegmentationEnd::TooManySentences;
         m_substitutedOnRead = outcome.substitutedCharacters;
         m_data.SetSwitching(true);
@@ -69,6 +65,26 @@ bool CWXBDoc::OnOpenDocument(const std::wstring& path) {
     }
     if (tooMany)
         ShowMessageBox(MainWindow(), IDS_FILE_TOO_LARGE, MB_OK | MB_ICONEXCLAMATION);
+    SetModified(false);
+    return true;
+}
+
+bool CWXBDoc::ReadBilingual(const FileBytes& bytes) {
+    BilingualHeader header = ReadBilingualHeader(bytes);
+    m_host.BilingualHeaderRead(header);
+    if (!header.accepted) {
+        // The failed open leaves a new empty document, never this file's path to be saved over.
+        m_data.Clear();
+        ShowMessageBox(MainWindow(), IDS_BAD_FILE_FORMAT, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (ReadBilingualBody(bytes, header, m_data) == BilingualBodyEnd::OutOfMemory) {
+        MessageBeep(MB_OK);
+        return false;
+    }
+    m_data.SetSwitching(true);
+    m_host.BilingualFileRead(header.direction);
+    m_data.SetSwitching(false);
     SetModified(false);
     return true;
 }
@@ -118,15 +134,19 @@ void CWXBDoc::OnOpenFailed() {
 bool CWXBDoc::OnSaveDocument(const std::wstring& path) {
     FileBytes bytes;
     int kind = m_data.DocKind();
-    if (kind != kFileJapaneseText && kind != kFileChineseText) {
-        // Bilingual files are written by their own writer, which this build does not have yet.
-        ShowMessageBox(MainWindow(), IDS_FAILED_TO_SAVE, MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
+    UpdateAllViews(nullptr, kHintCommitEdit);
     try {
-        int language = kind == kFileJapaneseText ? kLangJapanese : kLangChinese;
-        bytes = WriteTextFile(m_data, m_host.TextWriteSettings(language), SystemCodePages(),
-                              ProgramCharacterTables());
+        if (kind == kFileJapaneseText || kind == kFileChineseText) {
+            int language = kind == kFileJapaneseText ? kLangJapanese : kLangChinese;
+            TextWriteRequest request = m_host.TextWriteSettings(language);
+            request.separatorCodePage = SeparatorCodePage(request.chineseScript);
+            bytes = WriteTextFile(m_data, request, SystemCodePages(), ProgramCharacterTables());
+        } else if (kind == kFileBilingualUnicode) {
+            bytes = WriteBilingualText(m_data, m_host.BilingualTextSettings(), SystemCodePages());
+        } else {
+            m_data.NoteBilingualSave();
+            bytes = WriteBilingualFile(m_data, m_host.Direction(), m_host.ChineseScript());
+        }
     } catch (const std::bad_alloc&) {
         ShowMessageBox(MainWindow(), IDS_OUT_OF_MEMORY, MB_OK | MB_ICONEXCLAMATION);
         return false;
@@ -168,6 +188,15 @@ bool CWXBDoc::DoSave(const std::wstring& path, bool replace) {
     }
     SetModified(false);
     return true;
+}
+
+unsigned CWXBDoc::SeparatorCodePage(int chineseScript) const {
+    int language = m_data.SeparatorLanguage();
+    if (language < 0)
+        language = m_host.Direction() == kChineseToJapanese ? kLangChinese : kLangJapanese;
+    if (language == kLangJapanese)
+        return kCodePageJapanese;
+    return chineseScript == 1 ? kCodePageTraditional : kCodePageSimplified;
 }
 
 void CWXBDoc::OnStoreCleared() {

@@ -7,6 +7,8 @@
 
 // Hint to the view that the store was cleared: its caret, selection and layout cache go.
 constexpr LPARAM kHintStoreCleared = 1;
+// Hint to the view that the document is about to be written: its edit buffer goes in first.
+constexpr LPARAM kHintCommitEdit = 2;
 
 class CWXBDoc : public CDocument, private CDocDataWatcher {
 public:
@@ -35,6 +37,10 @@ public:
 
 private:
     void OnStoreCleared() override;
+    // The open of a file whose first byte is zero.
+    bool ReadBilingual(const FileBytes& bytes);
+    // Separators are in the code page of the language of the text they were cut from.
+    unsigned SeparatorCodePage(int chineseScript) const;
 
     CTextFileHost& m_host;
     CWXBDocData m_data;

@@ -195,6 +195,7 @@ bool CWXBDocData::ReplaceAll(std::vector<SentenceTexts> sentences) {
 
 void CWXBDocData::NewDocument() {
     Clear();
+    m_nSeparatorLanguage = -1;
     m_bFromText = false;
     m_nDocKind = kFileUndecided;
 }
@@ -209,6 +210,9 @@ void CWXBDocData::NoteTextFileRead(int sourceLanguage, bool linePerSentence) {
     // The text replaced whatever was loaded before, so the earlier file's kind goes with it.
     m_nDocKind = kFileUndecided;
     m_bFromText = !linePerSentence;
+    // Line-per-sentence files have no separators but line ends, the same in every code page.
+    if (!linePerSentence)
+        m_nSeparatorLanguage = sourceLanguage;
     m_nLastLoadForm = sourceLanguage == kLangChinese ? kFileChineseText : kFileJapaneseText;
 }
 

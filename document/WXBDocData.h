@@ -153,6 +153,11 @@ public:
     // The framework's new document: one empty sentence, not yet decided how to save it.
     void NewDocument();
     void NoteBilingualFileRead();
+    // A bilingual file is written: the document no longer counts as read from plain text.
+    void NoteBilingualSave() { m_bFromText = false; }
+    // The language whose code page the separators are in, or -1 when no load has said.
+    int SeparatorLanguage() const { return m_nSeparatorLanguage; }
+    void SetSeparatorLanguage(int language) { m_nSeparatorLanguage = language; }
     // A text file read with that source language; a line-per-sentence file is not "from text".
     void NoteTextFileRead(int sourceLanguage, bool linePerSentence);
     // The file type chosen in the Save As dialog (1 to 4).
@@ -208,6 +213,7 @@ private:
     bool m_bFromText = false;
     bool m_bSwitching = false;
     int m_nLastLoadForm = kFileBilingual;
+    int m_nSeparatorLanguage = -1;
 
     CDocDataWatcher* m_pWatcher = nullptr;
 };

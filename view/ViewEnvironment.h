@@ -38,6 +38,10 @@ public:
     virtual SegmentationValues Segmentation() const = 0;
     // Simplified characters of UTF-16 text to traditional ones (or back), in place.
     virtual void ConvertScript(std::u16string& text, bool toTraditional) const = 0;
+    // GB2312 text to Big5 (or back), in place.
+    virtual void ConvertChineseBytes(std::string& text, bool toTraditional) const = 0;
+    // The script switch has converted the document: the setting and the frame follow.
+    virtual void SetChineseScript(int script) = 0;
     // The input system and its settings as stored now; no system means no switching.
     virtual IInputSystem* InputSystem() = 0;
     virtual InputSettings CurrentInputSettings() const = 0;

@@ -22,6 +22,7 @@ const std::string kNoText;
 CWXBView::CWXBView(std::unique_ptr<CViewEnvironment> environment) : m_environment(std::move(environment)) {
     RegisterEditCommands();
     RegisterRunCommands();
+    RegisterScriptCommands();
 }
 
 CWXBView::~CWXBView() = default;
@@ -247,6 +248,8 @@ void CWXBView::SetSourceLanguage(int language) {
 void CWXBView::OnUpdate(CView*, LPARAM hint) {
     if (hint == 0 || hint == kHintStoreCleared)
         ResetForNewDocument();
+    else if (hint == kHintCommitEdit)
+        CommitEditBuffer();
 }
 
 void CWXBView::ResetForNewDocument() {

@@ -216,6 +216,13 @@ private:
     void ShowRunStatus();
     void ShowRunMessage(UINT messageId);
 
+    // The third-pane commands and the script switch (ViewScript.cpp).
+    void RegisterScriptCommands();
+    void OnTwoPanes();
+    void OnThirdPaneMode(ThirdPaneMode mode);
+    void OnClearThirdPanes();
+    void OnScriptConvert();
+
     // Commands (ViewCommands.cpp) and the clipboard (ViewClipboard.cpp).
     void RegisterEditCommands();
     void OnEditUndo();

@@ -16,6 +16,7 @@ namespace {
 
 const UINT kOpenCommand = 0xE101;
 const UINT kSaveCommand = 0xE103;
+const UINT kSaveAsCommand = 0xE104;
 const int kFileTypeCombo = 0x470;
 const int kFileNameCombo = 0x47C;
 const int kFileNameEdit = 0x480;
@@ -156,6 +157,7 @@ protected:
         m_store.WriteInt(SettingKey::Unicode, 0);
         m_store.WriteInt(SettingKey::OutputChineseCode, 0);
         m_store.WriteInt(SettingKey::GbBig5, 0);
+        m_store.WriteInt(SettingKey::AutoFileCheck, 1);
         m_store.WriteString(SettingKey::DocFolder, "");
     }
     void TearDown() override {
@@ -463,6 +465,75 @@ TEST_F(FileDialogTest, ARealTextTranslatedWholeIsSavedAsChinese) {
     EXPECT_NE(lines[0].find(L'\u732B'), std::wstring::npos) << Narrow(lines[0]);  // 猫
     ::PostMessageW(frame, WM_CLOSE, 0, 0);
     EXPECT_EQ(editor.WaitForExit(30000), 0u);
+}
+
+TEST_F(FileDialogTest, BilingualFileIsSavedAndOpenedAgainByteForByte) {
+    std::wstring source = TempFile(L"twintext-bil-src.txt");
+    std::wstring first = TempFile(L"twintext-bil-a.WXB");
+    std::wstring second = TempFile(L"twintext-bil-b.WXB");
+    WriteBytes(source, kJapaneseSjis);
+    {
+        RunningEditor editor(L"\"" + source + L"\"");
+        HWND frame = WaitForTopWindow(L"twintext-bil-src.txt", 30000, editor.ProcessId());
+        ASSERT_NE(frame, nullptr);
+        ::PostMessageW(frame, WM_COMMAND, kSaveCommand, 0);
+        HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+        ASSERT_NE(dialog, nullptr);
+        ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 0);  // bilingual file
+        SetFileName(dialog, TempFolder() + L"\\twintext-bil-a");
+        PressOk(dialog);
+        ASSERT_TRUE(WaitForTitle(frame, L"twintext-bil-a.WXB")) << Narrow(WindowTitle(frame));
+        Close(editor, frame);
+    }
+    std::string saved = ReadBytes(first);
+    const std::string head("\0Velmarind/JC #0000000000\0" "1\0", 28);
+    ASSERT_EQ(saved.substr(0, head.size()), head);
+    const std::string tail = std::string("\0", 1) + kJapaneseSjis + std::string("\0", 1);  // no Chinese yet
+    ASSERT_GE(saved.size(), head.size() + tail.size());
+    EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
+
+    // Opened through the open dialog and saved under another name through Save As.
+    RunningEditor editor(L"");
+    HWND frame = WaitForTopWindow(L" - Twintext", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+    ::PostMessageW(frame, WM_COMMAND, kOpenCommand, 0);
+    HWND dialog = WaitForFileDialog(kOpenTitle, editor.ProcessId());
+    ASSERT_NE(dialog, nullptr);
+    SetFileName(dialog, first);
+    PressOk(dialog);
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-bil-a.WXB")) << Narrow(WindowTitle(frame));
+    ::PostMessageW(frame, WM_COMMAND, kSaveAsCommand, 0);
+    dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(::SendMessageW(FindDescendant(dialog, kFileTypeCombo), CB_GETCURSEL, 0, 0), 0);
+    SetFileName(dialog, TempFolder() + L"\\twintext-bil-b");
+    PressOk(dialog);
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-bil-b.WXB")) << Narrow(WindowTitle(frame));
+    EXPECT_EQ(ReadBytes(second), saved);
+    Close(editor, frame);
+}
+
+// A Chinese-source traditional file opened by an editor in the Japanese direction, simplified, and
+// without AutoFileCheck: both follow the file, so saving it again gives the same bytes.
+TEST_F(FileDialogTest, BilingualFileOfTheOtherDirectionAndScriptIsTakenAsItIs) {
+    std::wstring first = TempFile(L"twintext-bil-cj.WXB");
+    std::wstring second = TempFile(L"twintext-bil-cj2.WXB");
+    // 我們。 in Big5 and 私たち。 in Shift-JIS.
+    const std::string file("\0Velmarind/CJ #0100000000\0" "1\0\r\n\0\xA7\xDA\xAD\xCC\xA1\x43\0"
+                           "\x8E\x84\x82\xBD\x82\xBF\x81\x42\0", 47);
+    WriteBytes(first, file);
+    m_store.WriteInt(SettingKey::AutoFileCheck, 0);
+    RunningEditor editor(L"\"" + first + L"\"");
+    HWND frame = WaitForTopWindow(L"twintext-bil-cj.WXB", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+    ::PostMessageW(frame, WM_COMMAND, kSaveAsCommand, 0);
+    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    ASSERT_NE(dialog, nullptr);
+    SetFileName(dialog, TempFolder() + L"\\twintext-bil-cj2");
+    PressOk(dialog);
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-bil-cj2.WXB")) << Narrow(WindowTitle(frame));
+    EXPECT_EQ(ReadBytes(second), file);
+    Close(editor, frame);
 }
 
 } // namespace

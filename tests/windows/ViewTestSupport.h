@@ -1,6 +1,7 @@
 // A frame, environment and text-file host for driving the editor view on real windows.
 #pragma once
 
+#include "CodePages.h"
 #include "FrameWindow.h"
 #include "TextFileHost.h"
 #include "ViewEnvironment.h"
@@ -73,6 +74,12 @@ public:
         else
             ConvertTraditionalToSimplified(text.data());
     }
+    void ConvertChineseBytes(std::string& text, bool toTraditional) const override {
+        std::u16string wide = SystemCodePages().ToUtf16(text, toTraditional ? 936 : 950);
+        ConvertScript(wide, toTraditional);
+        text = SystemCodePages().FromUtf16(wide, toTraditional ? 950 : 936);
+    }
+    void SetChineseScript(int newScript) override { script = newScript; }
     IInputSystem* InputSystem() override { return inputSystem; }
     InputSettings CurrentInputSettings() const override { return inputSettings; }
     bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) override {
@@ -101,6 +108,13 @@ public:
             m_environment.script = 1 - m_environment.script;
     }
     void LinePerSentenceFileRead(const LineFileOutcome&) override {}
+    int ChineseScript() const override { return m_environment.script; }
+    void BilingualHeaderRead(const BilingualHeader& header) override {
+        if (header.chineseScript >= 0)
+            m_environment.script = header.chineseScript;
+    }
+    void BilingualFileRead(TransDirection direction) override { m_environment.sourceLanguage = direction; }
+    BilingualTextRequest BilingualTextSettings() const override { return BilingualTextRequest(); }
     TransDirection Direction() const override { return TransDirection(m_environment.sourceLanguage); }
     bool AutoFileCheck() const override { return true; }
     int LastLoadCode() const override { return 0; }
@@ -133,6 +147,10 @@ public:
     void ConvertScript(std::u16string& text, bool toTraditional) const override {
         m_target.ConvertScript(text, toTraditional);
     }
+    void ConvertChineseBytes(std::string& text, bool toTraditional) const override {
+        m_target.ConvertChineseBytes(text, toTraditional);
+    }
+    void SetChineseScript(int script) override { m_target.SetChineseScript(script); }
     IInputSystem* InputSystem() override { return m_target.InputSystem(); }
     InputSettings CurrentInputSettings() const override { return m_target.CurrentInputSettings(); }
     bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) override {
