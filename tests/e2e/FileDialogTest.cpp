@@ -136,17 +136,22 @@ std::wstring MessageText(HWND box) {
     return text;
 }
 
-// Starts saving the document as a Japanese text file of that name in the temporary folder, as far
-// as OK in the Save As dialog; the dialog is returned, as a question may keep it open.
-HWND SaveAsJapaneseText(const RunningEditor& editor, HWND frame, const std::wstring& name) {
+// Starts saving the document as a file of that name and type (the index in the dialog's type
+// list) in the temporary folder, as far as OK in the Save As dialog; the dialog is returned, as a
+// question may keep it open.
+HWND SaveAsType(const RunningEditor& editor, HWND frame, const std::wstring& name, int typeIndex) {
     ::PostMessageW(frame, WM_COMMAND, kSaveCommand, 0);
     HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
     if (!dialog)
         return nullptr;
-    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 1);
+    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), typeIndex);
     SetFileName(dialog, TempFolder() + L"\\" + name);
     PressOk(dialog);
     return dialog;
+}
+
+HWND SaveAsJapaneseText(const RunningEditor& editor, HWND frame, const std::wstring& name) {
+    return SaveAsType(editor, frame, name, 1);
 }
 
 class FileDialogTest : public testing::Test {
@@ -438,12 +443,7 @@ TEST_F(FileDialogTest, ARealTextTranslatedWholeIsSavedAsChinese) {
     }
     ASSERT_TRUE(done) << Narrow(StatusPaneText(editor, frame, 1));
 
-    ::PostMessageW(frame, WM_COMMAND, kSaveCommand, 0);
-    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
-    ASSERT_NE(dialog, nullptr);
-    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 2);  // Chinese text
-    SetFileName(dialog, TempFolder() + L"\\twintext-run-out");
-    PressOk(dialog);
+    ASSERT_NE(SaveAsType(editor, frame, L"twintext-run-out", 2), nullptr);  // Chinese text
     ASSERT_TRUE(WaitForTitle(frame, L"twintext-run-out.TXT")) << Narrow(WindowTitle(frame));
 
     std::string saved = ReadBytes(target);
@@ -463,8 +463,7 @@ TEST_F(FileDialogTest, ARealTextTranslatedWholeIsSavedAsChinese) {
         EXPECT_EQ(lines[i].find(L'\u306F'), std::wstring::npos) << "a Japanese particle left in " << Narrow(lines[i]);
     }
     EXPECT_NE(lines[0].find(L'\u732B'), std::wstring::npos) << Narrow(lines[0]);  // 猫
-    ::PostMessageW(frame, WM_CLOSE, 0, 0);
-    EXPECT_EQ(editor.WaitForExit(30000), 0u);
+    Close(editor, frame);
 }
 
 TEST_F(FileDialogTest, BilingualFileIsSavedAndOpenedAgainByteForByte) {

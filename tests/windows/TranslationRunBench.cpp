@@ -87,20 +87,23 @@ int wmain() {
     document->UpdateAllViews(nullptr);
     ::UpdateWindow(frame->GetSafeHwnd());
 
-    start = Clock::now();
-    ::SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_ALL, 0);
-    // The application's loop: messages, then idle time.
-    while (view->IsTranslationRunning()) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
+    // Seconds of a whole-document run, carried by the application's loop: messages, then idle time.
+    auto timeRun = [&] {
+        auto begin = Clock::now();
+        ::SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_ALL, 0);
+        while (view->IsTranslationRunning()) {
+            MSG msg;
+            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+            long idle = 0;
+            while (app.OnIdle(idle++) && idle < 100) {
+            }
         }
-        long idle = 0;
-        while (app.OnIdle(idle++) && idle < 100) {
-        }
-    }
-    const double chain = std::chrono::duration<double>(Clock::now() - start).count();
+        return std::chrono::duration<double>(Clock::now() - begin).count();
+    };
+    const double chain = timeRun();
     int translated = 0;
     for (int i = 0; i < count; ++i)
         translated += !document->Data().Chinese(i).empty();
@@ -108,19 +111,7 @@ int wmain() {
     // The chain alone: an engine that hands back one answer made before.
     EngineTranslation fixed = engine.Translate(mode, texts[0].c_str());
     translator = CSentenceTranslator([&](int, bool, const std::string&) { return fixed; });
-    start = Clock::now();
-    ::SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_ALL, 0);
-    while (view->IsTranslationRunning()) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        long idle = 0;
-        while (app.OnIdle(idle++) && idle < 100) {
-        }
-    }
-    const double chainAlone = std::chrono::duration<double>(Clock::now() - start).count();
+    const double chainAlone = timeRun();
 
     std::printf("translation run of %d sentences (%d translated, %zu bytes directly)\n", count, translated, bytes);
     std::printf("  the chain alone: %.2f microseconds a sentence\n", chainAlone / count * 1e6);
