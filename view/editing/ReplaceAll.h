@@ -13,6 +13,27 @@
 // characters always compare byte for byte.
 bool MatchesAt(std::string_view text, size_t pos, std::string_view what, unsigned codePage, bool matchCase);
 
+// One search text made ready for many texts: candidates are found with memchr and kept only
+// when they stand on character boundaries.
+class CTextFinder {
+public:
+    CTextFinder(std::string_view what, unsigned codePage, bool matchCase);
+    // As FindText and FindLastText below.
+    size_t Find(std::string_view text, size_t from) const;
+    size_t FindLast(std::string_view text, size_t from, size_t end) const;
+    size_t Size() const { return m_what.size(); }
+
+private:
+    // The next place at or after from where the bytes match, boundaries not yet checked.
+    size_t Candidate(std::string_view text, size_t from) const;
+
+    std::string m_what;
+    unsigned m_codePage;
+    bool m_matchCase;
+    size_t m_anchor = 0;        // the byte of the search text memchr looks for
+    bool m_anchorFolds = false;  // it is a letter and the case is ignored
+};
+
 // The start of the first occurrence at or after from that begins on a character boundary, or
 // npos.
 size_t FindText(std::string_view text, std::string_view what, size_t from, unsigned codePage, bool matchCase = true);

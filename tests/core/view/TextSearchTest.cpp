@@ -23,6 +23,8 @@ TEST(TextSearchTest, MatchingStepsByWholeCharactersAndFoldsOnlyAscii) {
         {"mixed case ignored", 932, "aBc", "abc", false, 0},
         {"case kept", 932, "ABC abc", "abc", true, 4},
         {"no near miss", 932, "abd", "abc", false, npos},
+        {"found by its non-letter byte", 932, "a-c A-B", "a-b", false, 4},
+        {"a later candidate after a false one", 932, "abX aBc", "ABC", false, 4},
         {"trail byte equal to ASCII", 932, "\x83\x5C" "x", "\\x", false, npos},
         {"trail byte equal to a lead byte", 932, "\x88\x9F\x88\x9F", "\x9F\x88", true, npos},
         {"Shift-JIS character after a half-width kana", 932, "\xB1\x88\x9F", "\x88\x9F", true, 1},
