@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <imm.h>
+
 #include <thread>
 #include <vector>
 
@@ -239,6 +241,44 @@ TEST_F(SEditControlTest, ALongerTextIsCutWithoutSplittingACharacter) {
     SetSEditText(first, "");
     Type(first, "abcd");
     EXPECT_EQ(GetSEditText(first), "abc");
+}
+
+TEST_F(SEditControlTest, AnInputMethodResultIsTypedCharacterByCharacterInTheFontsCodePage) {
+    GiveFont(first, Font(GB2312_CHARSET, L"RZ-GB P Mincho"));
+    ::SetFocus(first);
+    auto compose = [this](const std::wstring& text) {
+        HIMC context = ::ImmGetContext(first);
+        ASSERT_NE(context, nullptr);
+        std::wstring composed = text;
+        ::ImmSetCompositionStringW(context, SCS_SETSTR, composed.data(), DWORD(composed.size() * sizeof(wchar_t)),
+                                   nullptr, 0);
+        ::ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+        ::ImmReleaseContext(first, context);
+        Pump();
+    };
+    compose(L"\u4F60\u597D");
+    EXPECT_EQ(GetSEditText(first), "\xC4\xE3\xBA\xC3");
+    // Each character meets the limit on its own: the first fits, the second does not.
+    ::SendMessageW(first, EM_LIMITTEXT, 6, 0);
+    compose(L"\u518D\u89C1");
+    EXPECT_EQ(GetSEditText(first), "\xC4\xE3\xBA\xC3\xD4\xD9");
+}
+
+TEST_F(SEditControlTest, DraggingSelectsAndThePopupMenusSelectAllIsPosted) {
+    SetSEditText(first, "abcdef");
+    ::SendMessageW(first, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 5));
+    EXPECT_EQ(Selection(first), std::make_pair(6, 6));
+    ::SendMessageW(first, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(4, 5));
+    ::SendMessageW(first, WM_LBUTTONUP, 0, MAKELPARAM(4, 5));
+    EXPECT_EQ(Selection(first), std::make_pair(0, 6));
+    EXPECT_EQ(::GetCapture(), nullptr);
+
+    ::SendMessageW(first, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 5));
+    ::SendMessageW(first, WM_LBUTTONUP, 0, MAKELPARAM(4, 5));
+    EXPECT_EQ(Selection(first), std::make_pair(0, 0));
+    ::SendMessageW(first, WM_COMMAND, 1105, 0);
+    Pump();
+    EXPECT_EQ(Selection(first), std::make_pair(0, 6));
 }
 
 }  // namespace
