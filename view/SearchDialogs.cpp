@@ -1,6 +1,7 @@
 // The find, replace and jump dialogs: they read their fields and hand the requests to the view.
 #include "SearchDialogs.h"
 
+#include "Application.h"
 #include "EditControl.h"
 #include "FieldText.h"
 #include "FrameworkIds.h"
@@ -34,8 +35,9 @@ CSearchDialog::CSearchDialog(UINT templateId, const Controls& controls, CWXBView
 }
 
 CSearchDialog::~CSearchDialog() {
+    // The window and its fields go before the font they draw with.
     if (m_hWnd && ::IsWindow(m_hWnd))
-        ::DestroyWindow(m_hWnd);  // the fields let go of the font before it goes
+        ::DestroyWindow(m_hWnd);
     if (m_font)
         ::DeleteObject(m_font);
 }
@@ -104,6 +106,12 @@ void CSearchDialog::OnScopeChosen() {
 }
 
 bool CSearchDialog::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
+    // Also when the frame that owns it goes first: the message loop must forget it.
+    if (message == WM_DESTROY) {
+        if (CApplication* app = CApplication::Current())
+            app->RemoveModelessDialog(m_hWnd);
+        return false;
+    }
     if (message == WM_HELP) {
         m_view.ShowHelpTopic(m_controls.helpTopic);
         result = TRUE;

@@ -47,36 +47,30 @@ static HWND DialogOwner(HWND view, CFrameWindow* frame) {
     return frame && frame->GetSafeHwnd() ? frame->GetSafeHwnd() : ::GetAncestor(view, GA_ROOT);
 }
 
-void CWXBView::OnEditFind() {
-    if (m_translationRunning || !DocumentHasText())
-        return;
-    if (m_findDialog && m_findDialog->IsOpen()) {
-        ::SetActiveWindow(m_findDialog->GetSafeHwnd());
-        ::BringWindowToTop(m_findDialog->GetSafeHwnd());
+// At most one of each: asking again brings the open one to the front.
+template <typename Dialog>
+static void OpenOrRaise(std::unique_ptr<Dialog>& dialog, CWXBView& view, HWND owner) {
+    if (dialog && dialog->IsOpen()) {
+        ::SetActiveWindow(dialog->GetSafeHwnd());
+        ::BringWindowToTop(dialog->GetSafeHwnd());
         return;
     }
-    m_findDialog.reset();
-    auto dialog = std::make_unique<CFindDialog>(*this, DialogOwner(m_hWnd, Frame()));
-    if (dialog->Create()) {
-        ::ShowWindow(dialog->GetSafeHwnd(), SW_SHOW);
-        m_findDialog = std::move(dialog);
+    dialog.reset();
+    auto made = std::make_unique<Dialog>(view, owner);
+    if (made->Create()) {
+        ::ShowWindow(made->GetSafeHwnd(), SW_SHOW);
+        dialog = std::move(made);
     }
 }
 
+void CWXBView::OnEditFind() {
+    if (!m_translationRunning && DocumentHasText())
+        OpenOrRaise(m_findDialog, *this, DialogOwner(m_hWnd, Frame()));
+}
+
 void CWXBView::OnEditReplace() {
-    if (m_translationRunning || !DocumentHasText())
-        return;
-    if (m_replaceDialog && m_replaceDialog->IsOpen()) {
-        ::SetActiveWindow(m_replaceDialog->GetSafeHwnd());
-        ::BringWindowToTop(m_replaceDialog->GetSafeHwnd());
-        return;
-    }
-    m_replaceDialog.reset();
-    auto dialog = std::make_unique<CReplaceDialog>(*this, DialogOwner(m_hWnd, Frame()));
-    if (dialog->Create()) {
-        ::ShowWindow(dialog->GetSafeHwnd(), SW_SHOW);
-        m_replaceDialog = std::move(dialog);
-    }
+    if (!m_translationRunning && DocumentHasText())
+        OpenOrRaise(m_replaceDialog, *this, DialogOwner(m_hWnd, Frame()));
 }
 
 bool CWXBView::SearchAndSelect(const std::string& what, int scope, bool down, bool matchCase) {
