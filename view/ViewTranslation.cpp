@@ -280,17 +280,13 @@ void CWXBView::OnNonTranslationSpan() {
              next = FindText(selected, "[[", next + 2, codePage))
             open = next;
     }
-    const int column = m_sourceLanguage;
     auto ask = [&](UINT question, UINT caption) {
         return ::MessageBoxW(owner, LoadResourceString(question).c_str(), LoadResourceString(caption).c_str(),
                              MB_YESNO | MB_ICONINFORMATION) == IDYES;
     };
-    // Every occurrence in the source pane; the undo record no longer fits the document.
+    // Every occurrence in the source pane: the search's replace-all, one undo step.
     auto replaceEverywhere = [&](const std::string& what, const std::string& with) {
-        ReplaceAllInColumn(*Data(), column, codePage, what, with);
-        m_editor.Load();
-        m_editor.DropSelection();
-        m_editor.ClearUndo();
+        m_editor.ReplaceEverywhere(0, what, with, true);
         m_rows.MarkAllForLayout();
         AfterEdit(EditResult::Done);
     };

@@ -402,6 +402,12 @@ TEST_F(ViewTranslationTest, MarkingASpanAndUnmarkingItRestoresTheText) {
     }
     EXPECT_EQ(document->Data().Japanese(0), "[[猫]]と犬と[[猫]]");
     EXPECT_EQ(document->Data().Japanese(1), "[[猫]]");
+    // Marking everywhere is the search's replace-all: one undo step takes it back.
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(document->Data().Japanese(0), "猫と犬と猫");
+    EXPECT_EQ(document->Data().Japanese(1), "猫");
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(document->Data().Japanese(1), "[[猫]]");
     Run(ID_TRANSLATE_ALL);
     EXPECT_EQ(seen[0], "[[猫]]と犬と[[猫]]");  // the engine sees the brackets
 }
