@@ -60,6 +60,7 @@ bool CSearchDialog::OnInitDialog() {
     ::CheckRadioButton(m_hWnd, m_controls.source, m_controls.translation,
                        pane == 1 ? m_controls.translation : m_controls.source);
     ::CheckDlgButton(m_hWnd, IDC_SEARCH_WRAP, ProcessSearchOptions().wrap ? BST_CHECKED : BST_UNCHECKED);
+    m_scope = Scope();
     ApplyScopeFont(true);
     // The selection up to its first line end, cut to the field without splitting a character.
     if (pane <= 1) {
@@ -101,6 +102,9 @@ void CSearchDialog::ApplyScopeFont(bool clear) {
 }
 
 void CSearchDialog::OnScopeChosen() {
+    if (Scope() == m_scope)
+        return;
+    m_scope = Scope();
     ApplyScopeFont(true);
     m_view.SwitchSearchInput(m_hWnd, ScopeLanguage(Scope()) == 0);
 }
@@ -191,7 +195,15 @@ bool CReplaceDialog::ReadSearchText(std::string& text) const {
     return !text.empty();
 }
 
-CJumpDialog::CJumpDialog(HWND parent) : CDialog(IDD_JUMP, parent) {}
+CJumpDialog::CJumpDialog(CWXBView& view, HWND parent) : CDialog(IDD_JUMP, parent), m_view(view) {}
+
+bool CJumpDialog::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
+    if (message != WM_HELP)
+        return false;
+    m_view.ShowHelpTopic(HELP_TOPIC_JUMP);
+    result = TRUE;
+    return true;
+}
 
 bool CJumpDialog::OnInitDialog() {
     ::SendDlgItemMessageW(m_hWnd, IDC_JUMP_NUMBER, EM_LIMITTEXT, 5, 0);

@@ -47,6 +47,7 @@ private:
     void OnScopeChosen();
 
     Controls m_controls;
+    int m_scope = -1;           // the scope the fields were last set up for
     LOGFONTW m_fieldFont = {};  // the fields keep a pointer to it
     HFONT m_font = nullptr;
     int m_fontScript = -1;      // the Chinese script the font was made for
@@ -79,13 +80,15 @@ private:
 // The sentence number to jump to, 1 to 99,999.
 class CJumpDialog : public CDialog {
 public:
-    explicit CJumpDialog(HWND parent);
+    CJumpDialog(CWXBView& view, HWND parent);
     int Number() const { return m_number; }
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
 private:
+    CWXBView& m_view;
     int m_number = 0;
 };

@@ -178,7 +178,7 @@ void CWXBView::OnJumpTo() {
     if (m_translationRunning || !Data())
         return;
     CommitEditBuffer();
-    CJumpDialog dialog(DialogOwner(m_hWnd, Frame()));
+    CJumpDialog dialog(*this, DialogOwner(m_hWnd, Frame()));
     if (dialog.DoModal() != IDOK)
         return;
     // A number past the end goes to the last sentence.
