@@ -33,6 +33,12 @@ public:
     // Hands both engines their configuration, JC first; false when either refuses.
     bool ConfigureEngines() const;
     const UserDictionarySlots& UserDictionaries() const { return m_userDics; }
+    // Writes the slot's key of the direction and puts the path into the slot table.
+    void StoreUserDicSlot(int direction, int slot, const std::string& path);
+    // After the assignment dialog: the flags from the slots in use of its direction.
+    void SetUserDicSlotsInUse(int slotsInUse);
+    // Hands the engine of the direction its configuration; false when it refuses.
+    bool ConfigureEngine(int direction) const;
     const std::string& UserDictionaryFolder(int direction) const { return m_userDicFolder[direction]; }
     const std::string& DocumentFolder() const { return m_docFolder; }
 

@@ -66,6 +66,16 @@
 #define ID_DICTIONARY_EDIT 32901
 #define ID_DICTIONARY_MERGE 32902
 
+// "辞書指定": the three slot paths, their browse buttons and help
+#define IDD_USERDIC_ASSIGN 142
+#define IDC_USERDIC_PATH1 128
+#define IDC_USERDIC_PATH2 129
+#define IDC_USERDIC_PATH3 130
+#define IDC_USERDIC_BROWSE1 132
+#define IDC_USERDIC_BROWSE2 134
+#define IDC_USERDIC_BROWSE3 137
+#define IDC_USERDIC_HELP 133
+
 // Main frame: splash bitmap, direction combo box, status panes, in-house tools items
 #define IDB_SPLASH 230
 #define ID_DIRECTION_COMBO 32846
