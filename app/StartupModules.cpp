@@ -3,8 +3,9 @@
 #include "StartupModules.h"
 
 #include "CharacterTablesResource.h"
+#include "EditControl.h"
 
-void RegisterEditControlClass() {}
+void RegisterEditControlClass() { RegisterSEditClass(::GetModuleHandleW(nullptr)); }
 
 bool LoadProgramCharacterTables() { return LoadCharacterTables(::GetModuleHandleW(nullptr)); }
 

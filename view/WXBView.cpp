@@ -4,6 +4,7 @@
 
 #include "CodePages.h"
 #include "FrameWindow.h"
+#include "SearchDialogs.h"
 #include "ViewFrameLink.h"
 #include "WXBDoc.h"
 
@@ -21,6 +22,7 @@ const std::string kNoText;
 
 CWXBView::CWXBView(std::unique_ptr<CViewEnvironment> environment) : m_environment(std::move(environment)) {
     RegisterEditCommands();
+    RegisterSearchCommands();
     RegisterRunCommands();
     RegisterScriptCommands();
 }

@@ -23,6 +23,8 @@ struct SentenceRequest;
 #include <string_view>
 
 class CViewFrameLink;
+class CFindDialog;
+class CReplaceDialog;
 class CWXBDocData;
 
 class CWXBView : public CView, private CRowMeasure {
@@ -113,6 +115,17 @@ public:
     bool ReplaceSelection(const std::string& text);
     // The selection cut for a new dictionary entry.
     std::string DictionaryPrefill() const { return m_editor.DictionaryPrefill(); }
+
+    // Search, replace and jump (ViewSearch.cpp). scope: the pane searched, 0 source, 1
+    // translation. Each remembers the text, scope and case flag for F3 and Shift+F3.
+    bool FindNext(const std::string& what, int scope, bool down, bool matchCase);
+    bool ReplaceNext(const std::string& what, const std::string& replacement, int scope, bool matchCase);
+    void ReplaceAll(const std::string& what, const std::string& replacement, int scope, bool matchCase);
+    // The input system for a search dialog's fields.
+    void SwitchSearchInput(HWND dialog, bool japanese);
+    void ShowHelpTopic(DWORD topic);
+    CFindDialog* FindDialog() const { return m_findDialog.get(); }
+    CReplaceDialog* ReplaceDialog() const { return m_replaceDialog.get(); }
 
     void OnUpdate(CView* sender, LPARAM hint) override;
 
@@ -223,6 +236,18 @@ private:
     void OnClearThirdPanes();
     void OnScriptConvert();
 
+    // Search and jump (ViewSearch.cpp).
+    void RegisterSearchCommands();
+    bool DocumentHasText();
+    void OnEditFind();
+    void OnEditReplace();
+    void OnSearchAgain(bool down);
+    void OnJumpTo();
+    void JumpToSentence(int sentence);
+    // Searches from the caret and selects the hit; false when there is none.
+    bool SearchAndSelect(const std::string& what, int scope, bool down, bool matchCase);
+    void ShowNotFound();
+
     // Commands (ViewCommands.cpp) and the clipboard (ViewClipboard.cpp).
     void RegisterEditCommands();
     void OnEditUndo();
@@ -267,4 +292,12 @@ private:
     int m_lastStored = -1;  // the sentence the caret catches up with
     wchar_t m_highSurrogate = 0;
     POINT m_contextPoint = {};   // where the popup menu was opened
+
+    struct LastSearch {
+        std::string text;  // empty until the first search
+        int scope = 0;
+        bool matchCase = false;
+    } m_lastSearch;
+    std::unique_ptr<CFindDialog> m_findDialog;
+    std::unique_ptr<CReplaceDialog> m_replaceDialog;
 };

@@ -1,9 +1,11 @@
 // Editing the document at one caret.
 #include "SentenceEditor.h"
 
+#include "ReplaceAll.h"
 #include "TextStepping.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -435,6 +437,40 @@ EditResult CSentenceEditor::InsertTextSplit(const SplitText& split) {
     std::vector<std::string> pieces = split.finished;
     pieces.push_back(split.rest);
     return ReplaceSelectionBy(pieces, kMaxSentenceBytes, UndoRecord::Kind::Other);
+}
+
+int CSentenceEditor::ReplaceEverywhere(int pane, std::string_view what, std::string_view replacement,
+                                      bool matchCase) {
+    if (!m_data || what.empty() || pane < 0 || pane >= m_panes.paneCount)
+        return 0;
+    Commit();
+    // The texts as they were, of the changed sentences only; those between are unchanged.
+    std::map<int, SentenceEntry> changed;
+    const int replaced = ReplaceAllInColumn(*m_data, m_panes.ColumnOf(pane), m_panes.codePage[pane], what,
+                                            replacement, matchCase,
+                                            [&](int s) { changed.emplace(s, m_data->CopySentence(s)); });
+    if (changed.empty())
+        return 0;
+    const int first = changed.begin()->first;
+    const int last = changed.rbegin()->first;
+    const bool caretSentenceChanged = changed.count(m_sentence) != 0;
+    UndoRecord record;
+    record.first = first;
+    for (int s = first; s <= last; ++s) {
+        auto old = changed.find(s);
+        record.before.push_back(old != changed.end() ? std::move(old->second) : m_data->CopySentence(s));
+        record.lockedBefore.push_back(m_locks.Test(s));
+        record.markedBefore.push_back(m_marks.Test(s));
+    }
+    Finish(std::move(record), UndoRecord::Kind::Other, {first, 0}, {last, 0}, {first, 0});
+    m_undo.pane = pane;
+    NoteChange(first, false);
+    // An offset into a changed text may no longer fall between characters.
+    if (caretSentenceChanged)
+        m_offset = 0;
+    Load();
+    m_selection.Clear();
+    return replaced;
 }
 
 EditResult CSentenceEditor::Undo() {

@@ -72,6 +72,9 @@ public:
     // Each finished piece ends a sentence; the rest goes in at the caret. Replaces the selection.
     EditResult InsertTextSplit(const SplitText& pieces);
     EditResult Undo();
+    // Every occurrence in a pane replaced, as one undo step; the caret stays where it was.
+    // Returns the number of replacements.
+    int ReplaceEverywhere(int pane, std::string_view what, std::string_view replacement, bool matchCase);
     bool CanUndo() const { return !m_undo.IsEmpty(); }
     void ClearUndo() { m_undo = UndoRecord(); }
     const UndoRecord& LastUndo() const { return m_undo; }
