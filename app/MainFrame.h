@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AppDictionaryHost.h"
+#include "DicEditDialog.h"
 #include "ContFrameWnd.h"
 #include "SplashWindow.h"
 #include "ToolBarEx.h"
@@ -49,6 +50,8 @@ private:
     // No translation runs in the view and no dictionary editor is open.
     bool IdleForDictionaries() const;
     void OnDictionaryAssign();
+    void OnDictionaryEdit();
+    CDictionaryHost& DictionaryHost();
 
     // Messages of the translation run (the view's sentence requests) and of the translation
     // service for other programs; their work comes with those modules.
@@ -68,4 +71,5 @@ private:
     CSplashWnd m_splash;
     int m_shownScript = -1;
     std::unique_ptr<CAppDictionaryHost> m_dictionaryHost;
+    std::unique_ptr<CDicEditDialog> m_dicEditor;  // while the entry dialog is open
 };
