@@ -24,6 +24,7 @@ public:
     IInputSystem* InputSystem() override { return &m_inputSystem; }
     InputSettings CurrentInputSettings() const override;
     bool DictionaryEditorOpen() const override;
+    void ShowHelp(unsigned long topic) override;
 
 private:
     CWXBApp& m_app;

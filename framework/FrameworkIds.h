@@ -29,6 +29,9 @@
 #define ID_VIEW_TOOLBAR 0xE800
 #define ID_VIEW_STATUS_BAR 0xE801
 
+// The dialogs' range check of a number field: "%1" and "%2" are the bounds.
+#define IDP_PARSE_INT_RANGE 0xF113
+
 // Status-bar indicators
 #define ID_INDICATOR_CAPS 0xE701
 #define ID_INDICATOR_NUM 0xE702
