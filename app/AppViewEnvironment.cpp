@@ -79,4 +79,5 @@ void CAppViewEnvironment::SetChineseScript(int script) { m_app.SetChineseScript(
 
 InputSettings CAppViewEnvironment::CurrentInputSettings() const { return m_app.LoadInputSettings(); }
 
+bool CAppViewEnvironment::DictionaryEditorOpen() const { return m_app.DictionaryEditorOpen(); }
 void CAppViewEnvironment::ShowHelp(unsigned long topic) { m_app.WinHelp(topic, HELP_CONTEXT); }

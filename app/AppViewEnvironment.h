@@ -23,6 +23,7 @@ public:
     void SetChineseScript(int script) override;
     IInputSystem* InputSystem() override { return &m_inputSystem; }
     InputSettings CurrentInputSettings() const override;
+    bool DictionaryEditorOpen() const override;
     void ShowHelp(unsigned long topic) override;
 
 private:

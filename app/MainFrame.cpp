@@ -54,6 +54,7 @@ CMainFrame::CMainFrame() {
             ui.SetCheck(TheApp().Direction() == direction ? 1 : 0);
         });
     }
+    AddDictionaryCommands();
     OnMessage(WM_TRANSLATE_SENTENCE, [this](WPARAM w, LPARAM l) { return OnTranslateSentence(w, l); });
     OnMessage(WM_CLIPBOARD_HANDOFF, [this](WPARAM w, LPARAM l) { return OnClipboardHandoff(w, l); });
     OnMessage(WM_DIRECTION_QUERY, [this](WPARAM w, LPARAM l) { return OnDirectionQuery(w, l); });

@@ -3,6 +3,8 @@
 // reach the editor.
 #pragma once
 
+#include "AppDictionaryHost.h"
+#include "DicEditDialog.h"
 #include "ContFrameWnd.h"
 #include "SplashWindow.h"
 #include "ToolBarEx.h"
@@ -43,6 +45,14 @@ private:
 
     void OnDirectionChosen();
 
+    // The dictionary commands, each in MainFrameDictionary.cpp.
+    void AddDictionaryCommands();
+    // No translation runs in the view and no dictionary editor is open.
+    bool IdleForDictionaries() const;
+    void OnDictionaryAssign();
+    void OnDictionaryEdit();
+    CDictionaryHost& DictionaryHost();
+
     // Messages of the translation run (the view's sentence requests) and of the translation
     // service for other programs; their work comes with those modules.
     LRESULT OnTranslateSentence(WPARAM mode, LPARAM request);
@@ -60,4 +70,6 @@ private:
     std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> m_comboFont;
     CSplashWnd m_splash;
     int m_shownScript = -1;
+    std::unique_ptr<CAppDictionaryHost> m_dictionaryHost;
+    std::unique_ptr<CDicEditDialog> m_dicEditor;  // while the entry dialog is open
 };

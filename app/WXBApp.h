@@ -33,6 +33,15 @@ public:
     // Hands both engines their configuration, JC first; false when either refuses.
     bool ConfigureEngines() const;
     const UserDictionarySlots& UserDictionaries() const { return m_userDics; }
+    // Writes the slot's key of the direction and puts the path into the slot table.
+    void StoreUserDicSlot(int direction, int slot, const std::string& path);
+    // After the assignment dialog: the flags from the slots in use of its direction.
+    void SetUserDicSlotsInUse(int slotsInUse);
+    // The entry dialog is open: the dictionary commands and the word choice wait for it.
+    bool DictionaryEditorOpen() const { return m_dictionaryEditorOpen; }
+    void SetDictionaryEditorOpen(bool open) { m_dictionaryEditorOpen = open; }
+    // Hands the engine of the direction its configuration; false when it refuses.
+    bool ConfigureEngine(int direction) const;
     const std::string& UserDictionaryFolder(int direction) const { return m_userDicFolder[direction]; }
     const std::string& DocumentFolder() const { return m_docFolder; }
 
@@ -115,6 +124,7 @@ private:
     bool m_splashEnabled = false;
     bool m_ntFamily = true;
     bool m_inhouse = false;
+    bool m_dictionaryEditorOpen = false;
     CSentenceTranslator m_translator{[this](int sourceLanguage, bool kanjiRun, const std::string& text) {
         return TranslateWithEngine(sourceLanguage, kanjiRun, text);
     }};

@@ -37,17 +37,31 @@ void CWXBApp::CheckUserDictionaries() {
     }
 }
 
+void CWXBApp::StoreUserDicSlot(int direction, int slot, const std::string& path) {
+    if (slot < 0 || slot > 2)
+        return;
+    m_userStore.WriteString(kKeys[direction].slots[slot], path);
+    m_userDics.paths[size_t(direction)][size_t(slot)] = path;
+}
+
+void CWXBApp::SetUserDicSlotsInUse(int slotsInUse) {
+    m_userDics.accepted[size_t(m_direction)] = slotsInUse;
+    m_userDics.available = slotsInUse > 0;
+    m_userDics.plural = slotsInUse > 1;
+}
+
+bool CWXBApp::ConfigureEngine(int direction) const {
+    EngineSettings settings;
+    settings.segmentation = m_segmentation[direction];
+    settings.writeLog = m_writeLog;
+    settings.logFileName = m_logFileName;
+    settings.userDics = m_userDics.paths[size_t(direction)];
+    const TransConfig record = BuildTransConfig(TransDirection(direction), settings);
+    return direction == kChineseToJapanese ? Set_CJTrans_Configure(record) != 0 : Set_JCTrans_Configure(record) != 0;
+}
+
 bool CWXBApp::ConfigureEngines() const {
-    TransConfig records[2];
-    for (int direction : {kJapaneseToChinese, kChineseToJapanese}) {
-        EngineSettings settings;
-        settings.segmentation = m_segmentation[direction];
-        settings.writeLog = m_writeLog;
-        settings.logFileName = m_logFileName;
-        settings.userDics = m_userDics.paths[size_t(direction)];
-        records[direction] = BuildTransConfig(TransDirection(direction), settings);
-    }
-    return Set_JCTrans_Configure(records[kJapaneseToChinese]) && Set_CJTrans_Configure(records[kChineseToJapanese]);
+    return ConfigureEngine(kJapaneseToChinese) && ConfigureEngine(kChineseToJapanese);
 }
 
 EngineTranslation CWXBApp::TranslateWithEngine(int sourceLanguage, bool kanjiRun, const std::string& text) {

@@ -37,7 +37,7 @@ int32_t ENGINE_CALL nUpdateUserDic_JC(const char* dicName, int32_t identifier, v
                                       int32_t mode);
 // The first record holds the lookup; returns the number of entries, below 1 for none.
 int32_t ENGINE_CALL nReadJCDicData(void* entryRecords, int32_t flag, int32_t capacity);
-// 0: moved; -11, -12, -13 and other negatives: refused.
+// 0: moved, in the dictionary and in entryRecords; -11, -12, -13 and other negatives: refused.
 int32_t ENGINE_CALL nJCDicOrderChange(void* entryRecords, int32_t recordCount, int32_t fromIndex,
                                       int32_t toIndex);
 // entryRecords may be null to learn the count; recordCount is the capacity in, the count out.

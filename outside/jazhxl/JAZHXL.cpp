@@ -58,19 +58,40 @@ int32_t ENGINE_CALL DJC_CloseAllUserDic(void) {
 
 int32_t ENGINE_CALL UserDicMerge_JC(const void*, void*, void*) { return kNotBuilt; }
 
-int32_t ENGINE_CALL nGetUserDicInfo_JC(int32_t*, char* dicName, int32_t* entryCount) {
-    return NotBuiltInfo(dicName, entryCount);
+int32_t ENGINE_CALL nGetUserDicInfo_JC(int32_t* slotAndIdentifier, char* dicName, int32_t* entryCount) {
+    return Guarded(-1, [&] { return UserDicInfoResult(Engine(), slotAndIdentifier, dicName, entryCount); });
 }
 
-int32_t ENGINE_CALL nListDataFromUserDic_JC(const char*, int32_t, int32_t, void*, int32_t) {
-    return kNotBuilt;
+int32_t ENGINE_CALL nListDataFromUserDic_JC(const char* dicName, int32_t identifier, int32_t step,
+                                            void* entryRecords, int32_t recordCount) {
+    return Guarded(-1, [&] {
+        return transfer::ListUserDic(Engine(), PathFromAnsi(dicName), identifier, step,
+                                     static_cast<uint8_t*>(entryRecords), recordCount);
+    });
 }
 
-int32_t ENGINE_CALL nUpdateUserDic_JC(const char*, int32_t, void*, int32_t) { return kNotBuilt; }
+int32_t ENGINE_CALL nUpdateUserDic_JC(const char* dicName, int32_t identifier, void* entryRecord,
+                                      int32_t mode) {
+    return Guarded(-1, [&] {
+        const int32_t result = transfer::UpdateUserDic(Engine(), PathFromAnsi(dicName), identifier,
+                                                       static_cast<const uint8_t*>(entryRecord), mode);
+        return result < 0 ? result : 0;
+    });
+}
 
-int32_t ENGINE_CALL nReadJCDicData(void*, int32_t, int32_t) { return kNotBuilt; }
+int32_t ENGINE_CALL nReadJCDicData(void* entryRecords, int32_t flag, int32_t capacity) {
+    return Guarded(-1, [&] {
+        return transfer::ReadDicData(Engine(), static_cast<uint8_t*>(entryRecords), flag, capacity);
+    });
+}
 
-int32_t ENGINE_CALL nJCDicOrderChange(void*, int32_t, int32_t, int32_t) { return kNotBuilt; }
+int32_t ENGINE_CALL nJCDicOrderChange(void* entryRecords, int32_t recordCount, int32_t fromIndex,
+                                      int32_t toIndex) {
+    return Guarded(-1, [&] {
+        return transfer::JcOrderChange(Engine(), static_cast<uint8_t*>(entryRecords), recordCount,
+                                       fromIndex, toIndex);
+    });
+}
 
 int32_t ENGINE_CALL nJCAllDicRead_Morph(const char*, void*, int32_t* recordCount) {
     if (recordCount)
@@ -78,10 +99,8 @@ int32_t ENGINE_CALL nJCAllDicRead_Morph(const char*, void*, int32_t* recordCount
     return kNotBuilt;
 }
 
-int32_t ENGINE_CALL nGetKatsuForm_Gobi(int32_t, int32_t, char* ending) {
-    if (ending)
-        ending[0] = '\0';
-    return kNotBuilt;
+int32_t ENGINE_CALL nGetKatsuForm_Gobi(int32_t conjugationType, int32_t form, char* ending) {
+    return Guarded(-1, [&] { return transfer::DictionaryFormEnding(Engine(), conjugationType, form, ending); });
 }
 
 // Nothing is learned yet, so there is nothing to forget.

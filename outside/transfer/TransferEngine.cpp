@@ -155,6 +155,10 @@ int32_t CTransferEngine::AddUserEntry(size_t slot, const uint8_t* record) {
     return m_userDics[slot]->Add(record, m_tables);
 }
 
+CUserDictionary* CTransferEngine::UserDic(size_t slot) {
+    return slot < m_userDics.size() && m_userDics[slot]->IsOpen() ? m_userDics[slot].get() : nullptr;
+}
+
 Pieces CTransferEngine::KanziPieces(const std::u16string& text, bool toJapanese, bool traditional) const {
     const CharMap map = toJapanese ? (traditional ? CharMap::TraditionalToJapanese
                                                   : CharMap::SimplifiedToJapanese)

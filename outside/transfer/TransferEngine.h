@@ -66,6 +66,11 @@ public:
     // The engine's own way of adding an entry until the dictionary functions are built: the
     // record goes into the open user dictionary of the slot (0 to 2).
     int32_t AddUserEntry(size_t slot, const uint8_t* record);
+    // The open user dictionary of the slot (0 to 2), or null.
+    CUserDictionary* UserDic(size_t slot);
+    // Translations kept from before a change of a user dictionary are not handed out again.
+    void ForgetTranslations() { ++m_nGeneration; }
+    TransDirection Direction() const { return m_direction; }
 
     // The translation of a text as the caller would receive it; false when it cannot be made.
     bool Translate(const TransMode& mode, const std::string& source, TargetText& target);

@@ -202,6 +202,71 @@ void FinishInterruptedWrite(const std::filesystem::path& base, TransDirection di
     }
 }
 
+// A read-only file of the set would stop the renames half way and leave a mixed set behind.
+bool SetIsWritable(const std::filesystem::path& base) {
+    for (size_t i = 0; i < 5; ++i) {
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(FileOf(base, i), ec);
+        if (ec || !std::filesystem::exists(status))
+            continue;
+        if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+            return false;
+    }
+    return true;
+}
+
+// The header of a file followed by its size: what tells one write of a set from another.
+std::vector<uint8_t> HeaderOf(const std::filesystem::path& path) {
+    std::vector<uint8_t> header(CDataFile::kHeaderSize, 0);
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !in.read(reinterpret_cast<char*>(header.data()), std::streamsize(header.size())))
+        return {};
+    in.seekg(0, std::ios::end);
+    const uint64_t size = uint64_t(std::streamoff(in.tellg()));
+    for (int k = 0; k < 8; ++k)
+        header.push_back(uint8_t(size >> (8 * k)));
+    return header;
+}
+
+// The record as the dictionary keeps it: every text zero-padded, lookup bytes left out.
+std::vector<uint8_t> Canonical(const uint8_t* r, TransDirection direction) {
+    const size_t size = SizeOf(direction);
+    std::vector<uint8_t> out(size, 0);
+    auto text = [&](size_t offset, size_t field) {
+        const void* end = std::memchr(r + offset, 0, field);
+        const size_t n = end ? size_t(static_cast<const uint8_t*>(end) - (r + offset)) : field - 1;
+        std::memcpy(&out[offset], r + offset, n);
+    };
+    if (direction == kJapaneseToChinese) {
+        text(0, 84);
+        text(84, 42);
+        text(126, 10);
+        std::memcpy(&out[136], r + 136, 3);
+        std::memcpy(&out[140], r + 140, 4);
+    } else {
+        text(0, 32);
+        text(32, 42);
+        out[74] = r[74];
+        text(76, 6);  // the five letters; the byte at 82 is a lookup's
+        std::memcpy(&out[88], r + 88, 4);
+        std::memcpy(&out[96], r + 96, 4);
+    }
+    return out;
+}
+
+void PutIdentifier(uint8_t* r, TransDirection direction, int32_t identifier) {
+    const size_t at = LayoutOf(direction).identifierOffset;
+    for (int k = 0; k < 4; ++k)
+        r[at + size_t(k)] = uint8_t(uint32_t(identifier) >> (8 * k));
+}
+
+std::u16string ChineseKey(const uint8_t* r, const CCharacterTables& tables) {
+    const int32_t codePage = int32_t(ReadU32(r + 96));
+    const CCodePage* page = tables.Page(codePage == kBig5 ? kBig5 : kGb2312);
+    std::u16string key = page->Decode(reinterpret_cast<const char*>(r)).text;
+    return codePage == kBig5 ? tables.Map(CharMap::TraditionalToSimplified, key) : key;
+}
+
 bool WriteSet(const std::filesystem::path& base, const FileSet& set) {
     for (size_t i = 0; i < 5; ++i) {
         if (!WriteFile(FileOf(base, i, true), set.files[i])) {
@@ -259,7 +324,24 @@ bool CUserDictionary::Open(const std::filesystem::path& base, const CCharacterTa
     m_records = std::move(content.records);
     m_nNextIdentifier = content.nextIdentifier;
     Index(tables);
+    NoteDiskState();
     m_bOpen = true;
+    return true;
+}
+
+void CUserDictionary::NoteDiskState() { m_diskHeader = HeaderOf(FileOf(m_base, kDic)); }
+
+bool CUserDictionary::FollowDisk(const CCharacterTables& tables) {
+    if (!m_diskHeader.empty() && HeaderOf(FileOf(m_base, kDic)) == m_diskHeader)
+        return true;
+    FinishInterruptedWrite(m_base, m_direction);
+    SetContent content;
+    if (!ReadSet(FinalPaths(m_base), m_direction, content))
+        return false;
+    m_records = std::move(content.records);
+    m_nNextIdentifier = content.nextIdentifier;
+    Index(tables);
+    NoteDiskState();
     return true;
 }
 
@@ -267,35 +349,115 @@ void CUserDictionary::Close() {
     m_records.clear();
     m_words.Clear();
     m_base.clear();
+    m_diskHeader.clear();
     m_nNextIdentifier = 1;
     m_bOpen = false;
 }
 
 int32_t CUserDictionary::Add(const uint8_t* record, const CCharacterTables& tables) {
+    return Update(UpdateMode::Add, record, tables);
+}
+
+int32_t CUserDictionary::IdentifierOf(const uint8_t* record, TransDirection direction) {
+    return int32_t(ReadU32(record + LayoutOf(direction).identifierOffset));
+}
+
+bool CUserDictionary::SameEntry(const uint8_t* a, const uint8_t* b, TransDirection direction,
+                                const CCharacterTables& tables) {
+    auto text = [&](size_t offset) {
+        return std::strcmp(reinterpret_cast<const char*>(a + offset),
+                           reinterpret_cast<const char*>(b + offset)) == 0;
+    };
+    if (direction == kJapaneseToChinese)
+        return text(0) && text(84) && text(126) && std::memcmp(a + 136, b + 136, 3) == 0;
+    return a[74] == b[74] && text(32) && text(76) && ChineseKey(a, tables) == ChineseKey(b, tables);
+}
+
+const uint8_t* CUserDictionary::Find(int32_t identifier) const {
+    const size_t size = RecordSize();
+    for (size_t i = 0; i + size <= m_records.size(); i += size)
+        if (IdentifierOf(&m_records[i], m_direction) == identifier)
+            return &m_records[i];
+    return nullptr;
+}
+
+std::vector<uint32_t> CUserDictionary::OrderBySource() const {
+    return SourceOrder(m_records, RecordSize(), m_direction);
+}
+
+int32_t CUserDictionary::Update(UpdateMode mode, const uint8_t* record, const CCharacterTables& tables) {
     if (!m_bOpen)
         return int32_t(UserDicResult::NotADictionary);
-    const size_t size = RecordSize();
-    std::vector<uint8_t> r(record, record + size);
-    if (!RecordIsSound(r.data(), m_direction))
+    if (!record || (mode != UpdateMode::Delete && !RecordIsSound(record, m_direction)))
         return int32_t(UserDicResult::BadRecord);
-    const int32_t identifier = m_nNextIdentifier;
-    const size_t at = LayoutOf(m_direction).identifierOffset;
-    for (int k = 0; k < 4; ++k)
-        r[at + size_t(k)] = uint8_t(uint32_t(identifier) >> (8 * k));
-    const size_t oldSize = m_records.size();
-    m_records.insert(m_records.end(), r.begin(), r.end());
-    ++m_nNextIdentifier;
+    if (!FollowDisk(tables))
+        return int32_t(UserDicResult::NotADictionary);
+    const size_t size = RecordSize();
+    std::vector<uint8_t> r = Canonical(record, m_direction);
+    int32_t identifier = IdentifierOf(record, m_direction);
+    const uint8_t* existing = nullptr;
+    if (mode != UpdateMode::Add && !(existing = Find(identifier)))
+        return int32_t(UserDicResult::NoSuchEntry);
+    if (mode != UpdateMode::Delete)
+        for (size_t i = 0; i + size <= m_records.size(); i += size)
+            if (&m_records[i] != existing && SameEntry(&m_records[i], r.data(), m_direction, tables))
+                return int32_t(UserDicResult::Identical);
+    const size_t at = existing ? size_t(existing - m_records.data()) : m_records.size();
+    std::vector<uint8_t> before = m_records;
+    const int32_t nextBefore = m_nNextIdentifier;
+    if (mode == UpdateMode::Add) {
+        identifier = m_nNextIdentifier++;
+        PutIdentifier(r.data(), m_direction, identifier);
+        m_records.insert(m_records.end(), r.begin(), r.end());
+    } else if (mode == UpdateMode::Modify) {
+        std::memcpy(&m_records[at], r.data(), size);
+    } else {
+        m_records.erase(m_records.begin() + std::ptrdiff_t(at), m_records.begin() + std::ptrdiff_t(at + size));
+    }
     if (!Commit()) {
-        m_records.resize(oldSize);
-        --m_nNextIdentifier;
+        m_records.swap(before);
+        m_nNextIdentifier = nextBefore;
         return int32_t(UserDicResult::WriteFailed);
     }
     Index(tables);
     return identifier;
 }
 
+int32_t CUserDictionary::Reorder(const std::vector<int32_t>& identifiers, const CCharacterTables& tables) {
+    if (!m_bOpen)
+        return int32_t(UserDicResult::NotADictionary);
+    if (!FollowDisk(tables))
+        return int32_t(UserDicResult::NotADictionary);
+    const size_t size = RecordSize();
+    std::vector<size_t> places;
+    std::vector<const uint8_t*> sources;
+    for (int32_t identifier : identifiers) {
+        const uint8_t* r = Find(identifier);
+        if (!r || std::find(sources.begin(), sources.end(), r) != sources.end())
+            return int32_t(UserDicResult::NoSuchEntry);
+        sources.push_back(r);
+        places.push_back(size_t(r - m_records.data()));
+    }
+    std::sort(places.begin(), places.end());
+    std::vector<uint8_t> reordered = m_records;
+    for (size_t k = 0; k < places.size(); ++k)
+        std::memcpy(&reordered[places[k]], sources[k], size);
+    if (reordered == m_records)
+        return 0;
+    reordered.swap(m_records);
+    if (!Commit()) {
+        reordered.swap(m_records);
+        return int32_t(UserDicResult::WriteFailed);
+    }
+    Index(tables);
+    return 0;
+}
+
 bool CUserDictionary::Commit() {
-    return WriteSet(m_base, BuildSet(m_records, m_nNextIdentifier, m_direction));
+    if (!SetIsWritable(m_base) || !WriteSet(m_base, BuildSet(m_records, m_nNextIdentifier, m_direction)))
+        return false;
+    NoteDiskState();
+    return true;
 }
 
 void CUserDictionary::Index(const CCharacterTables& tables) {

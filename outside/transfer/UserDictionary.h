@@ -24,11 +24,15 @@ extern const char* const kUserDicExtensions[5];
 enum class UserDicResult : int32_t {
     Done = 0,
     Exists = -2,        // a valid dictionary is there already; it is left as it was
+    Identical = -2,     // an update would give an entry that the dictionary holds already
     Foreign = -3,       // files of that name exist and are no dictionary of this engine
     WriteFailed = -4,
     NotADictionary = -5,
     BadRecord = -6,
+    NoSuchEntry = -7,
 };
+
+enum class UpdateMode : int32_t { Add = 0, Modify = 1, Delete = 2 };
 
 class CUserDictionary {
 public:
@@ -49,14 +53,37 @@ public:
     // Adds one entry record (kJcEntrySize or kCjEntrySize bytes) with a new identifier and
     // writes the set; the identifier is returned, or a negative UserDicResult.
     int32_t Add(const uint8_t* record, const CCharacterTables& tables);
+    // Add, or Modify and Delete of the entry whose identifier the record holds. Add and Modify
+    // refuse an entry identical to another. The set on disk is read again first when it was
+    // replaced since; a set that is no longer sound is left alone and the update refused.
+    // Returns the entry's identifier or a negative UserDicResult; a failed write changes nothing.
+    int32_t Update(UpdateMode mode, const uint8_t* record, const CCharacterTables& tables);
+    // Puts the entries of the identifiers into the places they hold among the records, in the
+    // order given, so that a word's first entry is the one translations take.
+    int32_t Reorder(const std::vector<int32_t>& identifiers, const CCharacterTables& tables);
 
+    // The record with the identifier, or null.
+    const uint8_t* Find(int32_t identifier) const;
+    const uint8_t* Record(size_t index) const { return &m_records[index * RecordSize()]; }
+    // The records in the order of their source words (bytes as they stand), then as stored.
+    std::vector<uint32_t> OrderBySource() const;
+    const std::filesystem::path& Base() const { return m_base; }
     const CSortedLexicon& Words() const { return m_words; }
     size_t EntryCount() const { return m_records.size() / RecordSize(); }
+
+    // Where the fields of an entry record lie.
+    static int32_t IdentifierOf(const uint8_t* record, TransDirection direction);
+    // Whether two records hold the same words and parts of speech.
+    static bool SameEntry(const uint8_t* a, const uint8_t* b, TransDirection direction,
+                          const CCharacterTables& tables);
 
 private:
     size_t RecordSize() const;
     bool Commit();
     void Index(const CCharacterTables& tables);
+    // Reads the set again when its files changed on disk; false when they are no sound set now.
+    bool FollowDisk(const CCharacterTables& tables);
+    void NoteDiskState();
 
     TransDirection m_direction;
     std::filesystem::path m_base;
@@ -64,6 +91,8 @@ private:
     int32_t m_nNextIdentifier = 1;
     CSortedLexicon m_words;
     bool m_bOpen = false;
+    // The header and size of NAME.DIC as last read or written: a replaced set differs.
+    std::vector<uint8_t> m_diskHeader;
 };
 
 } // namespace transfer

@@ -58,20 +58,38 @@ int32_t ENGINE_CALL DCJ_CloseAllUserDic(void) {
 
 int32_t ENGINE_CALL UserDicMerge_CJ(const void*, void*, void*) { return kNotBuilt; }
 
-int32_t ENGINE_CALL nGetUserDicInfo_CJ(int32_t*, char* dicName, int32_t* entryCount) {
-    return NotBuiltInfo(dicName, entryCount);
+int32_t ENGINE_CALL nGetUserDicInfo_CJ(int32_t* slotAndIdentifier, char* dicName, int32_t* entryCount) {
+    return Guarded(-1, [&] { return UserDicInfoResult(Engine(), slotAndIdentifier, dicName, entryCount); });
 }
 
-int32_t ENGINE_CALL nListDataFromUserDic_CJ(const char*, int32_t, int32_t, void*, int32_t) {
-    return kNotBuilt;
+int32_t ENGINE_CALL nListDataFromUserDic_CJ(const char* dicName, int32_t identifier, int32_t step,
+                                            void* entryRecords, int32_t recordCount) {
+    return Guarded(-1, [&] {
+        return transfer::ListUserDic(Engine(), PathFromAnsi(dicName), identifier, step,
+                                     static_cast<uint8_t*>(entryRecords), recordCount);
+    });
 }
 
-int32_t ENGINE_CALL nUpdateUserDic_CJ(const char*, int32_t, void*, int32_t) { return kNotBuilt; }
+int32_t ENGINE_CALL nUpdateUserDic_CJ(const char* dicName, int32_t identifier, void* entryRecord,
+                                      int32_t mode) {
+    return Guarded(-1, [&] {
+        const int32_t result = transfer::UpdateUserDic(Engine(), PathFromAnsi(dicName), identifier,
+                                                       static_cast<const uint8_t*>(entryRecord), mode);
+        return result < 0 ? result : 0;
+    });
+}
 
-int32_t ENGINE_CALL nReadCJDicData(void*, int32_t, int32_t) { return kNotBuilt; }
+int32_t ENGINE_CALL nReadCJDicData(void* entryRecords, int32_t flag, int32_t capacity) {
+    return Guarded(-1, [&] {
+        return transfer::ReadDicData(Engine(), static_cast<uint8_t*>(entryRecords), flag, capacity);
+    });
+}
 
-// The order values of the records are the caller's until the dictionary functions are built.
-int32_t ENGINE_CALL nCJDicOrderChange(void*, int32_t) { return kNotBuilt; }
+int32_t ENGINE_CALL nCJDicOrderChange(void* entryRecords, int32_t recordCount) {
+    return Guarded(-1, [&] {
+        return transfer::CjOrderChange(Engine(), static_cast<uint8_t*>(entryRecords), recordCount);
+    });
+}
 
 // Nothing is learned yet, so there is nothing to forget.
 int32_t ENGINE_CALL nRemoveSystemIdx_CJ(void) { return 0; }

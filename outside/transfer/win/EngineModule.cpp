@@ -78,10 +78,36 @@ int32_t ConfiguredResult(transfer::CTransferEngine& engine, const TransConfig& c
                : 0;
 }
 
-int32_t NotBuiltInfo(char* dicName, int32_t* entryCount) {
+bool AnsiFromPath(const std::filesystem::path& path, char* out, size_t size) {
+    if (!out || size == 0)
+        return false;
+    out[0] = '\0';
+    const std::wstring wide = path.wstring();
+    if (wide.empty())
+        return true;
+    BOOL lossy = FALSE;
+    const int n = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, out, int(size), nullptr, &lossy);
+    if (n <= 0 || lossy) {
+        out[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
+int32_t UserDicInfoResult(transfer::CTransferEngine& engine, int32_t* slotAndIdentifier, char* dicName,
+                          int32_t* entryCount) {
     if (dicName)
         dicName[0] = '\0';
     if (entryCount)
         *entryCount = 0;
-    return -1;
+    if (!slotAndIdentifier || !dicName || !entryCount)
+        return -1;
+    const int slot = (*slotAndIdentifier & 0xFF) - '0';
+    transfer::UserDicInfo info;
+    if (slot < 0 || slot > 2 || !transfer::GetUserDicInfo(engine, size_t(slot), info) ||
+        !AnsiFromPath(info.base, dicName, kUserDicPathSize))
+        return -1;
+    *slotAndIdentifier = (*slotAndIdentifier & ~0xFF) | info.identifier;
+    *entryCount = info.entryCount;
+    return 0;
 }

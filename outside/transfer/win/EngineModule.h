@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TransferEngine.h"
+#include "UserDicFunctions.h"
 
 #include <array>
 #include <filesystem>
@@ -22,8 +23,12 @@ int32_t OpenedResult(transfer::CTransferEngine& engine,
 // Set_JCTrans_/Set_CJTrans_Configure's answer: 1 when the engine took the record, 0 when the
 // record is malformed (a path without its terminator) or refused.
 int32_t ConfiguredResult(transfer::CTransferEngine& engine, const TransConfig& config);
-// The dictionary-information answer until those functions are built: no name, no entries, -1.
-int32_t NotBuiltInfo(char* dicName, int32_t* entryCount);
+// The path in the system's ANSI code page into size bytes; false (and "") when it does not fit.
+bool AnsiFromPath(const std::filesystem::path& path, char* out, size_t size);
+// nGetUserDicInfo's answer for either engine: 0 with the identifier, name and entry count of the
+// slot named by the low byte of slotAndIdentifier ('0' to '2'); -1 with no name for a free slot.
+int32_t UserDicInfoResult(transfer::CTransferEngine& engine, int32_t* slotAndIdentifier, char* dicName,
+                          int32_t* entryCount);
 
 // Runs the call; an exception (out of memory, a file system error) becomes onFailure.
 template <typename Call> int32_t Guarded(int32_t onFailure, Call call) noexcept {

@@ -1,0 +1,35 @@
+// The dictionary dialogs' host in the editor.
+#include "AppDictionaryHost.h"
+
+#include "HANSWAP.h"
+#include "WXBApp.h"
+
+#include <vector>
+
+TransDirection CAppDictionaryHost::Direction() const { return m_app.Direction(); }
+
+int CAppDictionaryHost::ChineseScript() const { return m_app.ChineseScript(); }
+
+std::array<std::string, 3> CAppDictionaryHost::UserDicSlots() const {
+    return m_app.UserDictionaries().paths[size_t(m_app.Direction())];
+}
+
+std::string CAppDictionaryHost::UserDicFolder() const { return m_app.UserDictionaryFolder(m_app.Direction()); }
+
+void CAppDictionaryHost::StoreUserDicSlot(int slot, const std::string& path) {
+    m_app.StoreUserDicSlot(m_app.Direction(), slot, path);
+}
+
+void CAppDictionaryHost::ConvertChineseBytes(std::string& text, bool toTraditional) const {
+    std::vector<char> bytes(text.begin(), text.end());
+    bytes.push_back('\0');
+    if (toTraditional)
+        GBToBig5(bytes.data());
+    else
+        Big5ToGB(bytes.data());
+    text.assign(bytes.data());  // the conversion may shorten the text
+}
+
+InputSettings CAppDictionaryHost::CurrentInputSettings() const { return m_app.LoadInputSettings(); }
+
+void CAppDictionaryHost::ShowHelp(HWND, UINT dialogId) { m_app.WinHelp(0x20000 + dialogId, 1); }

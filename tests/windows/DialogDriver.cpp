@@ -1,0 +1,86 @@
+// Drives a modal dialog of the test's own thread from a second thread.
+#include "DialogDriver.h"
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// A dialog by its caption, or (with an owner) a box that the owner shows.
+struct Search {
+    DWORD thread;
+    std::wstring caption;
+    HWND owner;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindOwnDialog(HWND hwnd, LPARAM lParam) {
+    auto* search = reinterpret_cast<Search*>(lParam);
+    wchar_t className[32] = {}, title[256] = {};
+    ::GetClassNameW(hwnd, className, 32);
+    ::GetWindowTextW(hwnd, title, 256);
+    if (hwnd == search->owner || ::GetWindowThreadProcessId(hwnd, nullptr) != search->thread ||
+        std::wstring(className) != L"#32770" || !::IsWindowVisible(hwnd))
+        return TRUE;
+    const bool match = search->owner ? ::GetWindow(hwnd, GW_OWNER) == search->owner : search->caption == title;
+    if (!match)
+        return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+HWND Find(DWORD thread, const std::wstring& caption, HWND owner) {
+    Search search{thread, caption, owner};
+    ::EnumWindows(FindOwnDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+} // namespace
+
+DialogRun RunDialog(const DialogScript& script, const std::function<INT_PTR()>& show) {
+    DialogRun run;
+    const DWORD thread = ::GetCurrentThreadId();
+    std::thread driver([&] {
+        HWND dialog = nullptr;
+        for (int i = 0; i < 500 && !dialog; ++i, ::Sleep(10))
+            dialog = Find(thread, script.caption, nullptr);
+        if (!dialog)
+            return;
+        if (script.fill)
+            script.fill(dialog);
+        ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(script.button, BN_CLICKED),
+                       LPARAM(::GetDlgItem(dialog, script.button)));
+        size_t answered = 0;
+        int quiet = 0;
+        // Boxes are answered until the dialog is gone or nothing has shown for a while.
+        while (::IsWindow(dialog) && quiet < 40) {
+            HWND box = Find(thread, L"", dialog);
+            if (!box) {
+                ++quiet;
+                ::Sleep(10);
+                continue;
+            }
+            quiet = 0;
+            wchar_t text[512] = {};
+            ::GetDlgItemTextW(box, 0xFFFF, text, 512);
+            run.messages.push_back(text);
+            const int answer = answered < script.answers.size() ? script.answers[answered] : IDOK;
+            ++answered;
+            ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+            for (int i = 0; i < 200 && ::IsWindow(box); ++i)
+                ::Sleep(5);
+        }
+        if (!::IsWindow(dialog))
+            return;
+        run.stayedOpen = true;
+        GUITHREADINFO info = {sizeof info};
+        if (::GetGUIThreadInfo(thread, &info) && info.hwndFocus)
+            run.focusedId = ::GetDlgCtrlID(info.hwndFocus);
+        if (script.inspect)
+            script.inspect(dialog);
+        ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    run.result = show();
+    driver.join();
+    return run;
+}
