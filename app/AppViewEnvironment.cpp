@@ -78,3 +78,5 @@ void CAppViewEnvironment::ConvertChineseBytes(std::string& text, bool toTraditio
 void CAppViewEnvironment::SetChineseScript(int script) { m_app.SetChineseScript(script); }
 
 InputSettings CAppViewEnvironment::CurrentInputSettings() const { return m_app.LoadInputSettings(); }
+
+bool CAppViewEnvironment::TakeClipboardInvocation() { return m_app.TakeClipboardInvocation(); }

@@ -23,6 +23,7 @@ public:
     void SetChineseScript(int script) override;
     IInputSystem* InputSystem() override { return &m_inputSystem; }
     InputSettings CurrentInputSettings() const override;
+    bool TakeClipboardInvocation() override;
 
 private:
     CWXBApp& m_app;

@@ -7,7 +7,3 @@
 void RegisterEditControlClass() {}
 
 bool LoadProgramCharacterTables() { return LoadCharacterTables(::GetModuleHandleW(nullptr)); }
-
-void StartTranslationService(HWND, HINSTANCE) {}
-
-void StopTranslationService() {}

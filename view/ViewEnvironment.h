@@ -45,6 +45,8 @@ public:
     // The input system and its settings as stored now; no system means no switching.
     virtual IInputSystem* InputSystem() = 0;
     virtual InputSettings CurrentInputSettings() const = 0;
+    // Started with "/CLIP": true once, and the view then translates the clipboard.
+    virtual bool TakeClipboardInvocation() { return false; }
     // The dictionary-editing window is open: the word choice waits for it to close.
     virtual bool DictionaryEditorOpen() const { return false; }
     // The word-selection dialog: true with the new translation when the user changed it.
