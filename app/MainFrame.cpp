@@ -174,8 +174,10 @@ LRESULT CMainFrame::OnClipboardHandoff(WPARAM, LPARAM) {
     if (::IsIconic(m_hWnd))
         ::ShowWindow(m_hWnd, SW_RESTORE);
     ::SetForegroundWindow(m_hWnd);
-    ::SendMessageW(m_hWnd, WM_COMMAND, ID_JUMP_LAST, 0);
-    ::SendMessageW(m_hWnd, WM_COMMAND, ID_TRANSLATE_CLIPBOARD, 0);
+    // Posted: a run started inside another program's sent message would wait for an idle time
+    // that the message loop only finds after a posted message.
+    ::PostMessageW(m_hWnd, WM_COMMAND, ID_JUMP_LAST, 0);
+    ::PostMessageW(m_hWnd, WM_COMMAND, ID_TRANSLATE_CLIPBOARD, 0);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // A client of a running editor's translation service.
 #include "ServiceClient.h"
+#include <dde.h>
 
 std::string EditorServiceName(int serviceNumber) {
     return serviceNumber == 0 ? "wXB/JC" : "wXB/JC" + std::to_string(serviceNumber);
@@ -41,9 +42,22 @@ void CServiceClient::Disconnect() {
     m_conversation = nullptr;
 }
 
+namespace {
+
+// Wine's server follows the data of a request with an acknowledgement; left in the queue, it
+// would end the next poke before the editor has seen it. DDE's own windows take them here.
+void DropLateAnswers() {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, WM_DDE_FIRST, WM_DDE_LAST, PM_REMOVE))
+        ::DispatchMessageW(&msg);
+}
+
+} // namespace
+
 bool CServiceClient::Poke(const std::string& bytes, DWORD timeoutMs) {
     if (!m_conversation)
         return false;
+    DropLateAnswers();
     DWORD result = 0;
     HDDEDATA done = ::DdeClientTransaction(reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data())),
                                            DWORD(bytes.size()), m_conversation, m_item, CF_TEXT, XTYP_POKE,
@@ -62,6 +76,7 @@ bool CServiceClient::PokeWithoutWaiting(const std::string& bytes) {
 std::optional<std::string> CServiceClient::Request(DWORD timeoutMs) {
     if (!m_conversation)
         return std::nullopt;
+    DropLateAnswers();
     HDDEDATA data = ::DdeClientTransaction(nullptr, 0, m_conversation, m_item, CF_TEXT, XTYP_REQUEST, timeoutMs,
                                            nullptr);
     if (!data)
@@ -70,6 +85,7 @@ std::optional<std::string> CServiceClient::Request(DWORD timeoutMs) {
     if (!bytes.empty())
         ::DdeGetData(data, reinterpret_cast<BYTE*>(&bytes[0]), DWORD(bytes.size()), 0);
     ::DdeFreeDataHandle(data);
+    DropLateAnswers();
     bytes.resize(std::char_traits<char>::length(bytes.c_str()));
     return bytes;
 }

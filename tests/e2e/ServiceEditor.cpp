@@ -15,6 +15,13 @@ const char kBusy[] = "\x1b\x1b\x1b" "busy" "\x1b\x1b\x1b";
 ServiceEditor::ServiceEditor(int serviceNumber, const std::wstring& switches)
     : m_number(serviceNumber), m_process(L"/DDE=" + std::to_wstring(serviceNumber) + L" " + switches) {
     m_frame = WaitForTopWindow(L"Twintext(" + std::to_wstring(serviceNumber) + L")", 30000, m_process.ProcessId());
+    // The service starts after the window is shown.
+    CServiceClient probe;
+    for (int i = 0; m_frame && !probe.Connect(ServiceName()); ++i) {
+        if (i == 400)
+            m_frame = nullptr;
+        ::Sleep(25);
+    }
 }
 
 ServiceEditor::~ServiceEditor() { Close(); }
@@ -117,7 +124,15 @@ TwinxlRun RunTwinxl(const std::wstring& twinxlPath, const std::wstring& argument
     PROCESS_INFORMATION process = {};
     if (::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
                          &process)) {
-        if (::WaitForSingleObject(process.hProcess, 120000) == WAIT_OBJECT_0)
+        // twinxl's connect asks every top-level window, this program's DDE windows among them.
+        const DWORD start = ::GetTickCount();
+        while (::MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 100, QS_ALLINPUT) != WAIT_OBJECT_0 &&
+               ::GetTickCount() - start < 120000) {
+            MSG msg;
+            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                ::DispatchMessageW(&msg);
+        }
+        if (::WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0)
             ::GetExitCodeProcess(process.hProcess, &run.exitCode);
         else
             ::TerminateProcess(process.hProcess, 99);

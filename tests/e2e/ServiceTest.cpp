@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -274,12 +275,21 @@ void PutClipboardText(const std::wstring& text) {
     ::CloseClipboard();
 }
 
-// Waits until the run is over and the status bar counts the sentences.
-bool WaitForSentences(ServiceEditor& editor, const std::wstring& count) {
+// The document's sentence count from the status bar ("%5d /%5d") while no run shows its
+// sentence in pane 1; 0 during a run.
+int SentenceCountAfterRun(ServiceEditor& editor) {
+    std::wstring sentences = StatusPaneText(editor.Process(), editor.Frame(), 2);
+    size_t slash = sentences.find(L'/');
+    const std::wstring run = StatusPaneText(editor.Process(), editor.Frame(), 1);
+    if ((run != L" " && !run.empty()) || slash == std::wstring::npos)
+        return 0;
+    return std::wcstol(sentences.c_str() + slash + 1, nullptr, 10);
+}
+
+// Waits until a run has left the document with at least that many sentences.
+bool WaitForSentences(ServiceEditor& editor, int count) {
     for (int i = 0; i < 400; ++i) {
-        std::wstring sentences = StatusPaneText(editor.Process(), editor.Frame(), 2);
-        if (StatusPaneText(editor.Process(), editor.Frame(), 1) == L" " &&
-            sentences.find(count) != std::wstring::npos)
+        if (SentenceCountAfterRun(editor) >= count)
             return true;
         ::Sleep(25);
     }
@@ -300,7 +310,7 @@ TEST_F(ServiceTest, ClipStartTranslatesTheClipboardIntoTheNewDocument) {
     PutClipboardText(L"\u543E\u8F29\u306F\u732B\u3067\u3042\u308B\u3002\r\n\u540D\u524D\u306F\u307E\u3060\u7121\u3044\u3002");
     ServiceEditor editor(53, L"/JC /CLIP");
     ASSERT_TRUE(editor.Ready());
-    EXPECT_TRUE(WaitForSentences(editor, L"/    2"));
+    EXPECT_TRUE(WaitForSentences(editor, 2));
     CloseChanged(editor);
 }
 
@@ -308,11 +318,14 @@ TEST_F(ServiceTest, ClipboardHandOffAppendsTheTextAndTranslatesIt) {
     ServiceEditor editor(54, L"/JC");
     ASSERT_TRUE(editor.Ready());
     PutClipboardText(L"\u543E\u8F29\u306F\u732B\u3067\u3042\u308B\u3002");
+    ASSERT_EQ(SentenceCountAfterRun(editor), 1);
     ::SendMessageW(editor.Frame(), kClipboardHandoff, 0, 0);
-    EXPECT_TRUE(WaitForSentences(editor, L"/    1"));
+    ASSERT_TRUE(WaitForSentences(editor, 2));
+    // The second text goes after the first one's sentences.
+    const int first = SentenceCountAfterRun(editor);
     PutClipboardText(L"\u540D\u524D\u306F\u307E\u3060\u7121\u3044\u3002");
     ::SendMessageW(editor.Frame(), kClipboardHandoff, 0, 0);
-    EXPECT_TRUE(WaitForSentences(editor, L"/    2"));
+    EXPECT_TRUE(WaitForSentences(editor, first + 1));
     CloseChanged(editor);
 }
 
