@@ -81,3 +81,4 @@ InputSettings CAppViewEnvironment::CurrentInputSettings() const { return m_app.L
 
 bool CAppViewEnvironment::DictionaryEditorOpen() const { return m_app.DictionaryEditorOpen(); }
 void CAppViewEnvironment::ShowHelp(unsigned long topic) { m_app.WinHelp(topic, HELP_CONTEXT); }
+bool CAppViewEnvironment::TakeClipboardInvocation() { return m_app.TakeClipboardInvocation(); }

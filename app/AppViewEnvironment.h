@@ -25,6 +25,7 @@ public:
     InputSettings CurrentInputSettings() const override;
     bool DictionaryEditorOpen() const override;
     void ShowHelp(unsigned long topic) override;
+    bool TakeClipboardInvocation() override;
 
 private:
     CWXBApp& m_app;

@@ -170,11 +170,27 @@ LRESULT CMainFrame::OnTranslateSentence(WPARAM mode, LPARAM request) {
     return 0;
 }
 
-LRESULT CMainFrame::OnClipboardHandoff(WPARAM, LPARAM) { return 0; }
+LRESULT CMainFrame::OnClipboardHandoff(WPARAM, LPARAM) {
+    // An add-in has put its text on the clipboard: it goes after the last sentence.
+    if (::IsIconic(m_hWnd))
+        ::ShowWindow(m_hWnd, SW_RESTORE);
+    ::SetForegroundWindow(m_hWnd);
+    // Posted: a run started inside another program's sent message would wait for an idle time
+    // that the message loop only finds after a posted message.
+    ::PostMessageW(m_hWnd, WM_COMMAND, ID_JUMP_LAST, 0);
+    ::PostMessageW(m_hWnd, WM_COMMAND, ID_TRANSLATE_CLIPBOARD, 0);
+    return 0;
+}
 
-LRESULT CMainFrame::OnDirectionQuery(WPARAM, LPARAM) { return 0; }
+LRESULT CMainFrame::OnDirectionQuery(WPARAM, LPARAM) {
+    // The language of the translation pane; add-ins never pick an instance marked read-only.
+    auto* view = dynamic_cast<CWXBView*>(ActiveView());
+    if (!view)
+        return -1;
+    return (1 - view->SourceLanguage()) + (TheApp().Switches().readOnlyMark ? 10 : 0);
+}
 
-LRESULT CMainFrame::OnHookCodeQuery(WPARAM, LPARAM) { return 0; }
+LRESULT CMainFrame::OnHookCodeQuery(WPARAM, LPARAM) { return TheApp().ReadHookCode(); }
 
 void CMainFrame::OnDestroy() {
     CWXBApp& app = TheApp();
@@ -194,5 +210,5 @@ void CMainFrame::OnDestroy() {
     store.WriteInt(SettingKey::WindowToolBar, m_wndToolBar.IsVisible() ? 1 : 0);
     store.WriteInt(SettingKey::WindowStatusBar, m_wndStatusBar.IsVisible() ? 1 : 0);
     store.WriteInt(SettingKey::GbBig5, app.ChineseScript());
-    StopTranslationService();
+    app.StopTranslationService();
 }

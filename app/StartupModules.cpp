@@ -8,7 +8,3 @@
 void RegisterEditControlClass() { RegisterSEditClass(::GetModuleHandleW(nullptr)); }
 
 bool LoadProgramCharacterTables() { return LoadCharacterTables(::GetModuleHandleW(nullptr)); }
-
-void StartTranslationService(HWND, HINSTANCE) {}
-
-void StopTranslationService() {}

@@ -7,6 +7,3 @@
 void RegisterEditControlClass();
 // The character conversion tables; false when they cannot be loaded.
 bool LoadProgramCharacterTables();
-// The service through which other programs hand text to this editor.
-void StartTranslationService(HWND mainWindow, HINSTANCE instance);
-void StopTranslationService();

@@ -130,6 +130,7 @@ bool CWXBApp::InitInstance() {
     // 6. and 11. The command line's own switches.
     m_switches = ParseStartupSwitches(CommandLine());
     m_serviceNumber = m_switches.serviceNumber;
+    m_clipboardInvocationPending = m_switches.clipboardMode;
 
     // 7. Character conversion tables.
     if (!LoadProgramCharacterTables())
@@ -167,8 +168,15 @@ bool CWXBApp::InitInstance() {
                                                 m_segmentation[kChineseToJapanese]);
 
     // 16. New document or the file named on the command line.
-    if (!ProcessShellCommand(ParseShellCommandLine(CommandLine().c_str())))
+    // A file named by the caller that cannot be opened ends the program after its message:
+    // whoever started the editor for that file must not be left with an empty one.
+    CCommandLineInfo shellCommand = ParseShellCommandLine(CommandLine().c_str());
+    if (shellCommand.shellCommand == CCommandLineInfo::FileOpen) {
+        if (!OpenDocumentFile(shellCommand.fileName))
+            return false;
+    } else if (!ProcessShellCommand(shellCommand)) {
         return false;
+    }
 
     HWND frame = MainFrame()->GetSafeHwnd();
     static_cast<CMainFrame*>(MainFrame())->RestorePlacement(ShowCommand());
@@ -180,7 +188,7 @@ bool CWXBApp::InitInstance() {
         ::SendMessageW(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
 
     // 19. The translation service for other programs.
-    StartTranslationService(frame, Instance());
+    StartTranslationService();
 
     // 20. Every system this program supports is of the NT family; the flag selects the wide text paths.
     OSVERSIONINFOW version = {sizeof version};

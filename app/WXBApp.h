@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Application.h"
+#include "ExternalRequestTranslator.h"
+#include "ServiceRequests.h"
 #include "SentenceTranslator.h"
 #include "InputSettings.h"
 #include "SegmentationValues.h"
@@ -10,6 +12,7 @@
 #include "TextFileHost.h"
 #include "UserDictionaryCheck.h"
 
+#include <memory>
 #include <string>
 
 class CWXBView;
@@ -87,6 +90,14 @@ public:
     CSentenceTranslator& Translator() { return m_translator; }
     EngineTranslation TranslateWithEngine(int sourceLanguage, bool kanjiRun, const std::string& text);
 
+    // The translation service for other programs (WXBAppService.cpp).
+    void StartTranslationService();
+    void StopTranslationService();
+    // Reads Setting/ChnCodeForVMHook again and keeps it.
+    int ReadHookCode();
+    // Started with "/CLIP": true once, when the view is first shown.
+    bool TakeClipboardInvocation();
+
 protected:
     void OnFileOpen() override;
 
@@ -98,6 +109,9 @@ private:
     void RememberDocumentFolder(const std::wstring& folder);
     SegmentationValues LoadSegmentation(int direction) const;
     bool AnotherInstanceIsRunning() const;
+    // The service's reload request d (0 to 3): replaces dictionary files, answers the reply.
+    std::string ReloadDictionary(int digit);
+    int TranslateExternal(int step, const std::string& text);
 
     CSettingsStore m_machineStore;
     CSettingsStore m_userStore;
@@ -133,6 +147,11 @@ private:
     bool m_forcedCodePending = false;
     int m_lastLoadCode = 0;
     int m_chineseSaveCode = 0; // 0 GB2312 or Big5, 1 Hanvell
+    bool m_clipboardInvocationPending = false;
+    int m_hookCode = 0;
+    std::unique_ptr<CServiceRequests> m_serviceRequests;
+    CExternalRequestTranslator m_externalTranslators[2] = {CExternalRequestTranslator(kJapaneseToChinese),
+                                                           CExternalRequestTranslator(kChineseToJapanese)};
 };
 
 CWXBApp& TheApp();

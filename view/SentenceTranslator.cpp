@@ -2,6 +2,7 @@
 #include "SentenceTranslator.h"
 
 #include "TranslationRun.h"
+#include "WaitingMessages.h"
 #include "WXBDoc.h"
 #include "FrameWindow.h"
 #include "WXBView.h"
@@ -19,14 +20,6 @@ const wchar_t kControllerTitle[] = L"Velmarind \uFF7A\uFF9D\uFF84\uFF9B\uFF70\uF
 constexpr ULONGLONG kSliceMs = 250;
 constexpr ULONGLONG kLookMs = 1;
 
-// Input, posted and sent messages and painting put an engine call off; timers (the caret's
-// blinking among them) do not, or a run would wait on them for ever.
-bool MessageWaiting() {
-    MSG msg;
-    return ::PeekMessageW(&msg, nullptr, 0, 0,
-                          PM_NOREMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE | PM_QS_PAINT) != FALSE;
-}
-
 } // namespace
 
 void CSentenceTranslator::PostBusy(WPARAM busy) {
@@ -36,9 +29,29 @@ void CSentenceTranslator::PostBusy(WPARAM busy) {
         ::PostMessageW(m_controller, WM_TRANSLATE_BUSY, busy, 0);
 }
 
+void CSentenceTranslator::RunExternal(std::unique_ptr<SentenceRequest> request) {
+    if (!request || !m_external.translate || !m_external.end)
+        return;
+    EndExternal(m_external.translate(0, request->text));
+}
+
+void CSentenceTranslator::EndExternal(int result) {
+    // Translated while input waited: the input goes first, the completion follows from idle time.
+    m_externalPending = result == 2;
+    if (m_externalPending) {
+        m_deferred.Defer();
+        return;
+    }
+    m_external.end(result);
+}
+
 void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* request, CWXBView* view) {
+    // Another program's request put off is completed first, whatever comes, so that no message
+    // can leave it waiting.
+    if (m_externalPending)
+        EndExternal(m_external.translate(1, std::string()));
     if (mode == 0 && !view) {
-        delete request;
+        RunExternal(std::unique_ptr<SentenceRequest>(request));
         return;
     }
     if (mode == 0) {

@@ -47,6 +47,8 @@ public:
     virtual InputSettings CurrentInputSettings() const = 0;
     // A topic of the program's help.
     virtual void ShowHelp(unsigned long topic) { (void)topic; }
+    // Started with "/CLIP": true once, and the view then translates the clipboard.
+    virtual bool TakeClipboardInvocation() { return false; }
     // The dictionary-editing window is open: the word choice waits for it to close.
     virtual bool DictionaryEditorOpen() const { return false; }
     // The word-selection dialog: true with the new translation when the user changed it.

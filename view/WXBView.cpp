@@ -7,6 +7,7 @@
 #include "SearchDialogs.h"
 #include "ViewFrameLink.h"
 #include "WXBDoc.h"
+#include "resource.h"
 
 #include <imm.h>
 #include <windowsx.h>
@@ -300,6 +301,9 @@ void CWXBView::OnDraw(HDC dc) {
 void CWXBView::FirstPaint() {
     SetCompositionFont();
     ShowDirection();
+    // Posted, so that the window is drawn before the clipboard's text is translated.
+    if (m_environment->TakeClipboardInvocation() && Frame())
+        ::PostMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_CLIPBOARD, 0);
 }
 
 void CWXBView::ShowDirection() {

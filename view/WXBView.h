@@ -89,6 +89,7 @@ public:
     CSentenceEditor& Editor() { return m_editor; }
     // Set while a translation run goes on: edits are disabled, moves are not.
     bool IsTranslationRunning() const { return m_translationRunning; }
+    bool IsKanjiRun() const { return m_kanjiRun; }
 
     // The translation run (ViewTranslation.cpp).
     void StartTranslationRun();
