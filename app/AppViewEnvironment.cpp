@@ -77,4 +77,6 @@ void CAppViewEnvironment::ConvertChineseBytes(std::string& text, bool toTraditio
 
 void CAppViewEnvironment::SetChineseScript(int script) { m_app.SetChineseScript(script); }
 
+bool CAppViewEnvironment::ScriptSwitchedByLoad() const { return m_app.ScriptSwitchedByLoad(); }
+
 InputSettings CAppViewEnvironment::CurrentInputSettings() const { return m_app.LoadInputSettings(); }

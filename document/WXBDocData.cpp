@@ -206,6 +206,12 @@ void CWXBDocData::NoteBilingualFileRead() {
     m_nLastLoadForm = kFileBilingual;
 }
 
+void CWXBDocData::NoteBilingualTextRead() {
+    m_nDocKind = kFileBilingualUnicode;
+    m_bFromText = false;
+    m_nLastLoadForm = kFileBilingualUnicode;
+}
+
 void CWXBDocData::NoteTextFileRead(int sourceLanguage, bool linePerSentence) {
     // The text replaced whatever was loaded before, so the earlier file's kind goes with it.
     m_nDocKind = kFileUndecided;

@@ -153,6 +153,8 @@ public:
     // The framework's new document: one empty sentence, not yet decided how to save it.
     void NewDocument();
     void NoteBilingualFileRead();
+    // Read from a bilingual Unicode text, saved again as one.
+    void NoteBilingualTextRead();
     // A bilingual file is written: the document no longer counts as read from plain text.
     void NoteBilingualSave() { m_bFromText = false; }
     // The language whose code page the separators are in, or -1 when no load has said.

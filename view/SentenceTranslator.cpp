@@ -27,6 +27,20 @@ bool MessageWaiting() {
                           PM_NOREMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE | PM_QS_PAINT) != FALSE;
 }
 
+// The view's own message that resumes or cancels a deferred request while its third pane shows
+// pinyin or the other script; 0 sends it through the frame. The back-translation step does
+// nothing in the view, so a run in that mode would neither resume nor end by it.
+UINT ThirdPaneStepOf(const CWXBView& view) {
+    switch (view.ThirdPane()) {
+    case ThirdPaneMode::Pinyin:
+        return WM_READING_STEP;
+    case ThirdPaneMode::Conversion:
+        return WM_CONVERT_STEP;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 void CSentenceTranslator::PostBusy(WPARAM busy) {
@@ -50,8 +64,13 @@ void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* reque
     }
     CWXBView* target = m_savedView;
     if (mode == 2) {
+        const bool wasDeferred = m_deferred.IsDeferred();
         m_deferred.Cancel();
         m_saved.reset();
+        if (const UINT step = wasDeferred ? ThirdPaneStepOf(*target) : 0) {
+            ::PostMessageW(target->GetSafeHwnd(), step, 2, 0);
+            return;
+        }
         target->StoreResultAndContinue(TransResult());
         return;
     }
@@ -99,7 +118,11 @@ void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* reque
 bool CSentenceTranslator::OnIdle(long count, bool frameworkWantsMore, HWND frame) {
     bool resumeNow = false;
     bool more = m_deferred.OnIdle(count, frameworkWantsMore, resumeNow);
-    if (resumeNow && frame)
+    if (!resumeNow)
+        return more;
+    if (const UINT step = m_saved && m_savedView ? ThirdPaneStepOf(*m_savedView) : 0)
+        ::PostMessageW(m_savedView->GetSafeHwnd(), step, 1, 0);
+    else if (frame)
         ::PostMessageW(frame, WM_TRANSLATE_SENTENCE, 1, 0);
     return more;
 }

@@ -75,6 +75,17 @@ void CWXBView::OnTranslateStop() {
         ::PostMessageW(Frame()->GetSafeHwnd(), WM_TRANSLATE_SENTENCE, 2, 0);
 }
 
+void CWXBView::OnThirdPaneStep(WPARAM step) {
+    // This view fills no third pane by itself: its steps carry the run's deferred request. The
+    // cancel's lParam is never a block of ours, so nothing is freed on another program's word.
+    if (step == 1) {
+        if (m_translationRunning && Frame())
+            ::PostMessageW(Frame()->GetSafeHwnd(), WM_TRANSLATE_SENTENCE, 1, 0);
+    } else if (step == 2) {
+        FinishTranslationRun();
+    }
+}
+
 void CWXBView::StartTranslationRun() {
     m_editor.ClearUndo();
     m_translationRunning = true;

@@ -200,6 +200,9 @@ private:
     void OnTranslateSelected(bool kanjiRun);
     void OnTranslateAll();
     void OnTranslateStop();
+    // WM_READING_STEP and WM_CONVERT_STEP: 1 takes the run's deferred request up again through
+    // the frame, 2 cancels it.
+    void OnThirdPaneStep(WPARAM step);
     void OnTranslateClipboard();
     void OnNonTranslationSpan();
     // The clipboard's text in the caret pane's code page; false (after the message) when there
@@ -222,6 +225,8 @@ private:
     void OnThirdPaneMode(ThirdPaneMode mode);
     void OnClearThirdPanes();
     void OnScriptConvert();
+    // Font slots 1 and 2 follow the script: their fonts, colours and line heights.
+    void ShowChineseScript(int script);
 
     // Commands (ViewCommands.cpp) and the clipboard (ViewClipboard.cpp).
     void RegisterEditCommands();
