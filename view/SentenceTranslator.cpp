@@ -108,7 +108,9 @@ void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* reque
             target->StoreResultAndContinue(std::move(result));
             break;
         }
-        taken.reset(target->StoreResult(std::move(result)));
+        // The request is filled again with the next sentence rather than made anew.
+        if (!target->StoreResult(std::move(result), *taken))
+            taken.reset();
     }
     if (document)
         document->SetEngineCallInProgress(false);

@@ -95,6 +95,8 @@ public:
     // Stores the answer and moves on: the request for the next sentence (the caller's now), or
     // null when the run has ended. Nothing is drawn until ShowRunProgress.
     SentenceRequest* StoreResult(TransResult result);
+    // The same, the next sentence's text put into a request the caller keeps; false at the end.
+    bool StoreResult(TransResult result, SentenceRequest& next);
     // The caret, the window and the status bar catch up with the run.
     void ShowRunProgress();
     void FinishTranslationRun();
@@ -211,6 +213,7 @@ private:
     // The request for the cursor's sentence, empty translations of empty sentences stored on the
     // way; null when the run has ended.
     SentenceRequest* NextRequest();
+    bool FillNextRequest(SentenceRequest& request);
     // Sends the first request of a run, posts the later ones.
     void SendRequest(SentenceRequest* request, bool first);
     void StoreTranslation(int sentence, std::string text, std::vector<WordRecord> records);

@@ -213,11 +213,12 @@ TEST(BilingualFileTest, UnicodeTextReadsBackWhatWasWritten) {
 TEST(BilingualFileTest, UnicodeTextOfTheOtherScriptOrNoneAtAll) {
     CWXBDocData d;
     BilingualTextOutcome outcome = ReadBilingualText(
-        Bytes("\xFF\xFE" + Utf16Bytes(u"原文:中国語  訳文:日本語\r\n(Translation by Velmarind パーソナル)\r\n我們。\r\n")),
-        0, SystemCodePages(), d);
+        Bytes("\xFF\xFE" + Utf16Bytes(u"原文:中国語  訳文:日本語\r\n(Translation by Velmarind パーソナル)\r\n我们。\r\n")),
+        1, SystemCodePages(), d);
     ASSERT_TRUE(outcome.recognised);
-    EXPECT_EQ(outcome.chineseScript, 1);
-    EXPECT_EQ(d.Chinese(0), Encode(u"我們。", 950));
+    EXPECT_EQ(outcome.chineseScript, 0);
+    const std::string simplified = Encode(u"我们。", 936);  // 们 is no character of the narrow literals
+    EXPECT_EQ(d.Chinese(0), simplified);
     EXPECT_EQ(d.Japanese(0), "");
 
     for (const std::string& other : {"\xFF\xFE" + Utf16Bytes(u"原文:日本語\r\n猫\r\n"),
