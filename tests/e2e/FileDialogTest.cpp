@@ -601,7 +601,7 @@ TEST_F(FileDialogTest, ChineseTextOfTheOtherScriptSwitchesTheScriptAndKeepsItsCh
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(SaveAsType(editor, frame, L"twintext-script-gb", 0), nullptr);
     ASSERT_TRUE(WaitForTitle(frame, L"twintext-script-gb.WXB")) << Narrow(WindowTitle(frame));
-    EXPECT_EQ(ReadBytes(gbSaved), std::string("\0Velmarind/CJ #0000000000\0" "1\0", 28) + "\0" + gb + std::string("\0\0", 2))
+    EXPECT_EQ(ReadBytes(gbSaved), std::string("\0Velmarind/CJ #0000000000\0" "1\0", 28) + std::string(1, '\0') + gb + std::string("\0\0", 2))
         << "the script follows the GB2312 file at start-up";
 
     // Now with a main window: the open dialog, the Big5 code chosen.
@@ -619,7 +619,7 @@ TEST_F(FileDialogTest, ChineseTextOfTheOtherScriptSwitchesTheScriptAndKeepsItsCh
     SetFileName(dialog, TempFolder() + L"\\twintext-script-b5");
     PressOk(dialog);
     ASSERT_TRUE(WaitForTitle(frame, L"twintext-script-b5.WXB")) << Narrow(WindowTitle(frame));
-    EXPECT_EQ(ReadBytes(big5Saved), std::string("\0Velmarind/CJ #0100000000\0" "1\0", 28) + "\0" + big5 + std::string("\0\0", 2));
+    EXPECT_EQ(ReadBytes(big5Saved), std::string("\0Velmarind/CJ #0100000000\0" "1\0", 28) + std::string(1, '\0') + big5 + std::string("\0\0", 2));
     Close(editor, frame);
     EXPECT_EQ(m_store.GetInt(SettingKey::GbBig5), 1);
 }
