@@ -55,6 +55,15 @@ struct SentenceTexts {
     std::string mark;
 };
 
+// The texts of every sentence, a list for each kind, as a loader of many sentences hands them
+// over; lists shorter than the longest give empty texts.
+struct SentenceColumns {
+    std::vector<std::string> japanese;
+    std::vector<std::string> chinese;
+    std::vector<std::string> separator;
+    std::vector<std::string> thirdPane;
+};
+
 // One whole sentence with its attachment, as an edit takes it out of the store and puts it back.
 struct SentenceEntry {
     SentenceTexts texts;
@@ -142,6 +151,7 @@ public:
     // A load's whole new content; none leaves one empty sentence. False, with nothing changed,
     // for more than kMaxSentences, an over-long text or when memory runs out.
     bool ReplaceAll(std::vector<SentenceTexts> sentences);
+    bool ReplaceAll(SentenceColumns columns);
 
     // How the document is saved: a FileType.
     int DocKind() const { return m_nDocKind; }

@@ -26,15 +26,18 @@ bool WriteFile(const FileBytes& bytes) {
     return std::fclose(file) == 0 && written;
 }
 
+// Sized once and read in one go, as the editor reads its files.
 FileBytes ReadFile() {
     FileBytes bytes;
     FILE* file = std::fopen(kPath, "rb");
     if (!file)
         return bytes;
-    unsigned char buffer[1 << 16];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + n);
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        long size = std::ftell(file);
+        std::rewind(file);
+        bytes.resize(size > 0 ? size_t(size) : 0);
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    }
     std::fclose(file);
     return bytes;
 }
