@@ -99,7 +99,7 @@ BilingualBodyEnd ReadBilingualBody(const FileBytes& file, const BilingualHeader&
         // Every file this editor writes ends before the third panes.
         for (size_t i = 0; i < n && pos < file.size(); ++i)
             columns.thirdPane.push_back(TakeString(file, pos));
-        if (!document.ReplaceAll(std::move(columns))) {
+        if (!document.ReplaceColumns(std::move(columns))) {
             document.Clear();
             return BilingualBodyEnd::OutOfMemory;
         }

@@ -193,7 +193,7 @@ bool CWXBDocData::ReplaceAll(std::vector<SentenceTexts> sentences) {
     return true;
 }
 
-bool CWXBDocData::ReplaceAll(SentenceColumns columns) {
+bool CWXBDocData::ReplaceColumns(SentenceColumns columns) {
     std::vector<std::string>* lists[] = {&columns.japanese, &columns.chinese, &columns.separator, &columns.thirdPane};
     size_t count = 1;
     for (const auto* list : lists) {

@@ -151,7 +151,7 @@ public:
     // A load's whole new content; none leaves one empty sentence. False, with nothing changed,
     // for more than kMaxSentences, an over-long text or when memory runs out.
     bool ReplaceAll(std::vector<SentenceTexts> sentences);
-    bool ReplaceAll(SentenceColumns columns);
+    bool ReplaceColumns(SentenceColumns columns);
 
     // How the document is saved: a FileType.
     int DocKind() const { return m_nDocKind; }
