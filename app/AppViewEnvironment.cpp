@@ -77,6 +77,8 @@ void CAppViewEnvironment::ConvertChineseBytes(std::string& text, bool toTraditio
 
 void CAppViewEnvironment::SetChineseScript(int script) { m_app.SetChineseScript(script); }
 
+bool CAppViewEnvironment::ScriptSwitchedByLoad() const { return m_app.ScriptSwitchedByLoad(); }
+
 InputSettings CAppViewEnvironment::CurrentInputSettings() const { return m_app.LoadInputSettings(); }
 
 bool CAppViewEnvironment::DictionaryEditorOpen() const { return m_app.DictionaryEditorOpen(); }

@@ -21,6 +21,7 @@ public:
     void ConvertScript(std::u16string& text, bool toTraditional) const override;
     void ConvertChineseBytes(std::string& text, bool toTraditional) const override;
     void SetChineseScript(int script) override;
+    bool ScriptSwitchedByLoad() const override;
     IInputSystem* InputSystem() override { return &m_inputSystem; }
     InputSettings CurrentInputSettings() const override;
     bool DictionaryEditorOpen() const override;

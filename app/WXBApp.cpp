@@ -182,6 +182,14 @@ bool CWXBApp::InitInstance() {
     static_cast<CMainFrame*>(MainFrame())->RestorePlacement(ShowCommand());
     ::UpdateWindow(frame);
 
+    // 17. The script command a load at start-up left due: the fonts follow the file's script.
+    m_started = true;
+    if (m_scriptSwitchDue) {
+        m_scriptSwitchDue = false;
+        ::SendMessageW(frame, WM_COMMAND, ID_SCRIPT_CONVERT, 0);
+        m_scriptSwitchedByLoad = false;
+    }
+
     // 18. Dropped files; "/SW=MINI" as the whole command line starts minimised.
     ::DragAcceptFiles(frame, TRUE);
     if (m_switches.startMinimised)
@@ -230,7 +238,7 @@ void CWXBApp::TextFileRead(const TextReadOutcome& outcome) {
     // A signature decides the form the file is saved in again.
     m_unicodeForm = outcome.unicodeForm;
     if (outcome.scriptChangeNeeded)
-        m_chineseScript = m_chineseScript == 1 ? 0 : 1;
+        ChangeScriptForLoad();
     if (outcome.directionSwitched)
         SwitchDirection(outcome.direction);
 }

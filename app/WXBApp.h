@@ -62,6 +62,8 @@ public:
     int ChineseScript() const override { return m_chineseScript; }
     // After the script switch; the frame's toolbar catches up when idle.
     void SetChineseScript(int script);
+    // A load has set the script to its file's: the script command that follows leaves the texts.
+    bool ScriptSwitchedByLoad() const { return m_scriptSwitchedByLoad; }
 
     // Text files: the code chosen for the next open, and what the last one found.
     TextReadRequest TakeReadRequest() override;
@@ -69,6 +71,7 @@ public:
     void LinePerSentenceFileRead(const LineFileOutcome& outcome) override;
     void BilingualHeaderRead(const BilingualHeader& header) override;
     void BilingualFileRead(TransDirection direction) override;
+    void BilingualTextRead(const BilingualTextOutcome& outcome) override;
     BilingualTextRequest BilingualTextSettings() const override;
     TransDirection Direction() const override { return TransDirection(m_direction); }
     bool AutoFileCheck() const override { return m_userStore.GetInt(SettingKey::AutoFileCheck) != 0; }
@@ -112,6 +115,10 @@ private:
     // The service's reload request d (0 to 3): replaces dictionary files, answers the reply.
     std::string ReloadDictionary(int digit);
     int TranslateExternal(int step, const std::string& text);
+    // The file being read is in the other Chinese script: the setting follows it before its
+    // sentences are shown, and the script command lets the view follow, at once or, during
+    // start-up, at its end.
+    void ChangeScriptForLoad();
 
     CSettingsStore m_machineStore;
     CSettingsStore m_userStore;
@@ -131,6 +138,9 @@ private:
     int m_serviceNumber = 0;
     int m_direction = kJapaneseToChinese;
     int m_chineseScript = 0;
+    bool m_scriptSwitchedByLoad = false;
+    bool m_scriptSwitchDue = false;  // the script command waits for the end of start-up
+    bool m_started = false;
     SegmentationValues m_segmentation[2];
     SegmentationValues m_currentSegmentation;
     StartupSwitches m_switches;

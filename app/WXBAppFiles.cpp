@@ -176,10 +176,36 @@ void CWXBApp::BilingualHeaderRead(const BilingualHeader& header) {
             view->SetThreePaneDisplay(false);
     }
     if (header.accepted && header.chineseScript >= 0 && header.chineseScript != m_chineseScript)
-        m_chineseScript = header.chineseScript;
+        ChangeScriptForLoad();
+}
+
+void CWXBApp::ChangeScriptForLoad() {
+    m_chineseScript = m_chineseScript == 1 ? 0 : 1;
+    m_scriptSwitchedByLoad = true;
+    HWND frame = MainFrame() ? MainFrame()->GetSafeHwnd() : nullptr;
+    if (!m_started || !frame) {
+        m_scriptSwitchDue = true;
+        return;
+    }
+    ::SendMessageW(frame, WM_COMMAND, ID_SCRIPT_CONVERT, 0);
+    // Also when the command was disabled: a later Ctrl+J converts again.
+    m_scriptSwitchedByLoad = false;
 }
 
 void CWXBApp::BilingualFileRead(TransDirection direction) { SwitchDirection(direction); }
+
+void CWXBApp::BilingualTextRead(const BilingualTextOutcome& outcome) {
+    if (outcome.chineseScript != m_chineseScript)
+        ChangeScriptForLoad();
+    // Saved again in the form it was read in.
+    m_unicodeForm = outcome.unicodeForm;
+    if (CWXBView* view = DocumentView()) {
+        view->SetThirdPaneMode(ThirdPaneMode::None);
+        // Third-pane texts stay in sight, so that saving again keeps them.
+        view->SetThreePaneDisplay(outcome.thirdPane);
+    }
+    SwitchDirection(outcome.direction);
+}
 
 BilingualTextRequest CWXBApp::BilingualTextSettings() const {
     BilingualTextRequest request;

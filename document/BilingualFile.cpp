@@ -4,6 +4,7 @@
 #include "TextFileWriter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -19,7 +20,8 @@ std::string TakeString(const FileBytes& file, size_t& pos) {
     const size_t start = std::min(pos, file.size());
     const auto* begin = file.data() + start;
     const auto* end = file.data() + file.size();
-    const auto* nul = std::find(begin, end, 0);
+    const auto* found = static_cast<const unsigned char*>(std::memchr(begin, 0, size_t(end - begin)));
+    const auto* nul = found ? found : end;
     std::string text(begin, begin + std::min<size_t>(size_t(nul - begin), kMaxSentenceBytes));
     pos = start + size_t(nul - begin) + (nul != end ? 1 : 0);
     return text;
@@ -28,7 +30,9 @@ std::string TakeString(const FileBytes& file, size_t& pos) {
 void Put(FileBytes& out, const std::string& text) {
     // A zero byte would end the string early and shift every string after it.
     if (text.find('\0') == std::string::npos) {
-        out.insert(out.end(), text.begin(), text.end());
+        // Bytes to bytes of the same type, so that the copy is one move of memory.
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        out.insert(out.end(), bytes, bytes + text.size());
     } else {
         for (char c : text)
             if (c != 0)
@@ -82,16 +86,20 @@ BilingualBodyEnd ReadBilingualBody(const FileBytes& file, const BilingualHeader&
     }
     try {
         // The count is capped, so this allocation is bounded whatever the file claims.
-        std::vector<SentenceTexts> sentences(static_cast<size_t>(count));
-        for (SentenceTexts& s : sentences) {
-            s.separator = TakeString(file, pos);
-            s.chinese = TakeString(file, pos);
+        const size_t n = static_cast<size_t>(count);
+        SentenceColumns columns;
+        for (auto* list : {&columns.separator, &columns.chinese, &columns.japanese})
+            list->reserve(n);
+        for (size_t i = 0; i < n; ++i) {
+            columns.separator.push_back(TakeString(file, pos));
+            columns.chinese.push_back(TakeString(file, pos));
         }
-        for (SentenceTexts& s : sentences)
-            s.japanese = TakeString(file, pos);
-        for (SentenceTexts& s : sentences)
-            s.thirdPane = TakeString(file, pos);
-        if (!document.ReplaceAll(std::move(sentences))) {
+        for (size_t i = 0; i < n; ++i)
+            columns.japanese.push_back(TakeString(file, pos));
+        // Every file this editor writes ends before the third panes.
+        for (size_t i = 0; i < n && pos < file.size(); ++i)
+            columns.thirdPane.push_back(TakeString(file, pos));
+        if (!document.ReplaceColumns(std::move(columns))) {
             document.Clear();
             return BilingualBodyEnd::OutOfMemory;
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BilingualFile.h"
+#include "BilingualText.h"
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
 
@@ -30,6 +31,9 @@ public:
     virtual void BilingualHeaderRead(const BilingualHeader& header) = 0;
     // After them: the direction follows the file's, whatever AutoFileCheck says.
     virtual void BilingualFileRead(TransDirection direction) = 0;
+    // A bilingual Unicode text was read: the script, the direction, the form it is saved in
+    // again and the third pane follow the file.
+    virtual void BilingualTextRead(const BilingualTextOutcome& outcome) = 0;
     // The display state a bilingual Unicode text is written with.
     virtual BilingualTextRequest BilingualTextSettings() const = 0;
     // The code of the last load, for the window title.

@@ -7,6 +7,7 @@
 #include "FileAccess.h"
 #include "FileErrors.h"
 #include "BilingualFile.h"
+#include "BilingualText.h"
 #include "TextFileWriter.h"
 #include "WideText.h"
 #include "TextCodes.h"
@@ -30,6 +31,9 @@ CWXBDoc::CWXBDoc(CTextFileHost& host) : m_host(host) {
 }
 
 bool CWXBDoc::OnOpenDocument(const std::wstring& path) {
+    // An edit still in the view's buffer belongs to the old texts; a load that makes the view
+    // change its panes must not write it into the new ones.
+    UpdateAllViews(nullptr, kHintCommitEdit);
     FileBytes bytes;
     DWORD error = 0;
     switch (ReadWholeFile(path, bytes, error)) {
@@ -53,8 +57,19 @@ bool CWXBDoc::OnOpenDocument(const std::wstring& path) {
         m_host.LinePerSentenceFileRead(outcome);
         m_data.SetSwitching(false);
     } else {
-        TextReadOutcome outcome =
-            ReadTextFile(bytes, m_host.TakeReadRequest(), SystemCodePages(), ProgramCharacterTables(), m_data);
+        TextReadRequest request = m_host.TakeReadRequest();
+        // The editor's own Unicode export is read back as sentence pairs, whatever code was asked for.
+        BilingualTextOutcome pairs = ReadBilingualText(bytes, m_host.ChineseScript(), SystemCodePages(), m_data);
+        if (pairs.recognised) {
+            m_data.SetSwitching(true);
+            m_host.BilingualTextRead(pairs);
+            m_data.SetSwitching(false);
+            if (pairs.tooManySentences)
+                ShowMessageBox(MainWindow(), IDS_FILE_TOO_LARGE, MB_OK | MB_ICONEXCLAMATION);
+            SetModified(false);
+            return true;
+        }
+        TextReadOutcome outcome = ReadTextFile(bytes, request, SystemCodePages(), ProgramCharacterTables(), m_data);
         if (outcome.end == SegmentationEnd::BilingualFile)
             return ReadBilingual(bytes);
         tooMany = outcome.end == SegmentationEnd::TooManySentences;

@@ -193,6 +193,37 @@ bool CWXBDocData::ReplaceAll(std::vector<SentenceTexts> sentences) {
     return true;
 }
 
+bool CWXBDocData::ReplaceColumns(SentenceColumns columns) {
+    std::vector<std::string>* lists[] = {&columns.japanese, &columns.chinese, &columns.separator, &columns.thirdPane};
+    size_t count = 1;
+    for (const auto* list : lists) {
+        count = std::max(count, list->size());
+        for (const std::string& text : *list)
+            if (text.size() > kMaxSentenceBytes)
+                return false;
+    }
+    if (count > size_t(kMaxSentences))
+        return false;
+    std::vector<std::string> mark;
+    std::vector<std::unique_ptr<CAttachment>> attach;
+    try {
+        for (auto* list : lists)
+            list->resize(count);
+        mark.resize(count);
+        attach.resize(count);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    m_aJapanese.Assign(std::move(columns.japanese));
+    m_aChinese.Assign(std::move(columns.chinese));
+    m_aSeparator.Assign(std::move(columns.separator));
+    m_aThirdPane.Assign(std::move(columns.thirdPane));
+    m_aMark.Assign(std::move(mark));
+    m_aAttach.Assign(std::move(attach)); // the old blocks are freed
+    m_nSentences = int(count);
+    return true;
+}
+
 void CWXBDocData::NewDocument() {
     Clear();
     m_nSeparatorLanguage = -1;
@@ -204,6 +235,12 @@ void CWXBDocData::NoteBilingualFileRead() {
     m_nDocKind = kFileBilingual;
     m_bFromText = false;
     m_nLastLoadForm = kFileBilingual;
+}
+
+void CWXBDocData::NoteBilingualTextRead() {
+    m_nDocKind = kFileBilingualUnicode;
+    m_bFromText = false;
+    m_nLastLoadForm = kFileBilingualUnicode;
 }
 
 void CWXBDocData::NoteTextFileRead(int sourceLanguage, bool linePerSentence) {

@@ -55,6 +55,15 @@ struct SentenceTexts {
     std::string mark;
 };
 
+// The texts of every sentence, a list for each kind, as a loader of many sentences hands them
+// over; lists shorter than the longest give empty texts.
+struct SentenceColumns {
+    std::vector<std::string> japanese;
+    std::vector<std::string> chinese;
+    std::vector<std::string> separator;
+    std::vector<std::string> thirdPane;
+};
+
 // One whole sentence with its attachment, as an edit takes it out of the store and puts it back.
 struct SentenceEntry {
     SentenceTexts texts;
@@ -142,6 +151,7 @@ public:
     // A load's whole new content; none leaves one empty sentence. False, with nothing changed,
     // for more than kMaxSentences, an over-long text or when memory runs out.
     bool ReplaceAll(std::vector<SentenceTexts> sentences);
+    bool ReplaceColumns(SentenceColumns columns);
 
     // How the document is saved: a FileType.
     int DocKind() const { return m_nDocKind; }
@@ -153,6 +163,8 @@ public:
     // The framework's new document: one empty sentence, not yet decided how to save it.
     void NewDocument();
     void NoteBilingualFileRead();
+    // Read from a bilingual Unicode text, saved again as one.
+    void NoteBilingualTextRead();
     // A bilingual file is written: the document no longer counts as read from plain text.
     void NoteBilingualSave() { m_bFromText = false; }
     // The language whose code page the separators are in, or -1 when no load has said.

@@ -20,6 +20,20 @@ const wchar_t kControllerTitle[] = L"Velmarind \uFF7A\uFF9D\uFF84\uFF9B\uFF70\uF
 constexpr ULONGLONG kSliceMs = 250;
 constexpr ULONGLONG kLookMs = 1;
 
+// The view's own message that resumes or cancels a deferred request while its third pane shows
+// pinyin or the other script; 0 sends it through the frame. The back-translation step does
+// nothing in the view, so a run in that mode would neither resume nor end by it.
+UINT ThirdPaneStepOf(const CWXBView& view) {
+    switch (view.ThirdPane()) {
+    case ThirdPaneMode::Pinyin:
+        return WM_READING_STEP;
+    case ThirdPaneMode::Conversion:
+        return WM_CONVERT_STEP;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 void CSentenceTranslator::PostBusy(WPARAM busy) {
@@ -63,8 +77,13 @@ void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* reque
     }
     CWXBView* target = m_savedView;
     if (mode == 2) {
+        const bool wasDeferred = m_deferred.IsDeferred();
         m_deferred.Cancel();
         m_saved.reset();
+        if (const UINT step = wasDeferred ? ThirdPaneStepOf(*target) : 0) {
+            ::PostMessageW(target->GetSafeHwnd(), step, 2, 0);
+            return;
+        }
         target->StoreResultAndContinue(TransResult());
         return;
     }
@@ -102,7 +121,9 @@ void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* reque
             target->StoreResultAndContinue(std::move(result));
             break;
         }
-        taken.reset(target->StoreResult(std::move(result)));
+        // The request is filled again with the next sentence rather than made anew.
+        if (!target->StoreResult(std::move(result), *taken))
+            taken.reset();
     }
     if (document)
         document->SetEngineCallInProgress(false);
@@ -112,7 +133,11 @@ void CSentenceTranslator::OnTranslateRequest(WPARAM mode, SentenceRequest* reque
 bool CSentenceTranslator::OnIdle(long count, bool frameworkWantsMore, HWND frame) {
     bool resumeNow = false;
     bool more = m_deferred.OnIdle(count, frameworkWantsMore, resumeNow);
-    if (resumeNow && frame)
+    if (!resumeNow)
+        return more;
+    if (const UINT step = m_saved && m_savedView ? ThirdPaneStepOf(*m_savedView) : 0)
+        ::PostMessageW(m_savedView->GetSafeHwnd(), step, 1, 0);
+    else if (frame)
         ::PostMessageW(frame, WM_TRANSLATE_SENTENCE, 1, 0);
     return more;
 }

@@ -42,6 +42,9 @@ public:
     virtual void ConvertChineseBytes(std::string& text, bool toTraditional) const = 0;
     // The script switch has converted the document: the setting and the frame follow.
     virtual void SetChineseScript(int script) = 0;
+    // A file being loaded has set the script already and brings its own texts: the script
+    // switch only lets the fonts follow.
+    virtual bool ScriptSwitchedByLoad() const { return false; }
     // The input system and its settings as stored now; no system means no switching.
     virtual IInputSystem* InputSystem() = 0;
     virtual InputSettings CurrentInputSettings() const = 0;

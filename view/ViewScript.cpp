@@ -60,10 +60,29 @@ void CWXBView::OnClearThirdPanes() {
     RelayoutAll();
 }
 
+void CWXBView::ShowChineseScript(int script) {
+    if (script == m_fonts.ChineseScript())
+        return;
+    for (int slot = 0; slot < kFontSlotCount; ++slot)
+        m_measurer.Forget(slot);
+    m_fonts.Create(*m_environment, script, m_measurer.Dc());
+    UpdateEditPanes();
+    UpdateLineHeights();
+}
+
 void CWXBView::OnScriptConvert() {
     CWXBDocData* data = Data();
     if (m_translationRunning || !data)
         return;
+    if (m_environment->ScriptSwitchedByLoad()) {
+        // The document is being replaced and the loader has set the script: its texts are left
+        // alone (the view catches up with them when the load is done), the fonts follow now.
+        ShowChineseScript(m_environment->ChineseScript() == 1 ? 1 : 0);
+        m_rows.MarkAllForLayout();
+        if (m_hWnd)
+            ::InvalidateRect(m_hWnd, nullptr, TRUE);
+        return;
+    }
     CommitEditBuffer();
     const bool toTraditional = m_fonts.ChineseScript() == 0;
     CViewEnvironment* environment = m_environment.get();
@@ -96,11 +115,7 @@ void CWXBView::OnScriptConvert() {
     m_editor.ClearUndo();
     m_environment->SetChineseScript(toTraditional ? 1 : 0);
 
-    for (int slot = 0; slot < kFontSlotCount; ++slot)
-        m_measurer.Forget(slot);
-    m_fonts.Create(*m_environment, toTraditional ? 1 : 0, m_measurer.Dc());
-    UpdateEditPanes();
-    UpdateLineHeights();
+    ShowChineseScript(toTraditional ? 1 : 0);
     m_editor.GoTo(caret.sentence, pane, caret.offset);
     if (selected)
         m_editor.Select(anchor, caret);

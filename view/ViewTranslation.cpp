@@ -75,6 +75,17 @@ void CWXBView::OnTranslateStop() {
         ::PostMessageW(Frame()->GetSafeHwnd(), WM_TRANSLATE_SENTENCE, 2, 0);
 }
 
+void CWXBView::OnThirdPaneStep(WPARAM step) {
+    // This view fills no third pane by itself: its steps carry the run's deferred request. The
+    // cancel's lParam is never a block of ours, so nothing is freed on another program's word.
+    if (step == 1) {
+        if (m_translationRunning && Frame())
+            ::PostMessageW(Frame()->GetSafeHwnd(), WM_TRANSLATE_SENTENCE, 1, 0);
+    } else if (step == 2) {
+        FinishTranslationRun();
+    }
+}
+
 void CWXBView::StartTranslationRun() {
     m_editor.ClearUndo();
     m_translationRunning = true;
@@ -99,20 +110,27 @@ void CWXBView::ShowRunStatus() {
 }
 
 SentenceRequest* CWXBView::NextRequest() {
+    auto request = std::make_unique<SentenceRequest>();
+    return FillNextRequest(*request) ? request.release() : nullptr;
+}
+
+bool CWXBView::FillNextRequest(SentenceRequest& request) {
     CWXBDocData* data = Data();
     while (data && m_run.Cursor() >= 0) {
         const int sentence = m_run.Cursor();
         const std::string& source = PaneText(sentence, 0);
         if (!source.empty()) {
             data->SetMark(sentence, "");
-            return new SentenceRequest{source, m_kanjiRun};
+            request.text.assign(source);
+            request.kanjiRun = m_kanjiRun;
+            return true;
         }
         // An empty sentence gets an empty translation without the engine.
         StoreTranslation(sentence, std::string(), {});
         if (!AdvanceRun())
-            return nullptr;
+            return false;
     }
-    return nullptr;
+    return false;
 }
 
 void CWXBView::SendRequest(SentenceRequest* request, bool first) {
@@ -150,17 +168,22 @@ void CWXBView::StoreResultAndContinue(TransResult result) {
 }
 
 SentenceRequest* CWXBView::StoreResult(TransResult result) {
+    auto next = std::make_unique<SentenceRequest>();
+    return StoreResult(std::move(result), *next) ? next.release() : nullptr;
+}
+
+bool CWXBView::StoreResult(TransResult result, SentenceRequest& next) {
     // A failed request ends the run; so does a document replaced meanwhile.
     if (result.code != TransResult::kDelivered || !m_hWnd || m_run.Cursor() < 0 ||
         m_run.Cursor() >= SentenceCount()) {
         FinishTranslationRun();
-        return nullptr;
+        return false;
     }
     StoreTranslation(m_run.Cursor(), CutTranslation(std::move(result.text), ShowingOf(1).codePage),
                      std::move(result.records));
     if (!AdvanceRun())
-        return nullptr;
-    return NextRequest();
+        return false;
+    return FillNextRequest(next);
 }
 
 void CWXBView::ShowRunProgress() {

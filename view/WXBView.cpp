@@ -122,6 +122,13 @@ LRESULT CWXBView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONUP:
         OnRButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
+    case WM_READING_STEP:
+    case WM_CONVERT_STEP:
+        OnThirdPaneStep(wParam);
+        return 0;
+    case WM_BACKTRANS_STEP:
+    case WM_MEMORY_STEP:
+        return 0;
     }
     return CView::WindowProc(message, wParam, lParam);
 }
@@ -265,12 +272,7 @@ void CWXBView::ResetForNewDocument() {
         if (m_painted)
             ShowDirection();
     }
-    int script = m_environment->ChineseScript() == 1 ? 1 : 0;
-    if (script != m_fonts.ChineseScript()) {
-        for (int slot = 0; slot < kFontSlotCount; ++slot)
-            m_measurer.Forget(slot);
-        m_fonts.Create(*m_environment, script, m_measurer.Dc());
-    }
+    ShowChineseScript(m_environment->ChineseScript() == 1 ? 1 : 0);
     UpdateEditPanes();
     // A new document ends a run; its locks go with the old one.
     if (m_translationRunning || m_run.Cursor() >= 0)

@@ -98,6 +98,8 @@ public:
     // Stores the answer and moves on: the request for the next sentence (the caller's now), or
     // null when the run has ended. Nothing is drawn until ShowRunProgress.
     SentenceRequest* StoreResult(TransResult result);
+    // The same, the next sentence's text put into a request the caller keeps; false at the end.
+    bool StoreResult(TransResult result, SentenceRequest& next);
     // The caret, the window and the status bar catch up with the run.
     void ShowRunProgress();
     void FinishTranslationRun();
@@ -214,6 +216,9 @@ private:
     void OnTranslateSelected(bool kanjiRun);
     void OnTranslateAll();
     void OnTranslateStop();
+    // WM_READING_STEP and WM_CONVERT_STEP: 1 takes the run's deferred request up again through
+    // the frame, 2 cancels it.
+    void OnThirdPaneStep(WPARAM step);
     void OnTranslateClipboard();
     void OnNonTranslationSpan();
     // The clipboard's text in the caret pane's code page; false (after the message) when there
@@ -222,6 +227,7 @@ private:
     // The request for the cursor's sentence, empty translations of empty sentences stored on the
     // way; null when the run has ended.
     SentenceRequest* NextRequest();
+    bool FillNextRequest(SentenceRequest& request);
     // Sends the first request of a run, posts the later ones.
     void SendRequest(SentenceRequest* request, bool first);
     void StoreTranslation(int sentence, std::string text, std::vector<WordRecord> records);
@@ -236,6 +242,8 @@ private:
     void OnThirdPaneMode(ThirdPaneMode mode);
     void OnClearThirdPanes();
     void OnScriptConvert();
+    // Font slots 1 and 2 follow the script: their fonts, colours and line heights.
+    void ShowChineseScript(int script);
 
     // Search and jump (ViewSearch.cpp).
     void RegisterSearchCommands();

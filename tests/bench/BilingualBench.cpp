@@ -3,10 +3,13 @@
 #include "BenchTiming.h"
 #include "BilingualFile.h"
 #include "CodePages.h"
+#include "HanswapCore.h"
 #include "ProseParagraphs.h"
+#include "ScriptSwitch.h"
 
 #include <cstdio>
 #include <cstring>
+#include <iconv.h>
 #include <string>
 #include <vector>
 
@@ -23,15 +26,18 @@ bool WriteFile(const FileBytes& bytes) {
     return std::fclose(file) == 0 && written;
 }
 
+// Sized once and read in one go, as the editor reads its files.
 FileBytes ReadFile() {
     FileBytes bytes;
     FILE* file = std::fopen(kPath, "rb");
     if (!file)
         return bytes;
-    unsigned char buffer[1 << 16];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + n);
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        long size = std::ftell(file);
+        std::rewind(file);
+        bytes.resize(size > 0 ? size_t(size) : 0);
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    }
     std::fclose(file);
     return bytes;
 }
@@ -70,5 +76,33 @@ int main() {
     std::printf("save/plain write %.1f, reopen/plain write %.1f (goal: at most 5)\n", save / plainWrite,
                 reopen / plainWrite);
     std::remove(kPath);
+
+    // Ctrl+J: every Chinese sentence to Big5 as the editor does it (a copy handed to the
+    // conversion library, the result stored back), beside iconv over the same bytes at once.
+    std::string allChinese;
+    for (int i = 0; i < document.SentenceCount(); ++i)
+        allChinese += document.Chinese(i);
+    ChineseBytesConverter toBig5 = [](std::string& text) {
+        std::vector<char> bytes(text.begin(), text.end());
+        bytes.push_back('\0');
+        ConvertGbToBig5(bytes.data());
+        text.assign(bytes.data());
+    };
+    double scriptSwitch = Seconds([&] { ConvertChineseTexts(document, toBig5, false); });
+    std::string big5(allChinese.size() * 2, '\0');
+    double iconvTime = Seconds([&] {
+        iconv_t cd = iconv_open("BIG5", "GB2312");
+        char* in = allChinese.data();
+        size_t inLeft = allChinese.size();
+        char* out = big5.data();
+        size_t outLeft = big5.size();
+        while (inLeft > 0 && iconv(cd, &in, &inLeft, &out, &outLeft) == size_t(-1)) {
+            ++in;  // a character Big5 lacks
+            --inLeft;
+        }
+        iconv_close(cd);
+    });
+    std::printf("Ctrl+J over %.1f MB of Chinese: %7.3f s, iconv %7.3f s, ratio %.1f (goal: at most 5)\n",
+                double(allChinese.size()) / (1024 * 1024), scriptSwitch, iconvTime, scriptSwitch / iconvTime);
     return identical ? 0 : 1;
 }

@@ -535,4 +535,127 @@ TEST_F(FileDialogTest, BilingualFileOfTheOtherDirectionAndScriptIsTakenAsItIs) {
     Close(editor, frame);
 }
 
+// Saves through the Save As dialog as a bilingual Unicode text in UTF-8 (item 1 of its codes).
+void SaveAsBilingualUtf8(const RunningEditor& editor, HWND frame, const std::wstring& name) {
+    ::PostMessageW(frame, WM_COMMAND, kSaveAsCommand, 0);
+    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    ASSERT_NE(dialog, nullptr);
+    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 3);
+    HWND code = FindDescendant(dialog, kSaveCodeCombo);
+    for (int i = 0; i < 100 && !::IsWindowEnabled(code); ++i)
+        ::Sleep(20);
+    ::SendMessageW(code, CB_SETCURSEL, 1, 0);
+    SetFileName(dialog, TempFolder() + L"\\" + name);
+    PressOk(dialog);
+}
+
+// Opens a file through the open dialog, its code detected.
+void OpenThroughDialog(const RunningEditor& editor, HWND frame, const std::wstring& path) {
+    ::PostMessageW(frame, WM_COMMAND, kOpenCommand, 0);
+    HWND dialog = WaitForFileDialog(kOpenTitle, editor.ProcessId());
+    ASSERT_NE(dialog, nullptr);
+    SetFileName(dialog, path);
+    PressOk(dialog);
+}
+
+// A bilingual Unicode text the editor exported is read back as its sentence pairs (in the
+// direction it names, whatever the editor's) and exported again byte for byte, from the command
+// line and from the open dialog.
+TEST_F(FileDialogTest, BilingualUnicodeTextIsReadBackAndExportedAgainByteForByte) {
+    std::wstring first = TempFile(L"twintext-biltext-a.TXT");
+    std::wstring second = TempFile(L"twintext-biltext-b.TXT");
+    std::wstring third = TempFile(L"twintext-biltext-c.TXT");
+    const std::string text = "\xEF\xBB\xBF" + Narrow(L"原文:中国語  訳文:日本語\r\n(Translation by Velmarind パーソナル)\r\n\r\n"
+                                                 L"我们今天去公园。\r\n私たちは今日公園へ行く。\r\n\r\n猫\r\n");
+    WriteBytes(first, text);
+    RunningEditor editor(L"\"" + first + L"\"");
+    HWND frame = WaitForTopWindow(L"twintext-biltext-a.TXT", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+    SaveAsBilingualUtf8(editor, frame, L"twintext-biltext-b");
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-biltext-b.TXT")) << Narrow(WindowTitle(frame));
+    EXPECT_EQ(ReadBytes(second), text);
+
+    OpenThroughDialog(editor, frame, second);
+    SaveAsBilingualUtf8(editor, frame, L"twintext-biltext-c");
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-biltext-c.TXT")) << Narrow(WindowTitle(frame));
+    EXPECT_EQ(ReadBytes(third), text);
+    Close(editor, frame);
+    EXPECT_EQ(m_store.GetInt(SettingKey::DirectJtoC), 1);
+}
+
+// A Chinese text of the other script takes its own script, at start-up and later, and its
+// characters are not converted on the way: saved as bilingual files, both keep their bytes.
+TEST_F(FileDialogTest, ChineseTextOfTheOtherScriptSwitchesTheScriptAndKeepsItsCharacters) {
+    std::wstring gbText = TempFile(L"twintext-script-gb.txt");
+    std::wstring big5Text = TempFile(L"twintext-script-b5.txt");
+    std::wstring gbSaved = TempFile(L"twintext-script-gb.WXB");
+    std::wstring big5Saved = TempFile(L"twintext-script-b5.WXB");
+    const std::string gb = "\xCE\xD2\xC3\xC7\xBD\xF1\xCC\xEC\xC8\xA5\xB9\xAB\xD4\xB0\xA1\xA3";    // 我们今天去公园。
+    const std::string big5 = "\xA7\xDA\xAD\xCC\xA4\xB5\xA4\xD1\xA5\x68\xA4\xBD\xB6\xE9\xA1\x43";  // 我們今天去公園。
+    WriteBytes(gbText, gb);
+    WriteBytes(big5Text, big5);
+    m_store.WriteInt(SettingKey::DirectJtoC, 1);
+    m_store.WriteInt(SettingKey::GbBig5, 1);
+    RunningEditor editor(L"\"" + gbText + L"\"");
+    HWND frame = WaitForTopWindow(L"twintext-script-gb.txt", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(SaveAsType(editor, frame, L"twintext-script-gb", 0), nullptr);
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-script-gb.WXB")) << Narrow(WindowTitle(frame));
+    EXPECT_EQ(ReadBytes(gbSaved), std::string("\0Velmarind/CJ #0000000000\0" "1\0", 28) + std::string(1, '\0') + gb + std::string("\0\0", 2))
+        << "the script follows the GB2312 file at start-up";
+
+    // Now with a main window: the open dialog, the Big5 code chosen.
+    ::PostMessageW(frame, WM_COMMAND, kOpenCommand, 0);
+    HWND dialog = WaitForFileDialog(kOpenTitle, editor.ProcessId());
+    ASSERT_NE(dialog, nullptr);
+    ChooseComboItem(FindDescendant(dialog, kEncodingCombo), 3);
+    SetFileName(dialog, big5Text);
+    PressOk(dialog);
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-script-b5.txt")) << Narrow(WindowTitle(frame));
+    ::PostMessageW(frame, WM_COMMAND, kSaveAsCommand, 0);
+    dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    ASSERT_NE(dialog, nullptr);
+    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 0);
+    SetFileName(dialog, TempFolder() + L"\\twintext-script-b5");
+    PressOk(dialog);
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-script-b5.WXB")) << Narrow(WindowTitle(frame));
+    EXPECT_EQ(ReadBytes(big5Saved), std::string("\0Velmarind/CJ #0100000000\0" "1\0", 28) + std::string(1, '\0') + big5 + std::string("\0\0", 2));
+    Close(editor, frame);
+    EXPECT_EQ(m_store.GetInt(SettingKey::GbBig5), 1);
+}
+
+// A translated document of 99,990 sentences opened through the open dialog and saved under
+// another name through Save As gives the same bytes.
+TEST_F(FileDialogTest, ALongTranslatedBilingualFileIsSavedAgainByteForByte) {
+    std::wstring first = TempFile(L"twintext-long-a.WXB");
+    std::wstring second = TempFile(L"twintext-long-b.WXB");
+    const int count = 99990;
+    std::string file("\0Velmarind/JC #0000000000\0", 26);
+    file += std::to_string(count) + std::string(1, '\0');
+    std::string japanese;
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        file += (i % 7 == 6 ? "\r\n\r\n" : "\r\n") + std::string(1, '\0');
+        file += "\xCE\xD2\xC3\xC7" + n + "\xA1\xA3" + std::string(1, '\0');  // 我们…。
+        japanese += kJapaneseSjis + n + std::string(1, '\0');
+    }
+    file += japanese;
+    WriteBytes(first, file);
+    RunningEditor editor(L"");
+    HWND frame = WaitForTopWindow(L" - Twintext", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+    OpenThroughDialog(editor, frame, first);
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-long-a.WXB", 60000)) << Narrow(WindowTitle(frame));
+    ::PostMessageW(frame, WM_COMMAND, kSaveAsCommand, 0);
+    HWND dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
+    ASSERT_NE(dialog, nullptr);
+    SetFileName(dialog, TempFolder() + L"\\twintext-long-b");
+    PressOk(dialog);
+    ASSERT_TRUE(WaitForTitle(frame, L"twintext-long-b.WXB", 60000)) << Narrow(WindowTitle(frame));
+    const std::string saved = ReadBytes(second);
+    EXPECT_EQ(saved.size(), file.size());
+    EXPECT_TRUE(saved == file);
+    Close(editor, frame);
+}
+
 } // namespace

@@ -48,8 +48,8 @@ DWORD RunningEditor::WaitForExit(DWORD timeoutMs) {
     return code;
 }
 
-bool WaitForTitle(HWND hwnd, const std::wstring& part) {
-    for (int i = 0; i < 200; ++i) {
+bool WaitForTitle(HWND hwnd, const std::wstring& part, DWORD timeoutMs) {
+    for (DWORD waited = 0; waited < timeoutMs; waited += 25) {
         wchar_t title[512] = {};
         ::GetWindowTextW(hwnd, title, 512);
         if (std::wstring(title).find(part) != std::wstring::npos)

@@ -33,7 +33,7 @@ private:
 };
 
 // Waits until the window's title contains the text.
-bool WaitForTitle(HWND hwnd, const std::wstring& part);
+bool WaitForTitle(HWND hwnd, const std::wstring& part, DWORD timeoutMs = 5000);
 
 // A descendant window with that control ID, at any depth; null when there is none.
 HWND FindDescendant(HWND parent, int id);

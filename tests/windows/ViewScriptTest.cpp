@@ -85,4 +85,24 @@ TEST_F(ViewScriptTest, ScriptSwitchConvertsTheDocumentAndTwiceReturnsToTheFirstS
         EXPECT_EQ(document->Data().Chinese(i), Gb(kSimplified)) << i;
 }
 
+// A load that found the other script has set it already: the command leaves the new texts alone
+// and only the Chinese fonts change places.
+TEST_F(ViewScriptTest, ScriptSwitchOfALoadLetsOnlyTheFontsFollow) {
+    OpenWithThirdPanes(Big5(kTraditional));
+    const LOGFONTW simplifiedFont = view->Fonts().LogFont(1);
+    environment.script = 1;
+    environment.scriptSwitchedByLoad = true;
+    Command(ID_SCRIPT_CONVERT);
+    EXPECT_EQ(environment.script, 1);
+    EXPECT_EQ(view->ChineseScript(), 1);
+    EXPECT_EQ(document->Data().Chinese(0), Big5(kTraditional));
+    EXPECT_EQ(std::wstring(view->Fonts().LogFont(2).lfFaceName), simplifiedFont.lfFaceName);
+
+    environment.scriptSwitchedByLoad = false;
+    Command(ID_SCRIPT_CONVERT);  // the user's own switch converts again
+    EXPECT_EQ(environment.script, 0);
+    EXPECT_EQ(document->Data().Chinese(0), Gb(kSimplified));
+    EXPECT_EQ(std::wstring(view->Fonts().LogFont(1).lfFaceName), simplifiedFont.lfFaceName);
+}
+
 } // namespace

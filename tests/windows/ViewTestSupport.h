@@ -49,6 +49,7 @@ class CTestViewEnvironment : public CViewEnvironment {
 public:
     FontSettingValues fonts[3];
     int script = 0;
+    bool scriptSwitchedByLoad = false;
     int sourceLanguage = 0;
     bool threePanes = false;
     bool readOnly = false;
@@ -80,6 +81,7 @@ public:
         text = SystemCodePages().FromUtf16(wide, toTraditional ? 950 : 936);
     }
     void SetChineseScript(int newScript) override { script = newScript; }
+    bool ScriptSwitchedByLoad() const override { return scriptSwitchedByLoad; }
     IInputSystem* InputSystem() override { return inputSystem; }
     InputSettings CurrentInputSettings() const override { return inputSettings; }
     bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) override {
@@ -114,6 +116,10 @@ public:
             m_environment.script = header.chineseScript;
     }
     void BilingualFileRead(TransDirection direction) override { m_environment.sourceLanguage = direction; }
+    void BilingualTextRead(const BilingualTextOutcome& outcome) override {
+        m_environment.script = outcome.chineseScript;
+        m_environment.sourceLanguage = outcome.direction;
+    }
     BilingualTextRequest BilingualTextSettings() const override { return BilingualTextRequest(); }
     TransDirection Direction() const override { return TransDirection(m_environment.sourceLanguage); }
     bool AutoFileCheck() const override { return true; }
@@ -151,6 +157,7 @@ public:
         m_target.ConvertChineseBytes(text, toTraditional);
     }
     void SetChineseScript(int script) override { m_target.SetChineseScript(script); }
+    bool ScriptSwitchedByLoad() const override { return m_target.ScriptSwitchedByLoad(); }
     IInputSystem* InputSystem() override { return m_target.InputSystem(); }
     InputSettings CurrentInputSettings() const override { return m_target.CurrentInputSettings(); }
     bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) override {

@@ -235,6 +235,74 @@ TEST_F(ViewTranslationTest, StopWhileACallIsPutOffEndsTheRunAtOnce) {
     EXPECT_EQ(frame->StatusPaneText(kStatusPaneRun), L" ");
 }
 
+// The messages the view takes from the queue, seen on their way to it.
+std::vector<MSG> g_viewMessages;
+HWND g_watchedView = nullptr;
+LRESULT CALLBACK WatchViewMessages(int code, WPARAM wParam, LPARAM lParam) {
+    auto* msg = reinterpret_cast<MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && msg->hwnd == g_watchedView)
+        g_viewMessages.push_back(*msg);
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// In pinyin and conversion mode the view's own step message takes a deferred request up again
+// and cancels it; otherwise (back-translation too, whose step the view ignores) the frame's.
+TEST_F(ViewTranslationTest, ADeferredRequestResumesAndIsCancelledThroughTheThirdPaneStepOfItsMode) {
+    const struct {
+        UINT modeCommand;  // 0: no third pane
+        UINT step;         // 0: through the frame
+    } cases[] = {{0, 0},
+                 {ID_THIRD_PANE_BACK_TRANSLATION, 0},
+                 {ID_THIRD_PANE_PINYIN, WM_READING_STEP},
+                 {ID_THIRD_PANE_SCRIPT, WM_CONVERT_STEP}};
+    OpenSentences({"a", "b", "c"});
+    g_watchedView = view->GetSafeHwnd();
+    HHOOK hook = ::SetWindowsHookExW(WH_GETMESSAGE, WatchViewMessages, nullptr, ::GetCurrentThreadId());
+    auto stepsSeen = [](UINT step, WPARAM wParam) {
+        int n = 0;
+        for (const MSG& msg : g_viewMessages)
+            n += msg.message == step && msg.wParam == wParam;
+        return n;
+    };
+    // Input waits after the first sentence, so the second request is put off.
+    onCall = [this](int call, EngineTranslation&) {
+        if (call % 3 == 1) {
+            ::PostMessageW(view->GetSafeHwnd(), WM_NULL, 0, 0);
+            ::Sleep(20);
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modeCommand);
+        if (c.modeCommand)
+            Command(c.modeCommand);
+        for (const bool stop : {false, true}) {
+            seen.clear();
+            g_viewMessages.clear();
+            for (int i = 0; i < 3; ++i)
+                document->Data().SetChinese(i, "");
+            Command(ID_TRANSLATE_ALL);
+            ::PostMessageW(view->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+            Pump();
+            ASSERT_TRUE(translator.IsDeferred());
+            if (stop)
+                Command(ID_TRANSLATE_STOP);
+            PumpWithIdle();
+            EXPECT_FALSE(view->IsTranslationRunning());
+            EXPECT_EQ(frame->StatusPaneText(kStatusPaneRun), L" ");
+            EXPECT_FALSE(translator.IsDeferred());
+            EXPECT_EQ(seen.size(), stop ? 1u : 3u);
+            EXPECT_EQ(Chinese(1), stop ? "" : "<2>");
+            if (c.step) {
+                EXPECT_EQ(stepsSeen(c.step, stop ? 2 : 1), 1);
+            } else {
+                EXPECT_EQ(stepsSeen(WM_READING_STEP, 1) + stepsSeen(WM_READING_STEP, 2), 0);
+                EXPECT_EQ(stepsSeen(WM_CONVERT_STEP, 1) + stepsSeen(WM_CONVERT_STEP, 2), 0);
+            }
+        }
+    }
+    ::UnhookWindowsHookEx(hook);
+}
+
 TEST_F(ViewTranslationTest, StopDuringACallStoresThatSentenceThenEnds) {
     OpenSentences({"a", "b", "c", "d"});
     onCall = [this](int call, EngineTranslation&) {

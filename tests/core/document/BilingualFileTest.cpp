@@ -1,5 +1,6 @@
 // The bilingual file written and read back, its signatures, damaged files, and the Unicode text.
 #include "BilingualFile.h"
+#include "BilingualText.h"
 
 #include "../text/TextTestSupport.h"
 
@@ -158,6 +159,84 @@ TEST(BilingualFileTest, ThirdPaneLanguageFollowsItsContent) {
         r.thirdPane = c.content;
         EXPECT_EQ(ThirdPaneCodePage(r), c.codePage) << int(c.content) << c.direction << c.script;
     }
+}
+
+// Exported and read back in both forms, with and without a third pane: every text comes back,
+// and so do the direction and the third pane's language.
+TEST(BilingualFileTest, UnicodeTextReadsBackWhatWasWritten) {
+    const struct {
+        TransDirection direction;
+        int script;
+        int form;
+        ThirdPaneContent third;
+    } cases[] = {
+        {kJapaneseToChinese, 0, 1, ThirdPaneContent::None},
+        {kJapaneseToChinese, 0, 2, ThirdPaneContent::BackTranslation},
+        {kChineseToJapanese, 1, 2, ThirdPaneContent::None},
+        {kChineseToJapanese, 1, 1, ThirdPaneContent::BackTranslation},
+    };
+    for (const auto& c : cases) {
+        const unsigned chinese = c.script == 1 ? 950 : 936;
+        CWXBDocData d;
+        const std::string third = c.direction == kChineseToJapanese ? Encode(u"猫", chinese) : Encode(u"ねこ", 932);
+        Fill(d, {{Encode(u"猫です。", 932), Encode(u"是猫。", chinese), "\r\n", third, ""},
+                 {"", Encode(u"名前", chinese), "", "", ""},
+                 {Encode(u"まだ無い。", 932), "", "\r\n", "x", ""}});
+        BilingualTextRequest r;
+        r.direction = c.direction;
+        r.chineseScript = c.script;
+        r.unicodeForm = c.form;
+        r.threePanes = c.third != ThirdPaneContent::None;
+        r.thirdPane = c.third;
+        const FileBytes file = WriteBilingualText(d, r, SystemCodePages());
+
+        CWXBDocData back;
+        BilingualTextOutcome outcome = ReadBilingualText(file, c.script, SystemCodePages(), back);
+        ASSERT_TRUE(outcome.recognised);
+        EXPECT_EQ(outcome.direction, c.direction);
+        EXPECT_EQ(outcome.unicodeForm, c.form);
+        EXPECT_EQ(outcome.chineseScript, c.script);
+        EXPECT_EQ(outcome.thirdPane, r.threePanes);
+        EXPECT_EQ(outcome.substitutedCharacters, 0u);
+        ASSERT_EQ(back.SentenceCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(back.Japanese(i), d.Japanese(i)) << i;
+            EXPECT_EQ(back.Chinese(i), d.Chinese(i)) << i;
+            EXPECT_EQ(back.ThirdPane(i), r.threePanes ? d.ThirdPane(i) : "") << i;
+        }
+        EXPECT_EQ(Text(WriteBilingualText(back, r, SystemCodePages())), Text(file));
+    }
+}
+
+// Chinese that only the other script holds takes that script; anything that is not an exported
+// text is left to the text reader; a header without sentences gives one empty sentence.
+TEST(BilingualFileTest, UnicodeTextOfTheOtherScriptOrNoneAtAll) {
+    CWXBDocData d;
+    BilingualTextOutcome outcome = ReadBilingualText(
+        Bytes("\xFF\xFE" + Utf16Bytes(u"原文:中国語  訳文:日本語\r\n(Translation by Velmarind パーソナル)\r\n我们。\r\n")),
+        1, SystemCodePages(), d);
+    ASSERT_TRUE(outcome.recognised);
+    EXPECT_EQ(outcome.chineseScript, 0);
+    const std::string simplified = Encode(u"我们。", 936);  // 们 is no character of the narrow literals
+    EXPECT_EQ(d.Chinese(0), simplified);
+    EXPECT_EQ(d.Japanese(0), "");
+
+    for (const std::string& other : {"\xFF\xFE" + Utf16Bytes(u"原文:日本語\r\n猫\r\n"),
+                                     "\xEF\xBB\xBF" + Utf8Bytes(u"原文:日本語  訳文:中国語\r\n猫\r\n"),
+                                     Utf8Bytes(u"原文:日本語  訳文:中国語\r\n(Translation by Velmarind パーソナル)\r\n")}) {
+        CWXBDocData untouched;
+        EXPECT_FALSE(ReadBilingualText(Bytes(other), 0, SystemCodePages(), untouched).recognised);
+    }
+    CWXBDocData empty;
+    ASSERT_TRUE(ReadBilingualText(Bytes("\xEF\xBB\xBF" + Utf8Bytes(u"原文:日本語  訳文:中国語\r\n(Translation by Velmarind パーソナル)\r\n\r\n")),
+                                  0, SystemCodePages(), empty).recognised);
+    EXPECT_EQ(empty.SentenceCount(), 1);
+    EXPECT_EQ(empty.Japanese(0), "");
+    // Broken UTF-8 and a lone UTF-16 byte read safely.
+    CWXBDocData broken;
+    EXPECT_TRUE(ReadBilingualText(Bytes("\xEF\xBB\xBF" + Utf8Bytes(u"原文:日本語  訳文:中国語\r\n(Translation by Velmarind パーソナル)\r\n") + "\xE3\x81\r\n\xFF\xC0\x80"),
+                                  0, SystemCodePages(), broken).recognised);
+    EXPECT_EQ(broken.SentenceCount(), 1);
 }
 
 } // namespace
