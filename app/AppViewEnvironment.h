@@ -23,6 +23,8 @@ public:
     void SetChineseScript(int script) override;
     IInputSystem* InputSystem() override { return &m_inputSystem; }
     InputSettings CurrentInputSettings() const override;
+    PageSetupValues PageSetup() const override;
+    void WritePageSetup(const PageSetupValues& values) override;
 
 private:
     CWXBApp& m_app;

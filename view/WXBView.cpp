@@ -23,6 +23,7 @@ CWXBView::CWXBView(std::unique_ptr<CViewEnvironment> environment) : m_environmen
     RegisterEditCommands();
     RegisterRunCommands();
     RegisterScriptCommands();
+    RegisterPrintCommands();
 }
 
 CWXBView::~CWXBView() = default;

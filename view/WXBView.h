@@ -17,6 +17,7 @@
 
 struct SentenceRequest;
 #include "ViewSelection.h"
+#include "ViewPrintJob.h"
 
 #include <memory>
 #include <string>
@@ -115,6 +116,20 @@ public:
     std::string DictionaryPrefill() const { return m_editor.DictionaryPrefill(); }
 
     void OnUpdate(CView* sender, LPARAM hint) override;
+
+    // Printing (ViewPrint.cpp): the framework's hooks over the view's print job.
+    bool OnPreparePrinting(CPrintInfo& info) override;
+    void OnBeginPrinting(HDC dc, CPrintInfo& info) override;
+    void OnPrepareDC(HDC dc, CPrintInfo* info) override;
+    void OnPrint(HDC dc, CPrintInfo& info) override;
+    void OnEndPrinting(HDC dc, CPrintInfo& info) override;
+    UINT PreviewStartPage(CPrintInfo& info) override;
+    // The sentence range or selection the next job prints (set by the print dialog).
+    void SetPrintRequest(const PrintRequest& request) { m_printRequest = request; }
+    CViewPrintJob* PrintJob() const { return m_printJob.get(); }
+    bool IsMarked(int sentence) const { return m_marks.Test(sentence); }
+    CWXBDocData* DocumentData() const { return Data(); }
+    CViewEnvironment& Environment() const { return *m_environment; }
 
 protected:
     const wchar_t* WindowClassName() const override { return L"TwinWXBView"; }
@@ -216,6 +231,11 @@ private:
     void ShowRunStatus();
     void ShowRunMessage(UINT messageId);
 
+    // Page setup, print and preview commands (ViewPrint.cpp).
+    void RegisterPrintCommands();
+    void OnPageSetup();
+    bool IsIdleForPrinting() const;
+
     // The third-pane commands and the script switch (ViewScript.cpp).
     void RegisterScriptCommands();
     void OnTwoPanes();
@@ -267,4 +287,6 @@ private:
     int m_lastStored = -1;  // the sentence the caret catches up with
     wchar_t m_highSurrogate = 0;
     POINT m_contextPoint = {};   // where the popup menu was opened
+    PrintRequest m_printRequest;
+    std::unique_ptr<CViewPrintJob> m_printJob;
 };
