@@ -60,6 +60,7 @@ public:
     // The word-selection dialog's answer: the new translation, or none.
     std::string chosenTranslation;
     mutable std::vector<WordChoice> choicesOffered;
+    PageSetupValues pageSetup;
 
     FontSettingValues FontSettings(int section) const override { return fonts[section]; }
     void WriteFontSettings(int section, const FontSettingValues& values) const override { written[section] = values; }
@@ -82,6 +83,8 @@ public:
     void SetChineseScript(int newScript) override { script = newScript; }
     IInputSystem* InputSystem() override { return inputSystem; }
     InputSettings CurrentInputSettings() const override { return inputSettings; }
+    PageSetupValues PageSetup() const override { return pageSetup; }
+    void WritePageSetup(const PageSetupValues& values) override { pageSetup = values; }
     bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) override {
         choicesOffered.push_back(choice);
         newTranslation = chosenTranslation;
@@ -153,6 +156,8 @@ public:
     void SetChineseScript(int script) override { m_target.SetChineseScript(script); }
     IInputSystem* InputSystem() override { return m_target.InputSystem(); }
     InputSettings CurrentInputSettings() const override { return m_target.CurrentInputSettings(); }
+    PageSetupValues PageSetup() const override { return m_target.PageSetup(); }
+    void WritePageSetup(const PageSetupValues& values) override { m_target.WritePageSetup(values); }
     bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) override {
         return m_target.ChooseTranslationWord(choice, newTranslation);
     }
