@@ -166,9 +166,14 @@ TEST_F(ViewPrintTest, EachFormDrawsItsPartsInsideTheMargins) {
             EXPECT_LT(t.y, area.bottom) << form;
         }
         // The header's file name, the footer's centred page number, the two rules.
-        const MetafileText& footer = page.texts.back();
-        EXPECT_EQ(L"1", footer.text);
-        EXPECT_NEAR((area.left + area.right) / 2, footer.x, 10);
+        const MetafileText* footer = &page.texts.front();
+        for (const auto& t : page.texts)
+            if (t.y > footer->y)
+                footer = &t;
+        EXPECT_EQ(L"1", footer->text);
+        EXPECT_EQ(area.top, page.texts.front().y);
+        EXPECT_EQ(document->Title(), page.texts.front().text);
+        EXPECT_NEAR((area.left + area.right) / 2, footer->x, 10);
         EXPECT_EQ(2u, page.lineEnds.size());
     }
 }
@@ -225,9 +230,9 @@ TEST_F(ViewPrintTest, MarginsLeavingTooLittleRoomEndTheJobWithTheMessage) {
 }
 
 TEST_F(ViewPrintTest, PreviewStartsAtThePageOfTheTopSentence) {
-    OpenBilingual(200);
+    OpenBilingual(400);
     environment.pageSetup.printForm = 3;
-    view->EnsureVisible(199);
+    view->EnsureVisible(200);
     Paint();
     const int top = view->Rows().TopSentence();
     ASSERT_GT(top, 20);
