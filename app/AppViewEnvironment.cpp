@@ -84,3 +84,28 @@ InputSettings CAppViewEnvironment::CurrentInputSettings() const { return m_app.L
 bool CAppViewEnvironment::DictionaryEditorOpen() const { return m_app.DictionaryEditorOpen(); }
 void CAppViewEnvironment::ShowHelp(unsigned long topic) { m_app.WinHelp(topic, HELP_CONTEXT); }
 bool CAppViewEnvironment::TakeClipboardInvocation() { return m_app.TakeClipboardInvocation(); }
+PageSetupValues CAppViewEnvironment::PageSetup() const {
+    const CSettingsStore& store = m_app.UserStore();
+    PageSetupValues values;
+    values.printForm = store.GetInt(SettingKey::PrintForm);
+    values.lineSpace = store.GetInt(SettingKey::LineSpace);
+    values.margins.left = store.GetInt(SettingKey::LeftMargin);
+    values.margins.right = store.GetInt(SettingKey::RightMargin);
+    values.margins.top = store.GetInt(SettingKey::TopMargin);
+    values.margins.bottom = store.GetInt(SettingKey::BottomMargin);
+    values.header = store.GetString(SettingKey::Header);
+    values.footer = store.GetString(SettingKey::Footer);
+    return values;
+}
+
+void CAppViewEnvironment::WritePageSetup(const PageSetupValues& values) {
+    const CSettingsStore& store = m_app.UserStore();
+    store.WriteInt(SettingKey::PrintForm, values.printForm);
+    store.WriteInt(SettingKey::LineSpace, values.lineSpace);
+    store.WriteInt(SettingKey::LeftMargin, values.margins.left);
+    store.WriteInt(SettingKey::RightMargin, values.margins.right);
+    store.WriteInt(SettingKey::TopMargin, values.margins.top);
+    store.WriteInt(SettingKey::BottomMargin, values.margins.bottom);
+    store.WriteString(SettingKey::Header, values.header);
+    store.WriteString(SettingKey::Footer, values.footer);
+}

@@ -27,6 +27,8 @@ public:
     bool DictionaryEditorOpen() const override;
     void ShowHelp(unsigned long topic) override;
     bool TakeClipboardInvocation() override;
+    PageSetupValues PageSetup() const override;
+    void WritePageSetup(const PageSetupValues& values) override;
 
 private:
     CWXBApp& m_app;

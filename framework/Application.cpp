@@ -30,9 +30,11 @@ CApplication::CApplication() {
             m_recentFiles->UpdateMenu(*item);
     });
     OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
+    OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
 }
 
 CApplication::~CApplication() {
+    SelectPrinter(nullptr, nullptr);
     if (g_application == this)
         g_application = nullptr;
 }

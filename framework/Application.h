@@ -8,12 +8,14 @@
 #include "RecentFileList.h"
 
 #include <windows.h>
+#include <commdlg.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class CDocument;
+class CPrintDialog;
 class CFrameWindow;
 class CSingleDocTemplate;
 
@@ -55,6 +57,18 @@ public:
     virtual CDocument* OpenDocumentFile(const std::wstring& path);
     bool ProcessShellCommand(const CCommandLineInfo& info);
 
+    // The printer the program prints on: the one last chosen in a print or page-setup dialog,
+    // the system's default until then. The handles stay the application's.
+    bool DoPrintDialog(CPrintDialog& dialog);
+    // The current printer's device handles in pd; false (after the system's message when
+    // message is true) when there is no printer.
+    bool GetPrinterDeviceDefaults(PRINTDLGW& pd, bool message = true);
+    void SelectPrinter(HGLOBAL devNames, HGLOBAL devMode);
+    HGLOBAL PrinterDevMode() const { return m_devMode; }
+    HGLOBAL PrinterDevNames() const { return m_devNames; }
+    // A DC of the current printer; null when there is none.
+    HDC CreatePrinterDC(bool message = true);
+
     // Modeless dialogs get their keyboard messages through IsDialogMessage.
     void AddModelessDialog(HWND dialog);
     void RemoveModelessDialog(HWND dialog);
@@ -64,6 +78,7 @@ protected:
     virtual void OnFileOpen();
     void OnOpenRecentFile(UINT id);
     void OnAppExit();
+    void OnFilePrintSetup();
 
 private:
     bool PumpMessage();
@@ -78,6 +93,8 @@ private:
     std::unique_ptr<CRecentFileList> m_recentFiles;
     std::unique_ptr<CSingleDocTemplate> m_docTemplate;
     std::vector<HWND> m_modelessDialogs;
+    HGLOBAL m_devMode = nullptr;
+    HGLOBAL m_devNames = nullptr;
     MSG m_currentMessage = {};
     POINT m_lastMousePoint = {-1, -1};
     UINT m_lastMouseMessage = 0;

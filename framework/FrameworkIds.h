@@ -49,6 +49,11 @@
 #define IDS_ALLFILTER 0xF002
 #define IDS_UNTITLED 0xF003
 #define IDS_SAVEFILECOPY 0xF004
+#define IDS_PRINT_PAGE 0xF005
+#define IDS_PREVIEW_PAGE 0xF006
+#define IDS_PREVIEW_PAGES 0xF007
+#define IDS_PREVIEW_ONEPAGE 0xF008
+#define IDS_PREVIEW_TWOPAGE 0xF009
 #define IDS_FAILED_TO_OPEN 0xF101
 #define IDS_FAILED_TO_SAVE 0xF102
 #define IDS_ASK_TO_SAVE 0xF103
@@ -61,6 +66,21 @@
 #define IDS_FILE_SHARING 0xF1AA
 #define IDS_FILE_DISK_FULL 0xF1AC
 #define IDS_RECENT_FILE_NONE 0xF1F0
+
+// Printing in progress: the dialog with the document, the page and Cancel.
+#define IDD_PRINTING 0x7801
+#define IDC_PRINT_DOCNAME 0x7802
+#define IDC_PRINT_PAGENUM 0x7803
+#define IDC_PRINT_PRINTERNAME 0x7804
+
+// Commands of the print preview's bar
+#define ID_PREVIEW_CLOSE 0xE300
+#define ID_PREVIEW_NUMPAGE 0xE301
+#define ID_PREVIEW_NEXT 0xE302
+#define ID_PREVIEW_PREV 0xE303
+#define ID_PREVIEW_PRINT 0xE304
+#define ID_PREVIEW_ZOOMIN 0xE305
+#define ID_PREVIEW_ZOOMOUT 0xE306
 
 // Sent to the main frame at idle time so that toolbars show their commands' states.
 #define WM_IDLEUPDATECMDUI 0x0363

@@ -6,6 +6,7 @@
 
 class CDocument;
 class CFrameWindow;
+struct CPrintInfo;
 
 class CView : public CWindow, public CCommandTarget {
 public:
@@ -24,6 +25,22 @@ public:
     bool OnCmdMsg(UINT id, UINT code) override;
     bool OnUpdateCmdUI(CCommandUI& ui) override;
     bool HasCommandHandler(UINT id, UINT code) override;
+
+    // Print hooks: prepare (the print dialog), begin (with the printer's DC), the DC of each
+    // page, the page itself, end. Preview calls the same hooks with m_bPreview set.
+    virtual bool OnPreparePrinting(CPrintInfo& info);
+    virtual void OnBeginPrinting(HDC dc, CPrintInfo& info) { (void)dc, (void)info; }
+    virtual void OnPrepareDC(HDC dc, CPrintInfo* info) { (void)dc, (void)info; }
+    virtual void OnPrint(HDC dc, CPrintInfo& info);
+    virtual void OnEndPrinting(HDC dc, CPrintInfo& info) { (void)dc, (void)info; }
+    // The first page preview shows.
+    virtual UINT PreviewStartPage(CPrintInfo& info);
+
+    // The framework's print and preview commands; a view wires them to its commands.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // The print dialog, or in preview the current printer; false when the job is not to be.
+    bool DoPreparePrinting(CPrintInfo& info);
 
 protected:
     virtual const wchar_t* WindowClassName() const { return L"TwinView"; }

@@ -7,7 +7,7 @@ PACKAGES=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     wine wine64 xvfb xauth x11-utils locales cmake ninja-build g++ googletest imagemagick clang libclang-rt-14-dev
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-wine
-    python3 unicode-data opencc
+    python3 unicode-data opencc cups printer-driver-cups-pdf poppler-utils
 )
 
 install_missing_packages() {

@@ -4,6 +4,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 source "$ROOT/scripts/session.sh"
+source "$ROOT/scripts/printer.sh"
 
 "$ROOT/scripts/setup.sh"
 "$ROOT/scripts/build.sh" all
@@ -13,7 +14,11 @@ echo "== native tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
 (cd "$BUILD_NATIVE" && ctest --output-on-failure -j "$(nproc)") || status=1
 
 echo "== Windows tests (Wine)"
+# The print service first: Wine takes its printers from it when the session starts.
+start_print_service
+trap 'stop_session; stop_print_service' EXIT
 start_session force
+trap 'stop_session; stop_print_service' EXIT
 # A Wine process now and then fails to start at all (no output, a few milliseconds); such a
 # test is run again, up to three times in all. A real failure fails every time.
 (cd "$BUILD_WIN" && ctest --output-on-failure --repeat until-pass:3 -j "$(nproc)") || status=1
@@ -57,6 +62,11 @@ shoot_editor wagahai.txt twintext-japanese.png
 shoot_editor taohuayuan.txt twintext-chinese.png
 shoot_editor "" twintext-splash.png
 shoot_translated twintext-translated.png
+# Pages printed to the PDF printer by the end-to-end test, kept beside the screenshots.
+for page in /tmp/twintext-print-form*-1.pgm; do
+    [ -f "$page" ] && convert "$page" "$artifacts/$(basename "${page%.pgm}").png" 2>/dev/null || true
+done
 stop_session
+stop_print_service
 
 exit $status

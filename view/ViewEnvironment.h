@@ -3,6 +3,7 @@
 #pragma once
 
 #include "InputSettings.h"
+#include "PageSetupValues.h"
 #include "SegmentationValues.h"
 #include "WordRecordLookup.h"
 
@@ -54,6 +55,12 @@ public:
     virtual bool TakeClipboardInvocation() { return false; }
     // The dictionary-editing window is open: the word choice waits for it to close.
     virtual bool DictionaryEditorOpen() const { return false; }
+    // The page-setup values of the settings, and their writing after the page-setup dialog.
+    virtual PageSetupValues PageSetup() const { return {}; }
+    virtual void WritePageSetup(const PageSetupValues& values) { (void)values; }
+    // A service translation for another program is under way: printing waits.
+    virtual bool ServiceTranslationBusy() const { return false; }
+
     // The word-selection dialog: true with the new translation when the user changed it.
     virtual bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) {
         (void)choice, (void)newTranslation;

@@ -26,6 +26,7 @@ CWXBView::CWXBView(std::unique_ptr<CViewEnvironment> environment) : m_environmen
     RegisterSearchCommands();
     RegisterRunCommands();
     RegisterScriptCommands();
+    RegisterPrintCommands();
 }
 
 CWXBView::~CWXBView() = default;

@@ -17,6 +17,7 @@
 
 struct SentenceRequest;
 #include "ViewSelection.h"
+#include "ViewPrintJob.h"
 
 #include <memory>
 #include <string>
@@ -132,6 +133,20 @@ public:
 
     void OnUpdate(CView* sender, LPARAM hint) override;
 
+    // Printing (ViewPrint.cpp): the framework's hooks over the view's print job.
+    bool OnPreparePrinting(CPrintInfo& info) override;
+    void OnBeginPrinting(HDC dc, CPrintInfo& info) override;
+    void OnPrepareDC(HDC dc, CPrintInfo* info) override;
+    void OnPrint(HDC dc, CPrintInfo& info) override;
+    void OnEndPrinting(HDC dc, CPrintInfo& info) override;
+    UINT PreviewStartPage(CPrintInfo& info) override;
+    // The sentence range or selection the next job prints (set by the print dialog).
+    void SetPrintRequest(const PrintRequest& request) { m_printRequest = request; }
+    CViewPrintJob* PrintJob() const { return m_printJob.get(); }
+    bool IsMarked(int sentence) const { return m_marks.Test(sentence); }
+    CWXBDocData* DocumentData() const { return Data(); }
+    CViewEnvironment& Environment() const { return *m_environment; }
+
 protected:
     const wchar_t* WindowClassName() const override { return L"TwinWXBView"; }
     DWORD WindowStyle() const override { return WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN; }
@@ -236,6 +251,11 @@ private:
     void ShowRunStatus();
     void ShowRunMessage(UINT messageId);
 
+    // Page setup, print and preview commands (ViewPrint.cpp).
+    void RegisterPrintCommands();
+    void OnPageSetup();
+    bool IsIdleForPrinting() const;
+
     // The third-pane commands and the script switch (ViewScript.cpp).
     void RegisterScriptCommands();
     void OnTwoPanes();
@@ -309,4 +329,6 @@ private:
     } m_lastSearch;
     std::unique_ptr<CFindDialog> m_findDialog;
     std::unique_ptr<CReplaceDialog> m_replaceDialog;
+    PrintRequest m_printRequest;
+    std::unique_ptr<CViewPrintJob> m_printJob;
 };

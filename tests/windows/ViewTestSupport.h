@@ -61,6 +61,7 @@ public:
     // The word-selection dialog's answer: the new translation, or none.
     std::string chosenTranslation;
     mutable std::vector<WordChoice> choicesOffered;
+    PageSetupValues pageSetup;
 
     FontSettingValues FontSettings(int section) const override { return fonts[section]; }
     void WriteFontSettings(int section, const FontSettingValues& values) const override { written[section] = values; }
@@ -84,6 +85,8 @@ public:
     bool ScriptSwitchedByLoad() const override { return scriptSwitchedByLoad; }
     IInputSystem* InputSystem() override { return inputSystem; }
     InputSettings CurrentInputSettings() const override { return inputSettings; }
+    PageSetupValues PageSetup() const override { return pageSetup; }
+    void WritePageSetup(const PageSetupValues& values) override { pageSetup = values; }
     bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) override {
         choicesOffered.push_back(choice);
         newTranslation = chosenTranslation;
@@ -160,6 +163,8 @@ public:
     bool ScriptSwitchedByLoad() const override { return m_target.ScriptSwitchedByLoad(); }
     IInputSystem* InputSystem() override { return m_target.InputSystem(); }
     InputSettings CurrentInputSettings() const override { return m_target.CurrentInputSettings(); }
+    PageSetupValues PageSetup() const override { return m_target.PageSetup(); }
+    void WritePageSetup(const PageSetupValues& values) override { m_target.WritePageSetup(values); }
     bool ChooseTranslationWord(const WordChoice& choice, std::string& newTranslation) override {
         return m_target.ChooseTranslationWord(choice, newTranslation);
     }
