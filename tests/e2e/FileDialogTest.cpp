@@ -612,12 +612,7 @@ TEST_F(FileDialogTest, ChineseTextOfTheOtherScriptSwitchesTheScriptAndKeepsItsCh
     SetFileName(dialog, big5Text);
     PressOk(dialog);
     ASSERT_TRUE(WaitForTitle(frame, L"twintext-script-b5.txt")) << Narrow(WindowTitle(frame));
-    ::PostMessageW(frame, WM_COMMAND, kSaveAsCommand, 0);
-    dialog = WaitForFileDialog(kSaveTitle, editor.ProcessId());
-    ASSERT_NE(dialog, nullptr);
-    ChooseComboItem(FindDescendant(dialog, kFileTypeCombo), 0);
-    SetFileName(dialog, TempFolder() + L"\\twintext-script-b5");
-    PressOk(dialog);
+    ASSERT_NE(SaveAsType(editor, frame, L"twintext-script-b5", 0), nullptr);
     ASSERT_TRUE(WaitForTitle(frame, L"twintext-script-b5.WXB")) << Narrow(WindowTitle(frame));
     EXPECT_EQ(ReadBytes(big5Saved), std::string("\0Velmarind/CJ #0100000000\0" "1\0", 28) + std::string(1, '\0') + big5 + std::string("\0\0", 2));
     Close(editor, frame);

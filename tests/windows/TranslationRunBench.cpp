@@ -9,6 +9,7 @@
 #include "WXBDoc.h"
 #include "WXBView.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -61,11 +62,14 @@ int wmain() {
     for (int i = 0; i < count; ++i)
         texts.push_back(kSentences[i % (sizeof kSentences / sizeof *kSentences)]);
 
-    auto start = Clock::now();
     size_t bytes = 0;
-    for (const std::string& text : texts)
-        bytes += engine.Translate(mode, text.c_str()).text.size();
-    const double direct = std::chrono::duration<double>(Clock::now() - start).count();
+    auto timeDirect = [&] {
+        auto start = Clock::now();
+        bytes = 0;
+        for (const std::string& text : texts)
+            bytes += engine.Translate(mode, text.c_str()).text.size();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
 
     CBenchApp app;
     CTestViewEnvironment environment;
@@ -103,7 +107,12 @@ int wmain() {
         }
         return std::chrono::duration<double>(Clock::now() - begin).count();
     };
-    const double chain = timeRun();
+    // The best of several rounds of each, taken in turns, so that a busy machine weighs on both alike.
+    double direct = 1e9, chain = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        direct = std::min(direct, timeDirect());
+        chain = std::min(chain, timeRun());
+    }
     int translated = 0;
     for (int i = 0; i < count; ++i)
         translated += !document->Data().Chinese(i).empty();
