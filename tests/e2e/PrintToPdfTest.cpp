@@ -147,7 +147,8 @@ std::vector<GreyPage> Rasterise(const std::wstring& unixPdf, const std::wstring&
                           std::string(done.begin(), done.end()) + "'\n";
     std::fputs(command.c_str(), file);
     std::fclose(file);
-    std::wstring line = L"cmd.exe /c start /unix /bin/sh \"" + script + L"\"";
+    // The paths hold no blanks: start passes quotes on as they stand.
+    std::wstring line = L"cmd.exe /c start /unix /bin/sh " + script;
     STARTUPINFOW startup = {sizeof startup};
     PROCESS_INFORMATION process = {};
     if (!::CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
@@ -186,9 +187,11 @@ protected:
     void SetUp() override {
         if (!HasPdfPrinter())
             GTEST_SKIP() << "no printer named PDF";
-        m_home = UnixEnvironment(L"HOME");
-        ASSERT_FALSE(m_home.empty());
-        m_pdfFolder = WindowsPathOf(m_home + L"/PDF");
+        // Wine keeps HOME from its programs: the test script names the printer's folder.
+        m_unixPdfFolder = UnixEnvironment(L"TWIN_PDF_FOLDER");
+        if (m_unixPdfFolder.empty())
+            GTEST_SKIP() << "TWIN_PDF_FOLDER does not name the PDF printer's folder";
+        m_pdfFolder = WindowsPathOf(m_unixPdfFolder);
         m_store.WriteInt(SettingKey::LeftMargin, kSideMargin);
         m_store.WriteInt(SettingKey::RightMargin, kSideMargin);
         m_store.WriteInt(SettingKey::TopMargin, kTopMargin);
@@ -205,7 +208,7 @@ protected:
             m_store.WriteInt(key, 15);
     }
 
-    std::wstring m_home;
+    std::wstring m_unixPdfFolder;
     std::wstring m_pdfFolder;
     CSettingsStore m_store = EditorStore();
 };
@@ -240,7 +243,7 @@ TEST_F(PrintToPdfTest, EachFormPrintsPagesInsideTheMargins) {
         std::string narrow;
         for (wchar_t c : pdf)
             narrow += static_cast<char>(c);
-        std::wstring unixPdf = m_home + L"/PDF/" + pdf;
+        std::wstring unixPdf = m_unixPdfFolder + L"/" + pdf;
         std::vector<GreyPage> pages = Rasterise(unixPdf, L"/tmp/twintext-print-form" + std::to_wstring(form));
         ASSERT_FALSE(pages.empty()) << narrow;
         pageCounts[form] = static_cast<int>(pages.size());
