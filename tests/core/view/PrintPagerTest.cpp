@@ -290,4 +290,17 @@ TEST_F(PrintPagerTest, PagesOutOfOrderAndThePageOfASentence) {
     EXPECT_EQ(10, job.PageOfSentence(39));
 }
 
+TEST_F(PrintPagerTest, PageOfASentenceThatBeganOnThePageBefore) {
+    Add("a", "b");
+    std::string longSource;
+    for (int i = 0; i < 100; ++i)
+        longSource += "日本";
+    Add(longSource, "c");
+    Add("d", "e");
+    CPrintJob job(document, fonts, Settings(kFormBlocks, 0), kArea);
+    ASSERT_EQ(2, job.CountPages());  // page 2 starts inside sentence 2
+    EXPECT_EQ(1, job.PageOfSentence(1));  // it starts on page 1 and runs on
+    EXPECT_EQ(2, job.PageOfSentence(2));
+}
+
 }  // namespace
