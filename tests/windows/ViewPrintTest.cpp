@@ -50,13 +50,25 @@ int CALLBACK CollectRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, 
     return 1;
 }
 
+// A dialog of this process with the title: other programs' print dialogs share the desktop.
+HWND OwnMessageBox(const wchar_t* title) {
+    HWND box = nullptr;
+    while ((box = ::FindWindowExW(nullptr, box, L"#32770", title)) != nullptr) {
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(box, &process);
+        if (process == ::GetCurrentProcessId())
+            return box;
+    }
+    return nullptr;
+}
+
 // Presses OK in the message box titled "印刷" that the thread under test shows.
 class MessageBoxAnswerer {
 public:
     MessageBoxAnswerer()
         : m_thread([this] {
               for (int i = 0; i < 200 && !m_stop; ++i) {
-                  HWND box = ::FindWindowW(L"#32770", L"印刷");
+                  HWND box = OwnMessageBox(L"印刷");
                   if (box) {
                       wchar_t text[256] = {};
                       ::GetDlgItemTextW(box, 0xFFFF, text, 256);
