@@ -24,6 +24,7 @@ public:
     IInputSystem* InputSystem() override { return &m_inputSystem; }
     InputSettings CurrentInputSettings() const override;
     PageSetupValues PageSetup() const override;
+    void ShowDialogHelp(unsigned dialogId) override;
     void WritePageSetup(const PageSetupValues& values) override;
 
 private:

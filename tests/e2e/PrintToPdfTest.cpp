@@ -353,6 +353,19 @@ TEST_F(PrintToPdfTest, PageSetupWritesTheChosenValues) {
     ::SendMessageW(FindDescendant(dialog, 110), BM_CLICK, 0, 0);
     EXPECT_FALSE(::IsWindowEnabled(lineSpace));
     ::SendMessageW(FindDescendant(dialog, 111), BM_CLICK, 0, 0);
+    // Help: without the installed help file the user is told so, and the dialog stays.
+    ::PostMessageW(FindDescendant(dialog, 1028), BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    for (int i = 0; i < 200 && !box; ++i) {
+        ::Sleep(25);
+        HWND found = FindTopWindow(L"Twintext", editor.ProcessId());
+        if (found && found != frame && WindowTitle(found) == L"Twintext")
+            box = found;
+    }
+    ASSERT_NE(box, nullptr);
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 200 && ::IsWindow(box); ++i)
+        ::Sleep(25);
     ::SendMessageW(lineSpace, CB_SETCURSEL, 3, 0);
     ::SetWindowTextW(FindDescendant(dialog, 1119), L"&[日付] 対訳");
     ::SetWindowTextW(FindDescendant(dialog, 1120), L"");
