@@ -241,6 +241,22 @@ TEST_F(ViewPrintTest, MarginsLeavingTooLittleRoomEndTheJobWithTheMessage) {
     EXPECT_EQ(L"印刷領域がありません。\nﾍﾟｰｼﾞ設定で余白の値を修正してください。", message);
 }
 
+TEST_F(ViewPrintTest, PrintCommandsWaitWhileATranslationRuns) {
+    OpenBilingual(3);
+    const UINT commands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_FORMAT};
+    for (UINT id : commands)
+        EXPECT_TRUE(frame->IsCommandEnabled(id)) << id;
+    // The test frame drops the run's request, so the run stays under way.
+    ::SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_ALL, 0);
+    ASSERT_TRUE(view->IsTranslationRunning());
+    for (UINT id : commands)
+        EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
+    ::SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_STOP, 0);
+    Pump();
+    EXPECT_FALSE(view->IsTranslationRunning());
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_FILE_PRINT));
+}
+
 TEST_F(ViewPrintTest, PreviewStartsAtThePageOfTheTopSentence) {
     OpenBilingual(400);
     environment.pageSetup.printForm = 3;
