@@ -316,4 +316,27 @@ TEST_F(ViewPrintTest, PreviewStartsAtThePageOfTheTopSentence) {
     EXPECT_TRUE(found);
 }
 
+// Print in the preview closes it and hands the print command to the frame.
+TEST_F(ViewPrintTest, PrintFromPreviewClosesItAndAsksTheFrameToPrint) {
+    OpenBilingual(5);
+    auto info = std::make_unique<CPrintInfo>();
+    info->m_bPreview = true;
+    info->m_pPD->m_pd.hDC = ::CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        HWND hwnd = ::FindWindowW(CPreviewWindow::kClassName, nullptr);
+        if (!hwnd)
+            return;
+        ::KillTimer(nullptr, id);
+        ::SendMessageW(hwnd, WM_COMMAND, ID_PREVIEW_PRINT, 0);
+    });
+    RunPrintPreview(*view, std::move(info));
+    ::KillTimer(nullptr, timer);
+    // Taken off the queue unanswered: without the print dialog's printer it would wait for a user.
+    MSG msg = {};
+    ASSERT_TRUE(::PeekMessageW(&msg, frame->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(static_cast<WPARAM>(ID_FILE_PRINT), msg.wParam);
+    EXPECT_EQ(nullptr, ::FindWindowW(CPreviewWindow::kClassName, nullptr));
+    EXPECT_TRUE(::IsWindowEnabled(frame->GetSafeHwnd()));
+}
+
 }  // namespace
