@@ -109,3 +109,8 @@ void CAppViewEnvironment::WritePageSetup(const PageSetupValues& values) {
     store.WriteString(SettingKey::Header, values.header);
     store.WriteString(SettingKey::Footer, values.footer);
 }
+
+void CAppViewEnvironment::ShowDialogHelp(unsigned dialogId) {
+    // Dialog topics are numbered from 0x20000 by their dialog resource.
+    m_app.WinHelp(0x20000 + dialogId, HELP_CONTEXT);
+}

@@ -28,6 +28,7 @@ public:
     void ShowHelp(unsigned long topic) override;
     bool TakeClipboardInvocation() override;
     PageSetupValues PageSetup() const override;
+    void ShowDialogHelp(unsigned dialogId) override;
     void WritePageSetup(const PageSetupValues& values) override;
 
 private:

@@ -53,6 +53,10 @@ UINT_PTR CALLBACK CPageSetupDialog::Hook(HWND hwnd, UINT message, WPARAM wParam,
                 return self->OnOK() ? FALSE : TRUE;  // FALSE lets the dialog close
             return self->OnCommand(id, HIWORD(wParam)) ? TRUE : FALSE;
         }
+        if (message == WM_HELP) {
+            self->OnHelp();
+            return TRUE;
+        }
         if (message == WM_NCDESTROY) {
             ::RemovePropW(hwnd, kObjectProperty);
             self->m_hWnd = nullptr;

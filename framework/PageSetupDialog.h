@@ -26,6 +26,8 @@ protected:
     }
     // The dialog's OK, before it closes; false keeps it open.
     virtual bool OnOK() { return true; }
+    // F1 in the dialog.
+    virtual void OnHelp() {}
     HWND Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
 
     HWND m_hWnd = nullptr;

@@ -85,10 +85,10 @@ bool CPreviewWindow::Create(HWND frame) {
     for (size_t i = 0; i < std::size(kBarCommands); ++i) {
         UINT id = kBarCommands[i];
         std::wstring text = LoadResourceString(id == ID_PREVIEW_NUMPAGE ? IDS_PREVIEW_TWOPAGE : id);
-        m_bar[i] = ::CreateWindowExW(0, L"BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, x, 3, 92,
+        m_bar[i] = ::CreateWindowExW(0, L"BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, x, 3, 84,
                                      kBarHeight - 6, m_hWnd, reinterpret_cast<HMENU>(UINT_PTR(id)), nullptr, nullptr);
         ::SendMessageW(m_bar[i], WM_SETFONT, reinterpret_cast<WPARAM>(m_barFont), FALSE);
-        x += 96;
+        x += 88;
     }
     m_pageText = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT, x + 8, 8, 160, 18, m_hWnd,
                                    nullptr, nullptr, nullptr);

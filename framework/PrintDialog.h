@@ -6,6 +6,7 @@
 #include <commdlg.h>
 
 #include <memory>
+#include <string>
 
 class CPrintDialog {
 public:
@@ -49,6 +50,7 @@ struct CPrintInfo {
     UINT m_nCurPage = 1;
     UINT m_nNumPreviewPages = 1;
     RECT m_rectDraw = {};  // the page's printable area, in device units
+    std::wstring m_outputFile;  // a file the job goes to instead of the printer, when set
 
     void SetMinPage(UINT page) { m_pPD->m_pd.nMinPage = static_cast<WORD>(page); }
     void SetMaxPage(UINT page) { m_pPD->m_pd.nMaxPage = static_cast<WORD>(page); }

@@ -36,7 +36,8 @@ public:
     // The first page preview shows.
     virtual UINT PreviewStartPage(CPrintInfo& info);
 
-    // The framework's print and preview commands; a view wires them to its commands.
+    // The framework's print and preview commands; a view wires them to its commands. Printing
+    // shows its progress with Cancel and ends the job cleanly when it is pressed.
     void OnFilePrint();
     void OnFilePrintPreview();
     // The print dialog, or in preview the current printer; false when the job is not to be.

@@ -112,6 +112,8 @@ void CView::OnFilePrint() {
     DOCINFOW document = {};
     document.cbSize = sizeof document;
     document.lpszDocName = title.c_str();
+    if (!info.m_outputFile.empty())
+        document.lpszOutput = info.m_outputFile.c_str();
     bool failed = ::StartDocW(dc, &document) <= 0;
     UINT first = info.GetMinPage(), last = info.GetMaxPage();
     if (info.m_pPD->PrintRange()) {

@@ -3,6 +3,8 @@
 # started. Without CUPS the tests that print skip.
 
 PRINT_SERVICE_PID=""
+# Where the PDF printer's jobs land, for the tests (Wine does not pass HOME on).
+export TWIN_PDF_FOLDER="$HOME/PDF"
 
 start_print_service() {
     command -v cupsd >/dev/null || { echo "printer: no cupsd, printing tests skip" >&2; return 0; }

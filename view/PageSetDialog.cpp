@@ -24,9 +24,10 @@ std::wstring WindowText(HWND window) {
 
 }  // namespace
 
-CPageSetDialog::CPageSetDialog(const PageSetupValues& values)
+CPageSetDialog::CPageSetDialog(const PageSetupValues& values, std::function<void()> help)
     : CPageSetupDialog(PSD_MARGINS | PSD_INHUNDREDTHSOFMILLIMETERS | PSD_ENABLEPAGESETUPTEMPLATE),
-      m_values(values) {
+      m_values(values),
+      m_help(std::move(help)) {
     m_psd.lpPageSetupTemplateName = MAKEINTRESOURCEW(IDD_PAGE_SETUP);
     m_psd.rtMargin = {values.margins.left * 100, values.margins.top * 100, values.margins.right * 100,
                       values.margins.bottom * 100};
@@ -107,7 +108,8 @@ bool CPageSetDialog::OnCommand(UINT id, UINT code) {
             InsertTemplateCode(IDC_FOOTER_CODES, IDC_PAGE_FOOTER);
         return true;
     case IDC_PAGE_SETUP_HELP:
-        ::MessageBeep(MB_OK);
+        if (code == BN_CLICKED)
+            OnHelp();
         return true;
     }
     return false;
@@ -123,6 +125,11 @@ bool CPageSetDialog::OnOK() {
     m_values.header = FromWide(SystemCodePages(), WindowText(Item(IDC_PAGE_HEADER)), kCodePageJapanese);
     m_values.footer = FromWide(SystemCodePages(), WindowText(Item(IDC_PAGE_FOOTER)), kCodePageJapanese);
     return true;
+}
+
+void CPageSetDialog::OnHelp() {
+    if (m_help)
+        m_help();
 }
 
 PageSetupValues CPageSetDialog::Values() const {

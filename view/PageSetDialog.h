@@ -4,9 +4,12 @@
 #include "PageSetupDialog.h"
 #include "PageSetupValues.h"
 
+#include <functional>
+
 class CPageSetDialog : public CPageSetupDialog {
 public:
-    explicit CPageSetDialog(const PageSetupValues& values);
+    // help shows the dialog's help topic (its button and F1).
+    CPageSetDialog(const PageSetupValues& values, std::function<void()> help);
     ~CPageSetDialog() override;
 
     // After OK: the dialog's values (margins in whole millimetres).
@@ -16,6 +19,7 @@ protected:
     bool OnInitDialog() override;
     bool OnCommand(UINT id, UINT code) override;
     bool OnOK() override;
+    void OnHelp() override;
 
 private:
     void EnableLineSpace();
@@ -23,5 +27,6 @@ private:
     void InsertTemplateCode(int button, int edit);
 
     PageSetupValues m_values;
+    std::function<void()> m_help;
     HBITMAP m_codesBitmap = nullptr;
 };

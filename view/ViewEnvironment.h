@@ -58,6 +58,8 @@ public:
     // The page-setup values of the settings, and their writing after the page-setup dialog.
     virtual PageSetupValues PageSetup() const { return {}; }
     virtual void WritePageSetup(const PageSetupValues& values) { (void)values; }
+    // The help topic of a dialog of the view.
+    virtual void ShowDialogHelp(unsigned dialogId) { (void)dialogId; }
     // A service translation for another program is under way: printing waits.
     virtual bool ServiceTranslationBusy() const { return false; }
 

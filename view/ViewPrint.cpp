@@ -26,7 +26,7 @@ bool CWXBView::IsIdleForPrinting() const {
 }
 
 void CWXBView::OnPageSetup() {
-    CPageSetDialog dialog(m_environment->PageSetup());
+    CPageSetDialog dialog(m_environment->PageSetup(), [this] { m_environment->ShowDialogHelp(IDD_PAGE_SETUP); });
     if (IInputSystem* input = m_environment->InputSystem())
         SwitchDialogInput(*input, m_environment->CurrentInputSettings(), m_hWnd, true);
     if (dialog.DoModal() == IDOK)

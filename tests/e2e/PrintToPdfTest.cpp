@@ -147,7 +147,8 @@ std::vector<GreyPage> Rasterise(const std::wstring& unixPdf, const std::wstring&
                           std::string(done.begin(), done.end()) + "'\n";
     std::fputs(command.c_str(), file);
     std::fclose(file);
-    std::wstring line = L"cmd.exe /c start /unix /bin/sh \"" + script + L"\"";
+    // The paths hold no blanks: start passes quotes on as they stand.
+    std::wstring line = L"cmd.exe /c start /unix /bin/sh " + script;
     STARTUPINFOW startup = {sizeof startup};
     PROCESS_INFORMATION process = {};
     if (!::CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
@@ -186,9 +187,11 @@ protected:
     void SetUp() override {
         if (!HasPdfPrinter())
             GTEST_SKIP() << "no printer named PDF";
-        m_home = UnixEnvironment(L"HOME");
-        ASSERT_FALSE(m_home.empty());
-        m_pdfFolder = WindowsPathOf(m_home + L"/PDF");
+        // Wine keeps HOME from its programs: the test script names the printer's folder.
+        m_unixPdfFolder = UnixEnvironment(L"TWIN_PDF_FOLDER");
+        if (m_unixPdfFolder.empty())
+            GTEST_SKIP() << "TWIN_PDF_FOLDER does not name the PDF printer's folder";
+        m_pdfFolder = WindowsPathOf(m_unixPdfFolder);
         m_store.WriteInt(SettingKey::LeftMargin, kSideMargin);
         m_store.WriteInt(SettingKey::RightMargin, kSideMargin);
         m_store.WriteInt(SettingKey::TopMargin, kTopMargin);
@@ -200,12 +203,15 @@ protected:
     void TearDown() override {
         // Back to the installation's defaults.
         m_store.WriteInt(SettingKey::PrintForm, 2);
+        m_store.WriteInt(SettingKey::LineSpace, 2);
         for (SettingKey key : {SettingKey::LeftMargin, SettingKey::RightMargin, SettingKey::TopMargin,
                                SettingKey::BottomMargin})
             m_store.WriteInt(key, 15);
+        m_store.WriteString(SettingKey::Header, "&[ﾌｧｲﾙ名]");
+        m_store.WriteString(SettingKey::Footer, "&[ﾍﾟｰｼﾞ番号]&[中央]");
     }
 
-    std::wstring m_home;
+    std::wstring m_unixPdfFolder;
     std::wstring m_pdfFolder;
     CSettingsStore m_store = EditorStore();
 };
@@ -240,7 +246,7 @@ TEST_F(PrintToPdfTest, EachFormPrintsPagesInsideTheMargins) {
         std::string narrow;
         for (wchar_t c : pdf)
             narrow += static_cast<char>(c);
-        std::wstring unixPdf = m_home + L"/PDF/" + pdf;
+        std::wstring unixPdf = m_unixPdfFolder + L"/" + pdf;
         std::vector<GreyPage> pages = Rasterise(unixPdf, L"/tmp/twintext-print-form" + std::to_wstring(form));
         ASSERT_FALSE(pages.empty()) << narrow;
         pageCounts[form] = static_cast<int>(pages.size());
@@ -284,6 +290,99 @@ TEST_F(PrintToPdfTest, EachFormPrintsPagesInsideTheMargins) {
     EXPECT_GE(pageCounts[0], 2);
     ::TerminateProcess(editor.Process(), 0);
     editor.WaitForExit(10000);
+}
+
+// The print dialog's sentence numbers, given the wrong way round, print just those sentences:
+// one page where the whole document takes several.
+TEST_F(PrintToPdfTest, SentenceNumbersInEitherOrderPrintThatRangeOnly) {
+    m_store.WriteInt(SettingKey::PrintForm, 2);
+    m_store.WriteInt(SettingKey::TopMargin, 15);
+    m_store.WriteInt(SettingKey::BottomMargin, 15);
+    RunningEditor editor(L"\"" TWIN_SOURCE_DIR L"\\samples\\wagahai.txt\"");
+    HWND frame = WaitForTopWindow(L"wagahai.txt", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+
+    auto printJob = [&](bool range, const wchar_t* first, const wchar_t* last) -> std::vector<GreyPage> {
+        std::vector<std::wstring> before = FilesIn(m_pdfFolder, L"*.pdf");
+        ::PostMessageW(frame, WM_COMMAND, kPrintCommand, 0);
+        HWND dialog = WaitForPrintDialog(editor.ProcessId());
+        if (!dialog)
+            return {};
+        if (range) {
+            HWND radio = FindDescendant(dialog, kSentenceRangeRadio);
+            ::SendMessageW(radio, BM_CLICK, 0, 0);
+            EXPECT_TRUE(::IsWindowEnabled(FindDescendant(dialog, kSentenceFromEdit)));
+            ::SetWindowTextW(FindDescendant(dialog, kSentenceFromEdit), first);
+            ::SetWindowTextW(FindDescendant(dialog, kSentenceToEdit), last);
+        }
+        ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        std::wstring pdf = WaitForNewPdf(m_pdfFolder, before);
+        if (pdf.empty())
+            return {};
+        return Rasterise(m_unixPdfFolder + L"/" + pdf, range ? L"/tmp/twintext-print-range" : L"/tmp/twintext-print-all");
+    };
+    std::vector<GreyPage> all = printJob(false, L"", L"");
+    std::vector<GreyPage> range = printJob(true, L"10", L"5");
+    EXPECT_GE(all.size(), 2u);
+    EXPECT_EQ(1u, range.size());
+    ::TerminateProcess(editor.Process(), 0);
+    editor.WaitForExit(10000);
+}
+
+// Page setup: the form's radios enable the line spacing, OK writes every value at once.
+TEST_F(PrintToPdfTest, PageSetupWritesTheChosenValues) {
+    const UINT kPageSetupCommand = 32807;
+    m_store.WriteInt(SettingKey::PrintForm, 0);
+    RunningEditor editor(L"");
+    HWND frame = WaitForTopWindow(L" - Twintext", 30000, editor.ProcessId());
+    ASSERT_NE(frame, nullptr);
+    ::PostMessageW(frame, WM_COMMAND, kPageSetupCommand, 0);
+    HWND dialog = nullptr;
+    for (int i = 0; i < 400 && !dialog; ++i) {
+        ::Sleep(25);
+        HWND found = FindTopWindow(L"ﾍﾟｰｼﾞ設定", editor.ProcessId());
+        if (found && FindDescendant(found, 1139))
+            dialog = found;
+    }
+    ASSERT_NE(dialog, nullptr);
+    HWND lineSpace = FindDescendant(dialog, 1139);
+    EXPECT_FALSE(::IsWindowEnabled(lineSpace));  // source only: no spacing between blocks
+    EXPECT_EQ(BST_CHECKED, ::SendMessageW(FindDescendant(dialog, 109), BM_GETCHECK, 0, 0));
+    ::SendMessageW(FindDescendant(dialog, 111), BM_CLICK, 0, 0);
+    EXPECT_TRUE(::IsWindowEnabled(lineSpace));
+    ::SendMessageW(FindDescendant(dialog, 110), BM_CLICK, 0, 0);
+    EXPECT_FALSE(::IsWindowEnabled(lineSpace));
+    ::SendMessageW(FindDescendant(dialog, 111), BM_CLICK, 0, 0);
+    // Help: without the installed help file the user is told so, and the dialog stays.
+    ::PostMessageW(FindDescendant(dialog, 1028), BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    for (int i = 0; i < 200 && !box; ++i) {
+        ::Sleep(25);
+        HWND found = FindTopWindow(L"Twintext", editor.ProcessId());
+        if (found && found != frame && WindowTitle(found) == L"Twintext")
+            box = found;
+    }
+    ASSERT_NE(box, nullptr);
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 200 && ::IsWindow(box); ++i)
+        ::Sleep(25);
+    ::SendMessageW(lineSpace, CB_SETCURSEL, 3, 0);
+    ::SetWindowTextW(FindDescendant(dialog, 1119), L"&[日付] 対訳");
+    ::SetWindowTextW(FindDescendant(dialog, 1120), L"");
+    ::SetWindowTextW(FindDescendant(dialog, 1155), L"22");
+    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    for (int i = 0; i < 200 && ::IsWindow(dialog); ++i)
+        ::Sleep(25);
+    EXPECT_FALSE(::IsWindow(dialog));
+
+    EXPECT_EQ(3, m_store.GetInt(SettingKey::PrintForm));
+    EXPECT_EQ(3, m_store.GetInt(SettingKey::LineSpace));
+    EXPECT_EQ(22, m_store.GetInt(SettingKey::LeftMargin));
+    EXPECT_EQ(15, m_store.GetInt(SettingKey::RightMargin));
+    EXPECT_EQ("&[日付] 対訳", m_store.GetString(SettingKey::Header));
+    EXPECT_EQ("", m_store.GetString(SettingKey::Footer));
+    ::PostMessageW(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0u, editor.WaitForExit(30000));
 }
 
 }  // namespace

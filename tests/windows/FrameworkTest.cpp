@@ -8,6 +8,7 @@
 #include "FrameworkIds.h"
 #include "FrameworkTestIds.h"
 #include "Profile.h"
+#include "PrintDialog.h"
 #include "ToolBarEx.h"
 #include "View.h"
 
@@ -15,7 +16,9 @@
 
 #include <shlobj.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -41,6 +44,30 @@ public:
     CTestView() {
         OnCommand(ID_TEST_VIEW_ONLY, [] { g_handled.push_back("view"); });
     }
+};
+
+// Prints slowly to the PDF printer's driver into a file: 30 pages unless cancelled.
+class CPrintingTestView : public CView {
+public:
+    bool OnPreparePrinting(CPrintInfo& info) override {
+        info.m_pPD->m_pd.hDC = ::CreateDCW(L"WINSPOOL", L"PDF", nullptr, nullptr);
+        info.SetMaxPage(30);
+        wchar_t folder[MAX_PATH] = {};
+        ::GetTempPathW(MAX_PATH, folder);
+        info.m_outputFile = std::wstring(folder) + L"twin-framework-print.ps";
+        return info.m_pPD->PrinterDC() != nullptr;
+    }
+    void OnBeginPrinting(HDC, CPrintInfo&) override { began = true; }
+    void OnPrint(HDC dc, CPrintInfo& info) override {
+        std::wstring text = L"page " + std::to_wstring(info.m_nCurPage);
+        ::TextOutW(dc, 100, 100, text.c_str(), static_cast<int>(text.size()));
+        printedPages = static_cast<int>(info.m_nCurPage);
+        ::Sleep(100);
+    }
+    void OnEndPrinting(HDC, CPrintInfo&) override { ended = true; }
+
+    bool began = false, ended = false;
+    std::atomic<int> printedPages{0};
 };
 
 class CTestFrame : public CFrameWindow {
@@ -441,4 +468,51 @@ TEST_F(FrameworkTest, ButtonUnderTheMouseShowsItsPromptAndItsTip) {
     EXPECT_EQ(std::wstring(tip.lpszText), kFrameTip);
 }
 
-} // namespace
+// Cancel in the printing dialog ends the job after the page under way; the frame is enabled again.
+TEST_F(FrameworkTest, CancelInTheProgressDialogEndsThePrintJob) {
+    app.AddDocTemplate(std::make_unique<CSingleDocTemplate>(
+        IDR_TESTFRAME, [] { return std::make_unique<CTestDocument>(); }, [] { return new CTestFrame; },
+        [] { return new CPrintingTestView; }));
+    ASSERT_NE(app.OpenDocumentFile(L""), nullptr);
+    HDC probe = ::CreateDCW(L"WINSPOOL", L"PDF", nullptr, nullptr);
+    if (!probe)
+        GTEST_SKIP() << "no printer named PDF";
+    ::DeleteDC(probe);
+    auto* view = static_cast<CPrintingTestView*>(app.MainFrame()->ActiveView());
+    HWND frame = app.MainFrame()->GetSafeHwnd();
+
+    std::atomic<bool> frameDisabled{false};
+    std::thread canceller([&] {
+        for (int i = 0; i < 400; ++i) {
+            ::Sleep(25);
+            if (view->printedPages < 3)
+                continue;
+            HWND progress = ::FindWindowW(L"#32770", L"印刷");
+            DWORD process = 0;
+            ::GetWindowThreadProcessId(progress, &process);
+            if (progress && process == ::GetCurrentProcessId()) {
+                frameDisabled = !::IsWindowEnabled(frame);
+                ::PostMessageW(progress, WM_COMMAND, IDCANCEL, 0);
+                return;
+            }
+        }
+    });
+    view->OnFilePrint();
+    canceller.join();
+
+    EXPECT_TRUE(view->began);
+    EXPECT_TRUE(view->ended);
+    EXPECT_TRUE(frameDisabled);
+    EXPECT_GE(view->printedPages, 3);
+    EXPECT_LT(view->printedPages, 10);
+    EXPECT_TRUE(::IsWindowEnabled(frame));
+    HWND progress = ::FindWindowW(L"#32770", L"印刷");
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(progress, &process);
+    EXPECT_FALSE(progress && process == ::GetCurrentProcessId());
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    ::DeleteFileW((std::wstring(folder) + L"twin-framework-print.ps").c_str());
+}
+
+}  // namespace

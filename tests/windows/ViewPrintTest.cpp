@@ -50,13 +50,25 @@ int CALLBACK CollectRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, 
     return 1;
 }
 
+// A dialog of this process with the title: other programs' print dialogs share the desktop.
+HWND OwnMessageBox(const wchar_t* title) {
+    HWND box = nullptr;
+    while ((box = ::FindWindowExW(nullptr, box, L"#32770", title)) != nullptr) {
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(box, &process);
+        if (process == ::GetCurrentProcessId())
+            return box;
+    }
+    return nullptr;
+}
+
 // Presses OK in the message box titled "印刷" that the thread under test shows.
 class MessageBoxAnswerer {
 public:
     MessageBoxAnswerer()
         : m_thread([this] {
               for (int i = 0; i < 200 && !m_stop; ++i) {
-                  HWND box = ::FindWindowW(L"#32770", L"印刷");
+                  HWND box = OwnMessageBox(L"印刷");
                   if (box) {
                       wchar_t text[256] = {};
                       ::GetDlgItemTextW(box, 0xFFFF, text, 256);
@@ -229,6 +241,22 @@ TEST_F(ViewPrintTest, MarginsLeavingTooLittleRoomEndTheJobWithTheMessage) {
     EXPECT_EQ(L"印刷領域がありません。\nﾍﾟｰｼﾞ設定で余白の値を修正してください。", message);
 }
 
+TEST_F(ViewPrintTest, PrintCommandsWaitWhileATranslationRuns) {
+    OpenBilingual(3);
+    const UINT commands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_FORMAT};
+    for (UINT id : commands)
+        EXPECT_TRUE(frame->IsCommandEnabled(id)) << id;
+    // The test frame drops the run's request, so the run stays under way.
+    ::SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_ALL, 0);
+    ASSERT_TRUE(view->IsTranslationRunning());
+    for (UINT id : commands)
+        EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
+    ::SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_STOP, 0);
+    Pump();
+    EXPECT_FALSE(view->IsTranslationRunning());
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_FILE_PRINT));
+}
+
 TEST_F(ViewPrintTest, PreviewStartsAtThePageOfTheTopSentence) {
     OpenBilingual(400);
     environment.pageSetup.printForm = 3;
@@ -286,6 +314,29 @@ TEST_F(ViewPrintTest, PreviewStartsAtThePageOfTheTopSentence) {
     for (const auto& t : page.texts)
         found = found || t.text == std::to_wstring(top + 1);
     EXPECT_TRUE(found);
+}
+
+// Print in the preview closes it and hands the print command to the frame.
+TEST_F(ViewPrintTest, PrintFromPreviewClosesItAndAsksTheFrameToPrint) {
+    OpenBilingual(5);
+    auto info = std::make_unique<CPrintInfo>();
+    info->m_bPreview = true;
+    info->m_pPD->m_pd.hDC = ::CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        HWND hwnd = ::FindWindowW(CPreviewWindow::kClassName, nullptr);
+        if (!hwnd)
+            return;
+        ::KillTimer(nullptr, id);
+        ::SendMessageW(hwnd, WM_COMMAND, ID_PREVIEW_PRINT, 0);
+    });
+    RunPrintPreview(*view, std::move(info));
+    ::KillTimer(nullptr, timer);
+    // Taken off the queue unanswered: without the print dialog's printer it would wait for a user.
+    MSG msg = {};
+    ASSERT_TRUE(::PeekMessageW(&msg, frame->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(static_cast<WPARAM>(ID_FILE_PRINT), msg.wParam);
+    EXPECT_EQ(nullptr, ::FindWindowW(CPreviewWindow::kClassName, nullptr));
+    EXPECT_TRUE(::IsWindowEnabled(frame->GetSafeHwnd()));
 }
 
 }  // namespace

@@ -53,10 +53,14 @@ int CPrintJob::CountPages() {
 }
 
 int CPrintJob::PageOfSentence(int sentence) const {
+    // The last page that starts before the sentence or right at its beginning.
+    const int firstPart = m_pager.Form() == kFormTranslation ? 1 : 0;
     int page = 1;
     for (size_t i = 0; i < m_pageStarts.size(); ++i) {
         const PrintPosition& start = m_pageStarts[i];
-        if (start.sentence < 0 || start.sentence > sentence)
+        const bool atBeginning = start.part == firstPart && start.offset[0] == 0 && start.offset[1] == 0 &&
+                                 start.offset[2] == 0;
+        if (start.sentence < 0 || start.sentence > sentence || (start.sentence == sentence && !atBeginning))
             break;
         page = static_cast<int>(i) + 1;
     }

@@ -29,7 +29,7 @@ public:
     bool ReachPage(int page);
     // Lays out every page; the job's page count.
     int CountPages();
-    // The page whose body holds the start of the sentence (after CountPages), 1 when none does.
+    // The first page that holds the sentence (after CountPages), 1 when none does.
     int PageOfSentence(int sentence) const;
     // Pages laid out so far, and whether the last of them is the job's last.
     int KnownPages() const { return static_cast<int>(m_pageStarts.size()); }

@@ -176,6 +176,27 @@ TEST_F(PrintPagerTest, LongSentenceContinuesOnTheNextPage) {
     }
 }
 
+// The stored forms 4 and 5 add the third pane as a third block or column.
+TEST_F(PrintPagerTest, ThirdPaneAsBlockOrColumn) {
+    Add("ab", "cd");
+    document.sentences[0].thirdPane = "ef";
+    auto blocks = AllPages(Settings(kFormBlocksThree), PageRect{100, 0, 500, 2000});
+    ASSERT_EQ(1u, blocks.size());
+    auto third = blocks[0].OfFont(kPrintThirdPaneFont);
+    ASSERT_EQ(1u, third.size());
+    EXPECT_EQ("ef", third[0].text);
+    EXPECT_EQ(150, third[0].x);
+    EXPECT_EQ(20 + 30, third[0].y);
+
+    auto columns = AllPages(Settings(kFormColumnsThree), PageRect{100, 0, 500, 2000});
+    ASSERT_EQ(1u, columns.size());
+    // Columns of (400 - 50) / 3 - 10 = 106, each after two blanks of its font.
+    EXPECT_EQ(150, columns[0].OfFont(kPrintSourceFont)[1].x);
+    EXPECT_EQ(150 + 106 + 20, columns[0].OfFont(kPrintTranslationFont)[0].x);
+    EXPECT_EQ(150 + 2 * (106 + 20), columns[0].OfFont(kPrintThirdPaneFont)[0].x);
+    EXPECT_EQ(0, columns[0].OfFont(kPrintThirdPaneFont)[0].y);
+}
+
 TEST_F(PrintPagerTest, HeaderAndFooterFrameTheBody) {
     Add("ab", "cd");
     PrintJobSettings settings = Settings(kFormSource);
@@ -267,6 +288,19 @@ TEST_F(PrintPagerTest, PagesOutOfOrderAndThePageOfASentence) {
     EXPECT_EQ(3, job.PageOfSentence(8));
     EXPECT_EQ(3, job.PageOfSentence(11));
     EXPECT_EQ(10, job.PageOfSentence(39));
+}
+
+TEST_F(PrintPagerTest, PageOfASentenceThatBeganOnThePageBefore) {
+    Add("a", "b");
+    std::string longSource;
+    for (int i = 0; i < 100; ++i)
+        longSource += "日本";
+    Add(longSource, "c");
+    Add("d", "e");
+    CPrintJob job(document, fonts, Settings(kFormBlocks, 0), kArea);
+    ASSERT_EQ(2, job.CountPages());  // page 2 starts inside sentence 2
+    EXPECT_EQ(1, job.PageOfSentence(1));  // it starts on page 1 and runs on
+    EXPECT_EQ(2, job.PageOfSentence(2));
 }
 
 }  // namespace
