@@ -46,8 +46,7 @@ void CWXBApp::StoreUserDicSlot(int direction, int slot, const std::string& path)
 
 void CWXBApp::SetUserDicSlotsInUse(int slotsInUse) {
     m_userDics.accepted[size_t(m_direction)] = slotsInUse;
-    m_userDics.available = slotsInUse > 0;
-    m_userDics.plural = slotsInUse > 1;
+    m_userDics.assignedCount = slotsInUse;
 }
 
 bool CWXBApp::ConfigureEngine(int direction) const {

@@ -60,8 +60,15 @@ CDicEditDialog::CDicEditDialog(HWND parent, CDictionaryHost& host, std::string i
             if (!m_refillPending && m_hWnd)
                 m_refillPending = ::PostMessageW(m_hWnd, kRefillList, 0, 0) != FALSE;
         });
-    for (UINT field : {IDC_DICEDIT_SOURCE, IDC_DICEDIT_TARGET})
+    for (UINT field : {IDC_DICEDIT_SOURCE, IDC_DICEDIT_TARGET}) {
         OnNotify(field, EN_MAXTEXT, [] { ::MessageBeep(MB_OK); });
+        // Each field takes the keyboard of its language.
+        OnNotify(field, SEN_SETFOCUS, [this, field] {
+            const bool japanese = (field == IDC_DICEDIT_SOURCE) != IsCj();
+            if (IInputSystem* system = m_host.InputSystem())
+                SwitchDialogInput(*system, m_host.CurrentInputSettings(), m_hWnd, japanese);
+        });
+    }
 }
 
 CDicEditDialog::~CDicEditDialog() {

@@ -17,6 +17,5 @@ void CheckUserDictionaries(int direction, const UserDictionarySource& source, Us
             source.forget(slot);
         }
     }
-    slots.available = slots.accepted[0] + slots.accepted[1] > 0;
-    slots.plural = slots.accepted[0] > 1 || slots.accepted[1] > 1;
+    slots.assignedCount = -1;
 }

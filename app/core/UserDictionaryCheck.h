@@ -9,12 +9,12 @@ struct UserDictionarySlots {
     // Paths per direction (0 Japanese to Chinese, 1 Chinese to Japanese); value k fills slot k.
     std::array<std::array<std::string, 3>, 2> paths;
     std::array<int, 2> accepted = {0, 0};
-    // At start-up from both directions; after the assignment dialog from its direction alone.
-    bool available = false;
-    bool plural = false;
+    // -1 until the assignment dialog closes with OK; then the slots in use of its direction,
+    // which alone decide the flags.
+    int assignedCount = -1;
 
-    bool Available() const { return available; }
-    bool Plural() const { return plural; }
+    bool Available() const { return assignedCount >= 0 ? assignedCount > 0 : accepted[0] + accepted[1] > 0; }
+    bool Plural() const { return assignedCount >= 0 ? assignedCount > 1 : accepted[0] > 1 || accepted[1] > 1; }
 };
 
 struct UserDictionarySource {

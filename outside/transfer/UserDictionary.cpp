@@ -323,7 +323,8 @@ bool CUserDictionary::Open(const std::filesystem::path& base, const CCharacterTa
     m_base = base;
     m_records = std::move(content.records);
     m_nNextIdentifier = content.nextIdentifier;
-    Index(tables);
+    m_tables = &tables;
+    m_bIndexStale = true;
     NoteDiskState();
     m_bOpen = true;
     return true;
@@ -340,7 +341,8 @@ bool CUserDictionary::FollowDisk(const CCharacterTables& tables) {
         return false;
     m_records = std::move(content.records);
     m_nNextIdentifier = content.nextIdentifier;
-    Index(tables);
+    m_tables = &tables;
+    m_bIndexStale = true;
     NoteDiskState();
     return true;
 }
@@ -350,6 +352,7 @@ void CUserDictionary::Close() {
     m_words.Clear();
     m_base.clear();
     m_diskHeader.clear();
+    m_bIndexStale = false;
     m_nNextIdentifier = 1;
     m_bOpen = false;
 }
@@ -379,6 +382,12 @@ const uint8_t* CUserDictionary::Find(int32_t identifier) const {
         if (IdentifierOf(&m_records[i], m_direction) == identifier)
             return &m_records[i];
     return nullptr;
+}
+
+const CSortedLexicon& CUserDictionary::Words() const {
+    if (m_bIndexStale && m_tables)
+        Index(*m_tables);
+    return m_words;
 }
 
 std::vector<uint32_t> CUserDictionary::OrderBySource() const {
@@ -419,7 +428,8 @@ int32_t CUserDictionary::Update(UpdateMode mode, const uint8_t* record, const CC
         m_nNextIdentifier = nextBefore;
         return int32_t(UserDicResult::WriteFailed);
     }
-    Index(tables);
+    m_tables = &tables;
+    m_bIndexStale = true;
     return identifier;
 }
 
@@ -449,7 +459,8 @@ int32_t CUserDictionary::Reorder(const std::vector<int32_t>& identifiers, const 
         reordered.swap(m_records);
         return int32_t(UserDicResult::WriteFailed);
     }
-    Index(tables);
+    m_tables = &tables;
+    m_bIndexStale = true;
     return 0;
 }
 
@@ -460,7 +471,8 @@ bool CUserDictionary::Commit() {
     return true;
 }
 
-void CUserDictionary::Index(const CCharacterTables& tables) {
+void CUserDictionary::Index(const CCharacterTables& tables) const {
+    m_bIndexStale = false;
     m_words.Clear();
     const size_t size = RecordSize();
     const CCodePage* shiftJis = tables.Page(kShiftJis);

@@ -68,7 +68,8 @@ public:
     // The records in the order of their source words (bytes as they stand), then as stored.
     std::vector<uint32_t> OrderBySource() const;
     const std::filesystem::path& Base() const { return m_base; }
-    const CSortedLexicon& Words() const { return m_words; }
+    // The entries for lookups, indexed again after changes only when they are asked for.
+    const CSortedLexicon& Words() const;
     size_t EntryCount() const { return m_records.size() / RecordSize(); }
 
     // Where the fields of an entry record lie.
@@ -80,7 +81,7 @@ public:
 private:
     size_t RecordSize() const;
     bool Commit();
-    void Index(const CCharacterTables& tables);
+    void Index(const CCharacterTables& tables) const;
     // Reads the set again when its files changed on disk; false when they are no sound set now.
     bool FollowDisk(const CCharacterTables& tables);
     void NoteDiskState();
@@ -89,7 +90,9 @@ private:
     std::filesystem::path m_base;
     std::vector<uint8_t> m_records;
     int32_t m_nNextIdentifier = 1;
-    CSortedLexicon m_words;
+    mutable CSortedLexicon m_words;
+    mutable bool m_bIndexStale = false;
+    const CCharacterTables* m_tables = nullptr;
     bool m_bOpen = false;
     // The header and size of NAME.DIC as last read or written: a replaced set differs.
     std::vector<uint8_t> m_diskHeader;

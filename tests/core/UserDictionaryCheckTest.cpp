@@ -54,4 +54,15 @@ TEST(UserDictionarySlotsTest, AvailableAndPluralFollowTheCounts) {
     EXPECT_TRUE(slots.Plural());
 }
 
+TEST(UserDictionarySlotsTest, AfterTheAssignmentDialogItsDirectionAloneCounts) {
+    UserDictionarySlots slots;
+    slots.accepted = {0, 2};
+    slots.assignedCount = 1;
+    EXPECT_TRUE(slots.Available());
+    EXPECT_FALSE(slots.Plural());
+    slots.assignedCount = 0;  // all slots of the dialog's direction emptied
+    EXPECT_FALSE(slots.Available());
+    EXPECT_FALSE(slots.Plural());
+}
+
 } // namespace

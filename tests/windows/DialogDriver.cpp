@@ -18,7 +18,8 @@ BOOL CALLBACK FindOwnDialog(HWND hwnd, LPARAM lParam) {
     auto* search = reinterpret_cast<Search*>(lParam);
     wchar_t className[32] = {}, title[256] = {};
     ::GetClassNameW(hwnd, className, 32);
-    ::GetWindowTextW(hwnd, title, 256);
+    // Reads the title without a message: the window's thread may be waiting for this one.
+    ::InternalGetWindowText(hwnd, title, 256);
     if (hwnd == search->owner || ::GetWindowThreadProcessId(hwnd, nullptr) != search->thread ||
         std::wstring(className) != L"#32770" || !::IsWindowVisible(hwnd))
         return TRUE;
@@ -84,3 +85,45 @@ DialogRun RunDialog(const DialogScript& script, const std::function<INT_PTR()>& 
     driver.join();
     return run;
 }
+
+struct CBoxAnswerer::State {
+    HWND owner;
+    DWORD thread;
+    std::vector<int> answers;
+    std::vector<std::wstring> texts;
+    std::atomic<bool> stop{false};
+    std::thread worker;
+};
+
+CBoxAnswerer::CBoxAnswerer(HWND owner, std::vector<int> answers) : m_state(new State) {
+    m_state->owner = owner;
+    m_state->thread = ::GetWindowThreadProcessId(owner, nullptr);
+    m_state->answers = std::move(answers);
+    m_state->worker = std::thread([s = m_state] {
+        size_t answered = 0;
+        while (!s->stop) {
+            HWND box = Find(s->thread, L"", s->owner);
+            if (!box) {
+                ::Sleep(10);
+                continue;
+            }
+            wchar_t caption[256] = {}, text[512] = {};
+            ::GetWindowTextW(box, caption, 256);
+            ::GetDlgItemTextW(box, 0xFFFF, text, 512);
+            s->texts.push_back(std::wstring(caption) + L"|" + text);
+            const int answer = answered < s->answers.size() ? s->answers[answered] : IDOK;
+            ++answered;
+            ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+            for (int i = 0; i < 200 && ::IsWindow(box); ++i)
+                ::Sleep(5);
+        }
+    });
+}
+
+CBoxAnswerer::~CBoxAnswerer() {
+    m_state->stop = true;
+    m_state->worker.join();
+    delete m_state;
+}
+
+std::vector<std::wstring> CBoxAnswerer::Texts() { return m_state->texts; }

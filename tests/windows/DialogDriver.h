@@ -26,3 +26,16 @@ struct DialogScript {
 
 // Runs show (which shows the dialog modally on this thread) while the script drives it.
 DialogRun RunDialog(const DialogScript& script, const std::function<INT_PTR()>& show);
+
+// Answers, from a second thread, every box or question that the owner shows while it lives:
+// notes "caption|text" of each and presses the next answer, IDOK after them.
+class CBoxAnswerer {
+public:
+    CBoxAnswerer(HWND owner, std::vector<int> answers);
+    ~CBoxAnswerer();
+    std::vector<std::wstring> Texts();
+
+private:
+    struct State;
+    State* m_state;
+};
