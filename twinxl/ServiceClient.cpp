@@ -45,11 +45,22 @@ void CServiceClient::Disconnect() {
 namespace {
 
 // Wine's server follows the data of a request with an acknowledgement; left in the queue, it
-// would end the next poke before the editor has seen it. DDE's own windows take them here.
-void DropLateAnswers() {
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, WM_DDE_FIRST, WM_DDE_LAST, PM_REMOVE))
-        ::DispatchMessageW(&msg);
+// would end the next poke before the editor has seen it. DDE's own windows take them here; after
+// a request the acknowledgement is waited for a little, as it may still be on its way.
+void DropLateAnswers(DWORD waitForAckMs = 0) {
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, WM_DDE_FIRST, WM_DDE_LAST, PM_REMOVE)) {
+            if (msg.message == WM_DDE_ACK)
+                waitForAckMs = 0;
+            ::DispatchMessageW(&msg);
+        }
+        const DWORD waited = ::GetTickCount() - start;
+        if (waited >= waitForAckMs)
+            return;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, waitForAckMs - waited, QS_POSTMESSAGE);
+    }
 }
 
 } // namespace
@@ -85,7 +96,7 @@ std::optional<std::string> CServiceClient::Request(DWORD timeoutMs) {
     if (!bytes.empty())
         ::DdeGetData(data, reinterpret_cast<BYTE*>(&bytes[0]), DWORD(bytes.size()), 0);
     ::DdeFreeDataHandle(data);
-    DropLateAnswers();
+    DropLateAnswers(20);
     bytes.resize(std::char_traits<char>::length(bytes.c_str()));
     return bytes;
 }

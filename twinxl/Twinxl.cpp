@@ -177,15 +177,18 @@ int wmain(int argc, wchar_t** argv) {
         return 3;
     }
     std::optional<std::string> reply;
-    for (DWORD waited = 0, sincePoke = 0; waited < kReplyWaitMs; waited += 20, sincePoke += 20) {
+    const DWORD start = ::GetTickCount();
+    DWORD lastPoke = start;
+    for (int i = 0; ::GetTickCount() - start < kReplyWaitMs; ++i) {
         reply = client.Request();
         if (reply && *reply != kBusyReply)
             break;
         reply.reset();
-        ::Sleep(20);
-        if (sincePoke >= kRepokeMs) {
+        // The editor finishes a request from its idle time: soon, unless another's goes first.
+        ::Sleep(i < 50 ? 1 : 20);
+        if (::GetTickCount() - lastPoke >= kRepokeMs) {
             client.Poke(text);
-            sincePoke = 0;
+            lastPoke = ::GetTickCount();
         }
     }
     if (!reply) {

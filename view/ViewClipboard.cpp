@@ -17,7 +17,14 @@ namespace {
 // Opened for the view's window, closed when it goes.
 class CClipboard {
 public:
-    explicit CClipboard(HWND owner) : m_open(::OpenClipboard(owner) != FALSE) {}
+    explicit CClipboard(HWND owner) {
+        // Another program (or the system's clipboard keeper) may hold it for a moment.
+        for (int attempt = 0; attempt < 20 && !m_open; ++attempt) {
+            m_open = ::OpenClipboard(owner) != FALSE;
+            if (!m_open)
+                ::Sleep(10);
+        }
+    }
     ~CClipboard() {
         if (m_open)
             ::CloseClipboard();
@@ -27,7 +34,7 @@ public:
     bool IsOpen() const { return m_open; }
 
 private:
-    bool m_open;
+    bool m_open = false;
 };
 
 // Global memory holding the bytes and a terminator of the unit size, handed to the clipboard.
@@ -142,7 +149,13 @@ SplitText CWXBView::SplitForPane(const std::string& text) const {
 bool CWXBView::ReadClipboardText(PastedText& pasted) {
     std::u16string unicode;
     std::string multibyte;
-    {
+    // A text the clipboard announces may not be rendered yet by a busy owner; it is asked again.
+    for (int attempt = 0; attempt < 5 && unicode.empty() && multibyte.empty(); ++attempt) {
+        if (attempt > 0) {
+            if (!::IsClipboardFormatAvailable(CF_UNICODETEXT) && !::IsClipboardFormatAvailable(CF_TEXT))
+                break;
+            ::Sleep(100);
+        }
         CClipboard clipboard(m_hWnd);
         if (clipboard.IsOpen()) {
             std::wstring wide = ClipboardString<wchar_t>(CF_UNICODETEXT);

@@ -322,11 +322,13 @@ TEST_F(MainFrameTest, CustomiseCommandOpensTheToolbarsOwnDialog) {
     EXPECT_EQ(editor.Close(), 0u);
 }
 
+// The clipboard hand-off (0x040B) translates the clipboard; the service's tests drive it.
 TEST_F(MainFrameTest, ProgramMessagesAreTakenByTheFrame) {
     Editor editor(L"/JC");
     ASSERT_NE(editor.frame, nullptr);
-    for (UINT message : {0x040Du, 0x040Bu, 0x040Cu, 0x0464u})
-        ::SendMessageW(editor.frame, message, 0, 0);
+    ::SendMessageW(editor.frame, 0x040D, 0, 0);
+    EXPECT_EQ(::SendMessageW(editor.frame, 0x040C, 0, 0), 1);  // the translation pane is Chinese
+    EXPECT_EQ(::SendMessageW(editor.frame, 0x0464, 0, 0), EditorStore().GetInt(SettingKey::ChnCodeForVMHook));
     EXPECT_TRUE(::IsWindow(editor.frame));
     EXPECT_EQ(editor.Close(), 0u);
 }

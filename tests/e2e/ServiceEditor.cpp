@@ -47,13 +47,18 @@ std::optional<std::string> TranslateThrough(CServiceClient& client, const std::s
     std::string poked = text + '\0';
     if (!client.Poke(poked))
         return std::nullopt;
-    for (int i = 0; i < 3000; ++i) {
+    // A request waits out the editor's idle time first, then a refusal for another's request.
+    const DWORD start = ::GetTickCount();
+    DWORD lastPoke = start;
+    for (int i = 0; ::GetTickCount() - start < 60000; ++i) {
         std::optional<std::string> reply = client.Request();
         if (reply && *reply != kBusy)
             return reply;
-        ::Sleep(20);
-        if (i % 50 == 49)
+        ::Sleep(i < 50 ? 1 : 20);
+        if (::GetTickCount() - lastPoke >= 1000) {
             client.Poke(poked);
+            lastPoke = ::GetTickCount();
+        }
     }
     return std::nullopt;
 }

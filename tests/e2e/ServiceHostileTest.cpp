@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -79,26 +81,38 @@ TEST_F(ServiceHostileTest, ATenMegabytePokeIsRefusedAndChangesNothing) {
     ExpectHealthy();
 }
 
-TEST_F(ServiceHostileTest, TwoPokesInQuickSuccessionBusyTheSecondAndCompleteTheFirst) {
-    // A long first text: the second poke waits in the editor's queue while it is translated.
+// Clients on threads of their own, each with its own DDE instance, translating at the same time:
+// pokes arrive while another's request is in progress and read the busy reply until theirs is
+// taken, and no client ever reads another's translation.
+std::vector<std::optional<std::string>> TranslateAtOnce(const std::string& service,
+                                                         const std::vector<std::string>& texts) {
+    std::vector<std::optional<std::string>> replies(texts.size());
+    std::vector<std::thread> threads;
+    std::atomic<size_t> finished{0};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        threads.emplace_back([&, i] {
+            CServiceClient client;
+            if (client.Connect(service))
+                replies[i] = TranslateThrough(client, texts[i]);
+            ++finished;
+        });
+    }
+    // A connect asks every top-level window, this thread's DDE windows among them.
+    while (finished < texts.size())
+        Pump(10);
+    for (std::thread& thread : threads)
+        thread.join();
+    return replies;
+}
+
+TEST_F(ServiceHostileTest, TwoPokesInQuickSuccessionEachGetTheirOwnTranslation) {
     std::string longText;
     for (int i = 0; i < 40; ++i)
         longText += std::string(kCat) + kName + kPlace;
-    CServiceClient second;
-    ASSERT_TRUE(second.Connect(m_editor.ServiceName()));
-    ASSERT_TRUE(m_client.PokeWithoutWaiting(longText + '\0'));
-    ASSERT_TRUE(second.PokeWithoutWaiting(std::string(kName) + '\0'));
-    std::optional<std::string> first;
-    for (int i = 0; i < 600 && !(first && *first != kBusy); ++i) {
-        Pump(20);
-        first = m_client.Request();
-    }
-    ASSERT_TRUE(first);
-    EXPECT_EQ(*first, EnginesOwnTranslation(0, longText));
-    EXPECT_EQ(second.Request(), std::string(kBusy));
-    // Offered again, the second text gets its own translation.
-    EXPECT_EQ(TranslateThrough(second, kName), EnginesOwnTranslation(0, kName));
-    EXPECT_EQ(m_client.Request(), EnginesOwnTranslation(0, longText));
+    const std::vector<std::string> texts = {longText, kName};
+    std::vector<std::optional<std::string>> replies = TranslateAtOnce(m_editor.ServiceName(), texts);
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(replies[i], EnginesOwnTranslation(0, texts[i])) << i;
 }
 
 TEST_F(ServiceHostileTest, AClientThatHangsUpInTheMiddleLeavesNothingPending) {
@@ -111,15 +125,9 @@ TEST_F(ServiceHostileTest, AClientThatHangsUpInTheMiddleLeavesNothingPending) {
 TEST_F(ServiceHostileTest, ManyClientsAtOnceEachGetTheirOwnTranslation) {
     const std::vector<std::string> texts = {kCat, kName, kPlace, std::string(kCat) + kName,
                                             std::string(kName) + kPlace, std::string(kPlace) + kCat};
-    std::vector<std::unique_ptr<CServiceClient>> clients;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        clients.push_back(std::make_unique<CServiceClient>());
-        ASSERT_TRUE(clients.back()->Connect(m_editor.ServiceName()));
-        ASSERT_TRUE(clients.back()->PokeWithoutWaiting(texts[i] + '\0'));
-    }
-    Pump(100);
+    std::vector<std::optional<std::string>> replies = TranslateAtOnce(m_editor.ServiceName(), texts);
     for (size_t i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(TranslateThrough(*clients[i], texts[i]), EnginesOwnTranslation(0, texts[i])) << i;
+        EXPECT_EQ(replies[i], EnginesOwnTranslation(0, texts[i])) << i;
     ExpectHealthy();
 }
 

@@ -273,6 +273,23 @@ void PutClipboardText(const std::wstring& text) {
     ::GlobalUnlock(block);
     ::SetClipboardData(CF_UNICODETEXT, block);
     ::CloseClipboard();
+    // Wine hands the clipboard to its keeper of the display's selection; the text is there for
+    // other programs once it reads back.
+    for (int i = 0; i < 100; ++i) {
+        bool there = false;
+        if (::OpenClipboard(nullptr)) {
+            HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
+            const wchar_t* read = data ? static_cast<const wchar_t*>(::GlobalLock(data)) : nullptr;
+            there = read && text == read;
+            if (read)
+                ::GlobalUnlock(data);
+            ::CloseClipboard();
+        }
+        if (there)
+            break;
+        ::Sleep(20);
+    }
+    ::Sleep(200);
 }
 
 // The document's sentence count from the status bar ("%5d /%5d") while no run shows its
