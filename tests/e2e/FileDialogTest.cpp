@@ -344,11 +344,11 @@ TEST_F(FileDialogTest, FolderGivenAsTheFileIsNamedAFolder) {
     std::wstring text = MessageText(message);
     EXPECT_NE(text.find(L"フォルダー"), std::wstring::npos) << Narrow(text);
     EXPECT_EQ(text.find(L"読み取り専用"), std::wstring::npos) << Narrow(text);
+    // A file named on the command line that cannot be opened ends the editor after its message.
     ::PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    WaitUntilClosed(message);
-    HWND frame = WaitForTopWindow(L" - Twintext", 30000, editor.ProcessId());
-    ASSERT_NE(frame, nullptr);
-    Close(editor, frame);
+    DWORD exitCode = editor.WaitForExit(30000);
+    EXPECT_NE(exitCode, STILL_ACTIVE);
+    EXPECT_NE(exitCode, 0u);
 }
 
 // Waits until the status bar's sentence pane shows the text.
