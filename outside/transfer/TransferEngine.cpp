@@ -6,6 +6,7 @@
 #include "ChineseScript.h"
 #include "ChineseToJapanese.h"
 #include "JapaneseAnalyzer.h"
+#include "JapanesePoliteEndings.h"
 #include "JapaneseToChinese.h"
 #include "Punctuation.h"
 #include "SentenceSplit.h"
@@ -237,6 +238,30 @@ std::u16string_view CTransferEngine::CarriedOver(std::u16string_view text, int32
     return {out, text.size()};
 }
 
+// A Chinese character that reached the Japanese output (想办法 through a word the data lacks)
+// is written in its Japanese form, so that no character Shift-JIS lacks comes out as "?".
+void CTransferEngine::KeepToShiftJis(Pieces& pieces, size_t first) const {
+    const CCodePage* page = m_tables.Page(kShiftJis);
+    for (size_t k = first; k < pieces.size(); ++k) {
+        Piece& p = pieces[k];
+        size_t i = 0;
+        while (i < p.text.size() && page->CanEncode(p.text[i]))
+            ++i;
+        if (i == p.text.size())
+            continue;
+        char16_t* out = m_buffers->arena.Allocate(p.text.size());
+        for (size_t j = 0; j < p.text.size(); ++j) {
+            char16_t ch = p.text[j];
+            if (!page->CanEncode(ch))
+                ch = m_tables.Map(CharMap::SimplifiedToJapanese, ch);
+            if (!page->CanEncode(ch))
+                ch = m_tables.Map(CharMap::TraditionalToJapanese, m_tables.Map(CharMap::SimplifiedToTraditional, ch));
+            out[j] = ch;
+        }
+        p.text = std::u16string_view(out, p.text.size());
+    }
+}
+
 bool CTransferEngine::TranslateDecoded(const TransMode& mode, const std::u16string& text,
                                        int32_t targetCodePage, Pieces& pieces) {
     if (mode.m_nMode == 2) {
@@ -310,6 +335,9 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
             options.alternatives = m_nTransHomo;
             AnalyzeChinese(part, run.start, dics, b.chineseTokens, b.chinese);
             TranslateChineseTokens(b.chineseTokens, lookup, m_tables, options, b.arena, pieces);
+            KeepToShiftJis(pieces, first);
+            if (ReadsAsMessage(part))
+                MakeEndingsPolite(pieces, first, b.chineseTokens, b.arena);
         }
         PlaceBlanksBesideLatin(pieces, first, text);
     }
