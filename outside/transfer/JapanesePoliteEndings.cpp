@@ -23,9 +23,9 @@ char16_t IRowOf(char16_t ch) {
 
 bool IsKana(char16_t ch) { return ch >= 0x3041 && ch <= 0x309F; }
 
-// Verbs of one kanji and る that keep their stem before ます (見る: 見ます); the others of that
-// spelling are mostly of the five-row type (帰る: 帰ります).
-bool IsOneRowKanjiVerb(char16_t kanji) { return IsIn(kanji, u"見出寝着似居煮得経"); }
+// Verbs of one kanji and る that keep their stem before ます (見る: 見ます, 来る: 来ます); the
+// others of that spelling are mostly of the five-row type (帰る: 帰ります).
+bool IsOneRowKanjiVerb(char16_t kanji) { return IsIn(kanji, u"見出寝着似居煮得経来"); }
 
 // The polite form of a plain sentence end, or an empty string where there is none to give.
 std::u16string Polite(std::u16string_view text) {

@@ -957,11 +957,13 @@ private:
             ++i;
         // 表示して終了する: 显示…并退出; a comma after て joins the clauses itself, and so does
         // nothing in speech and narration after a verb with no object (帰って休む: 回去休息).
-        const bool joined = p.head == Phrase::Head::Adjective || p.beforeVerb || SaysPolitely() ||
-                            (head.type == TokenType::Function && head.function->function == J::LightVerb) ||
-                            ClauseHasObject();
-        if (endsInTe && joined && p.nextPrefix.empty() && next && next->type != TokenType::Punctuation &&
-            (p.features & kConnective) && !(p.features & (kNegative | kPassive)))
+        auto joined = [&] {
+            return p.head == Phrase::Head::Adjective || p.beforeVerb ||
+                   (head.type == TokenType::Function && head.function->function == J::LightVerb) ||
+                   ClauseHasObject() || SaysPolitely();
+        };
+        if (endsInTe && p.nextPrefix.empty() && next && next->type != TokenType::Punctuation &&
+            (p.features & kConnective) && !(p.features & (kNegative | kPassive)) && joined())
             p.nextPrefix.push_back(p.head == Phrase::Head::Adjective ? Grammar(u"而且", u"而且") : Grammar(u"并", u"並"));
         if (open && !(p.features & kConnective))
             p.features |= kContinuing;

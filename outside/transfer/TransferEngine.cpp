@@ -238,6 +238,39 @@ std::u16string_view CTransferEngine::CarriedOver(std::u16string_view text, int32
     return {out, text.size()};
 }
 
+namespace {
+
+// Speech that Japanese says otherwise: a verb said twice (救救我, 看看) is the verb once, and
+// the one spoken to is no subject (你在听吗: 聞いているか).
+void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view source) {
+    auto surface = [&](const ChineseToken& t) { return source.substr(t.start, t.length); };
+    size_t out = 0;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        ChineseToken& t = tokens[k];
+        if (out > 0) {
+            ChineseToken& before = tokens[out - 1];
+            if (t.type == TokenType::Word && before.type == TokenType::Word && t.length == 1 &&
+                before.length == 1 && t.wordClass == 'V' && surface(t) == surface(before) &&
+                before.start + 1 == t.start) {
+                before.length = 2;
+                continue;
+            }
+        }
+        const bool opens = out == 0 || tokens[out - 1].type == TokenType::Punctuation;
+        const ChineseToken* next = k + 1 < tokens.size() ? &tokens[k + 1] : nullptr;
+        if (opens && t.type == TokenType::Word && (surface(t) == u"你" || surface(t) == u"您") && next &&
+            next->type != TokenType::Punctuation && !next->Is(ChineseFunction::De) &&
+            !next->Is(ChineseFunction::Join))
+            continue;
+        if (out != k)
+            tokens[out] = std::move(t);
+        ++out;
+    }
+    tokens.resize(out);
+}
+
+} // namespace
+
 // A Chinese character that reached the Japanese output (想办法 through a word the data lacks)
 // is written in its Japanese form, so that no character Shift-JIS lacks comes out as "?".
 void CTransferEngine::KeepToShiftJis(Pieces& pieces, size_t first) const {
@@ -249,16 +282,18 @@ void CTransferEngine::KeepToShiftJis(Pieces& pieces, size_t first) const {
             ++i;
         if (i == p.text.size())
             continue;
+        // A character with no kanji at all (盯) is left out, as Japanese has no way to write it.
         char16_t* out = m_buffers->arena.Allocate(p.text.size());
-        for (size_t j = 0; j < p.text.size(); ++j) {
-            char16_t ch = p.text[j];
+        size_t n = 0;
+        for (char16_t ch : p.text) {
             if (!page->CanEncode(ch))
                 ch = m_tables.Map(CharMap::SimplifiedToJapanese, ch);
             if (!page->CanEncode(ch))
                 ch = m_tables.Map(CharMap::TraditionalToJapanese, m_tables.Map(CharMap::SimplifiedToTraditional, ch));
-            out[j] = ch;
+            if (page->CanEncode(ch))
+                out[n++] = ch;
         }
-        p.text = std::u16string_view(out, p.text.size());
+        p.text = std::u16string_view(out, n);
     }
 }
 
@@ -334,6 +369,7 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
             ChineseOptions options;
             options.alternatives = m_nTransHomo;
             AnalyzeChinese(part, run.start, dics, b.chineseTokens, b.chinese);
+            TidySpokenChinese(b.chineseTokens, lookup);
             TranslateChineseTokens(b.chineseTokens, lookup, m_tables, options, b.arena, pieces);
             KeepToShiftJis(pieces, first);
             if (ReadsAsMessage(part))

@@ -350,7 +350,7 @@ const Case kChinese[] = {
     // 需要: what is needed takes が before 必要である, an action 必要がある; a verb that is a
     // noun in Japanese may be what needs.
     {"代理服务器需要认证。", "プロキシサーバーは認証が必要です。"},
-    {"你不需要输入密码。", "あなたはパスワードを入力する必要がない。"},
+    {"你不需要输入密码。", "パスワードを入力する必要がない。"},
     {"这个连接需要一种认证方法。", "この接続は認証方法が必要です。"},
     // An action before 需要 is what needs: …するには.
     {"删除这个文件需要管理员权限。", "このファイルを削除するには管理者権限が必要です。"},
@@ -379,8 +379,8 @@ const Case kChinese[] = {
     {"他也是学生。", "彼も学生である。"},
     // 会 tells what will happen; 最好: ほうがいい; a modal and its negation ask.
     {"明天会下雨。", "明日雨が降ります。"},
-    {"你最好早点睡觉。", "あなたは早めに寝たほうがいい。"},
-    {"你是不是学生？", "あなたは学生であるか？"},
+    {"你最好早点睡觉。", "早めに寝たほうがいい。"},
+    {"你是不是学生？", "学生であるか？"},
     // 要 before an amount with no verb: かかる.
     {"到车站要多长时间？", "駅までどのくらいかかりますか？"},
     // Times of the clock take に; Chinese numerals before a counter.
@@ -425,7 +425,7 @@ const Case kChinese[] = {
     {"他比我高。", "彼は私より高い。"},
     // 还没: not yet, まだ…ていない; 为什么, 怎么: adverbs, not subjects.
     {"我还没吃饭。", "私はまだ食事していない。"},
-    {"你为什么不来？", "あなたはなぜ来ない？"},
+    {"你为什么不来？", "なぜ来ない？"},
     {"这个怎么用？", "これはどう使いますか？"},
     // A place before 有 takes に.
     {"桌子上有一本书。", "卓上に一冊の本があります。"},
@@ -476,7 +476,7 @@ const Case kChinese[] = {
     {"我对中国历史很感兴趣。", "私は中国歴史に対してとても興味を持つ。"},
     // 们 after a noun: たち; 哪儿: どこ.
     {"孩子们在玩。", "子供たちは遊んでいる。"},
-    {"你去哪儿？", "あなたはどこに行く？"},
+    {"你去哪儿？", "どこに行く？"},
     // 几 before a counter asks how many (何時); 趟 is a measure word (一回).
     {"现在几点？", "今何時？"},
     {"我去一趟车站。", "私は一回の駅に行く。"},
@@ -489,6 +489,8 @@ const Case kChinese[] = {
     {"要立即更新吗？", "すぐに更新したいですか？"},
     // A word of the hand-written lists is taken whole, not as the grammar words inside it.
     {"没问题。", "大丈夫。"},
+    // The one spoken to is no subject in Japanese; a verb said twice is said once.
+    {"你看看这本书。", "この本を見る。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
