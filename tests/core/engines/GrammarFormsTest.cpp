@@ -277,6 +277,9 @@ const Case kJapanese[] = {
     {"このような行為は許されない。", "这样的行为不被允许。"},
     // Where the one spoken of is, with no thing named by が: 在.
     {"彼女はまだ会社にいる。", "她还在公司。"},
+    // ている said without its い: 读书 going on, 还没 what is not done yet.
+    {"彼は本を読んでる。", "他在读书。"},
+    {"まだ食べてない。", "还没吃。"},
 };
 
 const Case kChinese[] = {
