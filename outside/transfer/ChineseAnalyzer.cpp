@@ -97,7 +97,11 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
         const ChineseReach& here = reachAt(i);
         size_t bestLength = here.length;
         ChineseToken best = here.best;
-        if (bestLength > 1) {
+        // A word of the hand-written lists (没问题, 版本) is taken whole: it was written to
+        // beat the grammar words inside it (没 + 问题, 版 + 本).
+        const bool handWritten = best.type == TokenType::Word && best.source == WordSource::System &&
+                                 !best.senses.empty() && best.senses[0].tier == 0;
+        if (bestLength > 1 && !handWritten) {
             // Two words ahead: a shorter first word wins when the pair reaches further, or as
             // far with more grammar words (受 + 任何, not 受任 + 何).
             auto score = [&](size_t first, bool grammar) {

@@ -63,6 +63,8 @@ const ChineseFunctionWord kWords[] = {
     {u"太", C::Modal, kZhExcess, u""},
     // 予以禁止: the verb alone carries the meaning.
     {u"予以", C::Modal, 0, u""},
+    // 就 after a condition or before a modal (就能, 就会, 就好) only stresses what follows.
+    {u"就", C::Modal, 0, u""},
     {u"正在", C::Progressive, kZhProgressive, u""},
     {u"正", C::Progressive, kZhProgressive, u""},
     {u"已经", C::Perfect, kZhPast, u"もう"},

@@ -396,6 +396,20 @@ private:
         return false;
     }
 
+    // A subject other than us, or a modal of supposing, among the words before the verb.
+    bool NamesSomeoneElse(size_t from, size_t to) const {
+        static constexpr std::u16string_view kOthers[] = {u"你", u"您", u"你们", u"他", u"她", u"它", u"他们",
+                                                         u"她们", u"我", u"会", u"应该", u"大概", u"可能"};
+        for (size_t k = from; k < to; ++k) {
+            if (m_tokens[k].type == TokenType::Word && (m_tokens[k].wordClass == 'N' || m_tokens[k].wordClass == 'M'))
+                return true;
+            for (std::u16string_view w : kOthers)
+                if (Surface(k) == w)
+                    return true;
+        }
+        return false;
+    }
+
     bool HasStill(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k)
             if (IsWord(k, u"还"))
@@ -1185,10 +1199,13 @@ private:
             if (m_tokens[objectEnd - 1].Is(C::Aspect))
                 forms |= m_tokens[objectEnd - 1].function->features;
             question = question || (m_tokens[objectEnd - 1].function->features & kZhQuestion);
-            // 我们去吧: let us, 行こう.
+            // 我们去吧: let us, 行こう; 早点回去休息吧 with nobody named suggests it too, but
+            // 他已经到了吧, 会下雨吧 suppose (だろう).
             if (m_tokens[objectEnd - 1].Is(C::Final) &&
                 m_tokens[objectEnd - 1].function->surface == u"吧" &&
-                AmongWe(from, firstVerb))
+                (AmongWe(from, firstVerb) || (!NamesSomeoneElse(from, firstVerb) &&
+                                              !(forms & (kZhPast | kZhNegative | kZhMay | kZhShould)) &&
+                                              objectEnd == to && !question)))
                 forms |= kFormVolitional;
             --objectEnd;
         }

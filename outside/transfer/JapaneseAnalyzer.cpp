@@ -158,6 +158,13 @@ const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunct
     return fallback;
 }
 
+bool IsHiraganaWord(std::u16string_view word) {
+    for (char16_t ch : word)
+        if (ClassOf(ch) != CharClass::Hiragana)
+            return false;
+    return true;
+}
+
 bool IsAsciiWordCharacter(char16_t ch) {
     return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9');
 }
@@ -267,7 +274,22 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         // After a numeral 時 is the hour: 七時に is 七 時 に, not 七 and the adverb 時に.
         const bool hourAfterNumeral = rest[0] == u'時' && previous &&
                                       IsNumeral(text.substr(previous->start - offset, previous->length));
+        // Conjunctions and interjections in kana (でも, すると, はい, うん) open a clause: at its
+        // start they come before the particles spelled alike, elsewhere they are the particles
+        // and verbs they are spelled with (変更すると is 変更, する and と).
+        const bool clauseStart = !previous || previous->type == TokenType::Punctuation ||
+                                 previous->type == TokenType::Space;
         for (LexiconMatch& m : matches) {
+            if ((m.kind.wordClass == kConjunctionClass || m.kind.wordClass == kPhraseClass) &&
+                m.source == WordSource::System && IsHiraganaWord(rest.substr(0, m.length))) {
+                // A greeting may also end its clause (どうぞよろしく。).
+                const bool alone = m.kind.wordClass == kPhraseClass &&
+                                   (m.length == rest.size() || ClassOf(rest[m.length]) == CharClass::Punctuation);
+                if (!clauseStart && !alone)
+                    continue;
+                Consider(best, m.length, SourceRank(WordSource::Grammar, {}), &m, Form::Terminal, nullptr, m.length);
+                continue;
+            }
             if (hourAfterNumeral && m.length > 1 && rest.substr(0, 2) != u"時間" && rest.substr(0, 2) != u"時半")
                 continue;
             // 今日は as a greeting stands alone: 今日は暑い is today and は.

@@ -178,6 +178,10 @@ const JapaneseFunctionWord kWords[] = {
     {u"であるべきである", J::Copula, kShould, u"是", u"是"},
     {u"であるべき", J::Copula, kShould, u"是", u"是"},
     // Auxiliaries after a verb.
+    // 聞いてる, 待ってた, 怒ってない: speech leaves out the い of ている.
+    {u"る", J::Auxiliary, kProgressive | kAfterPredicate, u"", u""},
+    {u"た", J::Auxiliary, kProgressive | kPast | kAfterPredicate, u"", u""},
+    {u"ない", J::Auxiliary, kProgressive | kNegative | kAfterPredicate, u"", u""},
     {u"ない", J::Auxiliary, kNegative, u"", u""},
     {u"なく", J::Auxiliary, kNegative | kConnective, u"", u""},
     {u"なくて", J::Auxiliary, kNegative | kConnective, u"", u""},

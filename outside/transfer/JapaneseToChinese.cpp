@@ -364,6 +364,14 @@ private:
                 p.marker = At(i + 1);
                 m_phrases.push_back(std::move(p));
                 i += 2;
+            } else if (t.type == TokenType::Word && t.kind.wordClass == kPhraseClass && after &&
+                       after->type == TokenType::Punctuation) {
+                // はい、, うん、: an answer or a cry stands apart with its comma (是，明白了).
+                Phrase p(&m_spareBodies);
+                p.kind = Phrase::Kind::Link;
+                p.body.push_back(WordPiece(t));
+                m_phrases.push_back(std::move(p));
+                ++i;
             } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i)) {
                 i = BuildNominal(i);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kVerbClass) {
@@ -947,9 +955,15 @@ private:
                         p.clausePrefix.empty() && p.nextPrefix.empty() && !open;
         if (p.attributive && blank)
             ++i;
-        // 表示して終了する: 显示…并退出; a comma after て joins the clauses itself.
+        // 表示して終了する: 显示…并退出; a comma after て joins the clauses itself, and so does
+        // nothing in speech and narration after a verb with no object (帰って休む: 回去休息).
+        auto joined = [&] {
+            return p.head == Phrase::Head::Adjective || p.beforeVerb ||
+                   (head.type == TokenType::Function && head.function->function == J::LightVerb) ||
+                   ClauseHasObject() || SaysPolitely();
+        };
         if (endsInTe && p.nextPrefix.empty() && next && next->type != TokenType::Punctuation &&
-            (p.features & kConnective) && !(p.features & (kNegative | kPassive)))
+            (p.features & kConnective) && !(p.features & (kNegative | kPassive)) && joined())
             p.nextPrefix.push_back(p.head == Phrase::Head::Adjective ? Grammar(u"而且", u"而且") : Grammar(u"并", u"並"));
         if (open && !(p.features & kConnective))
             p.features |= kContinuing;
@@ -986,6 +1000,14 @@ private:
                 modal(u"太", u"太", kExcess);  // 複雑すぎる: 太复杂
             Take(out, pred.body);
             return;
+        }
+        // 出られない, 食べられない: the negated られる of speech is what cannot be done (不能出);
+        // 許されない stays the passive.
+        if ((f & kPassive) && (f & kNegative) && !(f & (kCausative | kMustNot | kProgressive)) &&
+            !pred.consumedPassive) {
+            const JapaneseToken* passive = SourceOf(pred, kPassive);
+            if (passive && passive->function && passive->function->surface.substr(0, 2) == u"られ")
+                f = (f & ~uint32_t(kPassive)) | kPotential;
         }
         // 降るかもしれない: 可能下; 持って行ったほうがいい: 最好带去, the past adding nothing.
         if (f & kMaybe)
@@ -1099,6 +1121,31 @@ private:
             modal(u"了", u"了", kPast);
         if (f & kExperience)
             modal(u"过", u"過", kExperience);
+    }
+
+    // Whether the sentence speaks in the polite style of messages and help (します, です).
+    bool SaysPolitely() const {
+        for (const JapaneseToken& t : m_tokens)
+            if (t.type == TokenType::Function && (t.function->features & kPolite))
+                return true;
+        return false;
+    }
+
+    // Whether the clause being built, since the last predicate, has an object with を.
+    bool ClauseHasObject() const {
+        for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && it->kind != Phrase::Kind::Predicate; ++it)
+            if (it->marker && it->marker->IsFunction(J::Object))
+                return true;
+        return false;
+    }
+
+    // Whether a phrase of the clause names with が what there is: without one, 会社にいる says
+    // where the one spoken of is (在公司).
+    static bool NamesThing(const std::vector<Phrase>& phrases) {
+        for (const Phrase& ph : phrases)
+            if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject))
+                return true;
+        return false;
     }
 
     // Whether 必要 is the predicate of the rest of the sentence.
@@ -1404,7 +1451,8 @@ private:
                         // The thing named first is where it is, just before the verb, or the
                         // clause tells where its noun is (机の上にある本: 在桌子上的书): 在 is
                         // the verb itself.
-                        pred->placeIsVerb = (topic && &ph == &phrases.back()) || pred->attributive;
+                        pred->placeIsVerb = (&ph == &phrases.back() && (topic || !NamesThing(phrases))) ||
+                                            pred->attributive;
                     }
                     before.push_back(Grammar(u"在", u"在", m));
                     Take(before, ph.body);
@@ -1688,6 +1736,13 @@ private:
                 }
                 break;
             default:
+                // でも、, はい、: a word that opens the sentence with its comma stays before the
+                // clause, whatever the clause puts first (但是，不去).
+                if (p.kind == Phrase::Kind::Link && current.empty() && modifier.empty() && &p != &m_phrases.back() &&
+                    (&p)[1].kind == Phrase::Kind::Mark) {
+                    Take(m_out, p.body);
+                    break;
+                }
                 current.push_back(std::move(p));
                 break;
             }

@@ -6,6 +6,7 @@
 #include "ChineseScript.h"
 #include "ChineseToJapanese.h"
 #include "JapaneseAnalyzer.h"
+#include "JapanesePoliteEndings.h"
 #include "JapaneseToChinese.h"
 #include "Punctuation.h"
 #include "SentenceSplit.h"
@@ -241,6 +242,65 @@ std::u16string_view CTransferEngine::CarriedOver(std::u16string_view text, int32
     return {out, text.size()};
 }
 
+namespace {
+
+// Speech that Japanese says otherwise: a verb said twice (救救我, 看看) is the verb once, and
+// the one spoken to is no subject (你在听吗: 聞いているか).
+void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view source) {
+    auto surface = [&](const ChineseToken& t) { return source.substr(t.start, t.length); };
+    size_t out = 0;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        ChineseToken& t = tokens[k];
+        if (out > 0) {
+            ChineseToken& before = tokens[out - 1];
+            if (t.type == TokenType::Word && before.type == TokenType::Word && t.length == 1 &&
+                before.length == 1 && t.wordClass == 'V' && surface(t) == surface(before) &&
+                before.start + 1 == t.start) {
+                before.length = 2;
+                continue;
+            }
+        }
+        const bool opens = out == 0 || tokens[out - 1].type == TokenType::Punctuation;
+        const ChineseToken* next = k + 1 < tokens.size() ? &tokens[k + 1] : nullptr;
+        if (opens && t.type == TokenType::Word && (surface(t) == u"你" || surface(t) == u"您") && next &&
+            next->type != TokenType::Punctuation && !next->Is(ChineseFunction::De) &&
+            !next->Is(ChineseFunction::Join))
+            continue;
+        if (out != k)
+            tokens[out] = std::move(t);
+        ++out;
+    }
+    tokens.resize(out);
+}
+
+} // namespace
+
+// A Chinese character that reached the Japanese output (想办法 through a word the data lacks)
+// is written in its Japanese form, so that no character Shift-JIS lacks comes out as "?".
+void CTransferEngine::KeepToShiftJis(Pieces& pieces, size_t first) const {
+    const CCodePage* page = m_tables.Page(kShiftJis);
+    for (size_t k = first; k < pieces.size(); ++k) {
+        Piece& p = pieces[k];
+        size_t i = 0;
+        while (i < p.text.size() && page->CanEncode(p.text[i]))
+            ++i;
+        if (i == p.text.size())
+            continue;
+        // A character with no kanji at all (盯) is left out, as Japanese has no way to write it.
+        char16_t* out = m_buffers->arena.Allocate(p.text.size());
+        size_t n = 0;
+        for (char16_t ch : p.text) {
+            if (!page->CanEncode(ch))
+                ch = m_tables.Map(CharMap::SimplifiedToJapanese, ch);
+            if (!page->CanEncode(ch))
+                ch = m_tables.Map(CharMap::TraditionalToJapanese, m_tables.Map(CharMap::SimplifiedToTraditional, ch));
+            if (page->CanEncode(ch))
+                out[n++] = ch;
+        }
+        p.text = std::u16string_view(out, n);
+    }
+}
+
 bool CTransferEngine::TranslateDecoded(const TransMode& mode, const std::u16string& text,
                                        int32_t targetCodePage, Pieces& pieces) {
     if (mode.m_nMode == 2) {
@@ -313,7 +373,11 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
             ChineseOptions options;
             options.alternatives = m_nTransHomo;
             AnalyzeChinese(part, run.start, dics, b.chineseTokens, b.chinese);
+            TidySpokenChinese(b.chineseTokens, lookup);
             TranslateChineseTokens(b.chineseTokens, lookup, m_tables, options, b.arena, pieces);
+            KeepToShiftJis(pieces, first);
+            if (ReadsAsMessage(part))
+                MakeEndingsPolite(pieces, first, b.chineseTokens, b.arena);
         }
         PlaceBlanksBesideLatin(pieces, first, text);
     }

@@ -88,6 +88,8 @@ private:
                           Pieces& pieces);
     void TranslateSentence(const TransMode& mode, const std::u16string& text, int32_t targetCodePage,
                            Pieces& pieces) const;
+    // The Japanese output of pieces from first on written in characters Shift-JIS has.
+    void KeepToShiftJis(Pieces& pieces, size_t first) const;
     // Kept in the translation's arena.
     std::u16string_view CarriedOver(std::u16string_view text, int32_t targetCodePage,
                                     int32_t sourceCodePage) const;

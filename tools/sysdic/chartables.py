@@ -41,7 +41,9 @@ def read_overrides(path=os.path.join(HERE, "kanji_overrides.tsv")):
         for row in csv.reader(f, delimiter="\t"):
             if not row or row[0].startswith("#"):
                 continue
-            table[row[0]] = (row[1], row[2])
+            # A kanji that stands for several Chinese characters (弁 for 辯 and 辦) keeps its
+            # first row as its own forms; every row gives the Chinese characters their kanji.
+            table.setdefault(row[0], []).append((row[1], row[2]))
     return table
 
 
@@ -63,7 +65,7 @@ class CharTables:
 
     def jp_to_trad(self, ch):
         if ch in self.overrides:
-            return self.overrides[ch][0]
+            return self.overrides[ch][0][0]
         candidates = list(self.jp_to_trad_oc.get(ch, [])) + [ch]
         candidates += self._variants(ch, ("kTraditionalVariant", "kZVariant", "kSemanticVariant"))
         for c in candidates:
@@ -81,7 +83,7 @@ class CharTables:
 
     def jp_to_simp(self, ch):
         if ch in self.overrides:
-            return self.overrides[ch][1]
+            return self.overrides[ch][0][1]
         s = self.trad_to_simp(self.jp_to_trad(ch))
         if in_gb2312(s):
             return s
@@ -122,9 +124,10 @@ class CharTables:
     def reverse_overrides(self):
         """Chinese characters whose Japanese form the reviewed list gives."""
         simp, trad = {}, {}
-        for jp, (t, s) in sorted(self.overrides.items()):
-            trad.setdefault(t, jp)
-            simp.setdefault(s, jp)
+        for jp, forms in sorted(self.overrides.items()):
+            for t, s in forms:
+                trad.setdefault(t, jp)
+                simp.setdefault(s, jp)
         return simp, trad
 
 

@@ -120,6 +120,11 @@ def jc_dictionary(tables, ix, hand):
     hand_keys = set()
     for row in hand:
         word, targets, tag = row[0], row[1], row[2]
+        # A word of the data that only swallows a pronoun and its particle (それは, not "very").
+        if tag == "drop":
+            for slot in [s for s in words if s[0] == word]:
+                del words[slot]
+            continue
         kind = hand_kind(word, tag)
         cands = []
         for order, pair in enumerate(targets.split()):

@@ -264,26 +264,42 @@ const Case kJapanese[] = {
     // A noun ending a sentence after a topic, the copula left out in speech: 是 all the same.
     {"あの人は誰？", "那个人是谁？"},
     {"彼は学生。", "他是学生。"},
+    // A conjunction in kana opens its clause; elsewhere its kana are a verb and a particle.
+    {"でも、それは無理だ。", "但是，那勉强。"},
+    {"でも、行かない。", "但是，不去。"},
+    {"設定を変更すると、再起動します。", "变更设置后，重新启动。"},
+    // An answer stands apart with its comma.
+    {"はい、わかりました。", "是，明白了。"},
+    // In speech, a verb with no object joins the next by itself (回去休息), not with 并.
+    {"早く帰って休んでね。", "早回去休息吧。"},
+    // The negated られる is what cannot be done; 許されない stays the passive.
+    {"ここから出られない。", "不能从这里出。"},
+    {"このような行為は許されない。", "这样的行为不被允许。"},
+    // Where the one spoken of is, with no thing named by が: 在.
+    {"彼女はまだ会社にいる。", "她还在公司。"},
+    // ている said without its い: 读书 going on, 还没 what is not done yet.
+    {"彼は本を読んでる。", "他在读书。"},
+    {"まだ食べてない。", "还没吃。"},
 };
 
 const Case kChinese[] = {
     // 受任何: 受 and 任何 (two words ahead), 受 as the verb.
-    {"人人不受任何歧视。", "すべての人はいかなる差別も受けない。"},
+    {"人人不受任何歧视。", "すべての人はいかなる差別も受けません。"},
     // A verb whose object is an adjective with 的 and a noun.
     {"他具有丰富的经验。", "彼は豊富な経験を持つ。"},
-    {"这种语言具有非常清晰的语法。", "このような言語は非常に明確な語法を持つ。"},
+    {"这种语言具有非常清晰的语法。", "このような言語は非常に明確な語法を持ちます。"},
     {"我们应该避免错误。", "私たちは誤りを避けるべきである。"},
     {"他离开了中国。", "彼は中国を離れた。"},
     // A conjunction after the first verb's object starts a clause of its own; 并 and 而 there
     // are the first verb's continuative form.
-    {"打印版本信息并退出。", "バージョン情報を印刷し、終了する。"},
+    {"打印版本信息并退出。", "バージョン情報を印刷し、終了します。"},
     // Verbs side by side share the object after the last.
-    {"用户可以创建、修改和删除文件。", "ユーザーはファイルを作成し、修改し、削除することができる。"},
+    {"用户可以创建、修改和删除文件。", "ユーザーはファイルを作成し、修改し、削除することができます。"},
     // A verb straight before a noun modifies it, unless the first verb takes a verb as object.
-    {"删除指定文件。", "指定したファイルを削除する。"},
-    {"无法打开指定文件。", "指定したファイルを開くことができない。"},
+    {"删除指定文件。", "指定したファイルを削除します。"},
+    {"无法打开指定文件。", "指定したファイルを開くことができません。"},
     // Adjectives linked by 而: the first going on to the next, before 的 and as the predicate.
-    {"这是一个简单而有效的方法。", "これは簡単で有効な方法である。"},
+    {"这是一个简单而有效的方法。", "これは簡単で有効な方法です。"},
     {"他很聪明而且勤奋。", "彼はとても聡明で、しかもまめまめしい。"},
     // 是 is the verb of its clause; a demonstrative alone is これ.
     {"这是我的书。", "これは私の本である。"},
@@ -291,59 +307,59 @@ const Case kChinese[] = {
     {"他们建立自由的国家。", "彼らは自由な国を打ち立てる。"},
     // 不是: the negated copula; 此 and 本 before a noun: この.
     {"他不是学生。", "彼は学生ではない。"},
-    {"此方法有效。", "この方法は有効である。"},
-    {"这一问题很重要。", "この問題はとても重要である。"},
+    {"此方法有效。", "この方法は有効です。"},
+    {"这一问题很重要。", "この問題はとても重要です。"},
     // The phrases before the verb in their Chinese order; the place after 到 takes に.
     {"请将文件从桌面复制到目录。", "ファイルをデスクトップからディレクトリにコピーしてください。"},
     // After a modal the verb is the clause's own; a verb after 的 names a thing.
     {"他们有权享受法律的保护。", "彼らは法律の保護を享受する権利を有する。"},
     {"他们有权享受法律的平等保护。", "彼らは法律の平等保護を享受する権利を有する。"},
     // A verb whose Japanese is a plain noun is the object.
-    {"本公司有资格参加比赛。", "この会社は試合に参加することができる。"},
+    {"本公司有资格参加比赛。", "この会社は試合に参加することができます。"},
     // 一个 is not counted; 一个或多个: 一つ以上.
-    {"选择一个或多个文件。", "一つ以上のファイルを選択する。"},
+    {"选择一个或多个文件。", "一つ以上のファイルを選択します。"},
     {"文件被删除了。", "ファイルは削除された。"},
     // A clause as the object takes こと; a lone action is the object itself; a noun and an
     // action at the object's end are one compound.
     {"他开始写信。", "彼は手紙を書くことを始める。"},
-    {"人人应受法律保护。", "すべての人は法律保護を受けるべきである。"},
-    {"读取标准输入。", "標準入力を読み込む。"},
+    {"人人应受法律保护。", "すべての人は法律保護を受けるべきです。"},
+    {"读取标准输入。", "標準入力を読み込みます。"},
     // 没有 before a noun: there is none; 失败 after an action: that action fails.
     {"我没有钱。", "私は銭がない。"},
-    {"创建文件失败。", "ファイルの作成に失敗する。"},
+    {"创建文件失败。", "ファイルの作成に失敗します。"},
     // 任何 opening the subject: も; alternatives joined by 或 share the last verb's form.
-    {"任何人不得进入。", "いかなる人も入ってはならない。"},
-    {"用户可以创建或删除文件。", "ユーザーはファイルを作成又は削除することができる。"},
+    {"任何人不得进入。", "いかなる人も入ってはなりません。"},
+    {"用户可以创建或删除文件。", "ユーザーはファイルを作成又は削除することができます。"},
     // A place or a time before the subject: で or に after it.
-    {"法律之前人人平等。", "すべての人は法律の前で平等である。"},
+    {"法律之前人人平等。", "すべての人は法律の前で平等です。"},
     {"会议之后我们回家。", "私たちは会議の後に家に帰る。"},
     // A phrase of its own before a comma: the postposition after its noun.
     {"在这种情况下，我们不能离开。", "このような情況下で、私たちは離れることができない。"},
     {"作为学生，他很努力。", "学生として、彼はとても努力する。"},
     // 使用 with a second verb: the tool takes で; a clause opening with its verb is its own.
     {"我们可以使用这个工具打开文件。", "私たちはこのツールでファイルを開くことができる。"},
-    {"列出目录中的内容。", "ディレクトリ中の内容を列挙する。"},
+    {"列出目录中的内容。", "ディレクトリ中の内容を列挙します。"},
     // Verbs whose partner takes に.
-    {"这种行为违反法律。", "このような行為は法律に違反する。"},
+    {"这种行为违反法律。", "このような行為は法律に違反します。"},
     // 视为, 宣布为: what the thing is taken as takes と.
     {"他被视为英雄。", "彼は英雄とみなされる。"},
-    {"这种行为被宣布为犯罪。", "このような行為は犯罪と宣布される。"},
+    {"这种行为被宣布为犯罪。", "このような行為は犯罪と宣布されます。"},
     // A blank that came before the sentence's first word with the word it stood beside goes.
-    {"执行 FTP 代理的计算机名。", "FTP 代理のコンピュータ名を実行する。"},
+    {"执行 FTP 代理的计算机名。", "FTP 代理のコンピュータ名を実行します。"},
     // 太 before an adjective: すぎる; 太好了 in delight.
-    {"这个问题太难。", "この問題は難しすぎる。"},
-    {"文件名太长。", "ファイル名は長すぎる。"},
+    {"这个问题太难。", "この問題は難しすぎます。"},
+    {"文件名太长。", "ファイル名は長すぎます。"},
     {"太好了！", "よかった！"},
     // 需要: what is needed takes が before 必要である, an action 必要がある; a verb that is a
     // noun in Japanese may be what needs.
-    {"代理服务器需要认证。", "プロキシサーバーは認証が必要である。"},
-    {"你不需要输入密码。", "あなたはパスワードを入力する必要がない。"},
-    {"这个连接需要一种认证方法。", "この接続は認証方法が必要である。"},
+    {"代理服务器需要认证。", "プロキシサーバーは認証が必要です。"},
+    {"你不需要输入密码。", "パスワードを入力する必要がない。"},
+    {"这个连接需要一种认证方法。", "この接続は認証方法が必要です。"},
     // An action before 需要 is what needs: …するには.
-    {"删除这个文件需要管理员权限。", "このファイルを削除するには管理者権限が必要である。"},
+    {"删除这个文件需要管理员权限。", "このファイルを削除するには管理者権限が必要です。"},
     // 不太: not very; a demonstrative alone before an adjective is the thing itself.
-    {"这书不太有趣。", "この本はあまり面白くない。"},
-    {"这太高。", "これは高すぎる。"},
+    {"这书不太有趣。", "この本はあまり面白くありません。"},
+    {"这太高。", "これは高すぎます。"},
     // A word and the aspect particle 了 is the word's past form, not a word of the data.
     {"电脑坏了。", "コンピュータは壊れた。"},
     // 已经, 已: the adverb and the past; a time gone by puts its clause in the past, and a time
@@ -365,15 +381,15 @@ const Case kChinese[] = {
     // 也 after the subject: も.
     {"他也是学生。", "彼も学生である。"},
     // 会 tells what will happen; 最好: ほうがいい; a modal and its negation ask.
-    {"明天会下雨。", "明日雨が降る。"},
-    {"你最好早点睡觉。", "あなたは早めに寝たほうがいい。"},
-    {"你是不是学生？", "あなたは学生であるか？"},
+    {"明天会下雨。", "明日雨が降ります。"},
+    {"你最好早点睡觉。", "早めに寝たほうがいい。"},
+    {"你是不是学生？", "学生であるか？"},
     // 要 before an amount with no verb: かかる.
-    {"到车站要多长时间？", "駅までどのくらいかかる？"},
+    {"到车站要多长时间？", "駅までどのくらいかかりますか？"},
     // Times of the clock take に; Chinese numerals before a counter.
     {"我早上六点半起床。", "私は朝六時半に起きる。"},
     // 之一: の一つ.
-    {"北京是中国的首都之一。", "北京は中国の首都の一つである。"},
+    {"北京是中国的首都之一。", "北京は中国の首都の一つです。"},
     // A clause before a comma and another clause goes on to it: the continuative, ので before
     // 所以, が before 但是; 因为, 由于, 如果 after their clause, what needs a subject taking が.
     {"我每天早上七点起床，然后喝咖啡。", "私は毎日朝七時に起き、それからコーヒーを飲む。"},
@@ -381,54 +397,54 @@ const Case kChinese[] = {
     {"他很忙，但是他每天学习。", "彼はとても忙しいが、彼は毎日勉強する。"},
     {"因为下雨，我没去学校。", "雨が降るので、私は学校に行かなかった。"},
     {"如果你有问题，请告诉我。", "あなたが問題があるなら、私に知らせてください。"},
-    {"由于网络错误，无法连接服务器。", "ネットワーク誤りのため、サーバーに接続することができない。"},
+    {"由于网络错误，无法连接服务器。", "ネットワーク誤りのため、サーバーに接続することができません。"},
     {"由于发生错误，处理已中断。", "誤りが発生するため、処理はすでに中断した。"},
     // A relative clause with its subject tells a deed done.
     {"我买的书很有意思。", "私が買った本はとても面白い。"},
     // The time an action has gone on: …してもう三年になる.
     {"她学习日语已经三年了。", "彼女は日本語を勉強してもう三年になる。"},
     // A time before the second verb is that verb's.
-    {"会议预定下午两点开始。", "会議は午後二時に始まる予定である。"},
+    {"会议预定下午两点开始。", "会議は午後二時に始まる予定です。"},
     // A request after a statement is a sentence of its own; one before another clause goes on
     // to it with て, the clause after it asking too.
-    {"正在处理，请稍等。", "処理している。少し待ってください。"},
+    {"正在处理，请稍等。", "処理しています。少し待ってください。"},
     {"请先关闭所有程序，然后重新启动计算机。", "あらかじめすべてのプログラムを閉じて、それからコンピュータを再起動してください。"},
     // What may have happened; 是否: a question.
-    {"文件可能已损坏。", "ファイルはすでに破損したかもしれない。"},
-    {"是否要保存更改？", "変更を保存するか？"},
+    {"文件可能已损坏。", "ファイルはすでに破損したかもしれません。"},
+    {"是否要保存更改？", "変更を保存しますか？"},
     // A verb whose Japanese is an adjective takes が; a length of time no particle.
-    {"找不到指定的文件。", "指定したファイルが見つからない。"},
+    {"找不到指定的文件。", "指定したファイルが見つかりません。"},
     {"我也喜欢音乐。", "私も音楽が好きである。"},
     {"他等了两个小时。", "彼は二時間待った。"},
     // A relative clause of a verb alone before a thing: what was done to it.
-    {"输入的密码不正确。", "入力したパスワードは正しくない。"},
+    {"输入的密码不正确。", "入力したパスワードは正しくありません。"},
     // A word after 的 is the noun it describes, a word of time too.
-    {"这个城市的冬天很冷。", "この都市の冬はとても寒い。"},
+    {"这个城市的冬天很冷。", "この都市の冬はとても寒いです。"},
     // A noun and its adjective before 的: が between them, a place before them with で; 是, 也是
     // in two clauses: であり、また.
-    {"东京是日本的首都，也是世界上人口最多的城市之一。", "東京は日本の首都であり、また世界で人口が最も多い都市の一つである。"},
-    {"这是一个价格便宜的电脑。", "これは価格が安いコンピュータである。"},
+    {"东京是日本的首都，也是世界上人口最多的城市之一。", "東京は日本の首都であり、また世界で人口が最も多い都市の一つです。"},
+    {"这是一个价格便宜的电脑。", "これは価格が安いコンピュータです。"},
     // 比 before an adjective: より after its noun.
     {"他比我高。", "彼は私より高い。"},
     // 还没: not yet, まだ…ていない; 为什么, 怎么: adverbs, not subjects.
     {"我还没吃饭。", "私はまだ食事していない。"},
-    {"你为什么不来？", "あなたはなぜ来ない？"},
-    {"这个怎么用？", "これはどう使う？"},
+    {"你为什么不来？", "なぜ来ない？"},
+    {"这个怎么用？", "これはどう使いますか？"},
     // A place before 有 takes に.
-    {"桌子上有一本书。", "卓上に一冊の本がある。"},
+    {"桌子上有一本书。", "卓上に一冊の本があります。"},
     // 后 ending a clause before a comma: …した後; an action before 完成 is what ends.
-    {"下载完成后，文件将自动打开。", "ダウンロードが完成した後、ファイルは自動的に開く。"},
+    {"下载完成后，文件将自动打开。", "ダウンロードが完成した後、ファイルは自動的に開きます。"},
     // 我们…吧: let us, the volitional form.
     {"今天天气不错，我们去散步吧。", "今日天気は良く、私たちは散歩に行こう。"},
     // 难, 容易 before a verb: にくい, やすい; 都 after 每 adds nothing.
-    {"这个问题很难回答。", "この問題はとても回答しにくい。"},
+    {"这个问题很难回答。", "この問題はとても回答しにくいです。"},
     {"他每天都看报纸。", "彼は毎日新聞を見る。"},
     // A question after a statement is a sentence of its own.
-    {"该文件已存在，是否覆盖？", "このファイルはすでに存在した。上書きするか？"},
+    {"该文件已存在，是否覆盖？", "このファイルはすでに存在した。上書きしますか？"},
     // A verb after the place it is done in is the clause's own.
     {"请在下面输入您的名字。", "下であなたの名前を入力してください。"},
     // 时, 后 ending a clause inside the sentence: the time of the rest.
-    {"保存文件时发生错误。", "ファイルを保存するとき、誤りが発生する。"},
+    {"保存文件时发生错误。", "ファイルを保存するとき、誤りが発生します。"},
     {"我吃饭的时候看电视。", "私が食事するとき、テレビを見る。"},
     // 去, 来 with a place and what one goes for: に…に行く.
     {"我想去日本旅行。", "私は日本に旅行に行きたい。"},
@@ -440,13 +456,13 @@ const Case kChinese[] = {
     // itself (操作已完成 above).
     {"文件已删除。", "ファイルはすでに削除された。"},
     // A measure word of the data after a demonstrative says nothing.
-    {"这家餐厅的菜很好吃。", "この食堂の料理はとてもおいしい。"},
+    {"这家餐厅的菜很好吃。", "この食堂の料理はとてもおいしいです。"},
     // A phrase before a comma stays a phrase before a question.
-    {"关于这个问题，能不能再详细说明一下？", "この問題について、再び詳しく説明することができるか？"},
+    {"关于这个问题，能不能再详细说明一下？", "この問題について、再び詳しく説明することができますか？"},
     // 打算 with an action: つもりである; 开始 without an object: 始まる; 不会: the plain negative.
     {"我打算明年去日本。", "私は来年日本に行くつもりである。"},
     {"会议开始了。", "会議は始まった。"},
-    {"明天不会下雨。", "明日雨が降らない。"},
+    {"明天不会下雨。", "明日雨が降りません。"},
     // 到 with no place after it: 着く; 快要: もうすぐ, not in the past.
     {"我到了。", "私は着いた。"},
     {"我们快要到了。", "私たちはもうすぐ着く。"},
@@ -459,14 +475,25 @@ const Case kChinese[] = {
     // An adjectival noun ending a relative clause: な.
     {"我喜欢的音乐很好。", "私が好きな音楽はとても良い。"},
     // 免费 before a verb: 無料で; 对…感兴趣: に対して興味を持つ.
-    {"这个软件可以免费使用。", "このソフトウェアは無料で使うことができる。"},
+    {"这个软件可以免费使用。", "このソフトウェアは無料で使うことができます。"},
     {"我对中国历史很感兴趣。", "私は中国歴史に対してとても興味を持つ。"},
     // 们 after a noun: たち; 哪儿: どこ.
     {"孩子们在玩。", "子供たちは遊んでいる。"},
-    {"你去哪儿？", "あなたはどこに行く？"},
+    {"你去哪儿？", "どこに行く？"},
     // 几 before a counter asks how many (何時); 趟 is a measure word (一回).
     {"现在几点？", "今何時？"},
     {"我去一趟车站。", "私は一回の駅に行く。"},
+    // 吧 after a verb with nobody named suggests (帰ろう); 就 only stresses.
+    {"早点回去休息吧。", "早めに休息に帰ろう。"},
+    {"拉面就好。", "ラーメンは良いです。"},
+    // Messages and help speak politely; speech keeps the plain style.
+    {"删除指定文件。", "指定したファイルを削除します。"},
+    {"我删除了文件。", "私はファイルを削除した。"},
+    {"要立即更新吗？", "すぐに更新したいですか？"},
+    // A word of the hand-written lists is taken whole, not as the grammar words inside it.
+    {"没问题。", "大丈夫。"},
+    // The one spoken to is no subject in Japanese; a verb said twice is said once.
+    {"你看看这本书。", "この本を見る。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};

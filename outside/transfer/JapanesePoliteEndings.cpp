@@ -1,0 +1,129 @@
+#include "JapanesePoliteEndings.h"
+
+#include <string>
+
+namespace transfer {
+
+namespace {
+
+bool EndsWith(std::u16string_view text, std::u16string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool IsIn(char16_t ch, std::u16string_view kana) { return kana.find(ch) != std::u16string_view::npos; }
+
+// The i-row kana of an a-row kana before ない (書か: 書き, 言わ: 言い), or of a verb's u-row
+// ending (書く: 書き); 0 for any other.
+char16_t IRowOf(char16_t ch) {
+    static constexpr std::u16string_view kFrom = u"かがさたなばまらわくぐすつぬぶむう";
+    static constexpr std::u16string_view kTo = u"きぎしちにびみりいきぎしちにびみい";
+    const size_t at = kFrom.find(ch);
+    return at == std::u16string_view::npos ? 0 : kTo[at];
+}
+
+bool IsKana(char16_t ch) { return ch >= 0x3041 && ch <= 0x309F; }
+
+// Verbs of one kanji and る that keep their stem before ます (見る: 見ます, 来る: 来ます); the
+// others of that spelling are mostly of the five-row type (帰る: 帰ります).
+bool IsOneRowKanjiVerb(char16_t kanji) { return IsIn(kanji, u"見出寝着似居煮得経来"); }
+
+// The polite form of a plain sentence end, or an empty string where there is none to give.
+std::u16string Polite(std::u16string_view text) {
+    std::u16string out;
+    if (text.size() < 2 || !IsKana(text.back()))
+        return out;
+    auto replace = [&](size_t cut, std::u16string_view with) {
+        out.assign(text.substr(0, text.size() - cut));
+        out += with;
+    };
+    const char16_t last = text.back(), before = text[text.size() - 2];
+    if (EndsWith(text, u"です") || EndsWith(text, u"ます") || EndsWith(text, u"さい") || last == u'た' ||
+        last == u'だ')
+        return out;  // polite already, a request, or the past (narration keeps it)
+    if (EndsWith(text, u"ではない") || EndsWith(text, u"じゃない") || EndsWith(text, u"くない") ||
+        EndsWith(text, u"がない") || EndsWith(text, u"もない") || EndsWith(text, u"はない")) {
+        replace(2, u"ありません");
+    } else if (EndsWith(text, u"ない") && text.size() >= 3 && IsKana(text[text.size() - 3])) {
+        // 見つからない: 見つかりません; 食べない, しない: 食べません, しません.
+        const char16_t stem = text[text.size() - 3];
+        const char16_t i = IsIn(stem, u"かがさたなばまらわ") ? IRowOf(stem) : stem;
+        out.assign(text.substr(0, text.size() - 3));
+        out += i;
+        out += u"ません";
+    } else if (EndsWith(text, u"である")) {
+        replace(3, u"です");
+    } else if (EndsWith(text, u"する")) {
+        replace(2, u"します");
+    } else if (EndsWith(text, u"ある")) {
+        replace(1, u"ります");
+    } else if (last == u'る') {
+        // One-row verbs keep their stem (開ける, できる, 見る); five-row ones take り (終わる).
+        const bool oneRow = IsIn(before, u"いきぎしじちにびみりえけげせぜてでねべめれ") ||
+                            (text.size() == 2 && IsOneRowKanjiVerb(before));
+        replace(1, oneRow ? u"ます" : u"ります");
+    } else if (last == u'い') {
+        out.assign(text);  // 高い, 読みたい: 高いです, 読みたいです
+        out += u"です";
+    } else if (last == u'う' && IsIn(before, u"こごそぞとどのぼぽもよろょ")) {
+        return out;  // 行こう: the volitional stays
+    } else if (const char16_t i = IRowOf(last); i && IsIn(last, u"くぐすつぬぶむう")) {
+        replace(1, std::u16string(1, i) + u"ます");
+    }
+    return out;
+}
+
+bool IsSentenceEnd(std::u16string_view text) {
+    return text == u"。" || text == u"？" || text == u"?" || text == u"！";
+}
+
+bool FromUserDictionary(const Piece& p, const std::vector<ChineseToken>& tokens) {
+    if (p.sourceLength == 0)
+        return false;
+    for (const ChineseToken& t : tokens)
+        if (t.start <= p.sourceStart && p.sourceStart < t.start + t.length)
+            return t.source != WordSource::System && t.source != WordSource::Grammar;
+    return false;
+}
+
+} // namespace
+
+bool ReadsAsMessage(std::u16string_view sentence) {
+    static constexpr std::u16string_view kSpeech = u"我你他她它咱俺您吧呢啊嘛呀哦啦哈喂嗯们們！!“”「」\"";
+    for (char16_t ch : sentence)
+        if (kSpeech.find(ch) != std::u16string_view::npos)
+            return false;
+    return true;
+}
+
+void MakeEndingsPolite(Pieces& pieces, size_t first, const std::vector<ChineseToken>& tokens, TextArena& arena) {
+    for (size_t k = first; k < pieces.size(); ++k) {
+        if (!IsSentenceEnd(pieces[k].text))
+            continue;
+        // The last word of the sentence, with a question's か kept after the new ending.
+        size_t last = k;
+        while (last > first && pieces[last - 1].text.empty())
+            --last;
+        if (last == first)
+            continue;
+        // 更新したい + か: the ending is the word before the question's own piece.
+        const bool askedApart = pieces[last - 1].text == u"か" && last - 1 > first;
+        if (askedApart)
+            --last;
+        Piece& p = pieces[last - 1];
+        if ((!p.word && !IsKana(p.text.empty() ? 0 : p.text.back())) || FromUserDictionary(p, tokens))
+            continue;
+        std::u16string_view text = p.text;
+        const bool asks = EndsWith(text, u"か") && text.size() > 1;
+        if (asks)
+            text.remove_suffix(1);
+        std::u16string polite = Polite(text);
+        if (polite.empty())
+            continue;
+        // 開きます？ asks as 開きますか？ does.
+        if (!askedApart && (asks || pieces[k].text == u"？" || pieces[k].text == u"?"))
+            polite += u"か";
+        p.text = arena.Keep(polite);
+    }
+}
+
+} // namespace transfer
