@@ -1,10 +1,8 @@
 // The dictionary dialogs' host in the editor.
 #include "AppDictionaryHost.h"
 
-#include "HANSWAP.h"
+#include "ChineseByteScript.h"
 #include "WXBApp.h"
-
-#include <vector>
 
 TransDirection CAppDictionaryHost::Direction() const { return m_app.Direction(); }
 
@@ -21,13 +19,7 @@ void CAppDictionaryHost::StoreUserDicSlot(int slot, const std::string& path) {
 }
 
 void CAppDictionaryHost::ConvertChineseBytes(std::string& text, bool toTraditional) const {
-    std::vector<char> bytes(text.begin(), text.end());
-    bytes.push_back('\0');
-    if (toTraditional)
-        GBToBig5(bytes.data());
-    else
-        Big5ToGB(bytes.data());
-    text.assign(bytes.data());  // the conversion may shorten the text
+    ConvertChineseBytesByLibrary(text, toTraditional);
 }
 
 InputSettings CAppDictionaryHost::CurrentInputSettings() const { return m_app.LoadInputSettings(); }

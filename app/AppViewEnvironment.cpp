@@ -2,10 +2,9 @@
 // direction of the application, the switches of the command line.
 #include "AppViewEnvironment.h"
 
+#include "ChineseByteScript.h"
 #include "HANSWAP.h"
 #include "WXBApp.h"
-
-#include <vector>
 
 namespace {
 
@@ -66,13 +65,7 @@ void CAppViewEnvironment::ConvertScript(std::u16string& text, bool toTraditional
 }
 
 void CAppViewEnvironment::ConvertChineseBytes(std::string& text, bool toTraditional) const {
-    std::vector<char> bytes(text.begin(), text.end());
-    bytes.push_back('\0');
-    if (toTraditional)
-        GBToBig5(bytes.data());
-    else
-        Big5ToGB(bytes.data());
-    text.assign(bytes.data());  // the conversion may shorten the text
+    ConvertChineseBytesByLibrary(text, toTraditional);
 }
 
 void CAppViewEnvironment::SetChineseScript(int script) { m_app.SetChineseScript(script); }

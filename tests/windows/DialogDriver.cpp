@@ -74,9 +74,17 @@ DialogRun RunDialog(const DialogScript& script, const std::function<INT_PTR()>& 
         if (!::IsWindow(dialog))
             return;
         run.stayedOpen = true;
-        GUITHREADINFO info = {sizeof info};
-        if (::GetGUIThreadInfo(thread, &info) && info.hwndFocus)
-            run.focusedId = ::GetDlgCtrlID(info.hwndFocus);
+        // Another test's window may have taken the activation meanwhile, and an inactive
+        // thread has no focus; activated again, the dialog gives its control the focus back.
+        for (int tries = 0; tries < 40 && run.focusedId == 0; ++tries) {
+            GUITHREADINFO info = {sizeof info};
+            if (::GetGUIThreadInfo(thread, &info) && info.hwndFocus) {
+                run.focusedId = ::GetDlgCtrlID(info.hwndFocus);
+                break;
+            }
+            ::SetForegroundWindow(dialog);
+            ::Sleep(25);
+        }
         if (script.inspect)
             script.inspect(dialog);
         ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

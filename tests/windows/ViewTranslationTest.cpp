@@ -370,7 +370,12 @@ TEST_F(ViewTranslationTest, ALongRunHandlesCommandsBetweenTwoSentences) {
     onCall = [this](int call, EngineTranslation&) {
         if (call == 500) {
             ::PostMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_STOP, 0);
-            ::Sleep(20);
+            // The run looks at the queue once its clock has moved on; on a loaded machine the
+            // tick count can stand still for longer than any fixed sleep.
+            const ULONGLONG start = ::GetTickCount64();
+            do
+                ::Sleep(5);
+            while (::GetTickCount64() - start < 2);
         }
     };
     Run(ID_TRANSLATE_ALL);
