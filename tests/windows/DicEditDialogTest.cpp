@@ -6,6 +6,7 @@
 #include "DictionaryText.h"
 #include "EditControl.h"
 #include "EntryRecords.h"
+#include "FakeDictionaryHost.h"
 #include "resource.h"
 
 #include <commctrl.h>
@@ -16,20 +17,6 @@
 #include <vector>
 
 namespace {
-
-class CFakeHost : public CDictionaryHost {
-public:
-    explicit CFakeHost(TransDirection direction) : m_direction(direction) {}
-    TransDirection Direction() const override { return m_direction; }
-    int ChineseScript() const override { return 0; }
-    std::array<std::string, 3> UserDicSlots() const override { return {}; }
-    std::string UserDicFolder() const override { return ""; }
-    void StoreUserDicSlot(int, const std::string&) override {}
-    void ConvertChineseBytes(std::string&, bool) const override {}
-
-private:
-    TransDirection m_direction;
-};
 
 void Pump() {
     MSG msg;
@@ -100,7 +87,7 @@ protected:
 
     // Opens the dialog on word, the engine's one dictionary chosen.
     void Open(TransDirection direction, const std::string& word) {
-        host = std::make_unique<CFakeHost>(direction);
+        host = std::make_unique<CFakeDictionaryHost>(direction);
         dialog = std::make_unique<CDicEditDialog>(nullptr, *host, word, [this] { closed = true; });
         ASSERT_TRUE(dialog->Open());
         ::ShowWindow(*dialog, SW_SHOW);
@@ -146,7 +133,7 @@ protected:
         return text;
     }
 
-    std::unique_ptr<CFakeHost> host;
+    std::unique_ptr<CFakeDictionaryHost> host;
     std::unique_ptr<CDicEditDialog> dialog;
     bool closed = false;
 };

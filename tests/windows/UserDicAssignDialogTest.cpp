@@ -1,36 +1,15 @@
 // "辞書指定" on a real dialog with the real engines: what OK stores, creates and refuses.
 #include "DialogDriver.h"
 #include "DictionaryText.h"
+#include "FakeDictionaryHost.h"
 #include "UserDicAssignDialog.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 
 namespace {
-
-class CFakeHost : public CDictionaryHost {
-public:
-    explicit CFakeHost(TransDirection direction) : m_direction(direction) {}
-    TransDirection Direction() const override { return m_direction; }
-    int ChineseScript() const override { return 0; }
-    std::array<std::string, 3> UserDicSlots() const override { return slots; }
-    std::string UserDicFolder() const override { return folder; }
-    void StoreUserDicSlot(int slot, const std::string& path) override {
-        slots[size_t(slot)] = path;
-        stored[slot] = path;
-    }
-    void ConvertChineseBytes(std::string&, bool) const override {}
-
-    std::array<std::string, 3> slots;
-    std::string folder;
-    std::map<int, std::string> stored;  // the keys written
-
-private:
-    TransDirection m_direction;
-};
 
 // A fresh folder of the test's own under the temporary folder, as an ANSI path with its backslash.
 std::string Folder(const std::string& name) {
@@ -52,7 +31,7 @@ std::string Folder(const std::string& name) {
 
 const int kEdits[3] = {IDC_USERDIC_PATH1, IDC_USERDIC_PATH2, IDC_USERDIC_PATH3};
 
-DialogRun Press(CFakeHost& host, const std::array<std::string, 3>& texts, std::vector<int> answers = {},
+DialogRun Press(CFakeDictionaryHost& host, const std::array<std::string, 3>& texts, std::vector<int> answers = {},
                 std::array<std::string, 3>* shown = nullptr) {
     DialogScript script;
     script.caption = host.Direction() == kChineseToJapanese ? L"辞書指定（中日）" : L"辞書指定（日中）";
@@ -73,7 +52,7 @@ std::wstring W(const std::string& text) { return WideFromBytes(text, CP_ACP); }
 
 TEST(UserDicAssignDialogTest, AllSlotsEmptiedFreeThemAll) {
     const std::string folder = Folder("empty");
-    CFakeHost host(kJapaneseToChinese);
+    CFakeDictionaryHost host(kJapaneseToChinese);
     ASSERT_EQ(nCreatUserDic_JC((folder + "a").c_str()), 0);
     host.slots = {folder + "a", "", ""};
     std::array<std::string, 3> shown;
@@ -87,7 +66,7 @@ TEST(UserDicAssignDialogTest, AllSlotsEmptiedFreeThemAll) {
 
 TEST(UserDicAssignDialogTest, ANewDictionaryIsCreatedOnRequestAndStoredWithoutExtension) {
     const std::string folder = Folder("create");
-    CFakeHost host(kChineseToJapanese);
+    CFakeDictionaryHost host(kChineseToJapanese);
     const DialogRun run = Press(host, {folder + "mine.DIC", "", ""}, {IDYES});
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0], W("辞書(" + folder + "mine.DIC)が存在しません！\n新規作成しますか？"));
@@ -100,7 +79,7 @@ TEST(UserDicAssignDialogTest, ANewDictionaryIsCreatedOnRequestAndStoredWithoutEx
 TEST(UserDicAssignDialogTest, AnyExtensionNamesTheDictionaryWithoutIt) {
     const std::string folder = Folder("extension");
     ASSERT_EQ(nCreatUserDic_JC((folder + "a").c_str()), 0);
-    CFakeHost host(kJapaneseToChinese);
+    CFakeDictionaryHost host(kJapaneseToChinese);
     const DialogRun run = Press(host, {folder + "a.txt", "", ""}, {IDYES});
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_NE(run.messages[0].find(W(folder + "a.txt")), std::wstring::npos);
@@ -128,7 +107,7 @@ TEST(UserDicAssignDialogTest, Refusals) {
         {"duplicates", {"", folder + "A.dic", folder + "a.DIC"}, {}, L"辞書が重複しています", IDC_USERDIC_PATH3},
     };
     for (const auto& c : cases) {
-        CFakeHost host(kJapaneseToChinese);
+        CFakeDictionaryHost host(kJapaneseToChinese);
         const DialogRun run = Press(host, c.texts, c.answers);
         EXPECT_TRUE(run.stayedOpen) << c.name;
         EXPECT_EQ(run.result, IDCANCEL) << c.name;
@@ -142,7 +121,7 @@ TEST(UserDicAssignDialogTest, Refusals) {
 
 TEST(UserDicAssignDialogTest, ADeletedDictionaryIsDroppedSilentlyWhenTheDialogOpens) {
     const std::string folder = Folder("deleted");
-    CFakeHost host(kJapaneseToChinese);
+    CFakeDictionaryHost host(kJapaneseToChinese);
     host.slots = {"", folder + "gone", ""};
     std::array<std::string, 3> shown;
     const DialogRun run = Press(host, {"", "", ""}, {}, &shown);
