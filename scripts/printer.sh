@@ -15,6 +15,9 @@ start_print_service() {
             lpstat -r 2>/dev/null | grep -q "is running" && break
             sleep 0.1
         done
+        # A scheduler just started holds the first jobs back for a while (they reached it only
+        # when the printing program ended); a few seconds' rest before any job avoids that.
+        sleep 5
     fi
     if ! lpstat -p PDF >/dev/null 2>&1; then
         lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null || {
