@@ -19,8 +19,15 @@ start_print_service
 trap 'stop_session; stop_print_service' EXIT
 start_session force
 trap 'stop_session; stop_print_service' EXIT
-# A Wine process now and then fails to start at all (no output, a few milliseconds); such a
-# test is run again, up to three times in all. A real failure fails every time.
+# Each test program lists its cases through Wine when CTest first reads it, and one listing
+# that fails ends the whole run. A Wine process now and then fails to start at all (no output,
+# a few milliseconds), so the listings are made first, with up to three tries; a listing once
+# made is kept, so a later try lists only the programs still missing.
+for try in 1 2 3; do
+    (cd "$BUILD_WIN" && ctest -N >/dev/null 2>&1) && break
+    echo "test listing: try $try failed, trying again" >&2
+done
+# Such a test is run again, up to three times in all. A real failure fails every time.
 (cd "$BUILD_WIN" && ctest --output-on-failure --repeat until-pass:3 -j "$(nproc)") || status=1
 
 # Pictures of the editor on the Japanese and the Chinese sample, kept as the run's artifacts.
