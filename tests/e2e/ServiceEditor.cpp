@@ -114,8 +114,12 @@ std::wstring TempPath(const std::wstring& name) {
 
 TwinxlRun RunTwinxl(const std::wstring& twinxlPath, const std::wstring& arguments, const std::string& input) {
     TwinxlRun run;
-    const std::wstring in = TempPath(L"twinxl-in.txt"), out = TempPath(L"twinxl-out.txt"),
-                       err = TempPath(L"twinxl-err.txt");
+    // Files of their own for each run: Wine's console host of an ended run may still hold the
+    // last run's error file a moment, so it can be neither deleted nor created again yet.
+    static int runs = 0;
+    const std::wstring suffix = std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++runs) + L".txt";
+    const std::wstring in = TempPath(L"twinxl-in-" + suffix), out = TempPath(L"twinxl-out-" + suffix),
+                       err = TempPath(L"twinxl-err-" + suffix);
     WriteFileBytes(in, input);
     ::DeleteFileW(out.c_str());
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
