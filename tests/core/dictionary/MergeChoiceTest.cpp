@@ -8,11 +8,16 @@
 namespace {
 
 const std::array<std::string, 3> kSlots = {"C:\\dic\\one", "C:\\dic\\two", ""};
-// The files the engine takes for dictionaries, without extension.
-const std::set<std::string> kDictionaries = {"C:\\dic\\one", "C:\\dic\\two", "C:\\dic\\free", "C:\\dic\\spare",
-                                             "C:\\work\\rel"};
+// The files the engine takes for dictionaries, without extension; file names know no case.
+const std::set<std::string> kDictionaries = {"c:\\dic\\one", "c:\\dic\\two", "c:\\dic\\free", "c:\\dic\\spare",
+                                             "c:\\work\\rel"};
 
-bool IsDictionary(const std::string& base) { return kDictionaries.count(base) > 0; }
+bool IsDictionary(const std::string& base) {
+    std::string lower = base;
+    for (char& c : lower)
+        c = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+    return kDictionaries.count(lower) > 0;
+}
 
 TEST(MergeChoiceTest, RefusalsAndAcceptedPaths) {
     const struct {
@@ -58,11 +63,10 @@ TEST(MergeChoiceTest, RefusalsAndAcceptedPaths) {
 }
 
 TEST(MergeChoiceTest, SameTextsAreComparedWithTheirLetterCase) {
-    // Different texts that name one file get as far as the engine's checks.
+    // Different texts that name one file get past the dialog; the engine refuses the merge.
     const MergeChoice choice =
         CheckMergeChoice("C:\\dic\\free.dic", "C:\\DIC\\FREE.dic", MergeKind::Other, kSlots, "C:\\", IsDictionary);
-    EXPECT_EQ(choice.refusal, MergeRefusal::NotADictionary);
-    EXPECT_TRUE(choice.onSource);
+    EXPECT_EQ(choice.refusal, MergeRefusal::None);
 }
 
 TEST(MergeChoiceTest, RelativeTextsJoinTheCurrentFolderOnce) {
