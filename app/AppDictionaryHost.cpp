@@ -18,6 +18,18 @@ void CAppDictionaryHost::StoreUserDicSlot(int slot, const std::string& path) {
     m_app.StoreUserDicSlot(m_app.Direction(), slot, path);
 }
 
+bool CAppDictionaryHost::UserDicPlural() const { return m_app.UserDictionaries().Plural(); }
+
+namespace {
+SettingKey MergeKindKey(TransDirection direction) {
+    return direction == kChineseToJapanese ? SettingKey::CjMergingDicType : SettingKey::JcMergingDicType;
+}
+} // namespace
+
+int CAppDictionaryHost::MergeKind() const { return m_app.UserStore().GetInt(MergeKindKey(m_app.Direction())); }
+
+void CAppDictionaryHost::StoreMergeKind(int kind) { m_app.UserStore().WriteInt(MergeKindKey(m_app.Direction()), kind); }
+
 void CAppDictionaryHost::ConvertChineseBytes(std::string& text, bool toTraditional) const {
     ConvertChineseBytesByLibrary(text, toTraditional);
 }

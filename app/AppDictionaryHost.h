@@ -16,6 +16,9 @@ public:
     std::array<std::string, 3> UserDicSlots() const override;
     std::string UserDicFolder() const override;
     void StoreUserDicSlot(int slot, const std::string& path) override;
+    bool UserDicPlural() const override;
+    int MergeKind() const override;
+    void StoreMergeKind(int kind) override;
     void ConvertChineseBytes(std::string& text, bool toTraditional) const override;
     IInputSystem* InputSystem() override { return &m_inputSystem; }
     InputSettings CurrentInputSettings() const override;

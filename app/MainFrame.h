@@ -51,6 +51,7 @@ private:
     bool IdleForDictionaries() const;
     void OnDictionaryAssign();
     void OnDictionaryEdit();
+    void OnDictionaryMerge();
     CDictionaryHost& DictionaryHost();
 
     // Messages of the translation run (the view's sentence requests) and of the translation

@@ -1,5 +1,5 @@
-// The main frame's dictionary commands: "辞書指定" and "辞書編集", enabled only while the
-// editor is idle.
+// The main frame's dictionary commands: "辞書指定", "辞書編集" and "辞書合成", enabled only
+// while the editor is idle.
 #include "MainFrame.h"
 
 #include "DicEditDialog.h"
@@ -20,6 +20,8 @@ void CMainFrame::AddDictionaryCommands() {
     OnUpdate(ID_DICTIONARY_EDIT, [this](CCommandUI& ui) {
         ui.Enable(IdleForDictionaries() && TheApp().UserDictionaries().Available());
     });
+    OnCommand(ID_DICTIONARY_MERGE, [this] { OnDictionaryMerge(); });
+    OnUpdate(ID_DICTIONARY_MERGE, [this](CCommandUI& ui) { ui.Enable(IdleForDictionaries()); });
     OnMessage(kDicEditorClosed, [this](WPARAM, LPARAM) {
         if (m_dicEditor && !m_dicEditor->GetSafeHwnd())
             m_dicEditor.reset();
@@ -66,4 +68,10 @@ void CMainFrame::OnDictionaryAssign() {
     app.SetUserDicSlotsInUse(dialog.SlotsInUse());
     // Only the engine of the dialog's direction has new dictionaries.
     app.ConfigureEngine(app.Direction());
+}
+
+void CMainFrame::OnDictionaryMerge() {
+    if (!IdleForDictionaries())
+        return;
+    TheApp().MergeUserDictionaries(m_hWnd, DictionaryHost());
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class CDictionaryHost;
 class CWXBView;
 
 class CWXBApp : public CApplication, public CTextFileHost {
@@ -45,6 +46,8 @@ public:
     void SetDictionaryEditorOpen(bool open) { m_dictionaryEditorOpen = open; }
     // Hands the engine of the direction its configuration; false when it refuses.
     bool ConfigureEngine(int direction) const;
+    // "辞書合成": the dialog, then the merge of the chosen dictionaries by the direction's engine.
+    void MergeUserDictionaries(HWND owner, CDictionaryHost& host);
     const std::string& UserDictionaryFolder(int direction) const { return m_userDicFolder[direction]; }
     const std::string& DocumentFolder() const { return m_docFolder; }
 

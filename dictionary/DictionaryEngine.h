@@ -17,6 +17,7 @@ struct CDictionaryEngine {
     nCJDicOrderChangeFn cjOrderChange;  // CJ only
     Japanese_Chinese_Kanzi_ProcessFn kanzi;
     nGetKatsuForm_GobiFn ending;        // the JC engine's, for both directions
+    UserDicMerge_JCFn merge;
 };
 
 // The functions of the engine DLLs the program is linked with.

@@ -27,6 +27,12 @@ public:
     // Writes the slot's key of the direction and puts the path into the slot table.
     virtual void StoreUserDicSlot(int slot, const std::string& path) = 0;
 
+    // More than one slot is in use (`UserDicPlural`): assigned dictionaries can be merged.
+    virtual bool UserDicPlural() const { return false; }
+    // The direction's last merge kind (0 assigned dictionaries, 1 other files), and its store.
+    virtual int MergeKind() const { return 0; }
+    virtual void StoreMergeKind(int kind) { (void)kind; }
+
     // GB2312 text to Big5 or back, in place.
     virtual void ConvertChineseBytes(std::string& text, bool toTraditional) const = 0;
 

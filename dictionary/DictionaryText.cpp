@@ -47,3 +47,11 @@ int DialogMessage(HWND dialog, const std::wstring& text, UINT type) {
 void DialogWarning(HWND dialog, const std::string& shiftJisText) {
     DialogMessage(dialog, WideFromBytes(shiftJisText, 932), MB_OK | MB_ICONWARNING);
 }
+
+std::wstring TextWith(const wchar_t* pattern, const std::string& text) {
+    std::wstring out = pattern;
+    const size_t at = out.find(L"%s");
+    if (at != std::wstring::npos)
+        out.replace(at, 2, WideFromBytes(text, CP_ACP));
+    return out;
+}

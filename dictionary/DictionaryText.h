@@ -9,6 +9,9 @@
 std::wstring WideFromBytes(const std::string& text, UINT codePage);
 std::string BytesFromWide(const std::wstring& text, UINT codePage);
 
+// The pattern with its "%s" replaced by the text (in the system code page).
+std::wstring TextWith(const wchar_t* pattern, const std::string& text);
+
 // The control's text in the code page.
 std::string ItemBytes(HWND dialog, int id, UINT codePage);
 void SetItemBytes(HWND dialog, int id, const std::string& text, UINT codePage);

@@ -3,12 +3,9 @@
 
 #include "DictionaryText.h"
 #include "InputSwitch.h"
+#include "UserDicBrowse.h"
 #include "UserDicPaths.h"
 #include "resource.h"
-
-#include <commdlg.h>
-
-#include <vector>
 
 namespace {
 
@@ -22,14 +19,6 @@ bool FileIsAbsent(const std::string& path) {
         return false;
     const DWORD error = ::GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-}
-
-std::wstring Replaced(const wchar_t* pattern, const std::string& text) {
-    std::wstring out = pattern;
-    const size_t at = out.find(L"%s");
-    if (at != std::wstring::npos)
-        out.replace(at, 2, WideFromBytes(text, CP_ACP));
-    return out;
 }
 
 } // namespace
@@ -48,6 +37,7 @@ bool CUserDicAssignDialog::OnInitDialog() {
     const std::array<std::string, 3> slots = m_host.UserDicSlots();
     for (int slot = 0; slot < 3; ++slot) {
         ::SendMessageW(Item(kPathEdits[slot]), EM_LIMITTEXT, kPathLimit, 0);
+        ShowBrowseIcon(m_hWnd, kBrowseButtons[slot]);
         const std::string& path = slots[size_t(slot)];
         if (path.empty())
             continue;
@@ -66,27 +56,9 @@ void CUserDicAssignDialog::Browse(int slot) {
     std::string folder = FolderOf(ItemBytes(m_hWnd, kPathEdits[slot], CP_ACP));
     if (folder.empty())
         folder = m_host.UserDicFolder();
-    const std::wstring initialFolder = WideFromBytes(folder, CP_ACP);
-    std::vector<wchar_t> file(MAX_PATH * 2, L'\0');
-    static const wchar_t kFilter[] = L"ユーザー辞書ﾌｧｲﾙ(*.dic)\0*.dic\0All Files (*.*)\0*.*\0";
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = m_hWnd;
-    ofn.lpstrFilter = kFilter;
-    ofn.lpstrFile = file.data();
-    ofn.nMaxFile = DWORD(file.size());
-    ofn.lpstrInitialDir = initialFolder.empty() ? nullptr : initialFolder.c_str();
-    ofn.lpstrTitle = L"ユーザー辞書ファイル名指定";
-    ofn.lpstrDefExt = L"dic";
-    ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER;
-    // The file dialog moves the process's current folder; it is put back afterwards.
-    wchar_t current[MAX_PATH * 2] = {};
-    const DWORD kept = ::GetCurrentDirectoryW(MAX_PATH * 2, current);
-    const BOOL chosen = ::GetOpenFileNameW(&ofn);
-    if (kept)
-        ::SetCurrentDirectoryW(current);
-    if (chosen)
-        ::SetDlgItemTextW(m_hWnd, kPathEdits[slot], file.data());
+    std::string chosen;
+    if (BrowseForUserDic(m_hWnd, folder, chosen))
+        SetItemBytes(m_hWnd, kPathEdits[slot], chosen, CP_ACP);
 }
 
 bool CUserDicAssignDialog::CheckPath(const std::string& text) {
@@ -101,11 +73,11 @@ bool CUserDicAssignDialog::CheckPath(const std::string& text) {
     if (!FileIsAbsent(text)) {
         if (engine.check(base.c_str()))
             return true;
-        DialogMessage(m_hWnd, Replaced(L"指定されたユーザー辞書(%s)はファイルの形式が正しくありません。", text),
+        DialogMessage(m_hWnd, TextWith(L"指定されたユーザー辞書(%s)はファイルの形式が正しくありません。", text),
                       MB_OK | MB_ICONWARNING);
         return false;
     }
-    if (DialogMessage(m_hWnd, Replaced(L"辞書(%s)が存在しません！\n新規作成しますか？", text),
+    if (DialogMessage(m_hWnd, TextWith(L"辞書(%s)が存在しません！\n新規作成しますか？", text),
                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     HCURSOR previous = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));

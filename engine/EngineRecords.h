@@ -93,3 +93,20 @@ static_assert(offsetof(TransConfig, m_nSpaceCutFlag) == 1592, "");
 static_assert(offsetof(TransConfig, m_nSpaceCutLength) == 1596, "");
 static_assert(offsetof(TransConfig, m_nWriteLog) == 1600, "");
 static_assert(offsetof(TransConfig, m_szLogFileName) == 1604, "");
+
+// One user dictionary merged into another (UserDicMerge_JC/_CJ); paths without extension.
+struct UserDicMergeParameters {
+    char m_szSource[kUserDicPathSize];
+    char m_szDestination[kUserDicPathSize];
+    int32_t m_nKind;  // 0: both are assigned dictionaries, the source leaves its slot; 1: other files
+};
+
+// What a merge did: the source's entries added, and those the destination held already.
+struct UserDicMergeReport {
+    int32_t m_nAdded;
+    int32_t m_nDuplicates;
+};
+
+static_assert(sizeof(UserDicMergeParameters) == 1036, "merge parameters are 1,036 bytes");
+static_assert(offsetof(UserDicMergeParameters, m_nKind) == 1032, "");
+static_assert(sizeof(UserDicMergeReport) == 8, "merge report is 8 bytes");

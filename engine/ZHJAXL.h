@@ -21,7 +21,10 @@ int32_t ENGINE_CALL nCreatUserDic_CJ(const char* path);    // 0: created
 int32_t ENGINE_CALL DCJ_OpenAllUserDic(const char* userDic1, const char* userDic2,
                                        const char* userDic3);
 int32_t ENGINE_CALL DCJ_CloseAllUserDic(void);
-// Negative on failure; the merge fills mergeReport and may show progress over ownerWindow.
+// mergeParameters is a UserDicMergeParameters, mergeReport a UserDicMergeReport or null; the
+// owner window is not used. 0 when merged; -1 refused, -2 the destination or -3 the source
+// unreadable, -4 not written (the destination unchanged), -11 the source or -12 the
+// destination no dictionary of this engine.
 int32_t ENGINE_CALL UserDicMerge_CJ(const void* mergeParameters, void* mergeReport,
                                     void* ownerWindow);
 // In: the low byte of slotAndIdentifier is '0', '1' or '2' for slot 1, 2, 3; out: it is the

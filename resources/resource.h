@@ -103,6 +103,20 @@
 #define IDC_USERDIC_BROWSE3 137
 #define IDC_USERDIC_HELP 133
 
+// "辞書合成": destination and source, their browse buttons, the kind, start and help
+#define IDD_DIC_MERGE 148
+#define IDC_MERGE_DESTINATION 1084
+#define IDC_MERGE_SOURCE 1085
+#define IDC_MERGE_BROWSE_DESTINATION 208
+#define IDC_MERGE_BROWSE_SOURCE 209
+#define IDC_MERGE_ASSIGNED 1086
+#define IDC_MERGE_OTHER 1087
+#define IDC_MERGE_START 1088
+#define IDC_MERGE_HELP 206
+
+// The picture of the dictionary dialogs' browse buttons
+#define IDI_BROWSE 227
+
 // "辞書編集": the entry dialog
 #define IDD_DIC_EDIT 131
 #define IDC_DICEDIT_DICTIONARY 126

@@ -56,7 +56,9 @@ int32_t ENGINE_CALL DJC_CloseAllUserDic(void) {
     });
 }
 
-int32_t ENGINE_CALL UserDicMerge_JC(const void*, void*, void*) { return kNotBuilt; }
+int32_t ENGINE_CALL UserDicMerge_JC(const void* mergeParameters, void* mergeReport, void*) {
+    return Guarded(-1, [&] { return MergedResult(Engine(), mergeParameters, mergeReport); });
+}
 
 int32_t ENGINE_CALL nGetUserDicInfo_JC(int32_t* slotAndIdentifier, char* dicName, int32_t* entryCount) {
     return Guarded(-1, [&] { return UserDicInfoResult(Engine(), slotAndIdentifier, dicName, entryCount); });

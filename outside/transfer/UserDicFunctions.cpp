@@ -298,4 +298,44 @@ int32_t DictionaryFormEnding(CTransferEngine& engine, int32_t type, int32_t form
     return 0;
 }
 
+int32_t MergeUserDic(CTransferEngine& engine, const std::filesystem::path& source,
+                     const std::filesystem::path& destination, int32_t kind, MergeCounts& counts) {
+    counts = MergeCounts{};
+    if (source.empty() || destination.empty() || SamePath(source, destination) || (kind != 0 && kind != 1) ||
+        !engine.EnsureLoaded())
+        return kMergeRefused;
+    const TransDirection direction = engine.Direction();
+    if (!CUserDictionary::Check(destination, direction))
+        return kMergeBadDestination;
+    if (!CUserDictionary::Check(source, direction))
+        return kMergeBadSource;
+    const CCharacterTables& tables = engine.Tables();
+    CUserDictionary from(direction), into(direction);
+    if (!from.Open(source, tables))
+        return kMergeNotRead;
+    if (!into.Open(destination, tables))
+        return kMergeNotOpened;
+    int32_t added = 0;
+    const int32_t result = into.AddFrom(from, tables, added);
+    if (result == int32_t(UserDicResult::WriteFailed))
+        return kMergeNotWritten;
+    if (result < 0)
+        return kMergeNotOpened;
+    counts.added = added;
+    counts.duplicates = int32_t(from.EntryCount()) - added;
+    // The open slots follow: the destination from its new files, the source merged away gone.
+    for (size_t slot = 0; slot < 3; ++slot) {
+        CUserDictionary* dic = engine.UserDic(slot);
+        if (!dic)
+            continue;
+        const std::filesystem::path base = dic->Base();
+        if (SamePath(base, destination))
+            dic->Open(base, tables);
+        else if (kind == 0 && SamePath(base, source))
+            dic->Close();
+    }
+    engine.ForgetTranslations();
+    return 0;
+}
+
 } // namespace transfer

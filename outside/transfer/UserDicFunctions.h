@@ -52,4 +52,23 @@ int32_t CjOrderChange(CTransferEngine& engine, uint8_t* records, int32_t count);
 // ending (room for 8 bytes); 0 when the type has one, -1 otherwise (ending empty).
 int32_t DictionaryFormEnding(CTransferEngine& engine, int32_t type, int32_t form, char* ending);
 
+// Results of MergeUserDic.
+constexpr int32_t kMergeRefused = -1;            // no paths, the same dictionary twice, an unknown kind
+constexpr int32_t kMergeNotOpened = -2;          // the destination could not be read after its check
+constexpr int32_t kMergeNotRead = -3;            // the source could not be read after its check
+constexpr int32_t kMergeNotWritten = -4;         // the destination could not be written; it is unchanged
+constexpr int32_t kMergeBadSource = -11;         // the source is no sound dictionary of this engine
+constexpr int32_t kMergeBadDestination = -12;    // the destination is no sound dictionary of this engine
+
+struct MergeCounts {
+    int32_t added = 0;
+    int32_t duplicates = 0;  // entries of the source the destination held already
+};
+
+// Adds the entries of the user dictionary source to destination (both paths without
+// extension) in one write. An open slot of the destination reads it again; with kind 0 the
+// source leaves the assigned dictionaries, and a slot holding it is closed. 0 or a kMerge result.
+int32_t MergeUserDic(CTransferEngine& engine, const std::filesystem::path& source,
+                     const std::filesystem::path& destination, int32_t kind, MergeCounts& counts);
+
 } // namespace transfer

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
 namespace transfer {
 
@@ -457,6 +458,47 @@ int32_t CUserDictionary::Reorder(const std::vector<int32_t>& identifiers, const 
     reordered.swap(m_records);
     if (!Commit()) {
         reordered.swap(m_records);
+        return int32_t(UserDicResult::WriteFailed);
+    }
+    m_tables = &tables;
+    m_bIndexStale = true;
+    return 0;
+}
+
+int32_t CUserDictionary::AddFrom(const CUserDictionary& source, const CCharacterTables& tables,
+                                 int32_t& added) {
+    added = 0;
+    if (!m_bOpen || !source.m_bOpen || source.m_direction != m_direction)
+        return int32_t(UserDicResult::NotADictionary);
+    if (!FollowDisk(tables))
+        return int32_t(UserDicResult::NotADictionary);
+    const size_t size = RecordSize();
+    // Two entries can only be the same when these words are: JC the source, CJ the Japanese.
+    const size_t keyOffset = m_direction == kJapaneseToChinese ? 0 : LayoutOf(m_direction).targetOffset;
+    auto key = [&](const uint8_t* r) { return std::string(reinterpret_cast<const char*>(r + keyOffset)); };
+    std::unordered_multimap<std::string, size_t> held;  // record offsets by key
+    for (size_t at = 0; at + size <= m_records.size(); at += size)
+        held.emplace(key(&m_records[at]), at);
+    std::vector<uint8_t> before = m_records;
+    const int32_t nextBefore = m_nNextIdentifier;
+    for (size_t i = 0; i < source.EntryCount(); ++i) {
+        std::vector<uint8_t> r = Canonical(source.Record(i), m_direction);
+        const auto same = held.equal_range(key(r.data()));
+        if (std::any_of(same.first, same.second, [&](const auto& entry) {
+                return SameEntry(&m_records[entry.second], r.data(), m_direction, tables);
+            }))
+            continue;
+        PutIdentifier(r.data(), m_direction, m_nNextIdentifier++);
+        held.emplace(key(r.data()), m_records.size());
+        m_records.insert(m_records.end(), r.begin(), r.end());
+        ++added;
+    }
+    if (added == 0)
+        return 0;
+    if (!Commit()) {
+        m_records.swap(before);
+        m_nNextIdentifier = nextBefore;
+        added = 0;
         return int32_t(UserDicResult::WriteFailed);
     }
     m_tables = &tables;

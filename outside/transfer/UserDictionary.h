@@ -61,6 +61,9 @@ public:
     // Puts the entries of the identifiers into the places they hold among the records, in the
     // order given, so that a word's first entry is the one translations take.
     int32_t Reorder(const std::vector<int32_t>& identifiers, const CCharacterTables& tables);
+    // Adds every entry of source that this dictionary does not hold yet, with new identifiers,
+    // in one write; added tells how many. 0, or a negative UserDicResult with nothing changed.
+    int32_t AddFrom(const CUserDictionary& source, const CCharacterTables& tables, int32_t& added);
 
     // The record with the identifier, or null.
     const uint8_t* Find(int32_t identifier) const;

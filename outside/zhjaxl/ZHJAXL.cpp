@@ -11,9 +11,6 @@ namespace {
 
 CTransferEngine& Engine() { return ModuleEngine(kChineseToJapanese); }
 
-// The dictionary functions that are not built yet: an error, and no output to trust.
-constexpr int32_t kNotBuilt = -1;
-
 } // namespace
 
 int32_t ENGINE_CALL CJ_Transfer(TransMode mode, const char* source, char* output, int32_t* outputSize,
@@ -56,7 +53,9 @@ int32_t ENGINE_CALL DCJ_CloseAllUserDic(void) {
     });
 }
 
-int32_t ENGINE_CALL UserDicMerge_CJ(const void*, void*, void*) { return kNotBuilt; }
+int32_t ENGINE_CALL UserDicMerge_CJ(const void* mergeParameters, void* mergeReport, void*) {
+    return Guarded(-1, [&] { return MergedResult(Engine(), mergeParameters, mergeReport); });
+}
 
 int32_t ENGINE_CALL nGetUserDicInfo_CJ(int32_t* slotAndIdentifier, char* dicName, int32_t* entryCount) {
     return Guarded(-1, [&] { return UserDicInfoResult(Engine(), slotAndIdentifier, dicName, entryCount); });

@@ -1,5 +1,5 @@
-// A dictionary dialogs' host without the editor: slots and folder as the test sets them, the
-// slots stored noted, no script conversion.
+// A dictionary dialogs' host without the editor: slots, folder, flag and merge kind as the
+// test sets them, the slots and kind stored noted, no script conversion.
 #pragma once
 
 #include "DictionaryHost.h"
@@ -20,10 +20,16 @@ public:
         stored[slot] = path;
     }
     void ConvertChineseBytes(std::string&, bool) const override {}
+    bool UserDicPlural() const override { return plural; }
+    int MergeKind() const override { return mergeKind; }
+    void StoreMergeKind(int kind) override { storedMergeKind = kind; }
 
     std::array<std::string, 3> slots;
     std::string folder;
     std::map<int, std::string> stored;  // the keys written
+    bool plural = false;
+    int mergeKind = 0;
+    int storedMergeKind = -1;  // -1 until the merge kind is written
 
 private:
     TransDirection m_direction;

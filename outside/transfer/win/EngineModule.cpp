@@ -111,3 +111,21 @@ int32_t UserDicInfoResult(transfer::CTransferEngine& engine, int32_t* slotAndIde
     *entryCount = info.entryCount;
     return 0;
 }
+
+int32_t MergedResult(transfer::CTransferEngine& engine, const void* parameters, void* report) {
+    if (!parameters)
+        return transfer::kMergeRefused;
+    UserDicMergeParameters merge;
+    std::memcpy(&merge, parameters, sizeof merge);
+    if (!std::memchr(merge.m_szSource, 0, kUserDicPathSize) ||
+        !std::memchr(merge.m_szDestination, 0, kUserDicPathSize))
+        return transfer::kMergeRefused;
+    transfer::MergeCounts counts;
+    const int32_t result = transfer::MergeUserDic(engine, PathFromAnsi(merge.m_szSource),
+                                                  PathFromAnsi(merge.m_szDestination), merge.m_nKind, counts);
+    if (report) {
+        const UserDicMergeReport out{counts.added, counts.duplicates};
+        std::memcpy(report, &out, sizeof out);
+    }
+    return result;
+}

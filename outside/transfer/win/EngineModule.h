@@ -30,6 +30,10 @@ bool AnsiFromPath(const std::filesystem::path& path, char* out, size_t size);
 int32_t UserDicInfoResult(transfer::CTransferEngine& engine, int32_t* slotAndIdentifier, char* dicName,
                           int32_t* entryCount);
 
+// UserDicMerge_JC/_CJ's answer for either engine: the merge of the record's source into its
+// destination, the report filled when given; -1 for a record whose paths do not end inside it.
+int32_t MergedResult(transfer::CTransferEngine& engine, const void* parameters, void* report);
+
 // Runs the call; an exception (out of memory, a file system error) becomes onFailure.
 template <typename Call> int32_t Guarded(int32_t onFailure, Call call) noexcept {
     try {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -316,6 +317,136 @@ TEST(UserDicFunctionsTest, AReadOnlyDictionaryRefusesTheWriteAndStaysWhole) {
     EXPECT_TRUE(CUserDictionary::Check(d.bases[0], kJapaneseToChinese));
     fs::permissions(dic, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_GT(d.Update(Jc("犬", "狗").data(), 0), 0);
+}
+
+// The entries of the dictionary at base as "source=target", in the order they are stored.
+std::vector<std::string> Entries(const fs::path& base, TransDirection direction) {
+    CUserDictionary dic(direction);
+    if (!dic.Open(base, Tables()))
+        return {"<not a dictionary>"};
+    const bool jc = direction == kJapaneseToChinese;
+    std::vector<std::string> out;
+    for (size_t i = 0; i < dic.EntryCount(); ++i) {
+        const uint8_t* r = dic.Record(i);
+        out.push_back(jc ? Utf8Of(r, 932) + "=" + Utf8Of(r + 84, 936)
+                         : Utf8Of(r, int32_t(GetU32(r + 96))) + "=" + Utf8Of(r + 32, 932));
+    }
+    return out;
+}
+
+TEST(UserDicFunctionsTest, MergeAddsTheSourcesEntriesOnceOrLeavesTheDestinationAsItWas) {
+    using Words = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        Words destination, source;
+        std::function<void(const fs::path& destination, const fs::path& source)> spoil;
+        int32_t result;
+        MergeCounts counts;
+        std::vector<std::string> after;  // the destination's entries afterwards
+    } cases[] = {
+        {"disjoint", {{"猫", "咪咪"}}, {{"犬", "狗狗"}, {"鳥", "鸟儿"}}, nullptr, 0, {2, 0},
+         {"猫=咪咪", "犬=狗狗", "鳥=鸟儿"}},
+        {"overlapping", {{"猫", "咪咪"}, {"犬", "狗狗"}}, {{"犬", "狗狗"}, {"犬", "小狗"}}, nullptr, 0, {1, 1},
+         {"猫=咪咪", "犬=狗狗", "犬=小狗"}},
+        {"all held already", {{"猫", "咪咪"}}, {{"猫", "咪咪"}}, nullptr, 0, {0, 1}, {"猫=咪咪"}},
+        {"empty source", {{"猫", "咪咪"}}, {}, nullptr, 0, {0, 0}, {"猫=咪咪"}},
+        {"empty destination", {}, {{"犬", "狗狗"}}, nullptr, 0, {1, 0}, {"犬=狗狗"}},
+        {"damaged source", {{"猫", "咪咪"}}, {{"犬", "狗狗"}},
+         [](const fs::path&, const fs::path& source) {
+             fs::path dic = source;
+             dic += ".DIC";
+             fs::resize_file(dic, fs::file_size(dic) - 3);
+         },
+         kMergeBadSource, {0, 0}, {"猫=咪咪"}},
+        {"damaged destination", {{"猫", "咪咪"}}, {{"犬", "狗狗"}},
+         [](const fs::path& destination, const fs::path&) {
+             fs::path order = destination;
+             order += ".DDB";
+             fs::remove(order);
+         },
+         kMergeBadDestination, {0, 0}, {"<not a dictionary>"}},
+        {"read-only destination", {{"猫", "咪咪"}}, {{"犬", "狗狗"}},
+         [](const fs::path& destination, const fs::path&) {
+             fs::path dic = destination;
+             dic += ".DIC";
+             fs::permissions(dic, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+         },
+         kMergeNotWritten, {0, 0}, {"猫=咪咪"}},
+    };
+    for (const auto& c : cases) {
+        Dictionaries d(kJapaneseToChinese, std::string("merge-") + c.name, 2);
+        for (const auto& [source, target] : c.destination)
+            ASSERT_GT(d.Update(Jc(source, target).data(), 0, 0), 0) << c.name;
+        for (const auto& [source, target] : c.source)
+            ASSERT_GT(d.Update(Jc(source, target).data(), 0, 1), 0) << c.name;
+        if (c.spoil)
+            c.spoil(d.bases[0], d.bases[1]);
+        std::vector<std::vector<uint8_t>> before;
+        for (const char* extension : kUserDicExtensions)
+            before.push_back(Bytes(fs::path(d.bases[0]) += extension));
+        MergeCounts counts{-9, -9};
+        EXPECT_EQ(MergeUserDic(d.engine, d.bases[1], d.bases[0], 1, counts), c.result) << c.name;
+        EXPECT_EQ(counts.added, c.counts.added) << c.name;
+        EXPECT_EQ(counts.duplicates, c.counts.duplicates) << c.name;
+        EXPECT_EQ(Entries(d.bases[0], kJapaneseToChinese), c.after) << c.name;
+        if (c.result != 0 || c.counts.added == 0) {
+            for (size_t i = 0; i < before.size(); ++i)
+                EXPECT_EQ(Bytes(fs::path(d.bases[0]) += kUserDicExtensions[i]), before[i])
+                    << c.name << ": " << kUserDicExtensions[i] << " untouched";
+        }
+        if (c.result != kMergeBadSource)
+            EXPECT_EQ(Entries(d.bases[1], kJapaneseToChinese).size(), c.source.size()) << c.name << ": source kept";
+        fs::path dic = d.bases[0];
+        fs::permissions(dic += ".DIC", fs::perms::owner_write, fs::perm_options::add);
+    }
+}
+
+TEST(UserDicFunctionsTest, MergeRefusals) {
+    Dictionaries d(kJapaneseToChinese, "merge-refused", 1);
+    const fs::path other = d.bases[0].parent_path() / "other";
+    ASSERT_EQ(CUserDictionary::Create(other, kChineseToJapanese), UserDicResult::Done);
+    fs::path upper = d.bases[0].parent_path() / "DIC1";
+    MergeCounts counts;
+    EXPECT_EQ(MergeUserDic(d.engine, d.bases[0], upper, 1, counts), kMergeRefused) << "the same file";
+    EXPECT_EQ(MergeUserDic(d.engine, fs::path(), d.bases[0], 1, counts), kMergeRefused);
+    EXPECT_EQ(MergeUserDic(d.engine, other, d.bases[0], 2, counts), kMergeRefused) << "no such kind";
+    EXPECT_EQ(MergeUserDic(d.engine, other, d.bases[0], 1, counts), kMergeBadSource) << "the other direction's";
+    EXPECT_EQ(MergeUserDic(d.engine, d.bases[0], other, 1, counts), kMergeBadDestination);
+    EXPECT_EQ(MergeUserDic(d.engine, d.bases[0].parent_path() / "none", d.bases[0], 1, counts), kMergeBadSource);
+}
+
+TEST(UserDicFunctionsTest, MergingAnAssignedDictionaryAwayClosesItsSlotAndTheDestinationTranslates) {
+    Dictionaries d(kJapaneseToChinese, "merge-assigned", 2);
+    ASSERT_GT(d.Update(Jc("猫", "喵星人").data(), 0, 1), 0);
+    EXPECT_TRUE(Holds(d.ToChinese("猫である。"), "喵星人"));
+    MergeCounts counts;
+    ASSERT_EQ(MergeUserDic(d.engine, d.bases[1], d.bases[0], 0, counts), 0);
+    UserDicInfo info;
+    EXPECT_FALSE(GetUserDicInfo(d.engine, 1, info)) << "the source left its slot";
+    ASSERT_TRUE(GetUserDicInfo(d.engine, 0, info));
+    EXPECT_EQ(info.entryCount, 1);
+    EXPECT_EQ(d.ReadJc("猫").size(), 1u);
+    EXPECT_TRUE(Holds(d.ToChinese("猫である。"), "喵星人")) << "now from the destination";
+    // Merging other files leaves the slots open.
+    Dictionaries e(kJapaneseToChinese, "merge-other", 2);
+    ASSERT_GT(e.Update(Jc("犬", "汪星人").data(), 0, 1), 0);
+    ASSERT_EQ(MergeUserDic(e.engine, e.bases[1], e.bases[0], 1, counts), 0);
+    EXPECT_TRUE(GetUserDicInfo(e.engine, 1, info));
+    EXPECT_EQ(e.ReadJc("犬", 0).size(), 1u) << "the open destination was read again";
+}
+
+TEST(UserDicFunctionsTest, ChineseMergeTakesAWordInTheOtherScriptForTheSame) {
+    Dictionaries d(kChineseToJapanese, "merge-chinese", 2);
+    ASSERT_GT(d.Update(Cj("电脑", "パソコン").data(), 0, 0), 0);
+    ASSERT_GT(d.Update(Cj("電腦", "パソコン", 950).data(), 0, 1), 0);
+    ASSERT_GT(d.Update(Cj("電腦", "コンピュータ", 950).data(), 0, 1), 0);
+    MergeCounts counts;
+    ASSERT_EQ(MergeUserDic(d.engine, d.bases[1], d.bases[0], 1, counts), 0);
+    EXPECT_EQ(counts.added, 1);
+    EXPECT_EQ(counts.duplicates, 1);
+    EXPECT_EQ(Entries(d.bases[0], kChineseToJapanese),
+              (std::vector<std::string>{"电脑=パソコン", "電腦=コンピュータ"}));
 }
 
 TEST(UserDicFunctionsTest, DictionaryFormEndings) {
