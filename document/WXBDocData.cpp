@@ -28,7 +28,13 @@ const std::string& CWXBDocData::Entry(const TextList& list, int i) {
 bool CWXBDocData::Replace(TextList& list, int i, std::string text) {
     if (!IsSentence(i) || text.size() > kMaxSentenceBytes)
         return false;
-    list[size_t(i)] = std::move(text);
+    std::string& kept = list[size_t(i)];
+    // A text that fits in the old one's memory is copied there and its own block freed while
+    // it is fresh in the cache; the store's blocks stay where they are.
+    if (text.size() <= kept.capacity() && kept.capacity() <= 2 * text.size() + 64)
+        kept.assign(text);
+    else
+        kept = std::move(text);
     return true;
 }
 
@@ -62,6 +68,10 @@ int CWXBDocData::SetAttachment(int i, std::unique_ptr<CAttachment> block) {
         return -1;
     m_aAttach[size_t(i)] = std::move(block);
     return 0;
+}
+
+std::unique_ptr<CAttachment> CWXBDocData::ReleaseAttachment(int i) {
+    return IsSentence(i) ? std::move(m_aAttach[size_t(i)]) : nullptr;
 }
 
 void CWXBDocData::Clear() {

@@ -39,6 +39,12 @@ public:
     CAttachment& operator=(const CAttachment&) = delete;
 
     const std::vector<unsigned char>& Bytes() const { return m_abBytes; }
+    // The block made size bytes long for new content, in the memory it holds when that is large
+    // enough: a translation run fills the block of the translation it replaces.
+    unsigned char* Refill(size_t size) {
+        m_abBytes.resize(size);
+        return m_abBytes.data();
+    }
     // A block of the same kind and content; the undo of an edit keeps one.
     virtual std::unique_ptr<CAttachment> Clone() const { return std::make_unique<CAttachment>(m_abBytes); }
 
@@ -133,6 +139,9 @@ public:
     // Frees the block already attached and keeps the new one (null allowed): 0, or -1 outside
     // the store, where the offered block is freed rather than kept.
     int SetAttachment(int i, std::unique_ptr<CAttachment> block);
+    // Hands the block attached to sentence i over to the caller; null when none or outside the
+    // store.
+    std::unique_ptr<CAttachment> ReleaseAttachment(int i);
 
     // Leaves one empty sentence, frees every attachment and tells the watcher.
     void Clear();

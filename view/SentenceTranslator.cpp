@@ -37,7 +37,9 @@ UINT ThirdPaneStepOf(const CWXBView& view) {
 } // namespace
 
 void CSentenceTranslator::PostBusy(WPARAM busy) {
-    if (!m_controller || !::IsWindow(m_controller))
+    // The window is looked for before a request only: the end goes to the one told of the
+    // start. A search asks the window server about every top-level window.
+    if (busy && (!m_controller || !::IsWindow(m_controller)))
         m_controller = ::FindWindowW(nullptr, kControllerTitle);
     if (m_controller)
         ::PostMessageW(m_controller, WM_TRANSLATE_BUSY, busy, 0);

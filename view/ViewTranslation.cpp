@@ -202,9 +202,13 @@ void CWXBView::StoreTranslation(int sentence, std::string text, std::vector<Word
     CWXBDocData* data = Data();
     if (!data)
         return;
-    data->CommitEdit(sentence, 1 - m_sourceLanguage, std::move(text));
-    if (!records.empty())
-        data->SetAttachment(sentence, AttachmentOf(records));
+    // The new records fill the block of the translation they replace, when there is one: no
+    // allocation, and no block long out of the cache freed between two engine calls.
+    std::unique_ptr<CAttachment> replaced = data->ReleaseAttachment(sentence);
+    if (!data->CommitEdit(sentence, 1 - m_sourceLanguage, std::move(text)))
+        data->SetAttachment(sentence, std::move(replaced));  // the old text and its records stay
+    else if (!records.empty())
+        data->SetAttachment(sentence, AttachmentOf(records, std::move(replaced)));
     if (sentence == CurrentSentence() && CurrentPane() == 1)
         m_editor.Load();
     if (GetDocument() && !GetDocument()->IsModified())

@@ -92,7 +92,15 @@ int wmain() {
     ::UpdateWindow(frame->GetSafeHwnd());
 
     // Seconds of a whole-document run, carried by the application's loop: messages, then idle time.
+    // The window is drawn first, untimed: the last run's final painting would otherwise wait in
+    // the queue, put off the first sentence and be timed with this run.
     auto timeRun = [&] {
+        ::UpdateWindow(frame->GetSafeHwnd());
+        MSG waiting;
+        while (::PeekMessageW(&waiting, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&waiting);
+            ::DispatchMessageW(&waiting);
+        }
         auto begin = Clock::now();
         ::SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, ID_TRANSLATE_ALL, 0);
         while (view->IsTranslationRunning()) {

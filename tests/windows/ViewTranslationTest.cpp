@@ -2,6 +2,7 @@
 // engine that counts its calls, ranges and marks with their locks, empty sentences, deferral
 // while input waits and its resume from idle time, the stop, long results and failing engines.
 #include "ViewTestFixture.h"
+#include "WordRecordLookup.h"
 
 #include <atomic>
 #include <cstring>
@@ -382,6 +383,68 @@ TEST_F(ViewTranslationTest, ALongRunHandlesCommandsBetweenTwoSentences) {
     EXPECT_EQ(seen.size(), 500u);
     EXPECT_EQ(Chinese(499), "<500>");
     EXPECT_EQ(Chinese(500), "");
+}
+
+TEST_F(ViewTranslationTest, TranslatingAgainReplacesTheTextAndTheWordRecords) {
+    OpenSentences({"a", "bb"});
+    Run(ID_TRANSLATE_ALL);
+    document->Data().SetAttachment(0, std::make_unique<CAttachment>(std::vector<unsigned char>(3, 'x')));
+    onCall = [](int call, EngineTranslation& t) {
+        // Longer texts and more records than the first time, then fewer.
+        t.text = call == 3 ? "<a long translation>" : "<>";
+        WordRecord record{};
+        record.m_nSourceStart = call;
+        t.records.assign(call == 3 ? 4 : 1, record);
+    };
+    Run(ID_TRANSLATE_ALL);
+    EXPECT_EQ(Chinese(0), "<a long translation>");
+    EXPECT_EQ(Chinese(1), "<>");
+    std::vector<WordRecord> first = WordRecordsOf(document->Data().Attachment(0));
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0].m_nSourceStart, 3);
+    EXPECT_EQ(first[0].m_nFollowing, 3);
+    std::vector<WordRecord> second = WordRecordsOf(document->Data().Attachment(1));
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].m_nSourceStart, 4);
+}
+
+// The window of another program that is told when the engines are busy.
+std::vector<WPARAM> busyHeard;
+LRESULT CALLBACK ControllerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TRANSLATE_BUSY)
+        busyHeard.push_back(wParam);
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TEST_F(ViewTranslationTest, TheControllerWindowHearsOfTheStartAndEndOfEachRequest) {
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = ControllerProc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"RunTestController";
+    ::RegisterClassW(&wc);
+    HWND controller = ::CreateWindowW(L"RunTestController", L"Velmarind \uFF7A\uFF9D\uFF84\uFF9B\uFF70\uFF97",
+                                      WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(controller, nullptr);
+    busyHeard.clear();
+    OpenSentences({"a", "b", "c"});
+    // A message waiting between two sentences makes a second request of the run.
+    onCall = [this](int call, EngineTranslation&) {
+        if (call == 2) {
+            ::PostMessageW(frame->GetSafeHwnd(), WM_NULL, 0, 0);
+            const ULONGLONG start = ::GetTickCount64();
+            do
+                ::Sleep(5);
+            while (::GetTickCount64() - start < 2);
+        }
+    };
+    Run(ID_TRANSLATE_ALL);
+    PumpWithIdle();
+    ::DestroyWindow(controller);
+    EXPECT_EQ(seen.size(), 3u);
+    ASSERT_GE(busyHeard.size(), 2u);
+    for (size_t i = 0; i < busyHeard.size(); ++i)
+        EXPECT_EQ(busyHeard[i], i % 2 == 0 ? 1u : 0u) << "message " << i;
+    EXPECT_EQ(busyHeard.size() % 2, 0u);
 }
 
 TEST_F(ViewTranslationTest, ResultsAreCutToTheEditBufferAndTheEngineSeesNoIndentOfContinuationLines) {

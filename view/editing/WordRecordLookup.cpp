@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -48,17 +49,22 @@ std::vector<WordRecord> WordRecordsOf(const CAttachment* block) {
     return records;
 }
 
-std::unique_ptr<CAttachment> AttachmentOf(const std::vector<WordRecord>& records) {
-    std::vector<unsigned char> bytes(records.size() * sizeof(WordRecord));
-    if (!bytes.empty())
-        std::memcpy(bytes.data(), records.data(), bytes.size());
+std::unique_ptr<CAttachment> AttachmentOf(const std::vector<WordRecord>& records,
+                                          std::unique_ptr<CAttachment> unused) {
+    // Another kind of block may hold more than bytes; only a plain one is filled again.
+    std::unique_ptr<CAttachment> block = unused && typeid(*unused) == typeid(CAttachment)
+                                             ? std::move(unused)
+                                             : std::make_unique<CAttachment>();
+    unsigned char* bytes = block->Refill(records.size() * sizeof(WordRecord));
+    if (!records.empty())
+        std::memcpy(bytes, records.data(), records.size() * sizeof(WordRecord));
     // The count of records after each, as the block's readers take it.
     for (size_t k = 0; k < records.size(); ++k) {
         int32_t following = int32_t(records.size() - k - 1);
-        std::memcpy(bytes.data() + k * sizeof(WordRecord) + offsetof(WordRecord, m_nFollowing), &following,
+        std::memcpy(bytes + k * sizeof(WordRecord) + offsetof(WordRecord, m_nFollowing), &following,
                     sizeof following);
     }
-    return std::make_unique<CAttachment>(std::move(bytes));
+    return block;
 }
 
 WordMatch WordAt(const std::vector<WordRecord>& records, int side, const std::string& text, unsigned codePage,

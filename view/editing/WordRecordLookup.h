@@ -10,8 +10,10 @@
 
 // The records of an attachment block (40 bytes each; the first tells how many follow).
 std::vector<WordRecord> WordRecordsOf(const CAttachment* block);
-// The block holding the records, with the counts after each filled in.
-std::unique_ptr<CAttachment> AttachmentOf(const std::vector<WordRecord>& records);
+// The block holding the records, with the counts after each filled in; a plain block no longer
+// wanted, when given, holds them in its own memory.
+std::unique_ptr<CAttachment> AttachmentOf(const std::vector<WordRecord>& records,
+                                          std::unique_ptr<CAttachment> unused = nullptr);
 
 // A word's byte range in one pane's text, and in the other pane's.
 struct WordMatch {

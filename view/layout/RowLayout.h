@@ -50,7 +50,12 @@ public:
     // A new document: the top sentence 0 at y 0, nothing laid out.
     void Reset();
     void MarkAllForLayout() { m_slots.MarkAll(); }
-    void MarkForLayout(int sentence) { m_slots[m_slots.SlotOf(sentence)].laidOutWidth = 0; }
+    // A sentence outside the ring has no layout to drop (a slot handed over is laid out anew), and
+    // leaves the ring where it is.
+    void MarkForLayout(int sentence) {
+        if (m_slots.Holds(sentence))
+            m_slots[m_slots.SlotOf(sentence)].laidOutWidth = 0;
+    }
 
     // The ring slot of a sentence, and the slot laid out at the current width.
     int SlotOf(int sentence) { return m_slots.SlotOf(sentence); }

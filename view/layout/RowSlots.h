@@ -17,6 +17,7 @@ struct RowSlot {
 class CRowSlots {
 public:
     int SlotOf(int sentence);
+    bool Holds(int sentence) const { return sentence >= m_first && sentence < m_first + kRowSlotCount; }
     int SentenceOf(int slot) const;
     RowSlot& operator[](int slot) { return m_slots[size_t(slot)]; }
     const RowSlot& operator[](int slot) const { return m_slots[size_t(slot)]; }

@@ -156,6 +156,14 @@ const OwnershipCase kOwnershipCases[] = {
      [](CWXBDocData& d, FreedLog&) { d.SetThirdPane(0, "z"); },
      {},
      {1, 2, 3}},
+    {"release a block to the caller",
+     [](CWXBDocData& d, FreedLog&) {
+         std::unique_ptr<CAttachment> block = d.ReleaseAttachment(1);
+         EXPECT_NE(block, nullptr);
+         EXPECT_EQ(d.ReleaseAttachment(3), nullptr);
+     },
+     {2},
+     {1, 0, 3}},
     {"clear", [](CWXBDocData& d, FreedLog&) { d.Clear(); }, {1, 2, 3}, {0}},
     {"replace everything",
      [](CWXBDocData& d, FreedLog&) {

@@ -104,6 +104,29 @@ TEST(WordRecordTest, AttachmentBlocksRoundTrip) {
     EXPECT_TRUE(WordRecordsOf(nullptr).empty());
 }
 
+TEST(WordRecordTest, ANewTranslationsRecordsFillTheBlockOfTheOldOne) {
+    std::unique_ptr<CAttachment> old = AttachmentOf(kRecords);
+    const CAttachment* oldBlock = old.get();
+    const unsigned char* oldBytes = old->Bytes().data();
+    std::vector<WordRecord> fewer(kRecords.begin(), kRecords.begin() + 2);
+    std::unique_ptr<CAttachment> block = AttachmentOf(fewer, std::move(old));
+    EXPECT_EQ(block.get(), oldBlock);
+    EXPECT_EQ(block->Bytes().data(), oldBytes);
+    std::vector<WordRecord> back = WordRecordsOf(block.get());
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].m_nFollowing, 1);
+    EXPECT_EQ(back[1].m_nFollowing, 0);
+    EXPECT_EQ(back[1].m_nSourceStart, kRecords[1].m_nSourceStart);
+
+    // A block of another kind is not the view's to fill.
+    struct COtherKind : CAttachment {};
+    auto other = std::make_unique<COtherKind>();
+    const CAttachment* otherBlock = other.get();
+    std::unique_ptr<CAttachment> made = AttachmentOf(kRecords, std::move(other));
+    EXPECT_NE(made.get(), otherBlock);
+    EXPECT_EQ(WordRecordsOf(made.get()).size(), 3u);
+}
+
 } // namespace
 
 #include "ReplaceAll.h"

@@ -123,6 +123,18 @@ TEST_F(RowLayoutTest, WidthChangeLaysRowsOutAgain) {
     EXPECT_EQ(layout.TextHeight(0, 0), 4 * kLine);
 }
 
+TEST_F(RowLayoutTest, MarkingASentenceFarAwayKeepsTheRowsInSight) {
+    Open(10000);
+    document.measured = 0;
+    // A run storing translations far below the window measures nothing and moves no slot.
+    for (int s = 5000; s < 5100; ++s)
+        layout.MarkForLayout(s);
+    layout.MarkForLayout(1);
+    layout.Restack();
+    EXPECT_EQ(document.measured, 2);  // sentence 1 again, two panes
+    EXPECT_EQ(layout.SlotOf(0), 0);
+}
+
 TEST_F(RowLayoutTest, LeavingThreePanesEmptiesThirdPaneHeights) {
     Open(3);
     layout.SetPaneCount(3);
