@@ -106,8 +106,9 @@ public:
     bool IsRequest(size_t i) const {
         while (i < m_tokens.size() && (IsWord(i, u"你") || IsWord(i, u"您")))
             ++i;
+        // 别, 不要 ask too, but only for the clause they open.
         return i < m_tokens.size() && m_tokens[i].Is(C::Modal) &&
-               (m_tokens[i].function->features & kZhRequest);
+               (m_tokens[i].function->features & kZhRequest) && !(m_tokens[i].function->features & kZhMustNot);
     }
 
 private:
@@ -371,6 +372,13 @@ private:
     // The literal's length is known when compiled, not counted at each call.
     template <size_t N> bool IsWord(size_t i, const char16_t (&w)[N]) const {
         return m_tokens[i].type == TokenType::Word && Surface(i) == std::u16string_view(w, N - 1);
+    }
+
+    bool IsPersonalPronoun(size_t i) const {
+        static constexpr std::u16string_view kWords[] = {u"我",   u"你",   u"您",   u"他",   u"她",
+                                                         u"我们", u"你们", u"他们", u"她们", u"咱们"};
+        return m_tokens[i].type == TokenType::Word && m_tokens[i].wordClass == 'R' &&
+               m_tokens[i].source == WordSource::System && IsOneOf(Surface(i), kWords);
     }
 
     bool IsAlso(size_t i) const { return m_tokens[i].wordClass == 'F' && IsWord(i, u"也"); }
@@ -692,6 +700,14 @@ private:
         // Only an adjective, with its adverbs, before 的: it modifies the noun after it, and the
         // verb takes the two as its object (具有丰富的经验).
         bool adjectiveOnly = false;
+        // 看见一只白色的猫: a count or a demonstrative after the verb opens its object.
+        size_t first = i + 1;
+        while (first < end && (m_tokens[first].Is(C::Aspect) || m_tokens[first].Is(C::Complement)))
+            ++first;
+        if (first < end &&
+            ((m_tokens[first].Is(C::Demonstrative) && !m_tokens[first].function->japanese.empty()) ||
+             (IsNumeral(first) && first + 1 < end && m_tokens[first + 1].Is(C::Measure))))
+            return false;
         for (size_t k = i + 1; k < end; ++k) {
             if (m_tokens[k].Is(C::De))
                 return !adjectiveOnly;
@@ -863,6 +879,17 @@ private:
                     f == C::Progressive)
                     continue;
             }
+            // 院子里, 商店里: 里 after a noun only says inside, which the particle after it says.
+            if (t.type == TokenType::Word && i > from && IsWord(i, u"里") && IsNounLike(i - 1) &&
+                t.source == WordSource::System)
+                continue;
+            // 我妈妈, 我们学校: a pronoun before a noun owns it, 私の母.
+            if (IsPersonalPronoun(i) && i + 1 < to && m_tokens[i + 1].type == TokenType::Word &&
+                m_tokens[i + 1].wordClass == 'N' && IsNounLike(i + 1)) {
+                out.push_back(WordPiece(t, 0, false));
+                out.push_back(Inserted(u"の"));
+                continue;
+            }
             // 这家餐厅: a measure word of the data after a demonstrative, as 个 there, says
             // nothing.
             if (t.type == TokenType::Word && t.wordClass == 'S' && i > from &&
@@ -929,6 +956,8 @@ private:
             Clause(k + 1, to, out, modifier, extra);
             return;
         }
+        if (ThinksSo(from, to, out, modifier, extra))
+            return;
         if (NeedClause(from, to, out, modifier, extra))
             return;
         size_t verb = to;
@@ -1499,6 +1528,26 @@ private:
                 IsQuestionAdverb(i));
     }
 
+    // 我想她还在公司, 他想明天会下雨: 想 before a clause with its own subject is thinking so,
+    // 彼女はまだ会社にいると思う.
+    bool ThinksSo(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        const size_t at = IsPersonalPronoun(from) ? from + 1 : from;
+        if (at + 2 >= to || !m_tokens[at].Is(C::Modal) || m_tokens[at].function->surface != u"想" ||
+            !(IsPersonalPronoun(at + 1) || (m_tokens[at + 1].type == TokenType::Word && m_tokens[at + 1].wordClass == 'N' &&
+                                            at + 2 < to && m_tokens[at + 2].type == TokenType::Word &&
+                                            m_tokens[at + 2].wordClass == 'F')))
+            return false;
+        if (at > from) {
+            Nominal(from, at, out);
+            out.push_back(Inserted(modifier ? u"が" : u"は"));
+        }
+        Clause(at + 1, to, out, true);
+        Piece think = WordPiece(m_tokens[at], 0, false);
+        think.text = m_arena.Keep(u"と" + InflectJapanese(u"思う", {kVerbClass, 2, 12}, extra));
+        out.push_back(std::move(think));
+        return true;
+    }
+
     // 需要 with what is needed after it: the thing takes が before 必要である (代理需要认证:
     // 代理は認証が必要である), an action 必要がある (需要输入密码: パスワードを入力する必要がある).
     bool NeedClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
@@ -1547,6 +1596,51 @@ private:
         return true;
     }
 
+    // 她还在公司, 书不在桌子上: 在 with its place after a subject and no verb is where the
+    // subject is, 会社にいる, 机の上にない.
+    bool WhereSomeoneIs(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t at = from + 1;
+        while (at + 1 < to && !(m_tokens[at].Is(C::Preposition) && m_tokens[at].function->surface == u"在"))
+            ++at;
+        if (at + 1 >= to)
+            return false;
+        size_t subjectEnd = at;
+        while (subjectEnd > from && (IsAdjunctStart(subjectEnd - 1) || m_tokens[subjectEnd - 1].Is(C::Negation)))
+            --subjectEnd;
+        if (subjectEnd == from || m_tokens[from].type != TokenType::Word)
+            return false;
+        for (size_t k = at + 1; k < to; ++k)
+            if (!IsNounLike(k) && !m_tokens[k].Is(C::De) && !m_tokens[k].Is(C::Final) && !m_tokens[k].Is(C::Aspect))
+                return false;
+        // People and animals are (いる); things lie (ある).
+        const std::u16string_view last = Surface(subjectEnd - 1);
+        const bool living = IsPersonalPronoun(subjectEnd - 1) || last.back() == u'们' || last.back() == u'人' ||
+                            last.back() == u'猫' || last.back() == u'狗';
+        uint32_t forms = extra;
+        Nominal(from, subjectEnd, out);
+        out.push_back(Inserted(modifier ? u"が" : u"は"));
+        for (size_t k = subjectEnd; k < at; ++k) {
+            if (m_tokens[k].type == TokenType::Function)
+                forms |= m_tokens[k].function->features;
+            else
+                out.push_back(WordPiece(m_tokens[k], 0, false));
+        }
+        size_t end = to;
+        while (end > at + 1 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+            forms |= m_tokens[--end].function->features;
+        Nominal(at + 1, end, out);
+        out.push_back(Inserted(u"に"));
+        Piece is = WordPiece(m_tokens[at], 0, false);
+        const bool question = (forms & kZhQuestion) && !modifier;
+        forms &= ~uint32_t(kZhQuestion | kZhPast);
+        is.text = m_arena.Keep(living ? InflectJapanese(u"いる", {kVerbClass, 2, 1}, forms)
+                                      : InflectJapanese(u"ある", {kVerbClass, 2, 10}, forms));
+        out.push_back(std::move(is));
+        if (question)
+            out.push_back(Inserted(u"か"));
+        return true;
+    }
+
     // A clause without a verb: a noun phrase, or a subject and an adjective.
     void AdjectiveClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
         size_t adjective = to;
@@ -1581,6 +1675,8 @@ private:
                 Nominal(from, to, out);
                 return;
             }
+            if (WhereSomeoneIs(from, to, out, modifier, extra))
+                return;
             // 在这种秩序中，作为社会的一员，无论婚生或非婚生: a phrase of its own, the
             // postposition after its noun.
             const ChineseToken& first = m_tokens[from];
@@ -1671,8 +1767,13 @@ private:
                 out.push_back(WordPiece(m_tokens[adjective + 1], 0, false));
             adjective += 2;
         }
+        bool asked = false;
+        for (size_t k = adjective + 1; k < to; ++k)
+            asked = asked || (m_tokens[k].function && (m_tokens[k].function->features & kZhQuestion));
         out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion)) | extra, true));
         Words(adjective + 1, to, out);
+        if (asked && !modifier)
+            out.push_back(Inserted(u"か"));
     }
 
     const std::vector<ChineseToken>& m_tokens;

@@ -54,6 +54,10 @@ std::u16string AdjectiveForm(const Conjugable& a, uint32_t forms) {
 // Voice, desire, potential and aspect each make a new verb to inflect further.
 Conjugable Derive(Conjugable v, uint32_t forms) {
     const bool fiveRow = v.type >= 2 && v.type <= 13;
+    if (forms & kFormFinish) {
+        v.stem = With(v, Form::Continuative) + u"終わ";
+        v.type = 10;
+    }
     if (forms & kFormCausative) {
         v.stem = v.type == kSuruType ? v.stem + u"させ"
                  : fiveRow           ? With(v, Form::Irrealis) + u"せ"
@@ -103,9 +107,10 @@ std::u16string VerbForm(Conjugable v, uint32_t forms) {
         return With(v, Form::Volitional);
     if (forms & kFormRequest) {
         // 请不要: the negation asked for, ないでください.
+        const std::u16string_view please = (forms & kFormPlainRequest) ? u"" : u"ください";
         if (forms & (kFormNegative | kFormMustNot))
-            return With(v, Form::Irrealis) + u"ないでください";
-        return Past(v, u'て', u'で') + u"ください";
+            return With(v, Form::Irrealis) + u"ないで" + std::u16string(please);
+        return Past(v, u'て', u'で') + std::u16string(please);
     }
     if (forms & kFormBetter) {
         if (forms & (kFormNegative | kFormMustNot))
