@@ -958,6 +958,8 @@ private:
         }
         if (ThinksSo(from, to, out, modifier, extra))
             return;
+        if (DoingLeadsTo(from, to, out, modifier, extra))
+            return;
         if (NeedClause(from, to, out, modifier, extra))
             return;
         size_t verb = to;
@@ -975,7 +977,8 @@ private:
                 continue;
             // 操作已完成: an action before 已, 不 or a modal and another verb is what the clause is
             // about.
-            if (i == from && IsSuruNoun(i) && i + 2 < to && IsAdjunctStart(i + 1) &&
+            const bool opening = i == from || (i == from + 1 && m_tokens[from].Is(C::Demonstrative));
+            if (opening && IsSuruNoun(i) && i + 2 < to && IsAdjunctStart(i + 1) &&
                 !IsAlso(i + 1) && !IsBetter(i + 1) && m_tokens[i + 1].type == TokenType::Function &&
                 IsVerbAfter(i + 2, to))
                 continue;
@@ -1020,6 +1023,7 @@ private:
         bool sawAdjunct = false;
         bool onlyTime = true; // 昨天我: the subject after words of time
         bool anySubject = false;
+        bool about = false;      // 要 before the verb: about to, with 了 at the end
         bool perfect = false;    // 已, 已经 before the verb
         size_t subjectLast = to; // the subject's last word
         while (i < firstVerb) {
@@ -1033,6 +1037,7 @@ private:
                     if ((features & kZhRequest) && !AddressesReader(from, i))
                         features &= ~uint32_t(kZhRequest);
                     forms |= features;
+                    about = about || t.function->surface == u"要";
                     // 已经: もう, and the verb in the past.
                     if (f == C::Perfect) {
                         adjuncts.push_back(WordPiece(t, 0, false));
@@ -1237,6 +1242,14 @@ private:
                                               objectEnd == to && !question)))
                 forms |= kFormVolitional;
             --objectEnd;
+        }
+        // 要迟到了, 要下雨了: 要 with 了 at the end is what is about to happen, 遅刻する.
+        if (about && (forms & kZhPast)) {
+            size_t end = to;
+            while (end > verb + 1 && m_tokens[end - 1].Is(C::Final))
+                --end;
+            if (m_tokens[end - 1].Is(C::Aspect) && m_tokens[end - 1].function->surface == u"了")
+                forms &= ~uint32_t(kZhWant | kZhPast);
         }
         // A second verb after the object makes its own clause, which the first one governs.
         size_t next = objectEnd;
@@ -1509,7 +1522,7 @@ private:
                j == u"属する" || j == u"参与" || j == u"従事" || j == u"適応" || j == u"適合" ||
                j == u"反対" || j == u"会う" || j == u"似る" || j == u"頼る" || j == u"乗る" ||
                j == u"答える" || j == u"勝つ" || j == u"違背" || j == u"接続" || j == u"知らせる" || j == u"アクセス" ||
-               j == u"連絡";
+               j == u"連絡" || j == u"近づく";
     }
 
     bool IsAdjunctStart(size_t i) const {
@@ -1526,6 +1539,43 @@ private:
         return t.type == TokenType::Word &&
                (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't' || IsBetter(i) ||
                 IsQuestionAdverb(i));
+    }
+
+    // 按下空格键可以跳跃, 打倒敌人就能获得经验值: an action with its object, then a modal and
+    // another verb, is what leads to the second, スペースキーを押すとジャンプできる.
+    bool DoingLeadsTo(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t verb = from;
+        if (verb < to && IsAdjective(verb))
+            ++verb;  // 长按: how it is done
+        if (verb + 3 >= to || !IsPlainVerb(verb) || m_tokens[verb + 1].Is(C::De))
+            return false;
+        // 战斗中无法保存: the action and 中 opening the clause are the time of the rest, 戦闘中は.
+        if (verb == from && IsSuruNoun(verb) && IsWord(verb + 1, u"中") && HasPredicate(verb + 2, to)) {
+            Words(from, verb + 2, out);
+            out.push_back(Inserted(u"は"));
+            Clause(verb + 2, to, out, modifier, extra);
+            return true;
+        }
+        size_t modal = verb + 1;
+        while (modal < to && (IsNounLike(modal) || m_tokens[modal].Is(C::Aspect) || m_tokens[modal].Is(C::Complement)) &&
+               !m_tokens[modal].Is(C::Modal)) {
+            // 战斗中无法保存: a verb before 中, 时 names the time, not an action done first.
+            if (m_tokens[modal].type == TokenType::Word && IsPlace(modal))
+                return false;
+            ++modal;
+        }
+        if (modal == verb + 1 || modal + 1 >= to || !m_tokens[modal].Is(C::Modal) ||
+            (m_tokens[modal].function->features & (kZhRequest | kZhMustNot | kZhWant)))
+            return false;
+        bool verbAfter = false;
+        for (size_t k = modal + 1; k < to && !verbAfter; ++k)
+            verbAfter = IsVerb(k);
+        if (!verbAfter)
+            return false;
+        Clause(from, modal, out, true);
+        out.push_back(Inserted(u"と"));
+        Clause(modal, to, out, modifier, extra);
+        return true;
     }
 
     // 我想她还在公司, 他想明天会下雨: 想 before a clause with its own subject is thinking so,

@@ -71,7 +71,15 @@ Conjugable Derive(Conjugable v, uint32_t forms) {
         v.type = 1;
     }
     if (forms & kFormPotential) {
-        v.stem = With(v, Form::Terminal) + u"ことができ";
+        // The potential verb: 調整できる, 書ける, 見られる, 来られる; ある has none of its own.
+        if (v.type == kSuruType)
+            v.stem += u"でき";
+        else if (fiveRow && !(v.type == 10 && EndsWith(v.stem, u"あ")) && EndingIn(v.type, Form::Conditional))
+            v.stem = With(v, Form::Conditional);
+        else if (v.type == 1 || v.type == 14 || v.type == 15)
+            v.stem = With(v, Form::Irrealis) + u"られ";
+        else
+            v.stem = With(v, Form::Terminal) + u"ことができ";
         v.type = 1;
     }
     if (forms & kFormProgressive) {
