@@ -50,7 +50,7 @@ public:
                         ? from + 1
                         : from;
                 Clause(start, i - 1, m_out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
-                m_out.push_back(Inserted(when));
+                m_out.push_back(Inserted(when == u"前" ? u"前に" : when));
             } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from) &&
                        HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition)) {
                 // 安装已完成，请重新启动: a request or a question after a statement is a sentence
@@ -982,6 +982,9 @@ private:
                 !IsAlso(i + 1) && !IsBetter(i + 1) && m_tokens[i + 1].type == TokenType::Function &&
                 IsVerbAfter(i + 2, to))
                 continue;
+            // 更改此设置: an action after 此, 这 is the thing named, この設定.
+            if (i > from && m_tokens[i - 1].Is(C::Demonstrative) && IsSuruNoun(i))
+                continue;
             if (IsVerb(i) && (modifier || opens || !InModifier(i, to))) {
                 verb = i;
                 break;
@@ -1256,6 +1259,7 @@ private:
         for (size_t k = after; k < objectEnd; ++k) {
             // 法律的保护: a verb after 的 is the thing the phrase names.
             if (IsVerb(k) && !InModifier(k, objectEnd) && !(k > after && m_tokens[k - 1].Is(C::De)) &&
+                !(k > after && m_tokens[k - 1].Is(C::Demonstrative) && IsSuruNoun(k)) &&
                 !EndsCompound(k, after, objectEnd)) {
                 next = k;
                 break;
@@ -1300,15 +1304,18 @@ private:
         }
         // 去日本旅行: the place one goes to takes に, and so does what one goes for,
         // 日本に旅行に行く.
-        if ((IsWord(verb, u"去") || IsWord(verb, u"来")) && after < next && next < objectEnd &&
-            IsPlainVerb(next) && !m_tokens[after].Is(C::Preposition) &&
+        // 去吃饭: what one goes for alone, 食べに行く.
+        if ((IsWord(verb, u"去") || IsWord(verb, u"来")) && after <= next && next < objectEnd &&
+            IsPlainVerb(next) && (after == next || !m_tokens[after].Is(C::Preposition)) &&
             !HasPredicate(next + 1, objectEnd)) {
             Append(out, subject);
             if (!subject.empty())
                 out.push_back(Inserted(anySubject ? u"も" : modifier ? u"が" : u"は"));
             Append(out, adjuncts);
-            Nominal(after, next, out);
-            out.push_back(Inserted(u"に"));
+            if (after < next) {
+                Nominal(after, next, out);
+                out.push_back(Inserted(u"に"));
+            }
             if (next + 1 < objectEnd) {
                 Nominal(next + 1, objectEnd, out);
                 out.push_back(Inserted(u"を"));
