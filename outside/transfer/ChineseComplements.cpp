@@ -31,7 +31,7 @@ constexpr std::u16string_view kResults[] = {u"懂",   u"到",   u"完",   u"见"
                                             u"回去", u"过去", u"下来", u"上来"};
 // Results said after the verb alone, which the Japanese verb says by itself: 卖掉, 看懂; after
 // a verb of one character, or at the end, also 偷走, 记住.
-constexpr std::u16string_view kPlainResults[] = {u"掉", u"懂", u"清楚", u"光"};
+constexpr std::u16string_view kPlainResults[] = {u"掉", u"懂", u"清楚", u"光", u"开"};
 constexpr std::u16string_view kShortResults[] = {u"走", u"住", u"够"};
 // Directions of the motion: 站起来, 跑过去, 拿出来.
 constexpr std::u16string_view kDirections[] = {u"来",   u"去",   u"起来", u"下来", u"上来", u"出来",
@@ -81,10 +81,6 @@ public:
                     k = end - 1;
                 continue;
             }
-            // 我马上就去: the speaker opening what is said is no subject in Japanese, すぐ行く.
-            if (t.type == TokenType::Word && Surface(k) == u"我" &&
-                (out.empty() || out.back().type == TokenType::Punctuation) && k + 1 < n && LeavesSpeaker(k + 1))
-                continue;
             // 没问题的, 我会去的: 的 ending what is said stresses it, and says nothing itself.
             if (t.Is(C::De) && !out.empty() && EndsSaying(k + 1) && SaysWithDe(out)) {
                 out.push_back(Made(k, k + 1, kSaid));
@@ -163,6 +159,14 @@ private:
             out.push_back(Made(k + 1, k + 2, kCannot));
             return k + 2;
         }
+        // 看了看, 看一看: a verb said again is said once.
+        if (k + 2 < n && Ours(k + 2) && Surface(k + 2) == word &&
+            ((m_in[k + 1].Is(C::Aspect) && Surface(k + 1) == u"了") || Surface(k + 1) == u"一")) {
+            if (Surface(k + 1) == u"了")
+                out.push_back(m_in[k + 1]);
+            out.push_back(Made(Surface(k + 1) == u"了" ? k + 2 : k + 1, k + 3, kSilent));
+            return k + 3;
+        }
         // 读完: 読み終わる; 偷走, 记住: the verb alone.
         if (k + 1 < n && Ours(k + 1) && Surface(k + 1) == u"完" && m_in[k + 1].type != TokenType::Punctuation) {
             out.push_back(Made(k + 1, k + 2, kFinished));
@@ -196,18 +200,6 @@ private:
             return k + 2;
         }
         return k + 1;
-    }
-
-    // What may follow the speaker left unsaid: a verb, an adverb, a modal, a negation; not 是, 也,
-    // 和, 的, 被 or a noun, which need the subject said.
-    bool LeavesSpeaker(size_t k) const {
-        const ChineseToken& t = m_in[k];
-        if (t.type == TokenType::Function)
-            return t.Is(C::Modal) || t.Is(C::Negation) || t.Is(C::Perfect) || t.Is(C::Progressive) ||
-                   (t.Is(C::Preposition) && t.function->surface == u"在");
-        if (t.type != TokenType::Word || Surface(k) == u"也" || Surface(k) == u"都")
-            return false;
-        return t.wordClass == 'V' || t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't';
     }
 
     // A verb, an adjective or a complement before 的, with no 是 in its clause (这是我的 owns).

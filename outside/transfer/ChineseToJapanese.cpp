@@ -867,9 +867,11 @@ private:
                     if (afterNumber && i + 1 < to && t.function->surface == u"个" &&
                         (IsWord(i + 1, u"小时") || IsWord(i + 1, u"月") || IsWord(i + 1, u"星期")))
                         continue;
+                    // 看了两遍: a count of times ending the phrase takes no の.
                     if (afterNumber && !t.function->japanese.empty()) {
                         out.push_back(WordPiece(t, 0, false));
-                        out.push_back(Inserted(u"の"));
+                        if (i + 1 < to)
+                            out.push_back(Inserted(u"の"));
                     }
                     continue;
                 }
@@ -920,7 +922,9 @@ private:
     void Clause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
         const bool relative = m_bRelative;
         const bool relativeThing = m_bRelativeThing;
+        const bool meanwhile = m_bMeanwhile;
         m_bRelative = false;
+        m_bMeanwhile = false;
         if (from >= to)
             return;
         // Clauses inside clauses inside clauses: past a few, the words stand as they are.
@@ -993,6 +997,18 @@ private:
         if (verb == to) {
             AdjectiveClause(from, to, out, modifier, extra);
             return;
+        }
+        // 笑着说, 看着我笑了: the action going on while the next is done, 笑って言う, 私を見て笑った.
+        if (!modifier && verb + 2 < to && m_tokens[verb + 1].Is(C::Aspect) &&
+            m_tokens[verb + 1].function->surface == u"着") {
+            for (size_t k = verb + 2; k < to && !m_tokens[k].Is(C::De); ++k) {
+                if (IsPlainVerb(k)) {
+                    m_bMeanwhile = true;
+                    Clause(from, k, out, false, kFormTe);
+                    Clause(k, to, out, false, extra);
+                    return;
+                }
+            }
         }
         // 创建、修改和删除文件: verbs side by side share the object that follows the last; the
         // others take their continuative form (作成し、修正し、削除する).
@@ -1413,6 +1429,8 @@ private:
         if (soon)
             forms &= ~uint32_t(kZhPast | kZhSoon);
         uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
+        if (meanwhile)
+            inflection &= ~uint32_t(kFormProgressive);
         // 预定两点开始, 打算去: what is planned, 二時に始まる予定である, 行くつもりである.
         if (verbClauseObject &&
             (IsWord(verb, u"预定") || IsWord(verb, u"计划") || IsWord(verb, u"打算"))) {
@@ -1667,7 +1685,8 @@ private:
         if (subjectEnd == from || m_tokens[from].type != TokenType::Word)
             return false;
         for (size_t k = at + 1; k < to; ++k)
-            if (!IsNounLike(k) && !m_tokens[k].Is(C::De) && !m_tokens[k].Is(C::Final) && !m_tokens[k].Is(C::Aspect))
+            if ((!IsNounLike(k) && !m_tokens[k].Is(C::De) && !m_tokens[k].Is(C::Final) && !m_tokens[k].Is(C::Aspect)) ||
+                (m_tokens[k].type == TokenType::Word && (m_tokens[k].wordClass == 'V' || IsSuruNoun(k))))
                 return false;
         // People and animals are (いる); things lie (ある).
         const std::u16string_view last = Surface(subjectEnd - 1);
@@ -1842,6 +1861,7 @@ private:
     int m_nDepth = 0;
     bool m_bRelative = false;      // the clause to come modifies a noun through 的
     bool m_bRelativeThing = false; // and the noun is a thing, not what the clause is about
+    bool m_bMeanwhile = false;     // the clause to come is done while the next one is (笑着说)
 };
 
 } // namespace
