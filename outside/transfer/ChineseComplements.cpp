@@ -61,6 +61,18 @@ public:
                 out.push_back(Made(k, k + 1, kSilent));
                 continue;
             }
+            // 看著: traditional script writes the aspect 着 as 著, which the simplified keeps for
+            // 著作; after a verb it is the aspect.
+            if (t.length == 1 && Surface(k) == u"著" && !out.empty() && out.back().type == TokenType::Word &&
+                out.back().wordClass == 'V' && out.back().start + out.back().length == t.start) {
+                ChineseToken aspect = t;
+                aspect.type = TokenType::Function;
+                aspect.function = Aspect();
+                aspect.senses = SenseList();
+                aspect.source = WordSource::Grammar;
+                out.push_back(std::move(aspect));
+                continue;
+            }
             // 好不好 cut as 好不 and 好: the second word spans the three and asks.
             if (t.type == TokenType::Word && t.length >= 2 && Surface(k).back() == u'不' && k + 1 < n && Ours(k + 1) &&
                 m_in[k + 1].type == TokenType::Word && Surface(k + 1) == Surface(k).substr(0, t.length - 1)) {
@@ -92,6 +104,19 @@ public:
     }
 
 private:
+    // The aspect 着 of the grammar table.
+    static const ChineseFunctionWord* Aspect() {
+        static const ChineseFunctionWord* const aspect = [] {
+            std::vector<const ChineseFunctionWord*> found;
+            FindChineseFunctionWords(u"着", found);
+            for (const ChineseFunctionWord* w : found)
+                if (w->surface == u"着")
+                    return w;
+            return found.front();
+        }();
+        return aspect;
+    }
+
     std::u16string_view Surface(size_t k) const { return m_source.substr(m_in[k].start, m_in[k].length); }
 
     // Not a word of the user dictionaries, which stays as its user wrote it.

@@ -494,6 +494,35 @@ const Case kChinese[] = {
     {"没问题。", "大丈夫。"},
     // The one spoken to is no subject in Japanese; a verb said twice is said once.
     {"你看看这本书。", "この本を見る。"},
+    // A verb and its negation ask; a potential or a result after the verb is the verb's own form.
+    {"你喜欢不喜欢音乐？", "音楽が好き？"},
+    {"这个问题我回答不了。", "この問題私は回答できない。"},
+    {"她读完信后，流下了眼泪。", "彼女が手紙を読み終わった後、涙を流した。"},
+    {"钱包被小偷偷走了。", "財布は泥棒に盗まれた。"},
+    {"老人慢慢地站了起来。", "老人はゆっくりと立った。"},
+    {"他打开窗户，看了看外面。", "彼は窓を開き、外を見た。"},
+    // 别 and 不要 ask the reader not to; 不想 is the desire denied.
+    {"别担心。", "心配しないで。"},
+    {"不要删除这个文件。", "このファイルを削除しないでください。"},
+    {"我不想去学校。", "私は学校に行きたくない。"},
+    // Speech ends plainly: a question without か, 呢 and 吧 as Japanese says them, 的 ending
+    // what is said only stresses it.
+    {"你去过北京吗？", "北京に行ったことがある？"},
+    {"这是你的书吗？", "これはあなたの本？"},
+    {"她正在看电视呢。", "彼女はテレビを見ているよ。"},
+    {"这件衣服太贵了吧。", "この服は高すぎるだろう。"},
+    {"那是我弟弟的包。", "それは私の弟の鞄だ。"},
+    {"别哭了，没事的。", "泣かないで、大丈夫。"},
+    // Being somewhere, thinking so, and an action going on while the next is done.
+    {"他还在公司。", "彼はまだ会社にいる。"},
+    {"我想她还在公司。", "私は彼女がまだ会社にいると思う。"},
+    {"那个男人看着我笑了。", "その男は私を見て笑った。"},
+    // Help texts: what an action leads to, the time of an action, the thing an action names.
+    {"点击这里可以下载。", "ここをクリックするとダウンロードできます。"},
+    {"战斗中无法保存。", "戦闘中は保存できません。"},
+    {"更改此设置后，屏幕将会重新启动。", "この設定を変更した後、画面は再起動します。"},
+    {"保存之前，请输入名称。", "保存する前に、名称を入力してください。"},
+    {"快要下雨了。", "もうすぐ雨が降ります。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
@@ -507,6 +536,14 @@ TEST_P(JapaneseGrammarFormTest, Translation) {
 TEST_P(ChineseGrammarFormTest, Translation) {
     EXPECT_EQ(TranslateUtf8(TestEngine(kChineseToJapanese), GetParam().source, 936, 932).text,
               GetParam().translation);
+}
+
+// The same sentence in traditional characters, as Big5, gives the same Japanese.
+TEST_P(ChineseGrammarFormTest, TraditionalSource) {
+    transfer::CTransferEngine& engine = TestEngine(kChineseToJapanese);
+    const std::string traditional = Utf8FromUtf16(
+        engine.Tables().Map(transfer::CharMap::SimplifiedToTraditional, Utf16FromUtf8(GetParam().source)));
+    EXPECT_EQ(TranslateUtf8(engine, traditional, 950, 932).text, GetParam().translation) << traditional;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, JapaneseGrammarFormTest, testing::ValuesIn(kJapanese));
