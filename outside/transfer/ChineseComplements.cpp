@@ -227,20 +227,20 @@ private:
         return k + 1;
     }
 
-    // A verb, an adjective or a complement before 的, with no 是 in its clause (这是我的 owns).
+    // A clause with a verb or an adjective before 的, with no 是 in it (这是我的 owns): 没问题的,
+    // 我会保护你的.
     bool SaysWithDe(const std::vector<ChineseToken>& out) const {
-        const ChineseToken& before = out.back();
-        const bool said = (before.type == TokenType::Word && (before.wordClass == 'V' || before.wordClass == 'A')) ||
-                          before.Is(C::Complement) || before.Is(C::Aspect);
-        if (!said)
-            return false;
+        bool said = false;
         for (size_t k = out.size(); k-- > 0;) {
-            if (out[k].type == TokenType::Punctuation)
+            const ChineseToken& t = out[k];
+            if (t.type == TokenType::Punctuation)
                 break;
-            if (out[k].Is(C::Copula))
+            if (t.Is(C::Copula))
                 return false;
+            said = said || (t.type == TokenType::Word && (t.wordClass == 'V' || t.wordClass == 'A')) ||
+                   t.Is(C::Complement) || t.Is(C::Aspect) || t.Is(C::Modal);
         }
-        return true;
+        return said;
     }
 
     std::vector<ChineseToken>& m_in;

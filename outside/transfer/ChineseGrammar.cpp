@@ -26,6 +26,8 @@ const ChineseFunctionWord kWords[] = {
     {u"没", C::Negation, kZhNegative | kZhPast, u""},
     {u"没有", C::Negation, kZhNegative | kZhPast, u""},
     {u"未", C::Negation, kZhNegative | kZhPast, u""},
+    // 尚未保存: not yet, 保存していない.
+    {u"尚未", C::Negation, kZhNegative | kZhProgressive, u""},
     // 不要, 别 asking the reader: 削除しないでください, 泣かないで; of someone else, must not.
     {u"不要", C::Modal, kZhRequest | kZhMustNot, u""},
     {u"别", C::Modal, kZhRequest | kZhPlainRequest | kZhMustNot, u""},
@@ -73,6 +75,8 @@ const ChineseFunctionWord kWords[] = {
     {u"已经", C::Perfect, kZhPast, u"もう"},
     {u"已", C::Perfect, kZhPast, u"すでに"},
     {u"快要", C::Perfect, kZhSoon, u"もうすぐ"},
+    // 确定要退出吗: 本当に終了しますか.
+    {u"确定要", C::Perfect, 0, u"本当に"},
     {u"就要", C::Perfect, kZhSoon, u"もうすぐ"},
     {u"是", C::Copula, 0, u"である"},
     {u"乃是", C::Copula, 0, u"である"},

@@ -49,7 +49,9 @@ public:
                     m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()
                         ? from + 1
                         : from;
-                Clause(start, i - 1, m_out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
+                // 天亮的时候: the 的 before the time belongs to neither.
+                const size_t end = i - 2 > start && m_tokens[i - 2].Is(C::De) ? i - 2 : i - 1;
+                Clause(start, end, m_out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
                 m_out.push_back(Inserted(when == u"前" ? u"前に" : when));
             } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from) &&
                        HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition)) {
@@ -372,6 +374,13 @@ private:
     // The literal's length is known when compiled, not counted at each call.
     template <size_t N> bool IsWord(size_t i, const char16_t (&w)[N]) const {
         return m_tokens[i].type == TokenType::Word && Surface(i) == std::u16string_view(w, N - 1);
+    }
+
+    bool AllNounLike(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (!IsNounLike(k))
+                return false;
+        return true;
     }
 
     bool IsPersonalPronoun(size_t i) const {
@@ -987,7 +996,7 @@ private:
                 IsVerbAfter(i + 2, to))
                 continue;
             // 更改此设置: an action after 此, 这 is the thing named, この設定.
-            if (i > from && m_tokens[i - 1].Is(C::Demonstrative) && IsSuruNoun(i))
+            if (i > from && (m_tokens[i - 1].Is(C::Demonstrative) || m_tokens[i - 1].Is(C::De)) && IsSuruNoun(i))
                 continue;
             if (IsVerb(i) && (modifier || opens || !InModifier(i, to))) {
                 verb = i;
@@ -1285,6 +1294,18 @@ private:
         size_t secondVerb = next;
         if (next < objectEnd && next > after && OnlyTime(after, next))
             next = after;
+        // 按ESC键返回主菜单, 找到钥匙打开门: an action with its object and then another, done one
+        // after the other, ESCキーを押してメインメニューに戻る; not a verb that takes an action as
+        // its object (开始写信), nor a tool (用), nor going somewhere to do it (去买).
+        if (!modifier && next > after && next < objectEnd && IsPlainVerb(next) && m_tokens[verb].type == TokenType::Word &&
+            !TakesVerbObject(verb) && !IsInstrument(verb) && !IsWord(verb, u"去") && !IsWord(verb, u"来") &&
+            !HasDe(after, next) && !IsDuration(after, next) && !m_tokens[after].Is(C::Preposition) && shared.empty() &&
+            !OnlyTime(after, next) && AllNounLike(after, next)) {
+            m_bMeanwhile = (forms & kZhProgressive) != 0;
+            Clause(from, next, out, false, kFormTe);
+            Clause(next, to, out, false, extra);
+            return;
+        }
         // 学习日语已经三年了: the time the action has gone on, 勉強してもう三年になる.
         size_t lasted = objectEnd;
         if (objectEnd < to && m_tokens[objectEnd].Is(C::Aspect) && next == objectEnd && !modifier) {
@@ -1547,7 +1568,7 @@ private:
                j == u"属する" || j == u"参与" || j == u"従事" || j == u"適応" || j == u"適合" ||
                j == u"反対" || j == u"会う" || j == u"似る" || j == u"頼る" || j == u"乗る" ||
                j == u"答える" || j == u"勝つ" || j == u"違背" || j == u"接続" || j == u"知らせる" || j == u"アクセス" ||
-               j == u"連絡" || j == u"近づく";
+               j == u"連絡" || j == u"近づく" || j == u"戻る" || j == u"渡す";
     }
 
     bool IsAdjunctStart(size_t i) const {

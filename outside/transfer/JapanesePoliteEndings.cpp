@@ -104,7 +104,8 @@ bool IsVolitional(std::u16string_view text) {
 } // namespace
 
 bool ReadsAsMessage(std::u16string_view sentence) {
-    static constexpr std::u16string_view kSpeech = u"我你他她它咱俺您吧呢啊嘛呀哦啦哈喂嗯们們！!“”「」\"";
+    // 您 is the reader a message speaks to politely, not speech.
+    static constexpr std::u16string_view kSpeech = u"我你他她它咱俺吧呢啊嘛呀哦啦哈喂嗯们們！!“”「」\"";
     for (char16_t ch : sentence)
         if (kSpeech.find(ch) != std::u16string_view::npos)
             return false;
