@@ -1007,6 +1007,8 @@ private:
             AdjectiveClause(from, to, out, modifier, extra);
             return;
         }
+        if (!modifier && SaysThat(from, verb, to, out, extra))
+            return;
         // 笑着说, 看着我笑了: the action going on while the next is done, 笑って言う, 私を見て笑った.
         if (!modifier && verb + 2 < to && m_tokens[verb + 1].Is(C::Aspect) &&
             m_tokens[verb + 1].function->surface == u"着") {
@@ -1452,6 +1454,11 @@ private:
         uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
         if (meanwhile)
             inflection &= ~uint32_t(kFormProgressive);
+        // 我知道: knowing is a state, 知っている; not knowing is 知らない.
+        if ((IsWord(verbIndex, u"知道") || IsWord(verbIndex, u"认识")) &&
+            !(inflection & (kFormNegative | kFormPast | kFormPotential | kFormWant | kFormTe | kFormConnective |
+                            kFormVolitional | kFormRequest | kFormMustNot | kFormMust | kFormShould)))
+            inflection |= kFormProgressive;
         // 预定两点开始, 打算去: what is planned, 二時に始まる予定である, 行くつもりである.
         if (verbClauseObject &&
             (IsWord(verb, u"预定") || IsWord(verb, u"计划") || IsWord(verb, u"打算"))) {
@@ -1585,6 +1592,42 @@ private:
         return t.type == TokenType::Word &&
                (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't' || IsBetter(i) ||
                 IsQuestionAdverb(i));
+    }
+
+    // 我觉得这个办法不错, 他说明天会来, 你知道他住在哪里吗: a verb of thinking, saying or knowing
+    // before a clause of its own subject takes it with と, or with か where the clause asks:
+    // この方法は良いと私は思う, 彼がどこに住むか知っている.
+    bool SaysThat(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
+        static constexpr std::u16string_view kThinking[] = {u"觉得", u"认为", u"说", u"相信", u"希望", u"听说",
+                                                           u"以为", u"知道", u"问", u"发现", u"记得", u"忘记"};
+        if (m_tokens[verb].type != TokenType::Word || !IsOneOf(Surface(verb), kThinking))
+            return false;
+        size_t start = verb + 1;
+        while (start < to && m_tokens[start].Is(C::Aspect))
+            ++start;
+        const bool subject = start < to && (IsPersonalPronoun(start) || m_tokens[start].Is(C::Demonstrative) ||
+                                            (m_tokens[start].type == TokenType::Word &&
+                                             (m_tokens[start].wordClass == 'N' || m_tokens[start].wordClass == 't')));
+        if (!subject || !HasPredicate(start + 1, to))
+            return false;
+        size_t end = to;
+        bool asks = false;
+        while (end > start && m_tokens[end - 1].Is(C::Final)) {
+            asks = asks || (m_tokens[end - 1].function->features & kZhQuestion);
+            --end;
+        }
+        bool inner = false;  // a question word inside: 哪里, 什么, 为什么, 谁
+        for (size_t k = start; k < end && !inner; ++k) {
+            const std::u16string_view w = Surface(k);
+            inner = w == u"哪里" || w == u"哪儿" || w == u"什么" || w == u"为什么" || w == u"谁" || w == u"怎么" ||
+                    w == u"什么时候" || w == u"多少";
+        }
+        Clause(start, end, out, true);
+        out.push_back(Inserted(inner || IsWord(verb, u"问") ? u"か" : u"と"));
+        Clause(from, start, out, false, extra);
+        if (asks)
+            out.push_back(Inserted(u"か"));
+        return true;
     }
 
     // 按下空格键可以跳跃, 打倒敌人就能获得经验值: an action with its object, then a modal and
