@@ -1418,6 +1418,14 @@ private:
         } else if (next + 1 == objectEnd && after == next && IsSuruNoun(next) && !IsClauseLink(next)) {
             // 需要认证, 受保护: a lone action is the object itself.
             object.push_back(WordPiece(m_tokens[next], 0, false));
+        } else if (after + 1 < next && IsPersonalPronoun(after) && AllNounLike(after + 1, next) &&
+                   (IsWord(verb, u"告诉") || IsWord(verb, u"给") || IsWord(verb, u"教") || IsWord(verb, u"问") ||
+                    IsWord(verb, u"送") || IsWord(verb, u"还") || IsWord(verb, u"借"))) {
+            // 告诉我你的名字: the one told takes に, what is told を, 私にあなたの名前を知らせる.
+            Nominal(after, after + 1, object);
+            object.push_back(Inserted(u"に"));
+            Nominal(after + 1, next, object);
+            objectParticle = u"を";
         } else {
             Nominal(after, next, object);
             if (next < objectEnd) {
