@@ -523,6 +523,17 @@ const Case kChinese[] = {
     {"更改此设置后，屏幕将会重新启动。", "この設定を変更した後、画面は再起動します。"},
     {"保存之前，请输入名称。", "保存する前に、名称を入力してください。"},
     {"快要下雨了。", "もうすぐ雨が降ります。"},
+    // Actions one after the other; not yet; asking whether one is sure.
+    {"找到钥匙打开门。", "鍵を見つけてドアを開きます。"},
+    {"按ESC键返回主菜单。", "ESCキーを押してメインメニューに戻ります。"},
+    {"您的更改尚未保存。", "あなたの変更は保存していません。"},
+    {"确定要退出吗？", "本当に終了しますか？"},
+    // What is thought, said or known, with と or か; knowing as a state; a person and a thing.
+    {"我觉得这个办法不错。", "この弁法が良いと私は思う。"},
+    {"你知道他住在哪里吗？", "彼がどこに住むか知っている？"},
+    {"我知道。", "私は知っている。"},
+    {"别担心，我会保护你的。", "心配しないで、私はあなたを保護する。"},
+    {"老师教我们日语。", "先生は私たちに日本語を教える。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
