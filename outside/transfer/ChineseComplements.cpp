@@ -40,13 +40,32 @@ constexpr std::u16string_view kDirections[] = {u"来",   u"去",   u"起来", u"
 // Directions that go on to an object or an adverb (拿出来一本书), not only at the end.
 constexpr std::u16string_view kOpenDirections[] = {u"起来", u"下来", u"出来", u"起"};
 
+// The tokens kept, written over the ones read: a complement never takes more tokens than it
+// reads, so the writing never overtakes the reading.
+class CTokenWriter {
+public:
+    explicit CTokenWriter(std::vector<ChineseToken>& tokens) : m_tokens(tokens) {}
+    void push_back(const ChineseToken& t) {
+        if (&m_tokens[m_size] != &t)
+            m_tokens[m_size] = t;
+        ++m_size;
+    }
+    bool empty() const { return m_size == 0; }
+    size_t size() const { return m_size; }
+    const ChineseToken& back() const { return m_tokens[m_size - 1]; }
+    const ChineseToken& operator[](size_t k) const { return m_tokens[k]; }
+
+private:
+    std::vector<ChineseToken>& m_tokens;
+    size_t m_size = 0;
+};
+
 class CComplements {
 public:
     CComplements(std::vector<ChineseToken>& tokens, std::u16string_view source) : m_in(tokens), m_source(source) {}
 
     void Run() {
-        std::vector<ChineseToken> out;
-        out.reserve(m_in.size());
+        CTokenWriter out(m_in);
         const size_t n = m_in.size();
         for (size_t k = 0; k < n; ++k) {
             const ChineseToken& t = m_in[k];
@@ -70,7 +89,7 @@ public:
                 aspect.function = Aspect();
                 aspect.senses = SenseList();
                 aspect.source = WordSource::Grammar;
-                out.push_back(std::move(aspect));
+                out.push_back(aspect);
                 continue;
             }
             // 好不好 cut as 好不 and 好: the second word spans the three and asks.
@@ -100,7 +119,7 @@ public:
             }
             out.push_back(t);
         }
-        m_in.swap(out);
+        m_in.resize(out.size());
     }
 
 private:
@@ -156,8 +175,12 @@ private:
     }
 
     // The complements after the verb or adjective at k, appended to out; the index after them.
-    size_t Joined(size_t k, std::vector<ChineseToken>& out) const {
+    size_t Joined(size_t k, CTokenWriter& out) const {
         const size_t n = m_in.size();
+        // Most verbs go on to a word no complement begins with.
+        static constexpr std::u16string_view kFirsts = u"不没得一了懂到完见动清起开出住着上来去下过进回走掉光够好点";
+        if (k + 1 >= n || kFirsts.find(m_source[m_in[k + 1].start]) == std::u16string_view::npos)
+            return k + 1;
         const std::u16string_view word = Surface(k);
         // 喜欢不喜欢, 好不好, 去没去: the verb and its negation ask.
         if (k + 2 < n && IsNegation(k + 1) && Ours(k + 2) && Surface(k + 2) == word) {
@@ -229,7 +252,7 @@ private:
 
     // A clause with a verb or an adjective before 的, with no 是 in it (这是我的 owns): 没问题的,
     // 我会保护你的.
-    bool SaysWithDe(const std::vector<ChineseToken>& out) const {
+    bool SaysWithDe(const CTokenWriter& out) const {
         bool said = false;
         for (size_t k = out.size(); k-- > 0;) {
             const ChineseToken& t = out[k];

@@ -1577,6 +1577,9 @@ private:
         if (t.type != TokenType::Word || t.senses.empty())
             return false;
         const std::u16string_view j = t.senses[0].text;
+        if (j.empty() || std::u16string_view(u"行来帰入着到住参違反属従適会似頼乗答勝接知ア連近戻渡").find(j[0]) ==
+                             std::u16string_view::npos)
+            return false;
         // Besides motion, verbs whose partner takes に: 法律に違反する, 団体に属する.
         return j == u"行く" || j == u"来る" || j == u"帰る" || j == u"入る" || j == u"着く" ||
                j == u"到着" || j == u"住む" || j == u"参加" || j == u"違反" || j == u"反する" ||

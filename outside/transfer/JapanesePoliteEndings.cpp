@@ -160,7 +160,13 @@ void MakeEndingsSpoken(Pieces& pieces, size_t first, const std::vector<ChineseTo
         if (last == first)
             continue;
         Piece& p = pieces[last - 1];
-        if (!p.word || FromUserDictionary(p, tokens) || !IsKana(p.text.back()))
+        if (!p.word || !IsKana(p.text.back()))
+            continue;
+        const ChineseFunctionWord* final = FinalBefore(pieces[k].sourceStart, tokens);
+        // Most sentences end as they are: nothing to say again.
+        if (!final && !EndsWith(p.text, u"である") && !EndsWith(p.text, u"であった"))
+            continue;
+        if (FromUserDictionary(p, tokens))
             continue;
         std::u16string text(p.text);
         bool noun = false;
@@ -170,7 +176,6 @@ void MakeEndingsSpoken(Pieces& pieces, size_t first, const std::vector<ChineseTo
         } else if (EndsWith(text, u"であった")) {
             text.replace(text.size() - 4, 4, u"だった");
         }
-        const ChineseFunctionWord* final = FinalBefore(pieces[k].sourceStart, tokens);
         const std::u16string_view particle = final ? final->surface : std::u16string_view();
         // 是我妈妈做的: 母が作ったのだ, the copula after a verb through の.
         if (noun && text.empty() && last - 1 > first && !pieces[last - 2].text.empty() &&
