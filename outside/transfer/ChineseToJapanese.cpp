@@ -1302,7 +1302,7 @@ private:
         if (!modifier && next > after && next < objectEnd && IsPlainVerb(next) && m_tokens[verb].type == TokenType::Word &&
             !TakesVerbObject(verb) && !IsInstrument(verb) && !IsWord(verb, u"去") && !IsWord(verb, u"来") &&
             !HasDe(after, next) && !IsDuration(after, next) && !m_tokens[after].Is(C::Preposition) && shared.empty() &&
-            !OnlyTime(after, next) && AllNounLike(after, next)) {
+            !OnlyTime(after, next) && AllNounLike(after, next) && !(next + 1 == objectEnd && IsOutcome(next))) {
             m_bMeanwhile = (forms & kZhProgressive) != 0;
             Clause(from, next, out, false, kFormTe);
             Clause(next, to, out, false, extra);
