@@ -1,6 +1,8 @@
 // Complements of the Chinese verb as tokens that carry their meaning to it.
 #include "ChineseComplements.h"
 
+#include <bitset>
+
 namespace transfer {
 
 namespace {
@@ -178,8 +180,13 @@ private:
     size_t Joined(size_t k, CTokenWriter& out) const {
         const size_t n = m_in.size();
         // Most verbs go on to a word no complement begins with.
-        static constexpr std::u16string_view kFirsts = u"不没得一了懂到完见动清起开出住着上来去下过进回走掉光够好点";
-        if (k + 1 >= n || kFirsts.find(m_source[m_in[k + 1].start]) == std::u16string_view::npos)
+        static const std::bitset<0x10000> kFirsts = [] {
+            std::bitset<0x10000> firsts;
+            for (char16_t c : std::u16string_view(u"不没得一了懂到完见动清起开出住着上来去下过进回走掉光够好点"))
+                firsts.set(c);
+            return firsts;
+        }();
+        if (k + 1 >= n || !kFirsts.test(m_source[m_in[k + 1].start]))
             return k + 1;
         const std::u16string_view word = Surface(k);
         // 喜欢不喜欢, 好不好, 去没去: the verb and its negation ask.

@@ -1611,7 +1611,9 @@ private:
     bool SaysThat(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
         static constexpr std::u16string_view kThinking[] = {u"觉得", u"认为", u"说", u"相信", u"希望", u"听说",
                                                            u"以为", u"知道", u"问", u"发现", u"记得", u"忘记"};
-        if (m_tokens[verb].type != TokenType::Word || !IsOneOf(Surface(verb), kThinking))
+        if (m_tokens[verb].type != TokenType::Word ||
+            std::u16string_view(u"觉认说相希听以知问发记忘").find(m_source[m_tokens[verb].start]) == std::u16string_view::npos ||
+            !IsOneOf(Surface(verb), kThinking))
             return false;
         size_t start = verb + 1;
         while (start < to && m_tokens[start].Is(C::Aspect))
@@ -1681,6 +1683,8 @@ private:
     // 我想她还在公司, 他想明天会下雨: 想 before a clause with its own subject is thinking so,
     // 彼女はまだ会社にいると思う.
     bool ThinksSo(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        if (!m_tokens[from].Is(C::Modal) && !(from + 1 < to && m_tokens[from + 1].Is(C::Modal)))
+            return false;
         const size_t at = IsPersonalPronoun(from) ? from + 1 : from;
         if (at + 2 >= to || !m_tokens[at].Is(C::Modal) || m_tokens[at].function->surface != u"想" ||
             !(IsPersonalPronoun(at + 1) || (m_tokens[at + 1].type == TokenType::Word && m_tokens[at + 1].wordClass == 'N' &&
