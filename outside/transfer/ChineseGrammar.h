@@ -50,6 +50,8 @@ enum ChineseFeature : uint32_t {
     kZhRequest = 1u << 13,    // 请 opening a clause: …てください
     kZhBetter = 1u << 14,     // 最好: …たほうがいい
     kZhSoon = 1u << 22,       // 快要: もうすぐ, the verb not in the past whatever 了 says
+    kZhFinish = 1u << 23,     // 读完: 読み終わる
+    kZhPlainRequest = 1u << 24, // 别: ないで, asked without ください
 };
 
 struct ChineseFunctionWord {

@@ -49,8 +49,10 @@ public:
                     m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()
                         ? from + 1
                         : from;
-                Clause(start, i - 1, m_out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
-                m_out.push_back(Inserted(when));
+                // 天亮的时候: the 的 before the time belongs to neither.
+                const size_t end = i - 2 > start && m_tokens[i - 2].Is(C::De) ? i - 2 : i - 1;
+                Clause(start, end, m_out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
+                m_out.push_back(Inserted(when == u"前" ? u"前に" : when));
             } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from) &&
                        HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition)) {
                 // 安装已完成，请重新启动: a request or a question after a statement is a sentence
@@ -106,8 +108,9 @@ public:
     bool IsRequest(size_t i) const {
         while (i < m_tokens.size() && (IsWord(i, u"你") || IsWord(i, u"您")))
             ++i;
+        // 别, 不要 ask too, but only for the clause they open.
         return i < m_tokens.size() && m_tokens[i].Is(C::Modal) &&
-               (m_tokens[i].function->features & kZhRequest);
+               (m_tokens[i].function->features & kZhRequest) && !(m_tokens[i].function->features & kZhMustNot);
     }
 
 private:
@@ -371,6 +374,20 @@ private:
     // The literal's length is known when compiled, not counted at each call.
     template <size_t N> bool IsWord(size_t i, const char16_t (&w)[N]) const {
         return m_tokens[i].type == TokenType::Word && Surface(i) == std::u16string_view(w, N - 1);
+    }
+
+    bool AllNounLike(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (!IsNounLike(k))
+                return false;
+        return true;
+    }
+
+    bool IsPersonalPronoun(size_t i) const {
+        static constexpr std::u16string_view kWords[] = {u"我",   u"你",   u"您",   u"他",   u"她",
+                                                         u"我们", u"你们", u"他们", u"她们", u"咱们"};
+        return m_tokens[i].type == TokenType::Word && m_tokens[i].wordClass == 'R' &&
+               m_tokens[i].source == WordSource::System && IsOneOf(Surface(i), kWords);
     }
 
     bool IsAlso(size_t i) const { return m_tokens[i].wordClass == 'F' && IsWord(i, u"也"); }
@@ -692,6 +709,14 @@ private:
         // Only an adjective, with its adverbs, before 的: it modifies the noun after it, and the
         // verb takes the two as its object (具有丰富的经验).
         bool adjectiveOnly = false;
+        // 看见一只白色的猫: a count or a demonstrative after the verb opens its object.
+        size_t first = i + 1;
+        while (first < end && (m_tokens[first].Is(C::Aspect) || m_tokens[first].Is(C::Complement)))
+            ++first;
+        if (first < end &&
+            ((m_tokens[first].Is(C::Demonstrative) && !m_tokens[first].function->japanese.empty()) ||
+             (IsNumeral(first) && first + 1 < end && m_tokens[first + 1].Is(C::Measure))))
+            return false;
         for (size_t k = i + 1; k < end; ++k) {
             if (m_tokens[k].Is(C::De))
                 return !adjectiveOnly;
@@ -851,9 +876,11 @@ private:
                     if (afterNumber && i + 1 < to && t.function->surface == u"个" &&
                         (IsWord(i + 1, u"小时") || IsWord(i + 1, u"月") || IsWord(i + 1, u"星期")))
                         continue;
+                    // 看了两遍: a count of times ending the phrase takes no の.
                     if (afterNumber && !t.function->japanese.empty()) {
                         out.push_back(WordPiece(t, 0, false));
-                        out.push_back(Inserted(u"の"));
+                        if (i + 1 < to)
+                            out.push_back(Inserted(u"の"));
                     }
                     continue;
                 }
@@ -862,6 +889,17 @@ private:
                 if (f == C::Copula || f == C::Existence || f == C::Negation || f == C::Modal ||
                     f == C::Progressive)
                     continue;
+            }
+            // 院子里, 商店里: 里 after a noun only says inside, which the particle after it says.
+            if (t.type == TokenType::Word && i > from && IsWord(i, u"里") && IsNounLike(i - 1) &&
+                t.source == WordSource::System)
+                continue;
+            // 我妈妈, 我们学校: a pronoun before a noun owns it, 私の母.
+            if (IsPersonalPronoun(i) && i + 1 < to && m_tokens[i + 1].type == TokenType::Word &&
+                m_tokens[i + 1].wordClass == 'N' && IsNounLike(i + 1)) {
+                out.push_back(WordPiece(t, 0, false));
+                out.push_back(Inserted(u"の"));
+                continue;
             }
             // 这家餐厅: a measure word of the data after a demonstrative, as 个 there, says
             // nothing.
@@ -893,7 +931,9 @@ private:
     void Clause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
         const bool relative = m_bRelative;
         const bool relativeThing = m_bRelativeThing;
+        const bool meanwhile = m_bMeanwhile;
         m_bRelative = false;
+        m_bMeanwhile = false;
         if (from >= to)
             return;
         // Clauses inside clauses inside clauses: past a few, the words stand as they are.
@@ -929,6 +969,10 @@ private:
             Clause(k + 1, to, out, modifier, extra);
             return;
         }
+        if (ThinksSo(from, to, out, modifier, extra))
+            return;
+        if (DoingLeadsTo(from, to, out, modifier, extra))
+            return;
         if (NeedClause(from, to, out, modifier, extra))
             return;
         size_t verb = to;
@@ -946,9 +990,13 @@ private:
                 continue;
             // 操作已完成: an action before 已, 不 or a modal and another verb is what the clause is
             // about.
-            if (i == from && IsSuruNoun(i) && i + 2 < to && IsAdjunctStart(i + 1) &&
+            const bool opening = i == from || (i == from + 1 && m_tokens[from].Is(C::Demonstrative));
+            if (opening && IsSuruNoun(i) && i + 2 < to && IsAdjunctStart(i + 1) &&
                 !IsAlso(i + 1) && !IsBetter(i + 1) && m_tokens[i + 1].type == TokenType::Function &&
                 IsVerbAfter(i + 2, to))
+                continue;
+            // 更改此设置: an action after 此, 这 is the thing named, この設定.
+            if (i > from && (m_tokens[i - 1].Is(C::Demonstrative) || m_tokens[i - 1].Is(C::De)) && IsSuruNoun(i))
                 continue;
             if (IsVerb(i) && (modifier || opens || !InModifier(i, to))) {
                 verb = i;
@@ -958,6 +1006,20 @@ private:
         if (verb == to) {
             AdjectiveClause(from, to, out, modifier, extra);
             return;
+        }
+        if (!modifier && SaysThat(from, verb, to, out, extra))
+            return;
+        // 笑着说, 看着我笑了: the action going on while the next is done, 笑って言う, 私を見て笑った.
+        if (!modifier && verb + 2 < to && m_tokens[verb + 1].Is(C::Aspect) &&
+            m_tokens[verb + 1].function->surface == u"着") {
+            for (size_t k = verb + 2; k < to && !m_tokens[k].Is(C::De); ++k) {
+                if (IsPlainVerb(k)) {
+                    m_bMeanwhile = true;
+                    Clause(from, k, out, false, kFormTe);
+                    Clause(k, to, out, false, extra);
+                    return;
+                }
+            }
         }
         // 创建、修改和删除文件: verbs side by side share the object that follows the last; the
         // others take their continuative form (作成し、修正し、削除する).
@@ -991,6 +1053,7 @@ private:
         bool sawAdjunct = false;
         bool onlyTime = true; // 昨天我: the subject after words of time
         bool anySubject = false;
+        bool about = false;      // 要 before the verb: about to, with 了 at the end
         bool perfect = false;    // 已, 已经 before the verb
         size_t subjectLast = to; // the subject's last word
         while (i < firstVerb) {
@@ -1004,6 +1067,7 @@ private:
                     if ((features & kZhRequest) && !AddressesReader(from, i))
                         features &= ~uint32_t(kZhRequest);
                     forms |= features;
+                    about = about || t.function->surface == u"要";
                     // 已经: もう, and the verb in the past.
                     if (f == C::Perfect) {
                         adjuncts.push_back(WordPiece(t, 0, false));
@@ -1209,11 +1273,20 @@ private:
                 forms |= kFormVolitional;
             --objectEnd;
         }
+        // 要迟到了, 要下雨了: 要 with 了 at the end is what is about to happen, 遅刻する.
+        if (about && (forms & kZhPast)) {
+            size_t end = to;
+            while (end > verb + 1 && m_tokens[end - 1].Is(C::Final))
+                --end;
+            if (m_tokens[end - 1].Is(C::Aspect) && m_tokens[end - 1].function->surface == u"了")
+                forms &= ~uint32_t(kZhWant | kZhPast);
+        }
         // A second verb after the object makes its own clause, which the first one governs.
         size_t next = objectEnd;
         for (size_t k = after; k < objectEnd; ++k) {
             // 法律的保护: a verb after 的 is the thing the phrase names.
             if (IsVerb(k) && !InModifier(k, objectEnd) && !(k > after && m_tokens[k - 1].Is(C::De)) &&
+                !(k > after && m_tokens[k - 1].Is(C::Demonstrative) && IsSuruNoun(k)) &&
                 !EndsCompound(k, after, objectEnd)) {
                 next = k;
                 break;
@@ -1223,6 +1296,18 @@ private:
         size_t secondVerb = next;
         if (next < objectEnd && next > after && OnlyTime(after, next))
             next = after;
+        // 按ESC键返回主菜单, 找到钥匙打开门: an action with its object and then another, done one
+        // after the other, ESCキーを押してメインメニューに戻る; not a verb that takes an action as
+        // its object (开始写信), nor a tool (用), nor going somewhere to do it (去买).
+        if (!modifier && next > after && next < objectEnd && IsPlainVerb(next) && m_tokens[verb].type == TokenType::Word &&
+            !TakesVerbObject(verb) && !IsInstrument(verb) && !IsWord(verb, u"去") && !IsWord(verb, u"来") &&
+            !HasDe(after, next) && !IsDuration(after, next) && !m_tokens[after].Is(C::Preposition) && shared.empty() &&
+            !OnlyTime(after, next) && AllNounLike(after, next) && !(next + 1 == objectEnd && IsOutcome(next))) {
+            m_bMeanwhile = (forms & kZhProgressive) != 0;
+            Clause(from, next, out, false, kFormTe);
+            Clause(next, to, out, false, extra);
+            return;
+        }
         // 学习日语已经三年了: the time the action has gone on, 勉強してもう三年になる.
         size_t lasted = objectEnd;
         if (objectEnd < to && m_tokens[objectEnd].Is(C::Aspect) && next == objectEnd && !modifier) {
@@ -1258,15 +1343,18 @@ private:
         }
         // 去日本旅行: the place one goes to takes に, and so does what one goes for,
         // 日本に旅行に行く.
-        if ((IsWord(verb, u"去") || IsWord(verb, u"来")) && after < next && next < objectEnd &&
-            IsPlainVerb(next) && !m_tokens[after].Is(C::Preposition) &&
+        // 去吃饭: what one goes for alone, 食べに行く.
+        if ((IsWord(verb, u"去") || IsWord(verb, u"来")) && after <= next && next < objectEnd &&
+            IsPlainVerb(next) && (after == next || !m_tokens[after].Is(C::Preposition)) &&
             !HasPredicate(next + 1, objectEnd)) {
             Append(out, subject);
             if (!subject.empty())
                 out.push_back(Inserted(anySubject ? u"も" : modifier ? u"が" : u"は"));
             Append(out, adjuncts);
-            Nominal(after, next, out);
-            out.push_back(Inserted(u"に"));
+            if (after < next) {
+                Nominal(after, next, out);
+                out.push_back(Inserted(u"に"));
+            }
             if (next + 1 < objectEnd) {
                 Nominal(next + 1, objectEnd, out);
                 out.push_back(Inserted(u"を"));
@@ -1330,6 +1418,14 @@ private:
         } else if (next + 1 == objectEnd && after == next && IsSuruNoun(next) && !IsClauseLink(next)) {
             // 需要认证, 受保护: a lone action is the object itself.
             object.push_back(WordPiece(m_tokens[next], 0, false));
+        } else if (after + 1 < next && IsPersonalPronoun(after) && AllNounLike(after + 1, next) &&
+                   (IsWord(verb, u"告诉") || IsWord(verb, u"给") || IsWord(verb, u"教") || IsWord(verb, u"问") ||
+                    IsWord(verb, u"送") || IsWord(verb, u"还") || IsWord(verb, u"借"))) {
+            // 告诉我你的名字: the one told takes に, what is told を, 私にあなたの名前を知らせる.
+            Nominal(after, after + 1, object);
+            object.push_back(Inserted(u"に"));
+            Nominal(after + 1, next, object);
+            objectParticle = u"を";
         } else {
             Nominal(after, next, object);
             if (next < objectEnd) {
@@ -1364,6 +1460,13 @@ private:
         if (soon)
             forms &= ~uint32_t(kZhPast | kZhSoon);
         uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
+        if (meanwhile)
+            inflection &= ~uint32_t(kFormProgressive);
+        // 我知道: knowing is a state, 知っている; not knowing is 知らない.
+        if ((IsWord(verbIndex, u"知道") || IsWord(verbIndex, u"认识")) &&
+            !(inflection & (kFormNegative | kFormPast | kFormPotential | kFormWant | kFormTe | kFormConnective |
+                            kFormVolitional | kFormRequest | kFormMustNot | kFormMust | kFormShould)))
+            inflection |= kFormProgressive;
         // 预定两点开始, 打算去: what is planned, 二時に始まる予定である, 行くつもりである.
         if (verbClauseObject &&
             (IsWord(verb, u"预定") || IsWord(verb, u"计划") || IsWord(verb, u"打算"))) {
@@ -1474,13 +1577,16 @@ private:
         if (t.type != TokenType::Word || t.senses.empty())
             return false;
         const std::u16string_view j = t.senses[0].text;
+        if (j.empty() || std::u16string_view(u"行来帰入着到住参違反属従適会似頼乗答勝接知ア連近戻渡").find(j[0]) ==
+                             std::u16string_view::npos)
+            return false;
         // Besides motion, verbs whose partner takes に: 法律に違反する, 団体に属する.
         return j == u"行く" || j == u"来る" || j == u"帰る" || j == u"入る" || j == u"着く" ||
                j == u"到着" || j == u"住む" || j == u"参加" || j == u"違反" || j == u"反する" ||
                j == u"属する" || j == u"参与" || j == u"従事" || j == u"適応" || j == u"適合" ||
                j == u"反対" || j == u"会う" || j == u"似る" || j == u"頼る" || j == u"乗る" ||
                j == u"答える" || j == u"勝つ" || j == u"違背" || j == u"接続" || j == u"知らせる" || j == u"アクセス" ||
-               j == u"連絡";
+               j == u"連絡" || j == u"近づく" || j == u"戻る" || j == u"渡す";
     }
 
     bool IsAdjunctStart(size_t i) const {
@@ -1497,6 +1603,103 @@ private:
         return t.type == TokenType::Word &&
                (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 't' || IsBetter(i) ||
                 IsQuestionAdverb(i));
+    }
+
+    // 我觉得这个办法不错, 他说明天会来, 你知道他住在哪里吗: a verb of thinking, saying or knowing
+    // before a clause of its own subject takes it with と, or with か where the clause asks:
+    // この方法は良いと私は思う, 彼がどこに住むか知っている.
+    bool SaysThat(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
+        static constexpr std::u16string_view kThinking[] = {u"觉得", u"认为", u"说", u"相信", u"希望", u"听说",
+                                                           u"以为", u"知道", u"问", u"发现", u"记得", u"忘记"};
+        if (m_tokens[verb].type != TokenType::Word ||
+            std::u16string_view(u"觉认说相希听以知问发记忘").find(m_source[m_tokens[verb].start]) == std::u16string_view::npos ||
+            !IsOneOf(Surface(verb), kThinking))
+            return false;
+        size_t start = verb + 1;
+        while (start < to && m_tokens[start].Is(C::Aspect))
+            ++start;
+        const bool subject = start < to && (IsPersonalPronoun(start) || m_tokens[start].Is(C::Demonstrative) ||
+                                            (m_tokens[start].type == TokenType::Word &&
+                                             (m_tokens[start].wordClass == 'N' || m_tokens[start].wordClass == 't')));
+        if (!subject || !HasPredicate(start + 1, to))
+            return false;
+        size_t end = to;
+        bool asks = false;
+        while (end > start && m_tokens[end - 1].Is(C::Final)) {
+            asks = asks || (m_tokens[end - 1].function->features & kZhQuestion);
+            --end;
+        }
+        bool inner = false;  // a question word inside: 哪里, 什么, 为什么, 谁
+        for (size_t k = start; k < end && !inner; ++k) {
+            const std::u16string_view w = Surface(k);
+            inner = w == u"哪里" || w == u"哪儿" || w == u"什么" || w == u"为什么" || w == u"谁" || w == u"怎么" ||
+                    w == u"什么时候" || w == u"多少";
+        }
+        Clause(start, end, out, true);
+        out.push_back(Inserted(inner || IsWord(verb, u"问") ? u"か" : u"と"));
+        Clause(from, start, out, false, extra);
+        if (asks)
+            out.push_back(Inserted(u"か"));
+        return true;
+    }
+
+    // 按下空格键可以跳跃, 打倒敌人就能获得经验值: an action with its object, then a modal and
+    // another verb, is what leads to the second, スペースキーを押すとジャンプできる.
+    bool DoingLeadsTo(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t verb = from;
+        if (verb < to && IsAdjective(verb))
+            ++verb;  // 长按: how it is done
+        if (verb + 3 >= to || !IsPlainVerb(verb) || m_tokens[verb + 1].Is(C::De))
+            return false;
+        // 战斗中无法保存: the action and 中 opening the clause are the time of the rest, 戦闘中は.
+        if (verb == from && IsSuruNoun(verb) && IsWord(verb + 1, u"中") && HasPredicate(verb + 2, to)) {
+            Words(from, verb + 2, out);
+            out.push_back(Inserted(u"は"));
+            Clause(verb + 2, to, out, modifier, extra);
+            return true;
+        }
+        size_t modal = verb + 1;
+        while (modal < to && (IsNounLike(modal) || m_tokens[modal].Is(C::Aspect) || m_tokens[modal].Is(C::Complement)) &&
+               !m_tokens[modal].Is(C::Modal)) {
+            // 战斗中无法保存: a verb before 中, 时 names the time, not an action done first.
+            if (m_tokens[modal].type == TokenType::Word && IsPlace(modal))
+                return false;
+            ++modal;
+        }
+        if (modal == verb + 1 || modal + 1 >= to || !m_tokens[modal].Is(C::Modal) ||
+            (m_tokens[modal].function->features & (kZhRequest | kZhMustNot | kZhWant)))
+            return false;
+        bool verbAfter = false;
+        for (size_t k = modal + 1; k < to && !verbAfter; ++k)
+            verbAfter = IsVerb(k);
+        if (!verbAfter)
+            return false;
+        Clause(from, modal, out, true);
+        out.push_back(Inserted(u"と"));
+        Clause(modal, to, out, modifier, extra);
+        return true;
+    }
+
+    // 我想她还在公司, 他想明天会下雨: 想 before a clause with its own subject is thinking so,
+    // 彼女はまだ会社にいると思う.
+    bool ThinksSo(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        if (!m_tokens[from].Is(C::Modal) && !(from + 1 < to && m_tokens[from + 1].Is(C::Modal)))
+            return false;
+        const size_t at = IsPersonalPronoun(from) ? from + 1 : from;
+        if (at + 2 >= to || !m_tokens[at].Is(C::Modal) || m_tokens[at].function->surface != u"想" ||
+            !(IsPersonalPronoun(at + 1) || (m_tokens[at + 1].type == TokenType::Word && m_tokens[at + 1].wordClass == 'N' &&
+                                            at + 2 < to && m_tokens[at + 2].type == TokenType::Word &&
+                                            m_tokens[at + 2].wordClass == 'F')))
+            return false;
+        if (at > from) {
+            Nominal(from, at, out);
+            out.push_back(Inserted(modifier ? u"が" : u"は"));
+        }
+        Clause(at + 1, to, out, true);
+        Piece think = WordPiece(m_tokens[at], 0, false);
+        think.text = m_arena.Keep(u"と" + InflectJapanese(u"思う", {kVerbClass, 2, 12}, extra));
+        out.push_back(std::move(think));
+        return true;
     }
 
     // 需要 with what is needed after it: the thing takes が before 必要である (代理需要认证:
@@ -1547,6 +1750,52 @@ private:
         return true;
     }
 
+    // 她还在公司, 书不在桌子上: 在 with its place after a subject and no verb is where the
+    // subject is, 会社にいる, 机の上にない.
+    bool WhereSomeoneIs(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t at = from + 1;
+        while (at + 1 < to && !(m_tokens[at].Is(C::Preposition) && m_tokens[at].function->surface == u"在"))
+            ++at;
+        if (at + 1 >= to)
+            return false;
+        size_t subjectEnd = at;
+        while (subjectEnd > from && (IsAdjunctStart(subjectEnd - 1) || m_tokens[subjectEnd - 1].Is(C::Negation)))
+            --subjectEnd;
+        if (subjectEnd == from || m_tokens[from].type != TokenType::Word)
+            return false;
+        for (size_t k = at + 1; k < to; ++k)
+            if ((!IsNounLike(k) && !m_tokens[k].Is(C::De) && !m_tokens[k].Is(C::Final) && !m_tokens[k].Is(C::Aspect)) ||
+                (m_tokens[k].type == TokenType::Word && (m_tokens[k].wordClass == 'V' || IsSuruNoun(k))))
+                return false;
+        // People and animals are (いる); things lie (ある).
+        const std::u16string_view last = Surface(subjectEnd - 1);
+        const bool living = IsPersonalPronoun(subjectEnd - 1) || last.back() == u'们' || last.back() == u'人' ||
+                            last.back() == u'猫' || last.back() == u'狗';
+        uint32_t forms = extra;
+        Nominal(from, subjectEnd, out);
+        out.push_back(Inserted(modifier ? u"が" : u"は"));
+        for (size_t k = subjectEnd; k < at; ++k) {
+            if (m_tokens[k].type == TokenType::Function)
+                forms |= m_tokens[k].function->features;
+            else
+                out.push_back(WordPiece(m_tokens[k], 0, false));
+        }
+        size_t end = to;
+        while (end > at + 1 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+            forms |= m_tokens[--end].function->features;
+        Nominal(at + 1, end, out);
+        out.push_back(Inserted(u"に"));
+        Piece is = WordPiece(m_tokens[at], 0, false);
+        const bool question = (forms & kZhQuestion) && !modifier;
+        forms &= ~uint32_t(kZhQuestion | kZhPast);
+        is.text = m_arena.Keep(living ? InflectJapanese(u"いる", {kVerbClass, 2, 1}, forms)
+                                      : InflectJapanese(u"ある", {kVerbClass, 2, 10}, forms));
+        out.push_back(std::move(is));
+        if (question)
+            out.push_back(Inserted(u"か"));
+        return true;
+    }
+
     // A clause without a verb: a noun phrase, or a subject and an adjective.
     void AdjectiveClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
         size_t adjective = to;
@@ -1581,6 +1830,8 @@ private:
                 Nominal(from, to, out);
                 return;
             }
+            if (WhereSomeoneIs(from, to, out, modifier, extra))
+                return;
             // 在这种秩序中，作为社会的一员，无论婚生或非婚生: a phrase of its own, the
             // postposition after its noun.
             const ChineseToken& first = m_tokens[from];
@@ -1671,8 +1922,13 @@ private:
                 out.push_back(WordPiece(m_tokens[adjective + 1], 0, false));
             adjective += 2;
         }
+        bool asked = false;
+        for (size_t k = adjective + 1; k < to; ++k)
+            asked = asked || (m_tokens[k].function && (m_tokens[k].function->features & kZhQuestion));
         out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion)) | extra, true));
         Words(adjective + 1, to, out);
+        if (asked && !modifier)
+            out.push_back(Inserted(u"か"));
     }
 
     const std::vector<ChineseToken>& m_tokens;
@@ -1684,6 +1940,7 @@ private:
     int m_nDepth = 0;
     bool m_bRelative = false;      // the clause to come modifies a noun through 的
     bool m_bRelativeThing = false; // and the noun is a thing, not what the clause is about
+    bool m_bMeanwhile = false;     // the clause to come is done while the next one is (笑着说)
 };
 
 } // namespace

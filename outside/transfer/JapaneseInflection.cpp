@@ -54,6 +54,10 @@ std::u16string AdjectiveForm(const Conjugable& a, uint32_t forms) {
 // Voice, desire, potential and aspect each make a new verb to inflect further.
 Conjugable Derive(Conjugable v, uint32_t forms) {
     const bool fiveRow = v.type >= 2 && v.type <= 13;
+    if (forms & kFormFinish) {
+        v.stem = With(v, Form::Continuative) + u"終わ";
+        v.type = 10;
+    }
     if (forms & kFormCausative) {
         v.stem = v.type == kSuruType ? v.stem + u"させ"
                  : fiveRow           ? With(v, Form::Irrealis) + u"せ"
@@ -67,7 +71,15 @@ Conjugable Derive(Conjugable v, uint32_t forms) {
         v.type = 1;
     }
     if (forms & kFormPotential) {
-        v.stem = With(v, Form::Terminal) + u"ことができ";
+        // The potential verb: 調整できる, 書ける, 見られる, 来られる; ある has none of its own.
+        if (v.type == kSuruType)
+            v.stem += u"でき";
+        else if (fiveRow && !(v.type == 10 && EndsWith(v.stem, u"あ")) && EndingIn(v.type, Form::Conditional))
+            v.stem = With(v, Form::Conditional);
+        else if (v.type == 1 || v.type == 14 || v.type == 15)
+            v.stem = With(v, Form::Irrealis) + u"られ";
+        else
+            v.stem = With(v, Form::Terminal) + u"ことができ";
         v.type = 1;
     }
     if (forms & kFormProgressive) {
@@ -103,9 +115,10 @@ std::u16string VerbForm(Conjugable v, uint32_t forms) {
         return With(v, Form::Volitional);
     if (forms & kFormRequest) {
         // 请不要: the negation asked for, ないでください.
+        const std::u16string_view please = (forms & kFormPlainRequest) ? u"" : u"ください";
         if (forms & (kFormNegative | kFormMustNot))
-            return With(v, Form::Irrealis) + u"ないでください";
-        return Past(v, u'て', u'で') + u"ください";
+            return With(v, Form::Irrealis) + u"ないで" + std::u16string(please);
+        return Past(v, u'て', u'で') + std::u16string(please);
     }
     if (forms & kFormBetter) {
         if (forms & (kFormNegative | kFormMustNot))

@@ -33,6 +33,8 @@ enum JapaneseForm : uint32_t {
     kFormVolitional = 1u << 19,  // 書こう, 行こう
     kFormEasy = 1u << 20,        // 書きやすい
     kFormHard = 1u << 21,        // 書きにくい
+    kFormFinish = 1u << 23,      // 読み終わる
+    kFormPlainRequest = 1u << 24, // 読んで, 読まないで: a request without ください
 };
 
 // word is a dictionary form of the kind given; a noun is given a copula (である …). A verb

@@ -85,10 +85,27 @@ bool FromUserDictionary(const Piece& p, const std::vector<ChineseToken>& tokens)
     return false;
 }
 
+// The final particle of the Chinese sentence before the mark at end, or nullptr.
+const ChineseFunctionWord* FinalBefore(size_t end, const std::vector<ChineseToken>& tokens) {
+    for (size_t j = tokens.size(); j-- > 0;) {
+        const ChineseToken& t = tokens[j];
+        if (t.start + t.length > end || t.type == TokenType::Space)
+            continue;
+        return t.Is(ChineseFunction::Final) ? t.function : nullptr;
+    }
+    return nullptr;
+}
+
+// 行こう, しよう: a suggestion, which 吧 asks for and does not suppose.
+bool IsVolitional(std::u16string_view text) {
+    return text.size() >= 2 && text.back() == u'う' && IsIn(text[text.size() - 2], u"おこごそぞとどのぼもよろょ");
+}
+
 } // namespace
 
 bool ReadsAsMessage(std::u16string_view sentence) {
-    static constexpr std::u16string_view kSpeech = u"我你他她它咱俺您吧呢啊嘛呀哦啦哈喂嗯们們！!“”「」\"";
+    // 您 is the reader a message speaks to politely, not speech.
+    static constexpr std::u16string_view kSpeech = u"我你他她它咱俺吧呢啊嘛呀哦啦哈喂嗯们們！!“”「」\"";
     for (char16_t ch : sentence)
         if (kSpeech.find(ch) != std::u16string_view::npos)
             return false;
@@ -123,6 +140,65 @@ void MakeEndingsPolite(Pieces& pieces, size_t first, const std::vector<ChineseTo
         if (!askedApart && (asks || pieces[k].text == u"？" || pieces[k].text == u"?"))
             polite += u"か";
         p.text = arena.Keep(polite);
+    }
+}
+
+void MakeEndingsSpoken(Pieces& pieces, size_t first, const std::vector<ChineseToken>& tokens, TextArena& arena) {
+    for (size_t k = first; k < pieces.size(); ++k) {
+        if (!IsSentenceEnd(pieces[k].text))
+            continue;
+        const bool question = pieces[k].text == u"？" || pieces[k].text == u"?";
+        size_t last = k;
+        while (last > first && pieces[last - 1].text.empty())
+            --last;
+        // 食べたか？: speech asks by the rising voice alone, 食べた？.
+        if (question && last > first && pieces[last - 1].text == u"か" && pieces[last - 1].sourceLength == 0) {
+            pieces[last - 1].text = {};
+            while (last > first && pieces[last - 1].text.empty())
+                --last;
+        }
+        if (last == first)
+            continue;
+        Piece& p = pieces[last - 1];
+        if (!p.word || !IsKana(p.text.back()))
+            continue;
+        const ChineseFunctionWord* final = FinalBefore(pieces[k].sourceStart, tokens);
+        // Most sentences end as they are: nothing to say again.
+        if (!final && !EndsWith(p.text, u"である") && !EndsWith(p.text, u"であった"))
+            continue;
+        if (FromUserDictionary(p, tokens))
+            continue;
+        std::u16string text(p.text);
+        bool noun = false;
+        if (EndsWith(text, u"である")) {
+            text.resize(text.size() - 3);
+            noun = true;
+        } else if (EndsWith(text, u"であった")) {
+            text.replace(text.size() - 4, 4, u"だった");
+        }
+        const std::u16string_view particle = final ? final->surface : std::u16string_view();
+        // 是我妈妈做的: 母が作ったのだ, the copula after a verb through の.
+        if (noun && text.empty() && last - 1 > first && !pieces[last - 2].text.empty() &&
+            IsIn(pieces[last - 2].text.back(), u"たるうくすつぬむぶぐいだ"))
+            text = u"の";
+        if (question) {
+            if (particle == u"呢")
+                text += noun ? u"なの" : u"の";
+        } else {
+            if (noun)
+                text += u"だ";
+            const bool asking = EndsWith(text, u"さい") || EndsWith(text, u"て") || EndsWith(text, u"で");
+            if (particle == u"吧" && !IsVolitional(text) && !asking) {
+                if (noun)
+                    text.pop_back();
+                text += u"だろう";
+            } else if (!asking && (particle == u"啊" || particle == u"呀" || particle == u"呢" || particle == u"嘛" ||
+                                   particle == u"啦" || particle == u"哦")) {
+                text += u"よ";
+            }
+        }
+        if (text != p.text)
+            p.text = arena.Keep(text);
     }
 }
 

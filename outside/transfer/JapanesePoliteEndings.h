@@ -18,4 +18,9 @@ bool ReadsAsMessage(std::u16string_view chineseSentence);
 // dictionary among tokens stays as its user wrote it.
 void MakeEndingsPolite(Pieces& pieces, size_t first, const std::vector<ChineseToken>& tokens, TextArena& arena);
 
+// The plain style of speech and narration: である ending a statement is だ, a question asks without
+// か (食べた？, 君の本？), and the final particles are said as Japanese says them (呢, 啊: よ; 呢 in
+// a question: の; 吧 supposing: だろう).
+void MakeEndingsSpoken(Pieces& pieces, size_t first, const std::vector<ChineseToken>& tokens, TextArena& arena);
+
 } // namespace transfer

@@ -3,6 +3,7 @@
 
 #include "BlankPlacement.h"
 #include "ChineseAnalyzer.h"
+#include "ChineseComplements.h"
 #include "ChineseScript.h"
 #include "ChineseToJapanese.h"
 #include "JapaneseAnalyzer.h"
@@ -374,10 +375,13 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
             options.alternatives = m_nTransHomo;
             AnalyzeChinese(part, run.start, dics, b.chineseTokens, b.chinese);
             TidySpokenChinese(b.chineseTokens, lookup);
+            JoinChineseComplements(b.chineseTokens, lookup);
             TranslateChineseTokens(b.chineseTokens, lookup, m_tables, options, b.arena, pieces);
             KeepToShiftJis(pieces, first);
             if (ReadsAsMessage(part))
                 MakeEndingsPolite(pieces, first, b.chineseTokens, b.arena);
+            else
+                MakeEndingsSpoken(pieces, first, b.chineseTokens, b.arena);
         }
         PlaceBlanksBesideLatin(pieces, first, text);
     }

@@ -187,6 +187,10 @@ def cj_dictionary(tables, ix, hand):
         words[key] = (old_cls, old)
     for row in hand:
         key, targets, tag, cls = row[0], row[1], row[2], row[3]
+        # A word of the data that swallows two words the grammar reads apart (那是: 那 and 是).
+        if tag == "drop":
+            words.pop(key, None)
+            continue
         senses = []
         for text in targets.split():
             kind = hand_kind(text, tag)

@@ -288,21 +288,21 @@ const Case kChinese[] = {
     // A verb whose object is an adjective with 的 and a noun.
     {"他具有丰富的经验。", "彼は豊富な経験を持つ。"},
     {"这种语言具有非常清晰的语法。", "このような言語は非常に明確な語法を持ちます。"},
-    {"我们应该避免错误。", "私たちは誤りを避けるべきである。"},
+    {"我们应该避免错误。", "私たちは誤りを避けるべきだ。"},
     {"他离开了中国。", "彼は中国を離れた。"},
     // A conjunction after the first verb's object starts a clause of its own; 并 and 而 there
     // are the first verb's continuative form.
     {"打印版本信息并退出。", "バージョン情報を印刷し、終了します。"},
     // Verbs side by side share the object after the last.
-    {"用户可以创建、修改和删除文件。", "ユーザーはファイルを作成し、修改し、削除することができます。"},
+    {"用户可以创建、修改和删除文件。", "ユーザーはファイルを作成し、修改し、削除できます。"},
     // A verb straight before a noun modifies it, unless the first verb takes a verb as object.
     {"删除指定文件。", "指定したファイルを削除します。"},
-    {"无法打开指定文件。", "指定したファイルを開くことができません。"},
+    {"无法打开指定文件。", "指定したファイルを開けません。"},
     // Adjectives linked by 而: the first going on to the next, before 的 and as the predicate.
     {"这是一个简单而有效的方法。", "これは簡単で有効な方法です。"},
     {"他很聪明而且勤奋。", "彼はとても聡明で、しかもまめまめしい。"},
     // 是 is the verb of its clause; a demonstrative alone is これ.
-    {"这是我的书。", "これは私の本である。"},
+    {"这是我的书。", "これは私の本だ。"},
     // A word that is an adjectival noun in Japanese takes な before its noun.
     {"他们建立自由的国家。", "彼らは自由な国を打ち立てる。"},
     // 不是: the negated copula; 此 and 本 before a noun: この.
@@ -315,7 +315,7 @@ const Case kChinese[] = {
     {"他们有权享受法律的保护。", "彼らは法律の保護を享受する権利を有する。"},
     {"他们有权享受法律的平等保护。", "彼らは法律の平等保護を享受する権利を有する。"},
     // A verb whose Japanese is a plain noun is the object.
-    {"本公司有资格参加比赛。", "この会社は試合に参加することができます。"},
+    {"本公司有资格参加比赛。", "この会社は試合に参加できます。"},
     // 一个 is not counted; 一个或多个: 一つ以上.
     {"选择一个或多个文件。", "一つ以上のファイルを選択します。"},
     {"文件被删除了。", "ファイルは削除された。"},
@@ -329,15 +329,15 @@ const Case kChinese[] = {
     {"创建文件失败。", "ファイルの作成に失敗します。"},
     // 任何 opening the subject: も; alternatives joined by 或 share the last verb's form.
     {"任何人不得进入。", "いかなる人も入ってはなりません。"},
-    {"用户可以创建或删除文件。", "ユーザーはファイルを作成又は削除することができます。"},
+    {"用户可以创建或删除文件。", "ユーザーはファイルを作成又は削除できます。"},
     // A place or a time before the subject: で or に after it.
     {"法律之前人人平等。", "すべての人は法律の前で平等です。"},
     {"会议之后我们回家。", "私たちは会議の後に家に帰る。"},
     // A phrase of its own before a comma: the postposition after its noun.
-    {"在这种情况下，我们不能离开。", "このような情況下で、私たちは離れることができない。"},
+    {"在这种情况下，我们不能离开。", "このような情況下で、私たちは離れられない。"},
     {"作为学生，他很努力。", "学生として、彼はとても努力する。"},
     // 使用 with a second verb: the tool takes で; a clause opening with its verb is its own.
-    {"我们可以使用这个工具打开文件。", "私たちはこのツールでファイルを開くことができる。"},
+    {"我们可以使用这个工具打开文件。", "私たちはこのツールでファイルを開ける。"},
     {"列出目录中的内容。", "ディレクトリ中の内容を列挙します。"},
     // Verbs whose partner takes に.
     {"这种行为违反法律。", "このような行為は法律に違反します。"},
@@ -369,7 +369,7 @@ const Case kChinese[] = {
     {"我已经看过这部电影。", "私はもうこの映画を見たことがある。"},
     // 了 after the object; the subject after a time; a noun of the data whose Japanese is a verb.
     {"昨天我去了东京。", "私は昨日東京に行った。"},
-    {"我们昨天见面了。", "私たちは昨日出会った。"},
+    {"我们昨天见面了。", "私たちは昨日会った。"},
     // 了 after an adjective: the change to it.
     {"天气冷了。", "天気は寒くなった。"},
     // 在 straight before the verb: the action going on.
@@ -379,11 +379,11 @@ const Case kChinese[] = {
     {"请不要删除这个文件。", "このファイルを削除しないでください。"},
     {"请详细说明原因。", "詳しく原因を説明してください。"},
     // 也 after the subject: も.
-    {"他也是学生。", "彼も学生である。"},
+    {"他也是学生。", "彼も学生だ。"},
     // 会 tells what will happen; 最好: ほうがいい; a modal and its negation ask.
     {"明天会下雨。", "明日雨が降ります。"},
     {"你最好早点睡觉。", "早めに寝たほうがいい。"},
-    {"你是不是学生？", "学生であるか？"},
+    {"你是不是学生？", "学生？"},
     // 要 before an amount with no verb: かかる.
     {"到车站要多长时间？", "駅までどのくらいかかりますか？"},
     // Times of the clock take に; Chinese numerals before a counter.
@@ -397,7 +397,7 @@ const Case kChinese[] = {
     {"他很忙，但是他每天学习。", "彼はとても忙しいが、彼は毎日勉強する。"},
     {"因为下雨，我没去学校。", "雨が降るので、私は学校に行かなかった。"},
     {"如果你有问题，请告诉我。", "あなたが問題があるなら、私に知らせてください。"},
-    {"由于网络错误，无法连接服务器。", "ネットワーク誤りのため、サーバーに接続することができません。"},
+    {"由于网络错误，无法连接服务器。", "ネットワーク誤りのため、サーバーに接続できません。"},
     {"由于发生错误，处理已中断。", "誤りが発生するため、処理はすでに中断した。"},
     // A relative clause with its subject tells a deed done.
     {"我买的书很有意思。", "私が買った本はとても面白い。"},
@@ -414,7 +414,7 @@ const Case kChinese[] = {
     {"是否要保存更改？", "変更を保存しますか？"},
     // A verb whose Japanese is an adjective takes が; a length of time no particle.
     {"找不到指定的文件。", "指定したファイルが見つかりません。"},
-    {"我也喜欢音乐。", "私も音楽が好きである。"},
+    {"我也喜欢音乐。", "私も音楽が好きだ。"},
     {"他等了两个小时。", "彼は二時間待った。"},
     // A relative clause of a verb alone before a thing: what was done to it.
     {"输入的密码不正确。", "入力したパスワードは正しくありません。"},
@@ -458,9 +458,9 @@ const Case kChinese[] = {
     // A measure word of the data after a demonstrative says nothing.
     {"这家餐厅的菜很好吃。", "この食堂の料理はとてもおいしいです。"},
     // A phrase before a comma stays a phrase before a question.
-    {"关于这个问题，能不能再详细说明一下？", "この問題について、再び詳しく説明することができますか？"},
+    {"关于这个问题，能不能再详细说明一下？", "この問題について、再び詳しく説明できますか？"},
     // 打算 with an action: つもりである; 开始 without an object: 始まる; 不会: the plain negative.
-    {"我打算明年去日本。", "私は来年日本に行くつもりである。"},
+    {"我打算明年去日本。", "私は来年日本に行くつもりだ。"},
     {"会议开始了。", "会議は始まった。"},
     {"明天不会下雨。", "明日雨が降りません。"},
     // 到 with no place after it: 着く; 快要: もうすぐ, not in the past.
@@ -475,7 +475,7 @@ const Case kChinese[] = {
     // An adjectival noun ending a relative clause: な.
     {"我喜欢的音乐很好。", "私が好きな音楽はとても良い。"},
     // 免费 before a verb: 無料で; 对…感兴趣: に対して興味を持つ.
-    {"这个软件可以免费使用。", "このソフトウェアは無料で使うことができます。"},
+    {"这个软件可以免费使用。", "このソフトウェアは無料で使えます。"},
     {"我对中国历史很感兴趣。", "私は中国歴史に対してとても興味を持つ。"},
     // 们 after a noun: たち; 哪儿: どこ.
     {"孩子们在玩。", "子供たちは遊んでいる。"},
@@ -494,6 +494,46 @@ const Case kChinese[] = {
     {"没问题。", "大丈夫。"},
     // The one spoken to is no subject in Japanese; a verb said twice is said once.
     {"你看看这本书。", "この本を見る。"},
+    // A verb and its negation ask; a potential or a result after the verb is the verb's own form.
+    {"你喜欢不喜欢音乐？", "音楽が好き？"},
+    {"这个问题我回答不了。", "この問題私は回答できない。"},
+    {"她读完信后，流下了眼泪。", "彼女が手紙を読み終わった後、涙を流した。"},
+    {"钱包被小偷偷走了。", "財布は泥棒に盗まれた。"},
+    {"老人慢慢地站了起来。", "老人はゆっくりと立った。"},
+    {"他打开窗户，看了看外面。", "彼は窓を開き、外を見た。"},
+    // 别 and 不要 ask the reader not to; 不想 is the desire denied.
+    {"别担心。", "心配しないで。"},
+    {"不要删除这个文件。", "このファイルを削除しないでください。"},
+    {"我不想去学校。", "私は学校に行きたくない。"},
+    // Speech ends plainly: a question without か, 呢 and 吧 as Japanese says them, 的 ending
+    // what is said only stresses it.
+    {"你去过北京吗？", "北京に行ったことがある？"},
+    {"这是你的书吗？", "これはあなたの本？"},
+    {"她正在看电视呢。", "彼女はテレビを見ているよ。"},
+    {"这件衣服太贵了吧。", "この服は高すぎるだろう。"},
+    {"那是我弟弟的包。", "それは私の弟の鞄だ。"},
+    {"别哭了，没事的。", "泣かないで、大丈夫。"},
+    // Being somewhere, thinking so, and an action going on while the next is done.
+    {"他还在公司。", "彼はまだ会社にいる。"},
+    {"我想她还在公司。", "私は彼女がまだ会社にいると思う。"},
+    {"那个男人看着我笑了。", "その男は私を見て笑った。"},
+    // Help texts: what an action leads to, the time of an action, the thing an action names.
+    {"点击这里可以下载。", "ここをクリックするとダウンロードできます。"},
+    {"战斗中无法保存。", "戦闘中は保存できません。"},
+    {"更改此设置后，屏幕将会重新启动。", "この設定を変更した後、画面は再起動します。"},
+    {"保存之前，请输入名称。", "保存する前に、名称を入力してください。"},
+    {"快要下雨了。", "もうすぐ雨が降ります。"},
+    // Actions one after the other; not yet; asking whether one is sure.
+    {"找到钥匙打开门。", "鍵を見つけてドアを開きます。"},
+    {"按ESC键返回主菜单。", "ESCキーを押してメインメニューに戻ります。"},
+    {"您的更改尚未保存。", "あなたの変更は保存していません。"},
+    {"确定要退出吗？", "本当に終了しますか？"},
+    // What is thought, said or known, with と or か; knowing as a state; a person and a thing.
+    {"我觉得这个办法不错。", "この方法が良いと私は思う。"},
+    {"你知道他住在哪里吗？", "彼がどこに住むか知っている？"},
+    {"我知道。", "私は知っている。"},
+    {"别担心，我会保护你的。", "心配しないで、私はあなたを保護する。"},
+    {"老师教我们日语。", "先生は私たちに日本語を教える。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
@@ -507,6 +547,14 @@ TEST_P(JapaneseGrammarFormTest, Translation) {
 TEST_P(ChineseGrammarFormTest, Translation) {
     EXPECT_EQ(TranslateUtf8(TestEngine(kChineseToJapanese), GetParam().source, 936, 932).text,
               GetParam().translation);
+}
+
+// The same sentence in traditional characters, as Big5, gives the same Japanese.
+TEST_P(ChineseGrammarFormTest, TraditionalSource) {
+    transfer::CTransferEngine& engine = TestEngine(kChineseToJapanese);
+    const std::string traditional = Utf8FromUtf16(
+        engine.Tables().Map(transfer::CharMap::SimplifiedToTraditional, Utf16FromUtf8(GetParam().source)));
+    EXPECT_EQ(TranslateUtf8(engine, traditional, 950, 932).text, GetParam().translation) << traditional;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, JapaneseGrammarFormTest, testing::ValuesIn(kJapanese));

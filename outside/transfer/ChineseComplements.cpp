@@ -1,0 +1,286 @@
+// Complements of the Chinese verb as tokens that carry their meaning to it.
+#include "ChineseComplements.h"
+
+#include <bitset>
+
+namespace transfer {
+
+namespace {
+
+using C = ChineseFunction;
+
+// What the complement tokens carry; their surface is the source text they cover.
+const ChineseFunctionWord kSilent{u"", C::Complement, 0, u""};
+const ChineseFunctionWord kAsks{u"", C::Complement, kZhQuestion, u""};
+const ChineseFunctionWord kCannot{u"", C::Complement, kZhPotential | kZhNegative, u""};
+const ChineseFunctionWord kCan{u"", C::Complement, kZhPotential, u""};
+const ChineseFunctionWord kFinished{u"", C::Complement, kZhFinish, u""};
+const ChineseFunctionWord kSaid{u"", C::Final, 0, u""};
+
+template <typename Words> bool IsOneOf(std::u16string_view w, const Words& words) {
+    for (std::u16string_view word : words)
+        if (w == word)
+            return true;
+    return false;
+}
+
+// Results a verb reaches, said after 不 or 得 as what can or cannot be done: 听不懂, 做不到,
+// 回答不了, 看得见.
+// 来 and 去 alone after 不 are as often a verb of their own (他说不去).
+constexpr std::u16string_view kResults[] = {u"懂",   u"到",   u"完",   u"见",   u"动",   u"了",   u"清楚",
+                                            u"起",   u"开",   u"出",   u"住",   u"着",   u"上",   u"起来",
+                                            u"出来", u"下去", u"过来", u"进去", u"进来", u"出去", u"回来",
+                                            u"回去", u"过去", u"下来", u"上来"};
+// Results said after the verb alone, which the Japanese verb says by itself: 卖掉, 看懂; after
+// a verb of one character, or at the end, also 偷走, 记住.
+constexpr std::u16string_view kPlainResults[] = {u"掉", u"懂", u"清楚", u"光", u"开"};
+constexpr std::u16string_view kShortResults[] = {u"走", u"住", u"够"};
+// Directions of the motion: 站起来, 跑过去, 拿出来.
+constexpr std::u16string_view kDirections[] = {u"来",   u"去",   u"起来", u"下来", u"上来", u"出来",
+                                               u"过来", u"过去", u"下去", u"上去", u"进来", u"进去",
+                                               u"出去", u"回来", u"回去", u"起"};
+// Directions that go on to an object or an adverb (拿出来一本书), not only at the end.
+constexpr std::u16string_view kOpenDirections[] = {u"起来", u"下来", u"出来", u"起"};
+
+// The tokens kept, written over the ones read: a complement never takes more tokens than it
+// reads, so the writing never overtakes the reading.
+class CTokenWriter {
+public:
+    explicit CTokenWriter(std::vector<ChineseToken>& tokens) : m_tokens(tokens) {}
+    void push_back(const ChineseToken& t) {
+        if (&m_tokens[m_size] != &t)
+            m_tokens[m_size] = t;
+        ++m_size;
+    }
+    bool empty() const { return m_size == 0; }
+    size_t size() const { return m_size; }
+    const ChineseToken& back() const { return m_tokens[m_size - 1]; }
+    const ChineseToken& operator[](size_t k) const { return m_tokens[k]; }
+
+private:
+    std::vector<ChineseToken>& m_tokens;
+    size_t m_size = 0;
+};
+
+class CComplements {
+public:
+    CComplements(std::vector<ChineseToken>& tokens, std::u16string_view source) : m_in(tokens), m_source(source) {}
+
+    void Run() {
+        CTokenWriter out(m_in);
+        const size_t n = m_in.size();
+        for (size_t k = 0; k < n; ++k) {
+            const ChineseToken& t = m_in[k];
+            if (!Ours(k)) {
+                out.push_back(t);
+                continue;
+            }
+            // 点儿, 玩儿: the r of the spoken north says nothing.
+            if (t.length == 1 && Surface(k) == u"儿" && !out.empty() &&
+                out.back().start + out.back().length == t.start &&
+                (out.back().type == TokenType::Word || out.back().type == TokenType::Function)) {
+                out.push_back(Made(k, k + 1, kSilent));
+                continue;
+            }
+            // 看著: traditional script writes the aspect 着 as 著, which the simplified keeps for
+            // 著作; after a verb it is the aspect.
+            if (t.length == 1 && Surface(k) == u"著" && !out.empty() && out.back().type == TokenType::Word &&
+                out.back().wordClass == 'V' && out.back().start + out.back().length == t.start) {
+                ChineseToken aspect = t;
+                aspect.type = TokenType::Function;
+                aspect.function = Aspect();
+                aspect.senses = SenseList();
+                aspect.source = WordSource::Grammar;
+                out.push_back(aspect);
+                continue;
+            }
+            // 好不好 cut as 好不 and 好: the second word spans the three and asks.
+            if (t.type == TokenType::Word && t.length >= 2 && Surface(k).back() == u'不' && k + 1 < n && Ours(k + 1) &&
+                m_in[k + 1].type == TokenType::Word && Surface(k + 1) == Surface(k).substr(0, t.length - 1)) {
+                ChineseToken said = m_in[k + 1];
+                said.start = t.start;
+                said.length = t.length + m_in[k + 1].length;
+                out.push_back(said);
+                ChineseToken asks = Made(k + 1, k + 2, kAsks);
+                asks.start = said.start + said.length;
+                asks.length = 0;
+                out.push_back(asks);
+                ++k;
+                continue;
+            }
+            if (IsVerb(k) || IsAdjective(k)) {
+                out.push_back(t);
+                if (const size_t end = Joined(k, out); end > k + 1)
+                    k = end - 1;
+                continue;
+            }
+            // 没问题的, 我会去的: 的 ending what is said stresses it, and says nothing itself.
+            if (t.Is(C::De) && !out.empty() && EndsSaying(k + 1) && SaysWithDe(out)) {
+                out.push_back(Made(k, k + 1, kSaid));
+                continue;
+            }
+            out.push_back(t);
+        }
+        m_in.resize(out.size());
+    }
+
+private:
+    // The aspect 着 of the grammar table.
+    static const ChineseFunctionWord* Aspect() {
+        static const ChineseFunctionWord* const aspect = [] {
+            std::vector<const ChineseFunctionWord*> found;
+            FindChineseFunctionWords(u"着", found);
+            for (const ChineseFunctionWord* w : found)
+                if (w->surface == u"着")
+                    return w;
+            return found.front();
+        }();
+        return aspect;
+    }
+
+    std::u16string_view Surface(size_t k) const { return m_source.substr(m_in[k].start, m_in[k].length); }
+
+    // Not a word of the user dictionaries, which stays as its user wrote it.
+    bool Ours(size_t k) const {
+        return m_in[k].source == WordSource::System || m_in[k].source == WordSource::Grammar;
+    }
+
+    bool IsVerb(size_t k) const {
+        const ChineseToken& t = m_in[k];
+        return t.type == TokenType::Word && t.wordClass == 'V' && !t.senses.empty();
+    }
+
+    bool IsAdjective(size_t k) const {
+        const ChineseToken& t = m_in[k];
+        return t.type == TokenType::Word && t.wordClass == 'A' && !t.senses.empty();
+    }
+
+    bool IsNegation(size_t k) const {
+        return m_in[k].Is(C::Negation) && (Surface(k) == u"不" || Surface(k) == u"没");
+    }
+
+    // The end of a clause at k: nothing more, a punctuation mark, an aspect or a final particle.
+    bool EndsSaying(size_t k) const {
+        return k >= m_in.size() || m_in[k].type == TokenType::Punctuation || m_in[k].Is(C::Final);
+    }
+
+    bool EndsOrGoesOn(size_t k) const { return EndsSaying(k) || m_in[k].Is(C::Aspect); }
+
+    ChineseToken Made(size_t from, size_t to, const ChineseFunctionWord& what) const {
+        ChineseToken t;
+        t.type = TokenType::Function;
+        t.start = m_in[from].start;
+        t.length = m_in[to - 1].start + m_in[to - 1].length - t.start;
+        t.source = WordSource::Grammar;
+        t.function = &what;
+        return t;
+    }
+
+    // The complements after the verb or adjective at k, appended to out; the index after them.
+    size_t Joined(size_t k, CTokenWriter& out) const {
+        const size_t n = m_in.size();
+        // Most verbs go on to a word no complement begins with.
+        static const std::bitset<0x10000> kFirsts = [] {
+            std::bitset<0x10000> firsts;
+            for (char16_t c : std::u16string_view(u"不没得一了懂到完见动清起开出住着上来去下过进回走掉光够好点"))
+                firsts.set(c);
+            return firsts;
+        }();
+        if (k + 1 >= n || !kFirsts.test(m_source[m_in[k + 1].start]))
+            return k + 1;
+        const std::u16string_view word = Surface(k);
+        // 喜欢不喜欢, 好不好, 去没去: the verb and its negation ask.
+        if (k + 2 < n && IsNegation(k + 1) && Ours(k + 2) && Surface(k + 2) == word) {
+            out.push_back(Made(k + 1, k + 3, kAsks));
+            return k + 3;
+        }
+        if (k + 1 < n && Ours(k + 1) && m_in[k + 1].type == TokenType::Word &&
+            Surface(k + 1).size() == word.size() + 1 && Surface(k + 1).substr(1) == word &&
+            (Surface(k + 1)[0] == u'不' || Surface(k + 1)[0] == u'没')) {
+            out.push_back(Made(k + 1, k + 2, kAsks));
+            return k + 2;
+        }
+        if (!IsVerb(k))
+            return k + 1;
+        // 听不懂, 回答不了: cannot; 看得见: can.
+        if (k + 2 < n && (IsNegation(k + 1) || (m_in[k + 1].Is(C::Complement) && Surface(k + 1) == u"得")) &&
+            Ours(k + 2) && IsOneOf(Surface(k + 2), kResults) && Surface(k + 2) != u"下" &&
+            (IsNegation(k + 1) || Surface(k + 2) != u"了")) {
+            out.push_back(Made(k + 1, k + 3, IsNegation(k + 1) ? kCannot : kCan));
+            return k + 3;
+        }
+        if (k + 1 < n && Ours(k + 1) && m_in[k + 1].type == TokenType::Word && Surface(k + 1).size() >= 2 &&
+            Surface(k + 1)[0] == u'不' && IsOneOf(Surface(k + 1).substr(1), kResults)) {
+            out.push_back(Made(k + 1, k + 2, kCannot));
+            return k + 2;
+        }
+        // 看了看, 看一看: a verb said again is said once.
+        if (k + 2 < n && Ours(k + 2) && Surface(k + 2) == word &&
+            ((m_in[k + 1].Is(C::Aspect) && Surface(k + 1) == u"了") || Surface(k + 1) == u"一")) {
+            if (Surface(k + 1) == u"了")
+                out.push_back(m_in[k + 1]);
+            out.push_back(Made(Surface(k + 1) == u"了" ? k + 2 : k + 1, k + 3, kSilent));
+            return k + 3;
+        }
+        // 读完: 読み終わる; 偷走, 记住: the verb alone.
+        if (k + 1 < n && Ours(k + 1) && Surface(k + 1) == u"完" && m_in[k + 1].type != TokenType::Punctuation) {
+            out.push_back(Made(k + 1, k + 2, kFinished));
+            return k + 2;
+        }
+        if (k + 1 < n && Ours(k + 1) &&
+            (IsOneOf(Surface(k + 1), kPlainResults) ||
+             (IsOneOf(Surface(k + 1), kShortResults) && (word.size() == 1 || EndsOrGoesOn(k + 2))))) {
+            out.push_back(Made(k + 1, k + 2, kSilent));
+            return k + 2;
+        }
+        if (k + 2 < n && Ours(k + 1) && Surface(k + 1) == u"好" && EndsOrGoesOn(k + 2)) {
+            out.push_back(Made(k + 1, k + 2, kSilent));
+            return k + 2;
+        }
+        // 站起来, 站了起来, 跑过去: the direction of the motion, which the Japanese verb holds.
+        size_t d = k + 1;
+        if (d < n && m_in[d].Is(C::Aspect) && Surface(d) == u"了")
+            ++d;
+        if (d < n && Ours(d) && IsOneOf(Surface(d), kDirections) &&
+            (EndsOrGoesOn(d + 1) || IsOneOf(Surface(d), kOpenDirections))) {
+            for (size_t j = k + 1; j < d; ++j)
+                out.push_back(m_in[j]);
+            out.push_back(Made(d, d + 1, kSilent));
+            return d + 1;
+        }
+        // 吃点什么, 喝一点: a little of it, which Japanese leaves unsaid.
+        if (k + 2 < n && Ours(k + 1) && (Surface(k + 1) == u"点" || Surface(k + 1) == u"一点") &&
+            m_in[k + 2].type == TokenType::Word) {
+            out.push_back(Made(k + 1, k + 2, kSilent));
+            return k + 2;
+        }
+        return k + 1;
+    }
+
+    // A clause with a verb or an adjective before 的, with no 是 in it (这是我的 owns): 没问题的,
+    // 我会保护你的.
+    bool SaysWithDe(const CTokenWriter& out) const {
+        bool said = false;
+        for (size_t k = out.size(); k-- > 0;) {
+            const ChineseToken& t = out[k];
+            if (t.type == TokenType::Punctuation)
+                break;
+            if (t.Is(C::Copula))
+                return false;
+            said = said || (t.type == TokenType::Word && (t.wordClass == 'V' || t.wordClass == 'A')) ||
+                   t.Is(C::Complement) || t.Is(C::Aspect) || t.Is(C::Modal);
+        }
+        return said;
+    }
+
+    std::vector<ChineseToken>& m_in;
+    std::u16string_view m_source;
+};
+
+} // namespace
+
+void JoinChineseComplements(std::vector<ChineseToken>& tokens, std::u16string_view source) {
+    CComplements(tokens, source).Run();
+}
+
+} // namespace transfer
