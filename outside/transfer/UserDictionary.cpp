@@ -287,11 +287,16 @@ bool WriteSet(const std::filesystem::path& base, const FileSet& set) {
             return false;
         }
     }
+    // Renaming over a file makes some file systems write the new one out at once (ext4 does
+    // at every replace), milliseconds a file; the old one is removed first instead. Once the
+    // first is removed, the pending files are a complete set and finish the write when the set
+    // is next read, whatever stops this loop.
     for (size_t i = 0; i < 5; ++i) {
         std::error_code ec;
+        std::filesystem::remove(FileOf(base, i), ec);
         std::filesystem::rename(FileOf(base, i, true), FileOf(base, i), ec);
         if (ec)
-            return false;  // the pending files finish the write when the set is next read
+            return false;
     }
     return true;
 }

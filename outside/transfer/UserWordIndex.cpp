@@ -137,16 +137,18 @@ void CUserWordIndex::Insert(const CUserDictionary& dic, size_t slot, size_t inde
     e.node = node;
     const uint32_t at = uint32_t(m_entries.size());
     // Into the key's list by slot, then by place among the slot's records.
-    uint32_t* link = &m_nodeEntries[node];
-    while (*link != kNone) {
-        const Entry& other = m_entries[*link];
+    uint32_t previous = kNone;
+    uint32_t next = m_nodeEntries[node];
+    while (next != kNone) {
+        const Entry& other = m_entries[next];
         if (other.slot > e.slot || (other.slot == e.slot && other.sequence > e.sequence))
             break;
-        link = &m_entries[*link].next;
+        previous = next;
+        next = other.next;
     }
-    e.next = *link;
-    m_entries.push_back(e);
-    *link = at;
+    e.next = next;
+    m_entries.push_back(e);  // may move the entries: linked by index only after it
+    (previous == kNone ? m_nodeEntries[node] : m_entries[previous].next) = at;
     m_byIdentifier[IdentifierKey(slot, CUserDictionary::IdentifierOf(record, dic.Direction()))] = at;
     ++m_nLive;
 }
