@@ -628,10 +628,10 @@ bool CUserDictionary::Commit() {
     AppendU32(info, uint32_t(m_direction));
     // As BuildSet makes them, from what is kept beside the records rather than from them.
     const uint32_t stamp = Crc32Combine(Crc32(info.data(), info.size()), m_nRecordsCrc, m_records.size());
-    std::vector<uint8_t> order, counts;
-    order.reserve(m_order.size() * 4);
-    for (uint32_t index : m_order)
-        AppendU32(order, index);
+    std::vector<uint8_t> order(m_order.size() * 4), counts;
+    for (size_t k = 0; k < m_order.size(); ++k)
+        for (int b = 0; b < 4; ++b)
+            order[k * 4 + size_t(b)] = uint8_t(m_order[k] >> (8 * b));
     for (uint32_t c : m_classCounts)
         AppendU32(counts, c);
     const char* const* kinds = KindsOf(m_direction);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "CharacterTables.h"
-#include "Lexicon.h"
 #include "SegmentationValues.h"
 
 #include <array>
