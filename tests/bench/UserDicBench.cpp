@@ -104,21 +104,36 @@ int main() {
     // so that neither pays for reading or indexing its dictionaries in the timed runs.
     transfer::CTransferEngine plain(kJapaneseToChinese, TWIN_SYSTEMDIC_DIR);
     engine.OpenUserDics(bases);
-    auto translate = [&](transfer::CTransferEngine& e) {
-        transfer::TargetText target;
-        e.Translate(mode, text, target);
+    auto compare = [&](const std::string& what, const std::string& source) {
+        auto translate = [&](transfer::CTransferEngine& e) {
+            transfer::TargetText target;
+            e.Translate(mode, source, target);
+        };
+        translate(plain);
+        translate(engine);
+        // The best of many short runs, taken in turn: the machine is shared.
+        double none = 1e9, three = 1e9;
+        for (int round = 0; round < 60; ++round) {
+            none = std::min(none, Seconds([&] { translate(plain); }));
+            three = std::min(three, Seconds([&] { translate(engine); }));
+        }
+        std::printf("translation of %zu bytes of %s: %.1f ms without user dictionaries, %.1f ms with three of %d "
+                    "entries each (%+.1f %%)\n",
+                    source.size(), what.c_str(), none * 1e3, three * 1e3, kEntries, (three / none - 1) * 100);
     };
-    translate(plain);
-    translate(engine);
-    // The best of many short runs, taken in turn: the machine is shared.
-    double none = 1e9, three = 1e9;
-    for (int round = 0; round < 60; ++round) {
-        none = std::min(none, Seconds([&] { translate(plain); }));
-        three = std::min(three, Seconds([&] { translate(engine); }));
-    }
-    std::printf("translation of %zu bytes: %.1f ms without user dictionaries, %.1f ms with three of %d entries "
-                "each (%+.1f %%)\n",
-                text.size(), none * 1e3, three * 1e3, kEntries, (three / none - 1) * 100);
+    compare("the sample", text);
+    // Katakana, where the user dictionaries' words begin: every place is looked up in them.
+    const std::u16string katakana =
+        u"アイスクリームとコンピュータのソフトウェアをインストールした。カスタマーサポートにメールでアクセスする。"
+        u"ケーキとコーヒーをオーダーしたが、サイズがオーバーだった。\r\n";
+    std::string loanwords;
+    const transfer::CCodePage* shiftJis = engine.Tables().Page(transfer::kShiftJis);
+    for (int i = 0; i < 240; ++i)
+        for (char16_t c : katakana) {
+            char bytes[4];
+            loanwords.append(bytes, size_t(shiftJis->EncodeTo(c, bytes) - bytes));
+        }
+    compare("loanwords", loanwords);
     engine.CloseUserDics();
     fs::remove_all(folder);
     return 0;
