@@ -118,4 +118,39 @@ std::vector<uint8_t> BuildDataFile(const char* kind, const std::vector<SectionDa
     return out;
 }
 
+std::vector<uint8_t> BuildDataFileHead(const char* kind, const std::vector<SectionData>& sections,
+                                       uint32_t tailIdentifier, size_t tailSize, uint32_t tailCrc,
+                                       uint32_t stamp, size_t& tailPadding) {
+    std::vector<uint8_t> body, payload;
+    for (const SectionData& s : sections) {
+        while (payload.size() % 4)
+            payload.push_back(0);
+        AppendU32(body, s.identifier);
+        AppendU32(body, uint32_t(payload.size()));
+        AppendU32(body, uint32_t(s.bytes.size()));
+        payload.insert(payload.end(), s.bytes.begin(), s.bytes.end());
+    }
+    while (payload.size() % 4)
+        payload.push_back(0);
+    AppendU32(body, tailIdentifier);
+    AppendU32(body, uint32_t(payload.size()));
+    AppendU32(body, uint32_t(tailSize));
+    body.insert(body.end(), payload.begin(), payload.end());
+    tailPadding = (4 - tailSize % 4) % 4;
+    const uint8_t zeros[4] = {};
+    uint32_t crc = Crc32Combine(Crc32(body.data(), body.size()), tailCrc, tailSize);
+    crc = Crc32Combine(crc, Crc32(zeros, tailPadding), tailPadding);
+    std::vector<uint8_t> out = {'T', 'W', 'X', 'L'};
+    for (int i = 0; i < 4; ++i)
+        out.push_back(uint8_t(kind[i]));
+    AppendU32(out, CDataFile::kVersion);
+    AppendU32(out, uint32_t(sections.size() + 1));
+    AppendU32(out, uint32_t(body.size() + tailSize + tailPadding));
+    AppendU32(out, crc);
+    AppendU32(out, stamp);
+    AppendU32(out, 0);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
 } // namespace transfer

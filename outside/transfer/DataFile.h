@@ -49,6 +49,14 @@ struct SectionData {
 std::vector<uint8_t> BuildDataFile(const char* kind, const std::vector<SectionData>& sections,
                                    uint32_t stamp);
 
+// The start of the file BuildDataFile makes of sections followed by a last section of tailSize
+// bytes whose CRC-32 is tailCrc: that file is these bytes, the tail's own and tailPadding zero
+// bytes. A large section is then written from where it lies, and its CRC kept in step by its
+// owner, instead of copied and read again.
+std::vector<uint8_t> BuildDataFileHead(const char* kind, const std::vector<SectionData>& sections,
+                                       uint32_t tailIdentifier, size_t tailSize, uint32_t tailCrc,
+                                       uint32_t stamp, size_t& tailPadding);
+
 // Little-endian reads that never go past the end; a short read gives zero.
 uint32_t ReadU32(const uint8_t* p);
 uint16_t ReadU16(const uint8_t* p);

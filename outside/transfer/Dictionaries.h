@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Lexicon.h"
+#include "UserWordIndex.h"
 
 #include <array>
 #include <string_view>
@@ -11,14 +12,13 @@
 namespace transfer {
 
 struct DictionaryStack {
-    std::array<const CSortedLexicon*, 3> userDics{};
+    const CUserWordIndex* userDics = nullptr;  // the three in one index
     const CSortedLexicon* system = nullptr;
 
     // Every word whose key begins the text, from all of them, with its source.
     void FindPrefixes(std::u16string_view text, std::vector<LexiconMatch>& out) const {
-        for (size_t i = 0; i < userDics.size(); ++i)
-            if (userDics[i])
-                userDics[i]->FindPrefixes(text, WordSource(i), out);
+        if (userDics)
+            userDics->FindPrefixes(text, out);
         if (system)
             system->FindPrefixes(text, WordSource::System, out);
     }

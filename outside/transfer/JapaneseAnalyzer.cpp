@@ -47,8 +47,8 @@ bool BeginsCompoundParticle(std::u16string_view text) {
     return false;
 }
 
-bool IsWholeWord(std::u16string_view text, const DictionaryStack& dics) {
-    std::vector<LexiconMatch> matches;
+bool IsWholeWord(std::u16string_view text, const DictionaryStack& dics, std::vector<LexiconMatch>& matches) {
+    matches.clear();
     dics.FindPrefixes(text, matches);
     for (const LexiconMatch& m : matches)
         if (m.length == text.size() && m.kind.conjugation == 0)
@@ -58,10 +58,11 @@ bool IsWholeWord(std::u16string_view text, const DictionaryStack& dics) {
 
 // An unknown katakana word ends where a known one begins that ends the run: フォールバック
 // and オプション in フォールバックオプション, so that the known one keeps its translation.
-size_t UnknownKatakanaLength(std::u16string_view run, const DictionaryStack& dics) {
+size_t UnknownKatakanaLength(std::u16string_view run, const DictionaryStack& dics,
+                             std::vector<LexiconMatch>& matches) {
     constexpr size_t kShortestKnown = 3;
     for (size_t start = 2; start + kShortestKnown <= run.size(); ++start)
-        if (run[start] != u'ー' && IsWholeWord(run.substr(start), dics))
+        if (run[start] != u'ー' && IsWholeWord(run.substr(start), dics, matches))
             return start;
     return run.size();
 }
@@ -352,14 +353,14 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             size_t run = 1;
             while (run < rest.size() && ClassOf(rest[run]) == CharClass::Katakana)
                 ++run;
-            if (best.length < run && !IsWholeWord(rest.substr(best.length, run - best.length), dics))
+            if (best.length < run && !IsWholeWord(rest.substr(best.length, run - best.length), dics, buffers.wholeWordMatches))
                 best.length = 0;
         }
         if (best.length == 0) {
             // Nothing known starts here: a run of one kind of character.
             const UnknownRun run = UnknownRunAt(rest, true);
             const size_t n = run.type == TokenType::Kana && ClassOf(rest[0]) == CharClass::Katakana
-                                 ? UnknownKatakanaLength(rest.substr(0, run.length), dics)
+                                 ? UnknownKatakanaLength(rest.substr(0, run.length), dics, buffers.wholeWordMatches)
                                  : run.length;
             JapaneseToken t;
             t.type = run.type;

@@ -40,6 +40,7 @@ UnknownRun UnknownRunAt(std::u16string_view text, bool katakanaRuns);
 struct JapaneseAnalysisBuffers {
     std::vector<LexiconMatch> matches;
     std::vector<const JapaneseFunctionWord*> functions;
+    std::vector<LexiconMatch> wholeWordMatches;  // while matches are in use
 };
 
 // text is one run of the source; offset is where it starts in the whole source.

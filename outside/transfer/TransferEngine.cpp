@@ -177,11 +177,14 @@ Pieces CTransferEngine::KanziPieces(const std::u16string& text, bool toJapanese,
     return {piece};
 }
 
+void CTransferEngine::FollowUserDics() {
+    m_userWords.Follow({m_userDics[0].get(), m_userDics[1].get(), m_userDics[2].get()}, m_tables);
+}
+
 DictionaryStack CTransferEngine::Stack() const {
     DictionaryStack dics;
-    for (size_t i = 0; i < 3; ++i)
-        if (m_userDics[i]->IsOpen())
-            dics.userDics[i] = &m_userDics[i]->Words();
+    if (m_userWords.EntryCount() > 0)
+        dics.userDics = &m_userWords;
     dics.system = &m_system.Words();
     return dics;
 }
@@ -194,6 +197,7 @@ Coverage CTransferEngine::Measure(const TransMode& mode, const std::string& sour
     std::u16string text = m_tables.Page(cp.source)->Decode(source.data(), source.size()).text;
     if (m_direction == kChineseToJapanese && cp.source == kBig5)
         text = m_tables.Map(CharMap::TraditionalToSimplified, text);
+    FollowUserDics();
     const DictionaryStack dics = Stack();
     auto count = [&](const std::u16string& sentence, TokenType type, size_t start, size_t length) {
         size_t n = 0;
@@ -391,6 +395,7 @@ bool CTransferEngine::Translate(const TransMode& mode, const std::string& source
     const CodePages cp = Resolve(m_direction, mode);
     if (!cp.source || !cp.target || !EnsureLoaded())
         return false;
+    FollowUserDics();
     std::u16string& text = m_buffers->source;
     m_tables.Page(cp.source)->Decode(source.data(), source.size(), text);
     TransMode resolved = mode;

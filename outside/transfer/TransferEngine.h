@@ -9,6 +9,7 @@
 #include "SystemDictionary.h"
 #include "TargetText.h"
 #include "UserDictionary.h"
+#include "UserWordIndex.h"
 
 #include <array>
 #include <filesystem>
@@ -83,6 +84,8 @@ public:
     const CSystemDictionary& System() const { return m_system; }
 
 private:
+    // The lookup index in step with the user dictionaries' changes; before every translation.
+    void FollowUserDics();
     DictionaryStack Stack() const;
     bool TranslateDecoded(const TransMode& mode, const std::u16string& text, int32_t targetCodePage,
                           Pieces& pieces);
@@ -100,6 +103,7 @@ private:
     CCharacterTables m_tables;
     CSystemDictionary m_system;
     std::array<std::unique_ptr<CUserDictionary>, 3> m_userDics;
+    CUserWordIndex m_userWords;
     int32_t m_nTransHomo = 1;
     SegmentationValues m_segmentation;  // where the sentences of a text end, its blanks
     bool m_bLoadTried = false;

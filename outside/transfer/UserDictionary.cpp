@@ -85,6 +85,10 @@ std::vector<uint32_t> SourceOrder(const std::vector<uint8_t>& records, size_t si
 
 struct FileSet {
     std::array<std::vector<uint8_t>, 5> files;
+    // Bytes that follow NAME.DIC's, written from where they lie: the records.
+    const uint8_t* dicTail = nullptr;
+    size_t dicTailSize = 0;
+    size_t dicTailPadding = 0;
 };
 
 FileSet BuildSet(const std::vector<uint8_t>& records, int32_t nextIdentifier, TransDirection direction) {
@@ -168,11 +172,16 @@ std::array<std::filesystem::path, 5> FinalPaths(const std::filesystem::path& bas
     return paths;
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+               const uint8_t* tail = nullptr, size_t tailSize = 0, size_t padding = 0) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (tailSize)
+        out.write(reinterpret_cast<const char*>(tail), std::streamsize(tailSize));
+    const char zeros[4] = {};
+    out.write(zeros, std::streamsize(padding));
     out.close();
     return !out.fail();
 }
@@ -270,20 +279,56 @@ std::u16string ChineseKey(const uint8_t* r, const CCharacterTables& tables) {
 
 bool WriteSet(const std::filesystem::path& base, const FileSet& set) {
     for (size_t i = 0; i < 5; ++i) {
-        if (!WriteFile(FileOf(base, i, true), set.files[i])) {
+        const bool dic = i == kDic;
+        if (!WriteFile(FileOf(base, i, true), set.files[i], dic ? set.dicTail : nullptr,
+                       dic ? set.dicTailSize : 0, dic ? set.dicTailPadding : 0)) {
             std::error_code ec;
             for (size_t k = 0; k <= i; ++k)
                 std::filesystem::remove(FileOf(base, k, true), ec);
             return false;
         }
     }
+    // Renaming over a file makes some file systems write the new one out at once (ext4 does
+    // at every replace), milliseconds a file; the old one is removed first instead. Once the
+    // first is removed, the pending files are a complete set and finish the write when the set
+    // is next read, whatever stops this loop.
     for (size_t i = 0; i < 5; ++i) {
         std::error_code ec;
+        std::filesystem::remove(FileOf(base, i), ec);
         std::filesystem::rename(FileOf(base, i, true), FileOf(base, i), ec);
         if (ec)
-            return false;  // the pending files finish the write when the set is next read
+            return false;
     }
     return true;
+}
+
+// A hash of what SameEntry compares: entries with different hashes are never the same.
+uint64_t EntryHash(const uint8_t* r, TransDirection direction, const CCharacterTables& tables) {
+    uint64_t h = 0xCBF29CE484222325ull;
+    auto mix = [&](uint32_t value) {
+        h ^= value;
+        h *= 0x100000001B3ull;
+    };
+    auto text = [&](size_t offset, size_t field) {
+        for (size_t i = 0; i < field && r[offset + i]; ++i)
+            mix(r[offset + i]);
+        mix(0x100);
+    };
+    if (direction == kJapaneseToChinese) {
+        text(0, 84);
+        text(84, 42);
+        text(126, 10);
+        for (size_t i = 136; i < 139; ++i)
+            mix(r[i]);
+    } else {
+        for (char16_t c : ChineseKey(r, tables))
+            mix(c);
+        mix(0x10000);
+        mix(r[74]);
+        text(32, 42);
+        text(76, 12);
+    }
+    return h;
 }
 
 } // namespace
@@ -322,13 +367,28 @@ bool CUserDictionary::Open(const std::filesystem::path& base, const CCharacterTa
     if (!ReadSet(FinalPaths(base), m_direction, content))
         return false;
     m_base = base;
-    m_records = std::move(content.records);
-    m_nNextIdentifier = content.nextIdentifier;
-    m_tables = &tables;
-    m_bIndexStale = true;
+    Adopt(std::move(content.records), content.nextIdentifier, tables);
     NoteDiskState();
     m_bOpen = true;
     return true;
+}
+
+void CUserDictionary::Adopt(std::vector<uint8_t> records, int32_t nextIdentifier, const CCharacterTables& tables) {
+    m_records = std::move(records);
+    m_nNextIdentifier = nextIdentifier;
+    const size_t size = RecordSize(), count = EntryCount();
+    m_order = SourceOrder(m_records, size, m_direction);
+    m_classCounts.fill(0);
+    m_entryHashes.resize(count);
+    m_sequences.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        ++m_classCounts[ClassSlot(Record(i), m_direction)];
+        m_entryHashes[i] = EntryHash(Record(i), m_direction, tables);
+        m_sequences[i] = i;
+    }
+    m_nNextSequence = count;
+    m_nRecordsCrc = Crc32(m_records.data(), m_records.size());
+    StartJournal();
 }
 
 void CUserDictionary::NoteDiskState() { m_diskHeader = HeaderOf(FileOf(m_base, kDic)); }
@@ -340,22 +400,50 @@ bool CUserDictionary::FollowDisk(const CCharacterTables& tables) {
     SetContent content;
     if (!ReadSet(FinalPaths(m_base), m_direction, content))
         return false;
-    m_records = std::move(content.records);
-    m_nNextIdentifier = content.nextIdentifier;
-    m_tables = &tables;
-    m_bIndexStale = true;
+    Adopt(std::move(content.records), content.nextIdentifier, tables);
     NoteDiskState();
     return true;
 }
 
 void CUserDictionary::Close() {
     m_records.clear();
-    m_words.Clear();
     m_base.clear();
     m_diskHeader.clear();
-    m_bIndexStale = false;
     m_nNextIdentifier = 1;
+    m_order.clear();
+    m_classCounts.fill(0);
+    m_nRecordsCrc = 0;
+    m_entryHashes.clear();
+    m_sequences.clear();
+    m_nNextSequence = 0;
     m_bOpen = false;
+    StartJournal();
+}
+
+void CUserDictionary::StartJournal() {
+    m_journal.clear();
+    m_nJournalStart = ++m_nRevision;
+}
+
+void CUserDictionary::Journal(int32_t identifier) {
+    // A reader that has fallen this far behind takes every entry afresh.
+    constexpr size_t kMostJournalled = 1 << 16;
+    if (m_journal.size() >= kMostJournalled) {
+        StartJournal();
+        return;
+    }
+    m_journal.emplace_back(++m_nRevision, identifier);
+}
+
+bool CUserDictionary::ChangesSince(uint64_t revision, std::vector<int32_t>& identifiers) const {
+    identifiers.clear();
+    if (revision < m_nJournalStart)
+        return false;
+    auto first = std::upper_bound(m_journal.begin(), m_journal.end(), revision,
+                                  [](uint64_t r, const std::pair<uint64_t, int32_t>& e) { return r < e.first; });
+    for (auto at = first; at != m_journal.end(); ++at)
+        identifiers.push_back(at->second);
+    return true;
 }
 
 int32_t CUserDictionary::Add(const uint8_t* record, const CCharacterTables& tables) {
@@ -377,22 +465,43 @@ bool CUserDictionary::SameEntry(const uint8_t* a, const uint8_t* b, TransDirecti
     return a[74] == b[74] && text(32) && text(76) && ChineseKey(a, tables) == ChineseKey(b, tables);
 }
 
-const uint8_t* CUserDictionary::Find(int32_t identifier) const {
-    const size_t size = RecordSize();
+size_t CUserDictionary::IndexOf(int32_t identifier) const {
+    const size_t size = RecordSize(), at = LayoutOf(m_direction).identifierOffset;
     for (size_t i = 0; i + size <= m_records.size(); i += size)
-        if (IdentifierOf(&m_records[i], m_direction) == identifier)
-            return &m_records[i];
-    return nullptr;
+        if (int32_t(ReadU32(&m_records[i + at])) == identifier)
+            return i / size;
+    return kNoEntry;
 }
 
-const CSortedLexicon& CUserDictionary::Words() const {
-    if (m_bIndexStale && m_tables)
-        Index(*m_tables);
-    return m_words;
+const uint8_t* CUserDictionary::Find(int32_t identifier) const {
+    const size_t index = IndexOf(identifier);
+    return index == kNoEntry ? nullptr : Record(index);
 }
 
-std::vector<uint32_t> CUserDictionary::OrderBySource() const {
-    return SourceOrder(m_records, RecordSize(), m_direction);
+CUserDictionary::Derived CUserDictionary::SaveDerived() const {
+    return {m_order, m_classCounts, m_nRecordsCrc, m_entryHashes, m_sequences, m_nNextSequence, m_nNextIdentifier};
+}
+
+void CUserDictionary::RestoreDerived(Derived&& saved) {
+    m_order = std::move(saved.order);
+    m_classCounts = saved.classCounts;
+    m_nRecordsCrc = saved.recordsCrc;
+    m_entryHashes = std::move(saved.entryHashes);
+    m_sequences = std::move(saved.sequences);
+    m_nNextSequence = saved.nextSequence;
+    m_nNextIdentifier = saved.nextIdentifier;
+}
+
+// The record at index, not in m_order yet, goes where SourceOrder would put it: after the
+// records of a smaller source word, and among those of its own after the lower indexes.
+void CUserDictionary::PlaceInOrder(uint32_t index) {
+    const size_t field = LayoutOf(m_direction).sourceSize;
+    const char* key = reinterpret_cast<const char*>(Record(index));
+    auto before = [&](uint32_t other, uint32_t) {
+        const int c = std::strncmp(reinterpret_cast<const char*>(Record(other)), key, field);
+        return c < 0 || (c == 0 && other < index);
+    };
+    m_order.insert(std::lower_bound(m_order.begin(), m_order.end(), index, before), index);
 }
 
 int32_t CUserDictionary::Update(UpdateMode mode, const uint8_t* record, const CCharacterTables& tables) {
@@ -405,32 +514,60 @@ int32_t CUserDictionary::Update(UpdateMode mode, const uint8_t* record, const CC
     const size_t size = RecordSize();
     std::vector<uint8_t> r = Canonical(record, m_direction);
     int32_t identifier = IdentifierOf(record, m_direction);
-    const uint8_t* existing = nullptr;
-    if (mode != UpdateMode::Add && !(existing = Find(identifier)))
+    const size_t existing = mode == UpdateMode::Add ? kNoEntry : IndexOf(identifier);
+    if (mode != UpdateMode::Add && existing == kNoEntry)
         return int32_t(UserDicResult::NoSuchEntry);
+    const uint64_t hash = mode == UpdateMode::Delete ? 0 : EntryHash(r.data(), m_direction, tables);
     if (mode != UpdateMode::Delete)
-        for (size_t i = 0; i + size <= m_records.size(); i += size)
-            if (&m_records[i] != existing && SameEntry(&m_records[i], r.data(), m_direction, tables))
+        for (size_t i = 0; i < m_entryHashes.size(); ++i)
+            if (m_entryHashes[i] == hash && i != existing && SameEntry(Record(i), r.data(), m_direction, tables))
                 return int32_t(UserDicResult::Identical);
-    const size_t at = existing ? size_t(existing - m_records.data()) : m_records.size();
-    std::vector<uint8_t> before = m_records;
-    const int32_t nextBefore = m_nNextIdentifier;
+
+    Derived saved = SaveDerived();
+    const size_t total = m_records.size();
+    std::vector<uint8_t> old;  // the record a modification or deletion replaces
     if (mode == UpdateMode::Add) {
         identifier = m_nNextIdentifier++;
         PutIdentifier(r.data(), m_direction, identifier);
+        const uint32_t index = uint32_t(EntryCount());
         m_records.insert(m_records.end(), r.begin(), r.end());
-    } else if (mode == UpdateMode::Modify) {
-        std::memcpy(&m_records[at], r.data(), size);
+        m_nRecordsCrc = Crc32Combine(m_nRecordsCrc, Crc32(r.data(), size), size);
+        PlaceInOrder(index);
+        ++m_classCounts[ClassSlot(r.data(), m_direction)];
+        m_entryHashes.push_back(hash);
+        m_sequences.push_back(m_nNextSequence++);
     } else {
-        m_records.erase(m_records.begin() + std::ptrdiff_t(at), m_records.begin() + std::ptrdiff_t(at + size));
+        uint8_t* at = &m_records[existing * size];
+        old.assign(at, at + size);
+        m_order.erase(std::find(m_order.begin(), m_order.end(), uint32_t(existing)));
+        --m_classCounts[ClassSlot(at, m_direction)];
+        if (mode == UpdateMode::Modify) {
+            m_nRecordsCrc = Crc32Replace(m_nRecordsCrc, total, existing * size, at, r.data(), size);
+            std::memcpy(at, r.data(), size);
+            PlaceInOrder(uint32_t(existing));
+            ++m_classCounts[ClassSlot(at, m_direction)];
+            m_entryHashes[existing] = hash;
+        } else {
+            m_records.erase(m_records.begin() + std::ptrdiff_t(existing * size),
+                            m_records.begin() + std::ptrdiff_t(existing * size + size));
+            m_nRecordsCrc = Crc32(m_records.data(), m_records.size());
+            for (uint32_t& index : m_order)
+                index -= index > existing ? 1 : 0;
+            m_entryHashes.erase(m_entryHashes.begin() + std::ptrdiff_t(existing));
+            m_sequences.erase(m_sequences.begin() + std::ptrdiff_t(existing));
+        }
     }
     if (!Commit()) {
-        m_records.swap(before);
-        m_nNextIdentifier = nextBefore;
+        if (mode == UpdateMode::Add)
+            m_records.resize(total);
+        else if (mode == UpdateMode::Modify)
+            std::memcpy(&m_records[existing * size], old.data(), size);
+        else
+            m_records.insert(m_records.begin() + std::ptrdiff_t(existing * size), old.begin(), old.end());
+        RestoreDerived(std::move(saved));
         return int32_t(UserDicResult::WriteFailed);
     }
-    m_tables = &tables;
-    m_bIndexStale = true;
+    Journal(identifier);
     return identifier;
 }
 
@@ -441,27 +578,43 @@ int32_t CUserDictionary::Reorder(const std::vector<int32_t>& identifiers, const 
         return int32_t(UserDicResult::NotADictionary);
     const size_t size = RecordSize();
     std::vector<size_t> places;
-    std::vector<const uint8_t*> sources;
     for (int32_t identifier : identifiers) {
-        const uint8_t* r = Find(identifier);
-        if (!r || std::find(sources.begin(), sources.end(), r) != sources.end())
+        const size_t index = IndexOf(identifier);
+        if (index == kNoEntry || std::find(places.begin(), places.end(), index) != places.end())
             return int32_t(UserDicResult::NoSuchEntry);
-        sources.push_back(r);
-        places.push_back(size_t(r - m_records.data()));
+        places.push_back(index);
     }
-    std::sort(places.begin(), places.end());
-    std::vector<uint8_t> reordered = m_records;
-    for (size_t k = 0; k < places.size(); ++k)
-        std::memcpy(&reordered[places[k]], sources[k], size);
-    if (reordered == m_records)
+    // The k-th identifier goes to the k-th of its places in record order.
+    std::vector<size_t> targets = places;
+    std::sort(targets.begin(), targets.end());
+    if (targets == places)
         return 0;
-    reordered.swap(m_records);
+    std::vector<uint8_t> moved(places.size() * size);
+    std::vector<uint64_t> movedHashes(places.size());
+    for (size_t k = 0; k < places.size(); ++k) {
+        std::memcpy(&moved[k * size], Record(places[k]), size);
+        movedHashes[k] = m_entryHashes[places[k]];
+    }
+    std::vector<uint8_t> before(places.size() * size);
+    for (size_t k = 0; k < targets.size(); ++k)
+        std::memcpy(&before[k * size], Record(targets[k]), size);
+    Derived saved = SaveDerived();
+    auto put = [&](const std::vector<uint8_t>& from) {
+        for (size_t k = 0; k < targets.size(); ++k)
+            std::memcpy(&m_records[targets[k] * size], &from[k * size], size);
+    };
+    put(moved);
+    for (size_t k = 0; k < targets.size(); ++k)
+        m_entryHashes[targets[k]] = movedHashes[k];
+    m_order = SourceOrder(m_records, size, m_direction);
+    m_nRecordsCrc = Crc32(m_records.data(), m_records.size());
     if (!Commit()) {
-        reordered.swap(m_records);
+        put(before);
+        RestoreDerived(std::move(saved));
         return int32_t(UserDicResult::WriteFailed);
     }
-    m_tables = &tables;
-    m_bIndexStale = true;
+    for (int32_t identifier : identifiers)
+        Journal(identifier);
     return 0;
 }
 
@@ -479,65 +632,66 @@ int32_t CUserDictionary::AddFrom(const CUserDictionary& source, const CCharacter
     std::unordered_multimap<std::string, size_t> held;  // record offsets by key
     for (size_t at = 0; at + size <= m_records.size(); at += size)
         held.emplace(key(&m_records[at]), at);
-    std::vector<uint8_t> before = m_records;
-    const int32_t nextBefore = m_nNextIdentifier;
+    std::vector<uint8_t> merged = m_records;
+    int32_t nextIdentifier = m_nNextIdentifier;
     for (size_t i = 0; i < source.EntryCount(); ++i) {
         std::vector<uint8_t> r = Canonical(source.Record(i), m_direction);
         const auto same = held.equal_range(key(r.data()));
         if (std::any_of(same.first, same.second, [&](const auto& entry) {
-                return SameEntry(&m_records[entry.second], r.data(), m_direction, tables);
+                return SameEntry(&merged[entry.second], r.data(), m_direction, tables);
             }))
             continue;
-        PutIdentifier(r.data(), m_direction, m_nNextIdentifier++);
-        held.emplace(key(r.data()), m_records.size());
-        m_records.insert(m_records.end(), r.begin(), r.end());
+        PutIdentifier(r.data(), m_direction, nextIdentifier++);
+        held.emplace(key(r.data()), merged.size());
+        merged.insert(merged.end(), r.begin(), r.end());
         ++added;
     }
     if (added == 0)
         return 0;
+    // A merge changes many entries at once: what is kept beside the records is worked out
+    // afresh, and the lookup index takes every entry again.
+    std::vector<uint8_t> before = m_records;
+    const int32_t nextBefore = m_nNextIdentifier;
+    Adopt(std::move(merged), nextIdentifier, tables);
     if (!Commit()) {
-        m_records.swap(before);
-        m_nNextIdentifier = nextBefore;
+        Adopt(std::move(before), nextBefore, tables);
         added = 0;
         return int32_t(UserDicResult::WriteFailed);
     }
-    m_tables = &tables;
-    m_bIndexStale = true;
     return 0;
 }
 
 bool CUserDictionary::Commit() {
-    if (!SetIsWritable(m_base) || !WriteSet(m_base, BuildSet(m_records, m_nNextIdentifier, m_direction)))
+    if (!SetIsWritable(m_base))
+        return false;
+    const size_t size = RecordSize();
+    std::vector<uint8_t> info;
+    AppendU32(info, uint32_t(size));
+    AppendU32(info, uint32_t(EntryCount()));
+    AppendU32(info, uint32_t(m_nNextIdentifier));
+    AppendU32(info, uint32_t(m_direction));
+    // As BuildSet makes them, from what is kept beside the records rather than from them.
+    const uint32_t stamp = Crc32Combine(Crc32(info.data(), info.size()), m_nRecordsCrc, m_records.size());
+    std::vector<uint8_t> order(m_order.size() * 4), counts;
+    for (size_t k = 0; k < m_order.size(); ++k)
+        for (int b = 0; b < 4; ++b)
+            order[k * 4 + size_t(b)] = uint8_t(m_order[k] >> (8 * b));
+    for (uint32_t c : m_classCounts)
+        AppendU32(counts, c);
+    const char* const* kinds = KindsOf(m_direction);
+    FileSet set;
+    set.files[kDic] = BuildDataFileHead(kinds[kDic], {{1, info}}, 2, m_records.size(), m_nRecordsCrc, stamp,
+                                        set.dicTailPadding);
+    set.dicTail = m_records.data();
+    set.dicTailSize = m_records.size();
+    set.files[kDdb] = BuildDataFile(kinds[kDdb], {{1, order}}, stamp);
+    set.files[kCct] = BuildDataFile(kinds[kCct], {{1, counts}}, stamp);
+    set.files[kDb1] = BuildDataFile(kinds[kDb1], {{1, {}}}, stamp);
+    set.files[kDc1] = BuildDataFile(kinds[kDc1], {{1, {}}}, stamp);
+    if (!WriteSet(m_base, set))
         return false;
     NoteDiskState();
     return true;
-}
-
-void CUserDictionary::Index(const CCharacterTables& tables) const {
-    m_bIndexStale = false;
-    m_words.Clear();
-    const size_t size = RecordSize();
-    const CCodePage* shiftJis = tables.Page(kShiftJis);
-    const CCodePage* gb = tables.Page(kGb2312);
-    for (size_t i = 0; i + size <= m_records.size(); i += size) {
-        const char* r = reinterpret_cast<const char*>(&m_records[i]);
-        if (m_direction == kJapaneseToChinese) {
-            const std::u16string key = shiftJis->Decode(r).text;
-            const std::u16string target = gb->Decode(r + 84).text;
-            WordKind kind{uint8_t(r[136]), uint8_t(r[137]), uint8_t(r[138])};
-            m_words.Add(key, kind, {target}, {tables.Map(CharMap::SimplifiedToTraditional, target)},
-                        {});
-        } else {
-            const int32_t codePage = int32_t(ReadU32(&m_records[i + 96]));
-            std::u16string key = tables.Page(codePage)->Decode(r).text;
-            if (codePage == kBig5)
-                key = tables.Map(CharMap::TraditionalToSimplified, key);
-            const std::u16string target = shiftJis->Decode(r + 32).text;
-            WordKind chinese{uint8_t(r[74]), 0, 0};
-            m_words.Add(key, chinese, {target}, {}, {JapaneseKindOfCode(std::string(r + 76), target)});
-        }
-    }
-    m_words.Seal();
 }
 
 } // namespace transfer

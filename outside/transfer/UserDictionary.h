@@ -4,11 +4,11 @@
 #pragma once
 
 #include "CharacterTables.h"
-#include "Lexicon.h"
 #include "SegmentationValues.h"
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <filesystem>
 #include <vector>
 
@@ -67,13 +67,25 @@ public:
 
     // The record with the identifier, or null.
     const uint8_t* Find(int32_t identifier) const;
+    static constexpr size_t kNoEntry = SIZE_MAX;
+    // The place among the records of the entry with the identifier, or kNoEntry.
+    size_t IndexOf(int32_t identifier) const;
     const uint8_t* Record(size_t index) const { return &m_records[index * RecordSize()]; }
+    // A number that grows with the place of the record: of two entries of one word, the one
+    // with the lower number is the one translations take. Kept by the place, not the record.
+    uint64_t Sequence(size_t index) const { return m_sequences[index]; }
     // The records in the order of their source words (bytes as they stand), then as stored.
-    std::vector<uint32_t> OrderBySource() const;
+    const std::vector<uint32_t>& OrderBySource() const { return m_order; }
     const std::filesystem::path& Base() const { return m_base; }
-    // The entries for lookups, indexed again after changes only when they are asked for.
-    const CSortedLexicon& Words() const;
     size_t EntryCount() const { return m_records.size() / RecordSize(); }
+    TransDirection Direction() const { return m_direction; }
+
+    // Grows with every change of the entries, an opening, a closing and a reading again.
+    uint64_t Revision() const { return m_nRevision; }
+    // The identifiers of the entries added, changed, moved or deleted after the revision, into
+    // identifiers; false when they are no longer known (the set was opened or read again since,
+    // or too much changed): then every entry is to be taken afresh.
+    bool ChangesSince(uint64_t revision, std::vector<int32_t>& identifiers) const;
 
     // Where the fields of an entry record lie.
     static int32_t IdentifierOf(const uint8_t* record, TransDirection direction);
@@ -82,23 +94,54 @@ public:
                           const CCharacterTables& tables);
 
 private:
+    // What a change alters besides the records, taken before it so that a failed write can
+    // put it back.
+    struct Derived {
+        std::vector<uint32_t> order;
+        std::array<uint32_t, 16> classCounts{};
+        uint32_t recordsCrc = 0;
+        std::vector<uint64_t> entryHashes;
+        std::vector<uint64_t> sequences;
+        uint64_t nextSequence = 0;
+        int32_t nextIdentifier = 1;
+    };
+
     size_t RecordSize() const;
+    // Writes the set as the records and what is kept beside them say.
     bool Commit();
-    void Index(const CCharacterTables& tables) const;
+    // Takes records read from disk, and works out what is kept beside them.
+    void Adopt(std::vector<uint8_t> records, int32_t nextIdentifier, const CCharacterTables& tables);
     // Reads the set again when its files changed on disk; false when they are no sound set now.
     bool FollowDisk(const CCharacterTables& tables);
     void NoteDiskState();
+    Derived SaveDerived() const;
+    void RestoreDerived(Derived&& saved);
+    void PlaceInOrder(uint32_t index);
+    void Journal(int32_t identifier);
+    void StartJournal();
 
     TransDirection m_direction;
     std::filesystem::path m_base;
     std::vector<uint8_t> m_records;
     int32_t m_nNextIdentifier = 1;
-    mutable CSortedLexicon m_words;
-    mutable bool m_bIndexStale = false;
-    const CCharacterTables* m_tables = nullptr;
     bool m_bOpen = false;
     // The header and size of NAME.DIC as last read or written: a replaced set differs.
     std::vector<uint8_t> m_diskHeader;
+
+    // Kept beside the records, so that a change costs about the same however many there are:
+    // their order by source word (NAME.DDB), counts by class (NAME.CCT), the CRC-32 of the
+    // records alone, and a hash of each entry for the check for identical entries.
+    std::vector<uint32_t> m_order;
+    std::array<uint32_t, 16> m_classCounts{};
+    uint32_t m_nRecordsCrc = 0;
+    std::vector<uint64_t> m_entryHashes;
+    std::vector<uint64_t> m_sequences;
+    uint64_t m_nNextSequence = 0;
+
+    // The identifiers changed at each revision since m_nJournalStart, for the lookup index.
+    uint64_t m_nRevision = 0;
+    uint64_t m_nJournalStart = 0;
+    std::vector<std::pair<uint64_t, int32_t>> m_journal;
 };
 
 } // namespace transfer

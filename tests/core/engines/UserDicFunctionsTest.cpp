@@ -449,6 +449,46 @@ TEST(UserDicFunctionsTest, ChineseMergeTakesAWordInTheOtherScriptForTheSame) {
               (std::vector<std::string>{"电脑=パソコン", "電腦=コンピュータ"}));
 }
 
+// A write that fails half way (the last of its files cannot be made) changes neither the files
+// nor what the engine holds, and the next write after it makes a sound set.
+TEST(UserDicFunctionsTest, AWriteThatFailsHalfWayChangesNothing) {
+    Dictionaries d(kJapaneseToChinese, "halfway");
+    const int32_t cat = d.Update(Jc("猫", "咪咪").data(), 0);
+    const int32_t dog = d.Update(Jc("犬", "狗").data(), 0);
+    ASSERT_GT(cat, 0);
+    ASSERT_GT(dog, 0);
+    fs::path dic = d.bases[0], blocker = d.bases[0];
+    dic += ".DIC";
+    blocker += ".DIC.new";
+    fs::create_directories(blocker / "in-the-way");
+    const std::vector<uint8_t> before = Bytes(dic);
+    const std::string translated = d.ToChinese("猫と犬。");
+    const struct {
+        const char* name;
+        JcRecord record;
+        int32_t mode;
+    } cases[] = {
+        {"add", Jc("鳥", "鸟"), 0},
+        {"modify", Jc("猫", "猫咪", "N", 6, 1, 0, cat), 1},
+        {"delete", Jc("犬", "狗", "N", 6, 1, 0, dog), 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(d.Update(c.record.data(), c.mode), int32_t(UserDicResult::WriteFailed)) << c.name;
+        EXPECT_EQ(Bytes(dic), before) << c.name;
+        EXPECT_EQ(d.engine.UserDic(0)->EntryCount(), 2u) << c.name;
+        EXPECT_EQ(d.ToChinese("猫と犬。"), translated) << c.name;
+    }
+    fs::remove_all(blocker);
+    for (const auto& c : cases)
+        EXPECT_GT(d.Update(c.record.data(), c.mode), 0) << c.name << " once the way is free";
+    EXPECT_TRUE(CUserDictionary::Check(d.bases[0], kJapaneseToChinese));
+    CTransferEngine reader(kJapaneseToChinese, TestSystemDicFolder());
+    ASSERT_EQ(reader.OpenUserDics(d.bases), 1);
+    EXPECT_EQ(reader.UserDic(0)->EntryCount(), 2u);
+    EXPECT_TRUE(Holds(TranslateUtf8(reader, "猫と鳥。", 932, 936).text, "猫咪"));
+    EXPECT_TRUE(Holds(d.ToChinese("猫と犬。"), "猫咪"));
+}
+
 TEST(UserDicFunctionsTest, DictionaryFormEndings) {
     const struct {
         int32_t type;

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <random>
 
 namespace {
 
@@ -169,6 +171,103 @@ TEST(UserDictionaryTest, AHalfWrittenWriteIsDropped) {
     Write(FileOf(base, ".DIC").string() + ".new", std::vector<uint8_t>(index.begin(), index.begin() + 20));
     EXPECT_TRUE(CUserDictionary::Check(base, kJapaneseToChinese));
     EXPECT_FALSE(fs::exists(FileOf(base, ".DIC").string() + ".new"));
+}
+
+// A write stopped after all its files were written, at each point of putting them in place:
+// the old file of the next one removed or not yet.
+TEST(UserDictionaryTest, AWriteStoppedWhilePuttingItsFilesInPlaceIsFinished) {
+    const fs::path folder = ScratchFolder("stopped");
+    const fs::path written = folder / "written";
+    transfer::CTransferEngine engine(kJapaneseToChinese, TestSystemDicFolder());
+    ASSERT_EQ(engine.CreateUserDic(written), UserDicResult::Done);
+    for (size_t placed = 0; placed < 5; ++placed) {
+        for (bool removedNext : {false, true}) {
+            const fs::path copy = folder / ("copy" + std::to_string(placed) + (removedNext ? "r" : ""));
+            for (const char* e : transfer::kUserDicExtensions)
+                fs::copy_file(FileOf(written, e), FileOf(copy, e));
+            ASSERT_EQ(engine.OpenUserDics({written, fs::path(), fs::path()}), 1);
+            ASSERT_GT(engine.AddUserEntry(0, JcEntry("猫", "咪咪" + std::to_string(placed) + (removedNext ? "r" : "")).data()), 0);
+            const size_t entries = engine.UserDic(0)->EntryCount();
+            engine.CloseUserDics();
+            for (size_t i = 0; i < 5; ++i) {
+                const fs::path target = FileOf(copy, transfer::kUserDicExtensions[i]);
+                const fs::path pending = target.string() + ".new";
+                fs::copy_file(FileOf(written, transfer::kUserDicExtensions[i]), pending);
+                if (i < placed) {
+                    fs::remove(target);
+                    fs::rename(pending, target);
+                } else if (i == placed && removedNext) {
+                    fs::remove(target);
+                }
+            }
+            const std::string name = copy.filename().string();
+            EXPECT_TRUE(CUserDictionary::Check(copy, kJapaneseToChinese)) << name;
+            for (const char* e : transfer::kUserDicExtensions)
+                EXPECT_FALSE(fs::exists(FileOf(copy, e).string() + ".new")) << name << e;
+            ASSERT_EQ(engine.OpenUserDics({copy, fs::path(), fs::path()}), 1) << name;
+            EXPECT_EQ(engine.UserDic(0)->EntryCount(), entries) << name << ": the new set is in force";
+            engine.CloseUserDics();
+        }
+    }
+}
+
+// Adds, changes, deletions and order changes in any slot, in a fixed random order: after each
+// the set on disk is sound, and the translation is the one an engine that opens the sets
+// afresh gives, so that the index kept in step keeps the slots' priority and the records' order.
+TEST(UserDictionaryTest, ChangesKeepTheSetSoundAndTheLookupsAsAFreshOpeningFindsThem) {
+    const fs::path folder = ScratchFolder("changes");
+    const std::array<fs::path, 3> bases{folder / "one", folder / "two", folder / "three"};
+    transfer::CTransferEngine engine(kJapaneseToChinese, TestSystemDicFolder());
+    transfer::CTransferEngine fresh(kJapaneseToChinese, TestSystemDicFolder());
+    for (const fs::path& b : bases)
+        ASSERT_EQ(engine.CreateUserDic(b), UserDicResult::Done);
+    ASSERT_EQ(engine.OpenUserDics(bases), 3);
+    const char* const words[] = {"猫", "犬", "鳥", "ネコ", "見"};
+    const char* const targets[] = {"咪咪", "猫咪", "狗", "汪汪", "鸟", "小鸟", "看见", "瞧"};
+    const std::string sentence = "猫と犬が鳥とネコを見た。";
+    std::mt19937 random(5);
+    std::array<std::vector<int32_t>, 3> ids;
+    for (int step = 0; step < 60; ++step) {
+        const size_t slot = random() % 3;
+        CUserDictionary& dic = *engine.UserDic(slot);
+        std::vector<int32_t>& slotIds = ids[slot];
+        const unsigned action = slotIds.size() < 3 ? 0 : random() % 4;
+        std::string what;
+        if (action == 0 || action == 1) {
+            const char* word = words[random() % 5];
+            const bool verb = std::string(word) == "見";
+            auto entry = JcEntry(word, targets[random() % 8], verb ? 2 : 6, verb ? 15 : 0);
+            if (action == 1) {
+                const int32_t id = slotIds[random() % slotIds.size()];
+                for (int k = 0; k < 4; ++k)
+                    entry[size_t(140 + k)] = uint8_t(uint32_t(id) >> (8 * k));
+            }
+            const int32_t result = dic.Update(action == 0 ? transfer::UpdateMode::Add : transfer::UpdateMode::Modify,
+                                              entry.data(), engine.Tables());
+            if (action == 0 && result > 0)
+                slotIds.push_back(result);
+            ASSERT_TRUE(result > 0 || result == int32_t(UserDicResult::Identical)) << step << ": " << result;
+            what = action == 0 ? "add" : "modify";
+        } else if (action == 2) {
+            const size_t k = random() % slotIds.size();
+            std::array<uint8_t, transfer::kJcEntrySize> entry{};
+            for (int b = 0; b < 4; ++b)
+                entry[size_t(140 + b)] = uint8_t(uint32_t(slotIds[k]) >> (8 * b));
+            ASSERT_EQ(dic.Update(transfer::UpdateMode::Delete, entry.data(), engine.Tables()), slotIds[k]) << step;
+            slotIds.erase(slotIds.begin() + long(k));
+            what = "delete";
+        } else {
+            std::vector<int32_t> reversed(slotIds.rbegin(), slotIds.rend());
+            ASSERT_EQ(dic.Reorder(reversed, engine.Tables()), 0) << step;
+            slotIds = reversed;
+            what = "reorder";
+        }
+        engine.ForgetTranslations();
+        ASSERT_TRUE(CUserDictionary::Check(bases[slot], kJapaneseToChinese)) << step << " " << what;
+        ASSERT_EQ(fresh.OpenUserDics(bases), 3);
+        EXPECT_EQ(TranslateUtf8(engine, sentence, 932, 936).text, TranslateUtf8(fresh, sentence, 932, 936).text)
+            << step << " " << what << " in slot " << slot + 1;
+    }
 }
 
 TEST(UserDictionaryTest, EntriesComeBeforeTheSystemDictionaryInSlotOrder) {
