@@ -43,10 +43,10 @@ int CWXBView::SentenceCount() const {
     return data ? data->SentenceCount() : 0;
 }
 
-const std::string& CWXBView::PaneText(int sentence, int pane) const {
+std::string_view CWXBView::PaneText(int sentence, int pane) const {
     CWXBDocData* data = Data();
     if (!data)
-        return kNoText;
+        return {};
     if (pane == 2)
         return data->ThirdPane(sentence);
     return data->Text(sentence, pane == 0 ? m_sourceLanguage : 1 - m_sourceLanguage);
