@@ -15,12 +15,6 @@
 #include <algorithm>
 #include <cwchar>
 
-namespace {
-
-const std::string kNoText;
-
-} // namespace
-
 CWXBView::CWXBView(std::unique_ptr<CViewEnvironment> environment) : m_environment(std::move(environment)) {
     RegisterEditCommands();
     RegisterSearchCommands();
