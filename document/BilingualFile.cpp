@@ -14,22 +14,27 @@ constexpr char kChineseSourceMark[] = "Velmarind/CJ #";
 constexpr size_t kMarkBytes = 14;
 constexpr size_t kComparedBytes = 16;
 
-// One NUL-ended string from pos; the end of the file ends it too. A longer string than a sentence
-// holds is cut, and the reading goes on after its NUL so that the strings after it keep their places.
-std::string TakeString(const FileBytes& file, size_t& pos) {
+// One NUL-ended string from pos, left where the file holds it; the end of the file ends it too.
+// A longer string than a sentence holds is cut, and the reading goes on after its NUL so that the
+// strings after it keep their places.
+std::string_view TakeString(const FileBytes& file, size_t& pos) {
     const size_t start = std::min(pos, file.size());
-    const auto* begin = file.data() + start;
-    const auto* end = file.data() + file.size();
-    const auto* found = static_cast<const unsigned char*>(std::memchr(begin, 0, size_t(end - begin)));
-    const auto* nul = found ? found : end;
-    std::string text(begin, begin + std::min<size_t>(size_t(nul - begin), kMaxSentenceBytes));
-    pos = start + size_t(nul - begin) + (nul != end ? 1 : 0);
-    return text;
+    const char* begin = reinterpret_cast<const char*>(file.data()) + start;
+    const size_t left = file.size() - start;
+    const auto* found = left > 0 ? static_cast<const char*>(std::memchr(begin, 0, left)) : nullptr;
+    const size_t length = found ? size_t(found - begin) : left;
+    pos = start + length + (found ? 1 : 0);
+    return {begin, std::min(length, kMaxSentenceBytes)};
 }
 
-void Put(FileBytes& out, const std::string& text) {
+CSentenceText TakeText(const FileBytes& file, size_t& pos) {
+    std::string_view text = TakeString(file, pos);
+    return CSentenceText::InBlock(text.data(), text.size());
+}
+
+void Put(FileBytes& out, std::string_view text) {
     // A zero byte would end the string early and shift every string after it.
-    if (text.find('\0') == std::string::npos) {
+    if (text.find('\0') == std::string_view::npos) {
         // Bytes to bytes of the same type, so that the copy is one move of memory.
         const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
         out.insert(out.end(), bytes, bytes + text.size());
@@ -46,7 +51,7 @@ void Put(FileBytes& out, const std::string& text) {
 BilingualHeader ReadBilingualHeader(const FileBytes& file) {
     BilingualHeader header;
     size_t pos = file.empty() ? 0 : 1;
-    std::string signature = TakeString(file, pos);
+    std::string_view signature = TakeString(file, pos);
     header.bodyOffset = pos;
     if (signature.size() < kComparedBytes)
         return header;
@@ -66,9 +71,9 @@ BilingualHeader ReadBilingualHeader(const FileBytes& file) {
     return header;
 }
 
-BilingualBodyEnd ReadBilingualBody(const FileBytes& file, const BilingualHeader& header, CWXBDocData& document) {
+BilingualBodyEnd ReadBilingualBody(FileBytes file, const BilingualHeader& header, CWXBDocData& document) {
     size_t pos = header.bodyOffset;
-    std::string countText = TakeString(file, pos);
+    std::string_view countText = TakeString(file, pos);
     long count = 0;
     for (char c : countText) {
         if (c < '0' || c > '9')
@@ -87,18 +92,20 @@ BilingualBodyEnd ReadBilingualBody(const FileBytes& file, const BilingualHeader&
     try {
         // The count is capped, so this allocation is bounded whatever the file claims.
         const size_t n = static_cast<size_t>(count);
-        SentenceColumns columns;
+        // The texts stay in the file's bytes, which the document keeps.
+        BlockColumns columns;
         for (auto* list : {&columns.separator, &columns.chinese, &columns.japanese})
             list->reserve(n);
         for (size_t i = 0; i < n; ++i) {
-            columns.separator.push_back(TakeString(file, pos));
-            columns.chinese.push_back(TakeString(file, pos));
+            columns.separator.push_back(TakeText(file, pos));
+            columns.chinese.push_back(TakeText(file, pos));
         }
         for (size_t i = 0; i < n; ++i)
-            columns.japanese.push_back(TakeString(file, pos));
+            columns.japanese.push_back(TakeText(file, pos));
         // Every file this editor writes ends before the third panes.
         for (size_t i = 0; i < n && pos < file.size(); ++i)
-            columns.thirdPane.push_back(TakeString(file, pos));
+            columns.thirdPane.push_back(TakeText(file, pos));
+        columns.block = std::move(file);
         if (!document.ReplaceColumns(std::move(columns))) {
             document.Clear();
             return BilingualBodyEnd::OutOfMemory;

@@ -23,8 +23,9 @@ BilingualHeader ReadBilingualHeader(const FileBytes& file);
 enum class BilingualBodyEnd { Read, Empty, OutOfMemory };
 
 // The sentences after an accepted header. Empty and OutOfMemory leave one empty sentence; a
-// file that ends early gives empty strings for whatever is missing.
-BilingualBodyEnd ReadBilingualBody(const FileBytes& file, const BilingualHeader& header, CWXBDocData& document);
+// file that ends early gives empty strings for whatever is missing. The document keeps the
+// file's bytes as its texts' block, so a caller that is done with them hands them over.
+BilingualBodyEnd ReadBilingualBody(FileBytes file, const BilingualHeader& header, CWXBDocData& document);
 
 // The whole file of the document, its Chinese held in that script (0 GB2312, 1 Big5).
 FileBytes WriteBilingualFile(const CWXBDocData& document, TransDirection direction, int chineseScript);

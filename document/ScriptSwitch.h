@@ -14,4 +14,4 @@ void ConvertChineseTexts(CWXBDocData& document, const ChineseBytesConverter& con
 
 // Where an offset into text lands once the text is converted: the length of the converted text
 // before it, so that a caret keeps its character when a conversion changes lengths.
-size_t ConvertedOffset(const std::string& text, size_t offset, const ChineseBytesConverter& convert);
+size_t ConvertedOffset(std::string_view text, size_t offset, const ChineseBytesConverter& convert);

@@ -5,7 +5,7 @@
 
 namespace {
 
-void Append(FileBytes& out, const std::string& bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+void Append(FileBytes& out, std::string_view bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
 
 void AppendUtf16(FileBytes& out, const std::u16string& text) {
     for (char16_t unit : text) {
@@ -57,7 +57,7 @@ FileBytes WriteTextFile(const CWXBDocData& document, const TextWriteRequest& req
         out = {0xEF, 0xBB, 0xBF};
 
     const bool japaneseSeparators = request.separatorCodePage == kCodePageJapanese;
-    auto write = [&](const std::string& text, bool separator) {
+    auto write = [&](std::string_view text, bool separator) {
         if (text.empty())
             return;
         const unsigned textCodePage = separator ? request.separatorCodePage : codePage;
@@ -76,7 +76,7 @@ FileBytes WriteTextFile(const CWXBDocData& document, const TextWriteRequest& req
                                         : SimplifiedHanvellTextToGb(text));
         } else if (request.chineseSaveCode == 1) {
             if (traditional) {
-                std::string hanvell = text;
+                std::string hanvell(text);
                 Big5TextToTraditionalHanvell(tables, hanvell);
                 Append(out, hanvell);
             } else {

@@ -71,7 +71,7 @@ bool CWXBDoc::OnOpenDocument(const std::wstring& path) {
         }
         TextReadOutcome outcome = ReadTextFile(bytes, request, SystemCodePages(), ProgramCharacterTables(), m_data);
         if (outcome.end == SegmentationEnd::BilingualFile)
-            return ReadBilingual(bytes);
+            return ReadBilingual(std::move(bytes));
         tooMany = outcome.end == SegmentationEnd::TooManySentences;
         m_substitutedOnRead = outcome.substitutedCharacters;
         m_data.SetSwitching(true);
@@ -84,7 +84,7 @@ bool CWXBDoc::OnOpenDocument(const std::wstring& path) {
     return true;
 }
 
-bool CWXBDoc::ReadBilingual(const FileBytes& bytes) {
+bool CWXBDoc::ReadBilingual(FileBytes bytes) {
     BilingualHeader header = ReadBilingualHeader(bytes);
     m_host.BilingualHeaderRead(header);
     if (!header.accepted) {
@@ -93,7 +93,8 @@ bool CWXBDoc::ReadBilingual(const FileBytes& bytes) {
         ShowMessageBox(MainWindow(), IDS_BAD_FILE_FORMAT, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (ReadBilingualBody(bytes, header, m_data) == BilingualBodyEnd::OutOfMemory) {
+    // The document keeps the bytes as its texts.
+    if (ReadBilingualBody(std::move(bytes), header, m_data) == BilingualBodyEnd::OutOfMemory) {
         MessageBeep(MB_OK);
         return false;
     }

@@ -38,7 +38,7 @@ public:
 private:
     void OnStoreCleared() override;
     // The open of a file whose first byte is zero.
-    bool ReadBilingual(const FileBytes& bytes);
+    bool ReadBilingual(FileBytes bytes);
     // Separators are in the code page of the language of the text they were cut from.
     unsigned SeparatorCodePage(int chineseScript) const;
 

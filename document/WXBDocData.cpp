@@ -6,8 +6,6 @@
 
 namespace {
 
-const std::string kNoText;
-
 bool FitsSentence(const SentenceTexts& s) {
     for (const std::string* text : {&s.japanese, &s.chinese, &s.separator, &s.thirdPane, &s.mark})
         if (text->size() > kMaxSentenceBytes)
@@ -15,45 +13,46 @@ bool FitsSentence(const SentenceTexts& s) {
     return true;
 }
 
+CSentenceText ViewOf(const std::string& text) { return CSentenceText::InBlock(text.data(), text.size()); }
+
 } // namespace
 
 CWXBDocData::CWXBDocData() {
     Clear();
 }
 
-const std::string& CWXBDocData::Entry(const TextList& list, int i) {
-    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : kNoText;
+std::string_view CWXBDocData::Entry(const TextList& list, int i) {
+    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)].View() : std::string_view();
 }
 
-bool CWXBDocData::Replace(TextList& list, int i, std::string text) {
+bool CWXBDocData::Replace(TextList& list, int i, std::string_view text) {
     if (!IsSentence(i) || text.size() > kMaxSentenceBytes)
         return false;
-    std::string& kept = list[size_t(i)];
-    // A text that fits in the old one's memory is copied there and its own block freed while
-    // it is fresh in the cache; the store's blocks stay where they are.
-    if (text.size() <= kept.capacity() && kept.capacity() <= 2 * text.size() + 64)
-        kept.assign(text);
-    else
-        kept = std::move(text);
+    try {
+        // The copy is made before the old text goes, which the new one may have been taken from.
+        list[size_t(i)] = CSentenceText(text);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     return true;
 }
 
-const std::string& CWXBDocData::Text(int i, int language) const {
+std::string_view CWXBDocData::Text(int i, int language) const {
     if (language == kLangChinese)
         return Chinese(i);
-    return language == kLangJapanese ? Japanese(i) : kNoText;
+    return language == kLangJapanese ? Japanese(i) : std::string_view();
 }
 
-bool CWXBDocData::SetText(int i, int language, std::string text) {
+bool CWXBDocData::SetText(int i, int language, std::string_view text) {
     if (language == kLangJapanese)
-        return SetJapanese(i, std::move(text));
+        return SetJapanese(i, text);
     if (language == kLangChinese)
-        return SetChinese(i, std::move(text));
+        return SetChinese(i, text);
     return false;
 }
 
-bool CWXBDocData::CommitEdit(int i, int language, std::string text) {
-    if (!SetText(i, language, std::move(text)))
+bool CWXBDocData::CommitEdit(int i, int language, std::string_view text) {
+    if (!SetText(i, language, text))
         return false;
     m_aAttach[size_t(i)].reset();
     return true;
@@ -76,9 +75,10 @@ std::unique_ptr<CAttachment> CWXBDocData::ReleaseAttachment(int i) {
 
 void CWXBDocData::Clear() {
     for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
-        list->Assign(std::vector<std::string>(1));
+        list->Assign(std::vector<CSentenceText>(1));
     std::vector<std::unique_ptr<CAttachment>> none(1);
     m_aAttach.Assign(std::move(none));
+    m_loaded = LoadedTexts();
     m_nSentences = 1;
     if (m_pWatcher)
         m_pWatcher->OnStoreCleared();
@@ -107,7 +107,8 @@ SentenceEntry CWXBDocData::CopySentence(int i) const {
     SentenceEntry entry;
     if (!IsSentence(i))
         return entry;
-    entry.texts = {Japanese(i), Chinese(i), Separator(i), ThirdPane(i), Mark(i)};
+    entry.texts = {std::string(Japanese(i)), std::string(Chinese(i)), std::string(Separator(i)),
+                   std::string(ThirdPane(i)), std::string(Mark(i))};
     if (const CAttachment* block = Attachment(i))
         entry.attachment = block->Clone();
     return entry;
@@ -128,9 +129,24 @@ bool CWXBDocData::ReplaceSentences(int first, int count, std::vector<SentenceEnt
     const size_t newCount = entries.size();
     const size_t common = std::min(oldCount, newCount);
     const size_t extra = newCount > oldCount ? newCount - oldCount : 0;
+    std::vector<CSentenceText> copies;
+    std::vector<SentenceEntry> taken;
     try {
-        if (removed)
-            removed->reserve(oldCount);
+        copies.reserve(newCount * 5);
+        for (const SentenceEntry& entry : entries) {
+            const SentenceTexts& t = entry.texts;
+            for (const std::string* text : {&t.japanese, &t.chinese, &t.separator, &t.thirdPane, &t.mark})
+                copies.emplace_back(*text);
+        }
+        if (removed) {
+            taken.resize(oldCount);
+            for (size_t k = 0; k < oldCount; ++k) {
+                const size_t i = at + k;
+                taken[k].texts = {std::string(m_aJapanese[i].View()), std::string(m_aChinese[i].View()),
+                                  std::string(m_aSeparator[i].View()), std::string(m_aThirdPane[i].View()),
+                                  std::string(m_aMark[i].View())};
+            }
+        }
         for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
             list->Reserve(at + common, extra);
         m_aAttach.Reserve(at + common, extra);
@@ -139,13 +155,9 @@ bool CWXBDocData::ReplaceSentences(int first, int count, std::vector<SentenceEnt
     }
     // With room reserved, what follows only moves elements, which cannot throw.
     if (removed) {
-        removed->clear();
-        for (size_t k = 0; k < oldCount; ++k) {
-            size_t i = at + k;
-            removed->push_back({{std::move(m_aJapanese[i]), std::move(m_aChinese[i]), std::move(m_aSeparator[i]),
-                                 std::move(m_aThirdPane[i]), std::move(m_aMark[i])},
-                                std::move(m_aAttach[i])});
-        }
+        for (size_t k = 0; k < oldCount; ++k)
+            taken[k].attachment = std::move(m_aAttach[at + k]);
+        removed->swap(taken);
     }
     if (oldCount > newCount) {
         for (auto* list : {&m_aJapanese, &m_aChinese, &m_aSeparator, &m_aThirdPane, &m_aMark})
@@ -158,12 +170,12 @@ bool CWXBDocData::ReplaceSentences(int first, int count, std::vector<SentenceEnt
     }
     for (size_t k = 0; k < newCount; ++k) {
         size_t i = at + k;
-        SentenceTexts& t = entries[k].texts;
-        m_aJapanese[i] = std::move(t.japanese);
-        m_aChinese[i] = std::move(t.chinese);
-        m_aSeparator[i] = std::move(t.separator);
-        m_aThirdPane[i] = std::move(t.thirdPane);
-        m_aMark[i] = std::move(t.mark);
+        CSentenceText* texts = &copies[k * 5];
+        m_aJapanese[i] = std::move(texts[0]);
+        m_aChinese[i] = std::move(texts[1]);
+        m_aSeparator[i] = std::move(texts[2]);
+        m_aThirdPane[i] = std::move(texts[3]);
+        m_aMark[i] = std::move(texts[4]);
         m_aAttach[i] = std::move(entries[k].attachment);
     }
     entries.clear();
@@ -175,61 +187,89 @@ bool CWXBDocData::ReplaceAll(std::vector<SentenceTexts> sentences) {
     if (sentences.size() > size_t(kMaxSentences) ||
         !std::all_of(sentences.begin(), sentences.end(), FitsSentence))
         return false;
-    std::vector<std::string> japanese, chinese, separator, thirdPane, mark;
-    std::vector<std::unique_ptr<CAttachment>> attach;
-    size_t count = std::max<size_t>(1, sentences.size());
+    // The texts stay in the strings handed over, which the store keeps.
+    TextLists lists;
     try {
-        sentences.resize(count);
-        for (auto* list : {&japanese, &chinese, &separator, &thirdPane, &mark})
-            list->reserve(count);
-        attach.resize(count);
+        for (auto* list : {&lists.japanese, &lists.chinese, &lists.separator, &lists.thirdPane, &lists.mark})
+            list->reserve(sentences.size());
     } catch (const std::bad_alloc&) {
         return false;
     }
-    for (SentenceTexts& s : sentences) {
-        japanese.push_back(std::move(s.japanese));
-        chinese.push_back(std::move(s.chinese));
-        separator.push_back(std::move(s.separator));
-        thirdPane.push_back(std::move(s.thirdPane));
-        mark.push_back(std::move(s.mark));
+    for (const SentenceTexts& s : sentences) {
+        lists.japanese.push_back(ViewOf(s.japanese));
+        lists.chinese.push_back(ViewOf(s.chinese));
+        lists.separator.push_back(ViewOf(s.separator));
+        lists.thirdPane.push_back(ViewOf(s.thirdPane));
+        lists.mark.push_back(ViewOf(s.mark));
     }
-    m_aJapanese.Assign(std::move(japanese));
-    m_aChinese.Assign(std::move(chinese));
-    m_aSeparator.Assign(std::move(separator));
-    m_aThirdPane.Assign(std::move(thirdPane));
-    m_aMark.Assign(std::move(mark));
-    m_aAttach.Assign(std::move(attach)); // the old blocks are freed
-    m_nSentences = int(count);
-    return true;
+    LoadedTexts loaded;
+    loaded.sentences = std::move(sentences);
+    return Adopt(std::move(lists), std::move(loaded));
 }
 
 bool CWXBDocData::ReplaceColumns(SentenceColumns columns) {
-    std::vector<std::string>* lists[] = {&columns.japanese, &columns.chinese, &columns.separator, &columns.thirdPane};
-    size_t count = 1;
-    for (const auto* list : lists) {
-        count = std::max(count, list->size());
-        for (const std::string& text : *list)
+    TextLists lists;
+    const std::vector<std::string>* from[] = {&columns.japanese, &columns.chinese, &columns.separator,
+                                              &columns.thirdPane};
+    std::vector<CSentenceText>* into[] = {&lists.japanese, &lists.chinese, &lists.separator, &lists.thirdPane};
+    for (size_t k = 0; k < 4; ++k) {
+        if (from[k]->size() > size_t(kMaxSentences))
+            return false;
+        for (const std::string& text : *from[k])
             if (text.size() > kMaxSentenceBytes)
                 return false;
+        try {
+            into[k]->reserve(from[k]->size());
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        for (const std::string& text : *from[k])
+            into[k]->push_back(ViewOf(text));
     }
-    if (count > size_t(kMaxSentences))
-        return false;
-    std::vector<std::string> mark;
+    LoadedTexts loaded;
+    loaded.columns = std::move(columns);
+    return Adopt(std::move(lists), std::move(loaded));
+}
+
+bool CWXBDocData::ReplaceColumns(BlockColumns columns) {
+    const char* begin = reinterpret_cast<const char*>(columns.block.data());
+    const char* end = begin + columns.block.size();
+    for (const auto* list : {&columns.japanese, &columns.chinese, &columns.separator, &columns.thirdPane}) {
+        if (list->size() > size_t(kMaxSentences))
+            return false;
+        for (const CSentenceText& text : *list)
+            if (text.View().size() > kMaxSentenceBytes || !text.Within(begin, end))
+                return false;
+    }
+    TextLists lists = {std::move(columns.japanese), std::move(columns.chinese), std::move(columns.separator),
+                       std::move(columns.thirdPane), {}};
+    LoadedTexts loaded;
+    loaded.bytes = std::move(columns.block);
+    return Adopt(std::move(lists), std::move(loaded));
+}
+
+bool CWXBDocData::Adopt(TextLists lists, LoadedTexts loaded) {
+    std::vector<CSentenceText>* all[] = {&lists.japanese, &lists.chinese, &lists.separator, &lists.thirdPane,
+                                         &lists.mark};
+    size_t count = 1;
+    for (const auto* list : all)
+        count = std::max(count, list->size());
     std::vector<std::unique_ptr<CAttachment>> attach;
     try {
-        for (auto* list : lists)
+        for (auto* list : all)
             list->resize(count);
-        mark.resize(count);
         attach.resize(count);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    m_aJapanese.Assign(std::move(columns.japanese));
-    m_aChinese.Assign(std::move(columns.chinese));
-    m_aSeparator.Assign(std::move(columns.separator));
-    m_aThirdPane.Assign(std::move(columns.thirdPane));
-    m_aMark.Assign(std::move(mark));
+    m_aJapanese.Assign(std::move(lists.japanese));
+    m_aChinese.Assign(std::move(lists.chinese));
+    m_aSeparator.Assign(std::move(lists.separator));
+    m_aThirdPane.Assign(std::move(lists.thirdPane));
+    m_aMark.Assign(std::move(lists.mark));
     m_aAttach.Assign(std::move(attach)); // the old blocks are freed
+    // Moving a vector keeps its elements and bytes where they are, so the texts still lie in them.
+    m_loaded = std::move(loaded);
     m_nSentences = int(count);
     return true;
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "GapVector.h"
+#include "SentenceText.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Sentence languages, as the view numbers its source language.
@@ -70,6 +72,15 @@ struct SentenceColumns {
     std::vector<std::string> thirdPane;
 };
 
+// The same, with every text in one block of bytes (a file as it was read) that the store keeps.
+struct BlockColumns {
+    FileBytes block;
+    std::vector<CSentenceText> japanese;
+    std::vector<CSentenceText> chinese;
+    std::vector<CSentenceText> separator;
+    std::vector<CSentenceText> thirdPane;
+};
+
 // One whole sentence with its attachment, as an edit takes it out of the store and puts it back.
 struct SentenceEntry {
     SentenceTexts texts;
@@ -116,23 +127,25 @@ public:
     int SentenceCount() const { return m_nSentences; }
     bool IsSentence(int i) const { return i >= 0 && i < m_nSentences; }
 
-    // Texts of sentence i; an empty string for an index outside the store.
-    const std::string& Japanese(int i) const { return Entry(m_aJapanese, i); }
-    const std::string& Chinese(int i) const { return Entry(m_aChinese, i); }
-    const std::string& Text(int i, int language) const;
-    const std::string& Separator(int i) const { return Entry(m_aSeparator, i); }
-    const std::string& ThirdPane(int i) const { return Entry(m_aThirdPane, i); }
-    const std::string& Mark(int i) const { return Entry(m_aMark, i); }
+    // Texts of sentence i; an empty text for an index outside the store. A text stays valid
+    // until it is set again or the store is cleared or replaced.
+    std::string_view Japanese(int i) const { return Entry(m_aJapanese, i); }
+    std::string_view Chinese(int i) const { return Entry(m_aChinese, i); }
+    std::string_view Text(int i, int language) const;
+    std::string_view Separator(int i) const { return Entry(m_aSeparator, i); }
+    std::string_view ThirdPane(int i) const { return Entry(m_aThirdPane, i); }
+    std::string_view Mark(int i) const { return Entry(m_aMark, i); }
 
-    // Replace a text; false, with nothing changed, outside the store or beyond kMaxSentenceBytes.
-    bool SetJapanese(int i, std::string text) { return Replace(m_aJapanese, i, std::move(text)); }
-    bool SetChinese(int i, std::string text) { return Replace(m_aChinese, i, std::move(text)); }
-    bool SetText(int i, int language, std::string text);
-    bool SetSeparator(int i, std::string text) { return Replace(m_aSeparator, i, std::move(text)); }
-    bool SetThirdPane(int i, std::string text) { return Replace(m_aThirdPane, i, std::move(text)); }
-    bool SetMark(int i, std::string text) { return Replace(m_aMark, i, std::move(text)); }
+    // Replace a text; false, with nothing changed, outside the store, beyond kMaxSentenceBytes or
+    // when memory runs out.
+    bool SetJapanese(int i, std::string_view text) { return Replace(m_aJapanese, i, text); }
+    bool SetChinese(int i, std::string_view text) { return Replace(m_aChinese, i, text); }
+    bool SetText(int i, int language, std::string_view text);
+    bool SetSeparator(int i, std::string_view text) { return Replace(m_aSeparator, i, text); }
+    bool SetThirdPane(int i, std::string_view text) { return Replace(m_aThirdPane, i, text); }
+    bool SetMark(int i, std::string_view text) { return Replace(m_aMark, i, text); }
     // An edited language text replaces the old one, and the word records no longer fit it.
-    bool CommitEdit(int i, int language, std::string text);
+    bool CommitEdit(int i, int language, std::string_view text);
 
     // The block attached to sentence i, or null.
     CAttachment* Attachment(int i) const;
@@ -161,6 +174,8 @@ public:
     // for more than kMaxSentences, an over-long text or when memory runs out.
     bool ReplaceAll(std::vector<SentenceTexts> sentences);
     bool ReplaceColumns(SentenceColumns columns);
+    // The same without a copy: the store keeps the block, whose texts must lie inside it.
+    bool ReplaceColumns(BlockColumns columns);
 
     // How the document is saved: a FileType.
     int DocKind() const { return m_nDocKind; }
@@ -214,9 +229,21 @@ public:
     void SetSwitching(bool switching) { m_bSwitching = switching; }
 
 private:
-    using TextList = CGapVector<std::string>;
-    static const std::string& Entry(const TextList& list, int i);
-    bool Replace(TextList& list, int i, std::string text);
+    using TextList = CGapVector<CSentenceText>;
+    static std::string_view Entry(const TextList& list, int i);
+    bool Replace(TextList& list, int i, std::string_view text);
+    struct TextLists {
+        std::vector<CSentenceText> japanese, chinese, separator, thirdPane, mark;
+    };
+    // What the texts of the last load of the whole store lie in: the bytes of a file, or the
+    // strings a reader handed over. Kept until the next such load, whatever is set meanwhile.
+    struct LoadedTexts {
+        FileBytes bytes;
+        std::vector<SentenceTexts> sentences;
+        SentenceColumns columns;
+    };
+    // Takes over the lists and what their texts lie in; shorter lists get empty texts.
+    bool Adopt(TextLists lists, LoadedTexts loaded);
 
     // Edits move each list's gap to their place, so that editing costs the same anywhere.
     TextList m_aJapanese;
@@ -225,6 +252,7 @@ private:
     TextList m_aThirdPane;
     TextList m_aMark;
     CGapVector<std::unique_ptr<CAttachment>> m_aAttach;
+    LoadedTexts m_loaded;
     int m_nSentences = 0;
 
     int m_nDocKind = kFileUndecided;

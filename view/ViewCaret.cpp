@@ -81,8 +81,8 @@ int CWXBView::SentenceAt(int y) const {
 TextPosition CWXBView::HitTest(int sentence, int pane, POINT point) {
     PaneShowing showing = ShowingOf(pane);
     SelectMeasuringFont(pane);
-    const std::string& text = sentence == CurrentSentence() && pane == CurrentPane() ? EditBuffer()
-                                                                                      : PaneText(sentence, pane);
+    std::string_view text = sentence == CurrentSentence() && pane == CurrentPane() ? std::string_view(EditBuffer())
+                                                                                    : PaneText(sentence, pane);
     int lines = CountLines(text, m_geometry.paneWidth, showing.codePage, showing.breaking);
     const PlacedRow* row = m_rows.VisibleRow(sentence);
     int top = row ? row->top : 0;
@@ -146,7 +146,7 @@ void CWXBView::MoveVertically(bool up, bool extend) {
             return;
         }
         // The last line of the previous sentence, at the desired x.
-        const std::string& text = PaneText(sentence - 1, pane);
+        std::string_view text = PaneText(sentence - 1, pane);
         int previousLines = CountLines(text, m_geometry.paneWidth, showing.codePage, showing.breaking);
         int last = std::max(previousLines, 1) - 1;
         int offset = HitTestLine(text, m_lineStarts, previousLines, last, desired, m_geometry.paneWidth, m_measurer,
@@ -157,7 +157,7 @@ void CWXBView::MoveVertically(bool up, bool extend) {
             ::MessageBeep(MB_OK);
             return;
         }
-        const std::string& text = PaneText(sentence + 1, pane);
+        std::string_view text = PaneText(sentence + 1, pane);
         int nextLines = CountLines(text, m_geometry.paneWidth, showing.codePage, showing.breaking);
         int offset =
             HitTestLine(text, m_lineStarts, nextLines, 0, desired, m_geometry.paneWidth, m_measurer, showing.codePage);

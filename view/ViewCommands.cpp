@@ -106,8 +106,8 @@ void CWXBView::OnWordChoice() {
     const int sentence = CurrentSentence();
     std::vector<WordRecord> records = WordRecordsOf(data->Attachment(sentence));
     const int sourcePane = 0, targetPane = 1;
-    const std::string& source = PaneText(sentence, sourcePane);
-    const std::string& target = PaneText(sentence, targetPane);
+    std::string_view source = PaneText(sentence, sourcePane);
+    std::string_view target = PaneText(sentence, targetPane);
     const unsigned targetCodePage = ShowingOf(targetPane).codePage;
     WordChoice choice;
     if (!s.IsEmpty() && s.startSentence == s.endSentence && s.startSentence == sentence)
@@ -118,7 +118,7 @@ void CWXBView::OnWordChoice() {
     std::string newTranslation;
     if (!m_environment->ChooseTranslationWord(choice, newTranslation) || choice.record < 0)
         return;
-    std::string translation = target;
+    std::string translation(target);
     ApplyWordChoice(choice, newTranslation, targetCodePage, translation, records);
     const int targetColumn = 1 - m_sourceLanguage;
     data->SetText(sentence, targetColumn, translation);

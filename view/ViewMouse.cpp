@@ -122,8 +122,8 @@ void CWXBView::HighlightWordUnderCaret() {
     if (!s.IsEmpty() && s.endSentence == sentence && s.endOffset < at)
         at = s.endOffset;
     const int other = 1 - pane;
-    const std::string& text = PaneText(sentence, pane);
-    const std::string& otherText = PaneText(sentence, other);
+    std::string_view text = PaneText(sentence, pane);
+    std::string_view otherText = PaneText(sentence, other);
     WordMatch match = WordAt(records, pane, text, ShowingOf(pane).codePage, otherText, ShowingOf(other).codePage, at);
     if (match.record < 0)
         return;

@@ -100,7 +100,7 @@ void CWXBView::DrawNumber(HDC dc, int sentence, int top) {
     }
 }
 
-void CWXBView::DrawPaneText(HDC dc, int sentence, int pane, const std::string& text, int top,
+void CWXBView::DrawPaneText(HDC dc, int sentence, int pane, std::string_view text, int top,
                             const CharSelection* highlight) {
     const PaneShowing showing = ShowingOf(pane);
     const int lineHeight = m_fonts.LineHeight(showing.fontSlot);

@@ -102,7 +102,7 @@ std::string CViewPrintJob::Separator(int sentence, int part) const {
     CWXBDocData* data = m_view.DocumentData();
     if (!data || part > 1)
         return {};
-    std::string separator = data->Separator(sentence);
+    std::string separator(data->Separator(sentence));
     const int stored = m_languages[0];  // separators are kept in the source's code page
     const int wanted = m_languages[part];
     if (stored == wanted || separator.empty())

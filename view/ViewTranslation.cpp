@@ -118,7 +118,7 @@ bool CWXBView::FillNextRequest(SentenceRequest& request) {
     CWXBDocData* data = Data();
     while (data && m_run.Cursor() >= 0) {
         const int sentence = m_run.Cursor();
-        const std::string& source = PaneText(sentence, 0);
+        std::string_view source = PaneText(sentence, 0);
         if (!source.empty()) {
             data->SetMark(sentence, "");
             request.text.assign(source);

@@ -15,12 +15,6 @@
 #include <algorithm>
 #include <cwchar>
 
-namespace {
-
-const std::string kNoText;
-
-} // namespace
-
 CWXBView::CWXBView(std::unique_ptr<CViewEnvironment> environment) : m_environment(std::move(environment)) {
     RegisterEditCommands();
     RegisterSearchCommands();
@@ -43,10 +37,10 @@ int CWXBView::SentenceCount() const {
     return data ? data->SentenceCount() : 0;
 }
 
-const std::string& CWXBView::PaneText(int sentence, int pane) const {
+std::string_view CWXBView::PaneText(int sentence, int pane) const {
     CWXBDocData* data = Data();
     if (!data)
-        return kNoText;
+        return {};
     if (pane == 2)
         return data->ThirdPane(sentence);
     return data->Text(sentence, pane == 0 ? m_sourceLanguage : 1 - m_sourceLanguage);

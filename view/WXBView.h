@@ -63,7 +63,7 @@ public:
     int ChineseScript() const { return m_fonts.ChineseScript(); }
     // Font slot, code page and line breaking of a pane.
     PaneShowing ShowingOf(int pane) const;
-    const std::string& PaneText(int sentence, int pane) const;
+    std::string_view PaneText(int sentence, int pane) const;
 
     const PaneGeometry& Geometry() const { return m_geometry; }
     CRowLayout& Rows() { return m_rows; }
@@ -184,7 +184,7 @@ private:
     void PaintFrom(HDC dc, int sentence);
     void DrawColumns(HDC dc, int y);
     void DrawNumber(HDC dc, int sentence, int top);
-    void DrawPaneText(HDC dc, int sentence, int pane, const std::string& text, int top,
+    void DrawPaneText(HDC dc, int sentence, int pane, std::string_view text, int top,
                       const CharSelection* highlight = nullptr);
     void FillRect(HDC dc, int left, int top, int right, int bottom, COLORREF colour);
 

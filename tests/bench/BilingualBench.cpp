@@ -61,8 +61,10 @@ int main() {
     });
     CWXBDocData reopened;
     double reopen = Seconds([&] {
+        // As the editor opens a file: the document keeps the bytes it was read into.
         FileBytes file = ReadFile();
-        ReadBilingualBody(file, ReadBilingualHeader(file), reopened);
+        BilingualHeader header = ReadBilingualHeader(file);
+        ReadBilingualBody(std::move(file), header, reopened);
     });
     FileBytes copy(saved.size());
     double copying = Seconds([&] { std::memcpy(copy.data(), saved.data(), saved.size()); });

@@ -125,7 +125,7 @@ protected:
         Command(id);
         PumpWithIdle();
     }
-    const std::string& Chinese(int i) { return document->Data().Chinese(i); }
+    std::string Chinese(int i) { return std::string(document->Data().Chinese(i)); }
 
     CSentenceTranslator translator;
     std::vector<std::string> seen;

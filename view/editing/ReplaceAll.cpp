@@ -14,7 +14,7 @@ inline size_t CharacterSize(std::string_view text, size_t pos, unsigned codePage
 
 inline unsigned char FoldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
-const std::string& ColumnText(const CWXBDocData& data, int sentence, int column) {
+std::string_view ColumnText(const CWXBDocData& data, int sentence, int column) {
     return column == 2 ? data.ThirdPane(sentence) : data.Text(sentence, column);
 }
 
@@ -136,7 +136,7 @@ TextHit FindInColumn(const CWXBDocData& data, int column, unsigned codePage, con
     const size_t npos = std::string_view::npos;
     const CTextFinder finder(search.what, codePage, search.matchCase);
     auto hitIn = [&](int sentence, size_t from, size_t end) -> TextHit {
-        const std::string& text = ColumnText(data, sentence, column);
+        std::string_view text = ColumnText(data, sentence, column);
         size_t at = search.down ? finder.Find(text, from) : finder.FindLast(text, from, end);
         if (at == npos || (search.down && at + search.what.size() > end))
             return {};
@@ -184,7 +184,7 @@ int ReplaceAllInColumn(CWXBDocData& data, int column, unsigned codePage, std::st
     int replaced = 0;
     const CTextFinder finder(what, codePage, matchCase);
     for (int s = 0; s < data.SentenceCount(); ++s) {
-        const std::string& text = ColumnText(data, s, column);
+        std::string_view text = ColumnText(data, s, column);
         size_t at = finder.Find(text, 0);
         if (at == std::string_view::npos)
             continue;
@@ -204,9 +204,9 @@ int ReplaceAllInColumn(CWXBDocData& data, int column, unsigned codePage, std::st
         if (beforeChange)
             beforeChange(s);
         if (column == 2)
-            data.SetThirdPane(s, std::move(result));
+            data.SetThirdPane(s, result);
         else
-            data.CommitEdit(s, column, std::move(result));
+            data.CommitEdit(s, column, result);
         replaced += here;
     }
     return replaced;

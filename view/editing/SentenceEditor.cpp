@@ -9,26 +9,24 @@
 
 namespace {
 
-const std::string kNoText;
-
 // The document's columns besides the language texts.
 constexpr int kThirdPaneColumn = 2;
 
 } // namespace
 
-const std::string& CSentenceEditor::PaneText(int sentence, int pane) const {
+std::string_view CSentenceEditor::PaneText(int sentence, int pane) const {
     if (!m_data)
-        return kNoText;
+        return {};
     int column = m_panes.ColumnOf(pane);
     return column == kThirdPaneColumn ? m_data->ThirdPane(sentence) : m_data->Text(sentence, column);
 }
 
-void CSentenceEditor::SetPaneText(int sentence, int pane, std::string text) {
+void CSentenceEditor::SetPaneText(int sentence, int pane, std::string_view text) {
     int column = m_panes.ColumnOf(pane);
     if (column == kThirdPaneColumn)
-        m_data->SetThirdPane(sentence, std::move(text));
+        m_data->SetThirdPane(sentence, text);
     else
-        m_data->CommitEdit(sentence, column, std::move(text));  // the word records no longer fit
+        m_data->CommitEdit(sentence, column, text);  // the word records no longer fit
 }
 
 void CSentenceEditor::Reset() {
@@ -96,22 +94,22 @@ std::string CSentenceEditor::SelectedText() const {
     if (!HasSelection())
         return std::string();
     const CharSelection& s = m_selection;
-    auto textOf = [&](int sentence) -> const std::string& {
-        return sentence == m_sentence ? m_buffer : PaneText(sentence, m_pane);
+    auto textOf = [&](int sentence) -> std::string_view {
+        return sentence == m_sentence ? std::string_view(m_buffer) : PaneText(sentence, m_pane);
     };
-    const std::string& first = textOf(s.startSentence);
-    auto clampTo = [](const std::string& text, int offset) { return size_t(std::clamp(offset, 0, int(text.size()))); };
+    std::string_view first = textOf(s.startSentence);
+    auto clampTo = [](std::string_view text, int offset) { return size_t(std::clamp(offset, 0, int(text.size()))); };
     if (s.startSentence == s.endSentence) {
         size_t from = clampTo(first, s.startOffset), to = clampTo(first, s.endOffset);
-        return from < to ? first.substr(from, to - from) : std::string();
+        return from < to ? std::string(first.substr(from, to - from)) : std::string();
     }
-    std::string text = first.substr(clampTo(first, s.startOffset));
+    std::string text(first.substr(clampTo(first, s.startOffset)));
     text += "\r\n";
     for (int sentence = s.startSentence + 1; sentence < s.endSentence; ++sentence) {
         text += textOf(sentence);
         text += "\r\n";
     }
-    const std::string& last = textOf(s.endSentence);
+    std::string_view last = textOf(s.endSentence);
     text += last.substr(0, clampTo(last, s.endOffset));
     return text;
 }
@@ -187,13 +185,13 @@ bool CSentenceEditor::ReplaceRange(TextPosition from, TextPosition to, const std
     const int pane = m_pane;
     const int paneColumn = m_panes.ColumnOf(pane);
     if (from.sentence == to.sentence && pieces.size() == 1) {
-        std::string text = PaneText(from.sentence, pane);
+        std::string text(PaneText(from.sentence, pane));
         size_t at = size_t(std::clamp(from.offset, 0, int(text.size())));
         size_t upto = size_t(std::clamp(to.offset, int(at), int(text.size())));
         text.replace(at, upto - at, pieces[0]);
         if (text.size() > limit)
             return false;
-        SetPaneText(from.sentence, pane, std::move(text));
+        SetPaneText(from.sentence, pane, text);
         end = {from.sentence, int(at + pieces[0].size())};
         NoteChange(from.sentence, false);
         return true;
@@ -218,10 +216,10 @@ bool CSentenceEditor::ReplaceRange(TextPosition from, TextPosition to, const std
     if (paneColumn != kThirdPaneColumn || count > 1)
         joined.attachment.reset();
 
-    const std::string& firstText = PaneText(first, pane);
-    const std::string& lastText = PaneText(to.sentence, pane);
-    std::string head = firstText.substr(0, size_t(std::clamp(from.offset, 0, int(firstText.size()))));
-    std::string tail = lastText.substr(size_t(std::clamp(to.offset, 0, int(lastText.size()))));
+    std::string_view firstText = PaneText(first, pane);
+    std::string_view lastText = PaneText(to.sentence, pane);
+    std::string head(firstText.substr(0, size_t(std::clamp(from.offset, 0, int(firstText.size())))));
+    std::string tail(lastText.substr(size_t(std::clamp(to.offset, 0, int(lastText.size())))));
 
     std::vector<SentenceEntry> entries;
     entries.reserve(pieces.size());

@@ -39,7 +39,7 @@ public:
     // it the selection is dropped.
     void MoveTo(TextPosition to, bool extend);
     // A text of the document by pane.
-    const std::string& PaneText(int sentence, int pane) const;
+    std::string_view PaneText(int sentence, int pane) const;
     int SentenceCount() const { return m_data ? m_data->SentenceCount() : 0; }
 
     // The edit buffer: the caret's sentence text in its pane.
@@ -84,8 +84,7 @@ public:
     int FirstChangedSentence() const { return m_firstChanged; }
 
 private:
-    std::string& ColumnText(int sentence, int column);
-    void SetPaneText(int sentence, int pane, std::string text);
+    void SetPaneText(int sentence, int pane, std::string_view text);
     // Replaces from..to of the caret's pane by the pieces, a sentence ending after each but the
     // last; the other columns of joined sentences are joined too. false when a limit refuses it.
     bool ReplaceRange(TextPosition from, TextPosition to, const std::vector<std::string>& pieces, size_t limit,

@@ -14,8 +14,8 @@ constexpr size_t kMaxWordBytes = 40;
 int StartOn(const WordRecord& r, int side) { return side == 0 ? r.m_nSourceStart : r.m_nTargetStart; }
 int LengthOn(const WordRecord& r, int side) { return side == 0 ? r.m_nSourceLength : r.m_nTargetLength; }
 
-WordMatch MatchOf(const std::vector<WordRecord>& records, size_t k, int side, const std::string& text,
-                  unsigned codePage, const std::string& otherText, unsigned otherCodePage) {
+WordMatch MatchOf(const std::vector<WordRecord>& records, size_t k, int side, std::string_view text,
+                  unsigned codePage, std::string_view otherText, unsigned otherCodePage) {
     const WordRecord& r = records[k];
     WordMatch match;
     match.record = int(k);
@@ -67,8 +67,8 @@ std::unique_ptr<CAttachment> AttachmentOf(const std::vector<WordRecord>& records
     return block;
 }
 
-WordMatch WordAt(const std::vector<WordRecord>& records, int side, const std::string& text, unsigned codePage,
-                 const std::string& otherText, unsigned otherCodePage, int at) {
+WordMatch WordAt(const std::vector<WordRecord>& records, int side, std::string_view text, unsigned codePage,
+                 std::string_view otherText, unsigned otherCodePage, int at) {
     int index = CharacterCount(text, 0, at, codePage);
     for (size_t k = 0; k < records.size(); ++k) {
         const WordRecord& r = records[k];
@@ -78,8 +78,8 @@ WordMatch WordAt(const std::vector<WordRecord>& records, int side, const std::st
     return WordMatch();
 }
 
-WordMatch WordExactly(const std::vector<WordRecord>& records, int side, const std::string& text, unsigned codePage,
-                      const std::string& otherText, unsigned otherCodePage, int from, int to) {
+WordMatch WordExactly(const std::vector<WordRecord>& records, int side, std::string_view text, unsigned codePage,
+                      std::string_view otherText, unsigned otherCodePage, int from, int to) {
     int start = CharacterCount(text, 0, from, codePage);
     int length = CharacterCount(text, from, to, codePage);
     for (size_t k = 0; k < records.size(); ++k) {
@@ -90,16 +90,16 @@ WordMatch WordExactly(const std::vector<WordRecord>& records, int side, const st
     return WordMatch();
 }
 
-WordChoice FindWordChoice(const std::vector<WordRecord>& records, int pane, const std::string& source,
-                          unsigned sourceCodePage, const std::string& target, unsigned targetCodePage, int from,
+WordChoice FindWordChoice(const std::vector<WordRecord>& records, int pane, std::string_view source,
+                          unsigned sourceCodePage, std::string_view target, unsigned targetCodePage, int from,
                           int to) {
     WordChoice choice;
     const bool inSource = pane == 0;
-    const std::string& text = inSource ? source : target;
-    const std::string& other = inSource ? target : source;
+    std::string_view text = inSource ? source : target;
+    std::string_view other = inSource ? target : source;
     WordMatch match = WordExactly(records, inSource ? 0 : 1, text, inSource ? sourceCodePage : targetCodePage, other,
                                   inSource ? targetCodePage : sourceCodePage, from, to);
-    std::string selected = text.substr(size_t(from), size_t(to - from));
+    std::string selected(text.substr(size_t(from), size_t(to - from)));
     std::string counterpart;
     if (match.record >= 0)
         counterpart = other.substr(size_t(match.otherFrom), size_t(match.otherTo - match.otherFrom));

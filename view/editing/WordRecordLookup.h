@@ -6,6 +6,7 @@
 #include "WXBDocData.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The records of an attachment block (40 bytes each; the first tells how many follow).
@@ -24,12 +25,12 @@ struct WordMatch {
 
 // side 0 source (pane 0), 1 translation (pane 1). The record whose range on that side holds the
 // character at byte offset `at`.
-WordMatch WordAt(const std::vector<WordRecord>& records, int side, const std::string& text, unsigned codePage,
-                 const std::string& otherText, unsigned otherCodePage, int at);
+WordMatch WordAt(const std::vector<WordRecord>& records, int side, std::string_view text, unsigned codePage,
+                 std::string_view otherText, unsigned otherCodePage, int at);
 
 // The record whose range on that side is exactly [from, to) (a record of length 0 never is).
-WordMatch WordExactly(const std::vector<WordRecord>& records, int side, const std::string& text, unsigned codePage,
-                      const std::string& otherText, unsigned otherCodePage, int from, int to);
+WordMatch WordExactly(const std::vector<WordRecord>& records, int side, std::string_view text, unsigned codePage,
+                      std::string_view otherText, unsigned otherCodePage, int from, int to);
 
 // What the word-selection dialog is opened with.
 struct WordChoice {
@@ -41,8 +42,8 @@ struct WordChoice {
 };
 
 // From a selection [from, to) of one sentence in pane 0 or 1.
-WordChoice FindWordChoice(const std::vector<WordRecord>& records, int pane, const std::string& source,
-                          unsigned sourceCodePage, const std::string& target, unsigned targetCodePage, int from,
+WordChoice FindWordChoice(const std::vector<WordRecord>& records, int pane, std::string_view source,
+                          unsigned sourceCodePage, std::string_view target, unsigned targetCodePage, int from,
                           int to);
 
 // Puts the new translation in place of the chosen one and moves the records after it.

@@ -47,7 +47,7 @@ size_t LettersAndDigits(const unsigned char* bytes, size_t size, int form, unsig
     return count;
 }
 
-size_t LettersAndDigits(const std::string& text, unsigned codePage) {
+size_t LettersAndDigits(std::string_view text, unsigned codePage) {
     return LettersAndDigits(reinterpret_cast<const unsigned char*>(text.data()), text.size(), kFormMultibyte,
                             codePage);
 }

@@ -76,7 +76,7 @@ std::vector<std::string> Sentences(const std::string& bytes, const RealText& tex
     int language = text.direction == kJapaneseToChinese ? kLangJapanese : kLangChinese;
     std::vector<std::string> sentences;
     for (int i = 0; i < document.SentenceCount(); ++i)
-        sentences.push_back(document.Text(i, language));
+        sentences.emplace_back(document.Text(i, language));
     return sentences;
 }
 

@@ -45,7 +45,7 @@ protected:
         return ReadTextFile(Bytes(bytes), request, SystemCodePages(), GeneratedTables(), document);
     }
     std::u16string Sentence(int i, int language, unsigned codePage) {
-        return Decode(document.Text(i, language), codePage);
+        return Decode(std::string(document.Text(i, language)), codePage);
     }
     CWXBDocData document;
 };
@@ -105,7 +105,7 @@ TEST_F(TextFileTest, HanvellIsReadAsGb2312) {
     std::string hanvell = GbTextToSimplifiedHanvell(gb);
     TextReadOutcome r = Read(hanvell, Request(kChineseToJapanese, 4));
     EXPECT_EQ(r.textCode, kTextSimplified | kTextHanvell);
-    EXPECT_EQ(document.Chinese(0) + document.Chinese(1), gb);
+    EXPECT_EQ(std::string(document.Chinese(0)) + std::string(document.Chinese(1)), gb);
 }
 
 // A zero byte in the middle is one more byte of the text: everything after it is read too.
@@ -116,7 +116,7 @@ TEST_F(TextFileTest, HanvellReadingGoesOnPastAZeroByte) {
         Read(hanvell + std::string(1, '\0') + hanvell, Request(kChineseToJapanese, index));
         std::string all;
         for (int i = 0; i < document.SentenceCount(); ++i)
-            all += document.Separator(i) + document.Chinese(i);
+            all += std::string(document.Separator(i)) + std::string(document.Chinese(i));
         EXPECT_EQ(document.SentenceCount(), 4) << index;
         EXPECT_GT(all.size(), 2 * gb.size()) << index;
     }

@@ -43,7 +43,7 @@ std::vector<int> AttachmentIds(const CWXBDocData& data) {
 std::vector<std::string> JapaneseTexts(const CWXBDocData& data) {
     std::vector<std::string> texts;
     for (int i = 0; i < data.SentenceCount(); ++i)
-        texts.push_back(data.Japanese(i));
+        texts.emplace_back(data.Japanese(i));
     return texts;
 }
 
@@ -259,6 +259,49 @@ TEST(SentenceLimit, NoTextLongerThanTheEditBuffer) {
     EXPECT_FALSE(data.CommitEdit(0, kLangChinese, std::string(kMaxSentenceBytes + 1, 'x')));
     EXPECT_EQ(data.Japanese(0), "");
     EXPECT_EQ(data.Chinese(0).size(), kMaxSentenceBytes);
+}
+
+// A load's texts left in the block they were read into.
+BlockColumns JapaneseInBlock(const std::string& bytes, const std::vector<std::pair<size_t, size_t>>& spans) {
+    BlockColumns columns;
+    columns.block.assign(bytes.begin(), bytes.end());
+    const char* start = reinterpret_cast<const char*>(columns.block.data());
+    for (auto [offset, size] : spans)
+        columns.japanese.push_back(CSentenceText::InBlock(start + offset, size));
+    return columns;
+}
+
+TEST(BlockTexts, EditsAfterALoadKeepEveryOtherText) {
+    CWXBDocData data;
+    ASSERT_TRUE(data.ReplaceColumns(JapaneseInBlock("onetwothree", {{0, 3}, {3, 3}, {6, 5}})));
+    EXPECT_EQ(JapaneseTexts(data), (std::vector<std::string>{"one", "two", "three"}));
+    // A text set from a part of itself, in the block and then on its own.
+    EXPECT_TRUE(data.SetJapanese(1, data.Japanese(1).substr(1)));
+    EXPECT_TRUE(data.SetJapanese(1, data.Japanese(1).substr(1)));
+    EXPECT_TRUE(data.InsertSentence(0));
+    EXPECT_TRUE(data.DeleteSentence(3));
+    EXPECT_EQ(JapaneseTexts(data), (std::vector<std::string>{"", "one", "o"}));
+    std::vector<SentenceEntry> removed, none;
+    ASSERT_TRUE(data.ReplaceSentences(1, 1, none, &removed));
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0].texts.japanese, "one");
+    EXPECT_EQ(data.Chinese(1), "");
+}
+
+TEST(BlockTexts, TextsOutsideTheirBlockAreRefused) {
+    const char elsewhere[] = "elsewhere";
+    const std::vector<std::pair<size_t, size_t>> beyondTheEnd[] = {{{2, 2}}, {{0, 4}}, {{3, 0}, {3, 1}}};
+    for (const auto& spans : beyondTheEnd) {
+        CWXBDocData data;
+        data.SetJapanese(0, "kept");
+        EXPECT_FALSE(data.ReplaceColumns(JapaneseInBlock("abc", spans)));
+        EXPECT_EQ(JapaneseTexts(data), std::vector<std::string>{"kept"});
+    }
+    CWXBDocData data;
+    BlockColumns columns = JapaneseInBlock("abc", {{0, 3}});
+    columns.chinese.push_back(CSentenceText::InBlock(elsewhere, 4));
+    EXPECT_FALSE(data.ReplaceColumns(std::move(columns)));
+    EXPECT_TRUE(IsOneEmptySentence(data));
 }
 
 // Readers and writers that only note what was asked of them.

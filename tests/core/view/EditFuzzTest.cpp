@@ -20,7 +20,7 @@ protected:
             for (int column = 0; column < 3; ++column)
                 ASSERT_LE((column == 2 ? data.ThirdPane(i) : data.Text(i, column)).size(), kMaxSentenceBytes) << step;
         ASSERT_LT(editor.Sentence(), data.SentenceCount()) << step;
-        const std::string& text = editor.PaneText(editor.Sentence(), editor.Pane());
+        std::string_view text = editor.PaneText(editor.Sentence(), editor.Pane());
         ASSERT_EQ(editor.Buffer(), text) << step;
         int offset = 0;
         while (offset < editor.Offset())
@@ -42,14 +42,14 @@ TEST_F(EditFuzzTest, RandomEditsKeepTheDocumentWholeAndUndoExact) {
         // Somewhere on a character boundary.
         int sentence = int(random() % unsigned(count));
         int pane = int(random() % 3);
-        const std::string& text = editor.PaneText(sentence, pane);
+        std::string_view text = editor.PaneText(sentence, pane);
         int offset = 0;
         for (int moves = int(random() % 6); moves > 0; --moves)
             offset = NextCaretOffset(text, offset, pane == 1 ? kCodePageSimplified : kCodePageJapanese);
         editor.GoTo(sentence, pane, offset);
         if (random() % 4 == 0) {
             int other = int(random() % unsigned(count));
-            const std::string& otherText = editor.PaneText(other, pane);
+            std::string_view otherText = editor.PaneText(other, pane);
             editor.MoveTo({other, random() % 2 ? 0 : int(otherText.size())}, true);
         }
         DocumentImage before = Image();

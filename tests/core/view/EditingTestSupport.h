@@ -31,7 +31,8 @@ inline DocumentImage ImageOf(const CWXBDocData& data, const CSentenceBits& locks
         const CAttachment* block = data.Attachment(i);
         std::string attach = block ? std::string(block->Bytes().begin(), block->Bytes().end()) : "(none)";
         image.sentences.push_back(
-            {data.Japanese(i), data.Chinese(i), data.Separator(i), data.ThirdPane(i), data.Mark(i), attach});
+            {std::string(data.Japanese(i)), std::string(data.Chinese(i)), std::string(data.Separator(i)),
+             std::string(data.ThirdPane(i)), std::string(data.Mark(i)), attach});
         image.locks.push_back(locks.Test(i));
         image.marks.push_back(marks.Test(i));
     }
