@@ -297,7 +297,12 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 ClassOf(rest[m.length]) != CharClass::Punctuation && ClassOf(rest[m.length]) != CharClass::Space)
                 continue;
             // An adnominal stands before its noun: かかる行為 is such an act, 時間がかかる。 the verb.
-            if (m.kind.wordClass == kAdnominalClass &&
+            // The demonstratives stand before any noun: そんなこと, このまま.
+            const std::u16string_view said = rest.substr(0, m.length);
+            const bool demonstrative = m.length == 2 ? said[1] == u'の' && std::u16string_view(u"こそあど").find(said[0]) != std::u16string_view::npos
+                                                     : m.length == 3 && said.substr(1) == u"んな";
+            if (m.kind.wordClass == kAdnominalClass && !(demonstrative && m.length < rest.size() &&
+                                                         ClassOf(rest[m.length]) == CharClass::Hiragana) &&
                 (m.length == rest.size() || ClassOf(rest[m.length]) == CharClass::Hiragana ||
                  ClassOf(rest[m.length]) == CharClass::Punctuation || ClassOf(rest[m.length]) == CharClass::LineBreak))
                 continue;

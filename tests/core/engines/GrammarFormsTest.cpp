@@ -177,9 +177,9 @@ const Case kJapanese[] = {
     {"この場合は問題ない。", "这情况没有问题。"},
     // The e-row form and る: the potential verb.
     {"日本語を話せる人を探している。", "在查找能说日语的人。"},
-    // A place with 在 says the action is going on; 近くの is the noun.
+    // A place with 在 says the action is going on; 近くの is the noun, a place beside the station.
     {"子供たちは公園で遊んでいます。", "孩子们在公园玩儿。"},
-    {"駅の近くのレストランで食べた。", "在车站的附近的餐厅吃了。"},
+    {"駅の近くのレストランで食べた。", "在车站附近的餐厅吃了。"},
     // 请 after the phrases a comma sets off; a noun asked for is the verb.
     {"詳細については、管理者に問い合わせてください。", "关于详细信息，请咨询管理员。"},
     {"ご連絡ください。", "请联系。"},
@@ -271,7 +271,7 @@ const Case kJapanese[] = {
     // An answer stands apart with its comma.
     {"はい、わかりました。", "是，明白了。"},
     // In speech, a verb with no object joins the next by itself (回去休息), not with 并.
-    {"早く帰って休んでね。", "早回去休息吧。"},
+    {"早く帰って休んでね。", "早点回去休息吧。"},
     // The negated られる is what cannot be done; 許されない stays the passive.
     {"ここから出られない。", "不能从这里出。"},
     {"このような行為は許されない。", "这样的行为不被允许。"},
@@ -280,6 +280,32 @@ const Case kJapanese[] = {
     // ている said without its い: 读书 going on, 还没 what is not done yet.
     {"彼は本を読んでる。", "他在读书。"},
     {"まだ食べてない。", "还没吃。"},
+    // Speech: ね says 啊 after a statement, 吧 after a request; ないで at the end forbids (别);
+    // ？ alone asks with 吗; the e-row form at the end commands.
+    {"いい天気だね。", "是好天气啊。"},
+    {"忘れないでね。", "别忘吧。"},
+    {"心配しないで。", "别担心。"},
+    {"聞いてる？", "在听吗？"},
+    {"走れ！", "跑！"},
+    // ちょっと and もう一度 before what is asked measure the action after the verb; てみる tries it.
+    {"ちょっと待って。", "等一下。"},
+    {"もう一度言ってください。", "请再说一次。"},
+    {"読んでみて。", "读一下。"},
+    // と after an adverb or a word of sound says how; the sound itself has no loanword.
+    {"ゆっくりと歩いた。", "慢慢地走了。"},
+    {"スーと消えた。", "消失了。"},
+    // Counted people and things; a place beside a thing without 的; what was there without 了.
+    {"三人で行こう。", "三个人去吧。"},
+    {"森の奥に古い家が一軒あった。", "森林深处有一座旧的家。"},
+    {"窓の外を見た。", "看了窗外。"},
+    // What is wanted follows the verb; a stance needs no 是; where is 在; で of a tool is 用.
+    {"何が食べたい？", "想吃什么？"},
+    {"僕は賛成だ。", "我赞成。"},
+    {"駅はどこですか。", "车站在哪里？"},
+    {"マウスで地図をドラッグして移動できます。", "用鼠标拖动地图并能移动。"},
+    // できる alone, and a thought with no thinker named.
+    {"あの時、私は何もできなかった。", "那时候，我什么也不能做。"},
+    {"まだ会社にいると思います。", "我想还在公司。"},
 };
 
 const Case kChinese[] = {
