@@ -142,6 +142,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"の中に", J::Preposition, 0, u"在", u"在", u"中", u"中"},
     {u"の上で", J::Preposition, 0, u"在", u"在", u"上", u"上"},
     {u"の上に", J::Preposition, 0, u"在", u"在", u"上", u"上"},
+    // 城の前に集まる: 在城前聚集; 前に alone is before, earlier.
+    {u"の前に", J::Preposition, 0, u"在", u"在", u"前", u"前"},
+    {u"の前で", J::Preposition, 0, u"在", u"在", u"前", u"前"},
     {u"のように", J::Preposition, 0, u"像", u"像", u"那样", u"那樣"},
     {u"以外の", J::Preposition, kAttributiveOnly, u"除了", u"除了", u"以外", u"以外"},
     // Copulas.

@@ -1216,8 +1216,13 @@ private:
             frontModal(u"需要", u"需要", kNeed);
         if (f & kIntend)
             frontModal(u"打算", u"打算", kIntend);
-        if ((f & kPotential) && !potentialDone)
-            frontModal(u"能", u"能", kPotential);
+        // 変更できます: what help says can be done is 可以; 泳げる, what one is able to, 能.
+        if ((f & kPotential) && !potentialDone) {
+            if (SaysPolitely())
+                frontModal(u"可以", u"可以", kPotential);
+            else
+                frontModal(u"能", u"能", kPotential);
+        }
         if (pred.beforeVerb) {
             // 使いやすい: 容易使用; 読み始める: 开始读.
             const JapaneseFunctionWord& w = *pred.beforeVerb->function;
@@ -1408,7 +1413,8 @@ private:
             return false;
         static constexpr std::u16string_view kScoping[] = {
             u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常", u"一直",
-            u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全", u"根本", u"绝对", u"从来", u"并"};
+            u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全", u"根本", u"绝对", u"从来", u"并",
+            u"以后", u"现在", u"马上", u"随时"};
         const std::u16string_view t = ph.body.back().text;
         for (std::u16string_view a : kScoping)
             if (t.size() >= a.size() && t.substr(t.size() - a.size()) == a)
@@ -1491,6 +1497,12 @@ private:
         for (Phrase& ph : phrases) {
             if (pred && ph.kind == Phrase::Kind::Adverb)
                 pred->degree = true;
+            // 誰も答えなかった: no one is 谁也 before the negation, not 大家.
+            if (pred && (pred->features & kNegative) && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
+                m_source.substr(ph.body[0].sourceStart, 2) == u"誰も") {
+                ph.body[0].text = u"谁也";
+                ph.body[0].alternative = u"誰也";
+            }
             // 彼はとても優しい人だ: the degree belongs to the noun's description, after 是 (他是很温柔的人).
             if (pred && pred->head == Phrase::Head::Noun && !(pred->features & kNegative) &&
                 ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && !pred->body.empty() &&
