@@ -1259,8 +1259,11 @@ private:
             Take(out, pred.body);
         if (excess && pred.head == Phrase::Head::Verb)
             modal(u"太多", u"太多", kExcess);  // 食べすぎる: 吃太多
-        if (lasting && (f & kProgressive) && !(f & (kNegative | kPassive)))
+        if (lasting && (f & kProgressive) && !(f & (kNegative | kPassive))) {
+            if (out.size() > 0 && out.back().text == u"打开")
+                out.back().text = u"开";  // 窓が開いている: 窗开着
             modal(u"着", u"著", kProgressive);
+        }
         // 降っていた: 在下, what went on takes no 了.
         // 雨が降ったら: 如果下雨, the past of たら is no 了.
         // 家があった: 有, what was there takes no 了 (有了 is what came to be).
@@ -1515,9 +1518,10 @@ private:
         }
         if (pred && pred->head == Phrase::Head::Verb)
             TakeAdverbTails(phrases, *pred);
-        // 設定は自動的に保存されます: help says what is done with no doer named without 被 (设置自动保存).
+        // 設定は自動的に保存されます: help says what is done with no doer named without 被 (设置自动保存);
+        // what was done keeps it (文件被删除了).
         if (pred && pred->head == Phrase::Head::Verb && (pred->features & kPassive) &&
-            !(pred->features & (kNegative | kCausative)) && !pred->attributive && SaysPolitely() &&
+            !(pred->features & (kNegative | kCausative | kPast)) && !pred->attributive && SaysPolitely() &&
             !HasAgent(phrases) &&
             std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) { return NamesPerson(ph.body); }))
             pred->consumedPassive = true;

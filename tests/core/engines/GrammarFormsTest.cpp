@@ -91,7 +91,7 @@ const Case kJapanese[] = {
     {"HTTP サーバーの内部エラーです。", "HTTP 服务器的内部错误。"},
     // という after a noun names the thing; after a clause it makes the clause modify the noun.
     {"これは日本という国の話です。", "这是日本这个国的话。"},
-    {"ファイルを開くという操作を行う。", "进行开文件的操作。"},
+    {"ファイルを開くという操作を行う。", "进行打开文件的操作。"},
     // のない and のある after a noun: 没有…的, 有…的.
     {"理由のない逮捕は禁止される。", "没有理由的逮捕被禁止。"},
     // Literary forms: ざる, べからず, ざるを得ない, かかる, しかるに.
@@ -205,7 +205,7 @@ const Case kJapanese[] = {
     {"外国語を勉強するのは楽しいです。", "学习外国语愉快。"},
     // には after a clause: what it takes to do it (要); before 必要 the action itself.
     {"このプログラムを実行するには、管理者権限が必要です。", "执行这程序，需要管理员权限。"},
-    {"このファイルを開くには、ダブルクリックします。", "要开这文件，双击。"},
+    {"このファイルを開くには、ダブルクリックします。", "要打开这文件，双击。"},
     // Not yet done to it: 未.
     {"保存されていない変更は失われます。", "未保存的变更丢失。"},
     // How many before the thing that is there.
@@ -259,7 +259,7 @@ const Case kJapanese[] = {
     {"どこへ行くの？", "去哪里？"},
     {"行くの？", "去吗？"},
     // と after a verb: what follows comes after it; のだろう supposes (吧).
-    {"ボタンを押すと、メニューが開きます。", "按按钮后，菜单开。"},
+    {"ボタンを押すと、メニューが開きます。", "按按钮后，菜单打开。"},
     {"予想していたのだろう。", "在预料吧。"},
     // A noun ending a sentence after a topic, the copula left out in speech: 是 all the same.
     {"あの人は誰？", "那个人是谁？"},
@@ -298,12 +298,14 @@ const Case kJapanese[] = {
     {"三人で行こう。", "三个人去吧。"},
     {"森の奥に古い家が一軒あった。", "森林深处有一座旧的家。"},
     {"窓の外を見た。", "看了窗外。"},
-    // What is wanted follows the verb; a stance needs no 是; where is 在; で of a tool is 用.
+    // What is wanted follows the verb; a stance needs no 是; where is 在; で of a tool is 用; what
+    // help says can be done is 可以, and what it says is done has no 被.
     {"何が食べたい？", "想吃什么？"},
     {"僕は賛成だ。", "我赞成。"},
     {"駅はどこですか。", "车站在哪里？"},
-    {"マウスで地図をドラッグして移動できます。", "用鼠标拖动地图并能移动。"},
+    {"マウスで地図をドラッグして移動できます。", "用鼠标拖动地图并可以移动。"},
     // できる alone, and a thought with no thinker named.
+    {"このオプションを有効にすると、字幕が表示されます。", "启用这选项后，显示字幕。"},
     {"あの時、私は何もできなかった。", "那时候，我什么也不能做。"},
     {"まだ会社にいると思います。", "我想还在公司。"},
 };
