@@ -330,6 +330,10 @@ const JapaneseFunctionWord kWords[] = {
     {u"いっ", J::Auxiliary, kAfterTe, u"", u""},
     {u"いき", J::Auxiliary, kAfterTe, u"", u""},
     {u"いこう", J::Auxiliary, kAfterTe | kVolitional, u"", u""},
+    // 戻ってきた, 暗くなってくる: coming back is 回来, a change coming on adds no word.
+    {u"くる", J::Auxiliary, kAfterTe, u"", u""},
+    {u"き", J::Auxiliary, kAfterTe, u"", u""},
+    {u"こ", J::Auxiliary, kAfterTe, u"", u""},
     // 早く起きなさい: a command, no 请 of its own.
     {u"なさい", J::Auxiliary, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
     {u"いただけませんか", J::Auxiliary, kRequest | kAfterTe, u"请", u"請"},

@@ -1009,6 +1009,12 @@ private:
                     p.tailTraditional = w.traditionalAfter;
                     p.tailSource = &t;
                 }
+                // 帰ってくる, 戻ってきた: coming back (回来).
+                if ((w.surface == u"くる" || w.surface == u"き" || w.surface == u"こ") && (w.features & kAfterTe) &&
+                    p.body.size() == 1 && (p.body[0].text == u"回去" || p.body[0].text == u"回到")) {
+                    p.body[0].text = u"回来";
+                    p.body[0].alternative = u"回來";
+                }
                 // 心配しないで。, 忘れないでね: at the end ないで asks not to (别担心).
                 const JapaneseToken* next = At(i + 1);
                 if (w.surface == u"ないで" && (EndsSentence(i + 1) || (next && next->IsFunction(J::Final))))
@@ -1466,6 +1472,14 @@ private:
                 ph.body.clear();
                 return;
             }
+            if (said == u"もう少し" && asks) {
+                adverb.text = u"再";  // もう少し待って: 再等一下
+                adverb.alternative.clear();
+                pred.tail = u"一下";
+                pred.tailTraditional = u"一下";
+                pred.tailSource = nullptr;
+                return;
+            }
             if (said == u"もう一度" || said == u"もう一回") {
                 adverb.text = u"再";
                 adverb.alternative.clear();
@@ -1860,6 +1874,13 @@ private:
             // 受 takes its object; alone it is 接受: 求め、受け、伝える.
             if (objects.empty() && !verb.empty() && verb.back().text == u"受")
                 verb.back().text = u"接受";
+            // 戻る with no place is coming back: すぐに戻ります, 马上回来.
+            if (objects.empty() && afterVerb.empty())
+                for (Piece& piece : verb)
+                    if (piece.text == u"回到") {
+                        piece.text = u"回来";
+                        piece.alternative = u"回來";
+                    }
             // 教育を受ける権利を有する: 有权受教育, the clause after 有权 rather than before 的权利.
             const size_t n = objects.size();
             if (verb.size() == 1 && verb[0].text == u"有" && n >= 3 && objects[n - 1].text == u"权利" &&
