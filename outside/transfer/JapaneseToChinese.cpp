@@ -1853,7 +1853,7 @@ private:
             pred->bareNoun = !hasSubject && before.empty() && pred->final.empty() && pred->nextPrefix.empty() &&
                              !(pred->features & (kConnective | kConditional | kContinuing));
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
-            if (whileDoing && hasSubject && subjectEnd > 1 && before[0].text == u"一边") {
+            if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() && before[0].text == u"一边") {
                 std::rotate(before.begin(), before.begin() + 1, before.begin() + std::ptrdiff_t(subjectEnd));
             }
             before.insert(before.begin() + std::ptrdiff_t(subjectEnd), std::make_move_iterator(modals.begin()),
