@@ -148,6 +148,9 @@ const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunct
             continue;
         if ((w->features & kOnlyAfterPredicate) && !afterPredicate)
             continue;
+        // 始める, やすい after a verb's stem; after て they are verbs of their own (押して始める).
+        if ((w->features & kBeforeVerb) && afterTe)
+            continue;
         const bool wantsPredicate = (w->features & kAfterPredicate) != 0 ||
                                     w->function == JapaneseFunction::Auxiliary;
         if (wantsPredicate == afterPredicate)
