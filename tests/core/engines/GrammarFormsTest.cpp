@@ -314,6 +314,8 @@ const Case kJapanese[] = {
     {"あなたのことが好きです。", "喜欢你。"},
     {"兵士たちは城の門の前に集まった。", "兵士们在城堡的门前聚集了。"},
     {"彼女は笑いながら手を振った。", "她一边笑挥了手。"},
+    // 続ける after て is a verb of its own, not 继续 before the verb.
+    {"ボタンを押して続けてください。", "按按钮并请继续。"},
 };
 
 const Case kChinese[] = {
