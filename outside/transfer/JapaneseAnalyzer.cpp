@@ -161,6 +161,13 @@ const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunct
     return fallback;
 }
 
+// この, そんな: the demonstratives stand before any noun (そんなこと, このまま).
+bool IsDemonstrative(std::u16string_view word) {
+    if (word.size() == 2)
+        return word[1] == u'の' && std::u16string_view(u"こそあど").find(word[0]) != std::u16string_view::npos;
+    return word.size() == 3 && word.substr(1) == u"んな";
+}
+
 bool IsHiraganaWord(std::u16string_view word) {
     for (char16_t ch : word)
         if (ClassOf(ch) != CharClass::Hiragana)
@@ -300,11 +307,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 ClassOf(rest[m.length]) != CharClass::Punctuation && ClassOf(rest[m.length]) != CharClass::Space)
                 continue;
             // An adnominal stands before its noun: かかる行為 is such an act, 時間がかかる。 the verb.
-            // The demonstratives stand before any noun: そんなこと, このまま.
-            const std::u16string_view said = rest.substr(0, m.length);
-            const bool demonstrative = m.length == 2 ? said[1] == u'の' && std::u16string_view(u"こそあど").find(said[0]) != std::u16string_view::npos
-                                                     : m.length == 3 && said.substr(1) == u"んな";
-            if (m.kind.wordClass == kAdnominalClass && !(demonstrative && m.length < rest.size() &&
+            if (m.kind.wordClass == kAdnominalClass && !(IsDemonstrative(rest.substr(0, m.length)) && m.length < rest.size() &&
                                                          ClassOf(rest[m.length]) == CharClass::Hiragana) &&
                 (m.length == rest.size() || ClassOf(rest[m.length]) == CharClass::Hiragana ||
                  ClassOf(rest[m.length]) == CharClass::Punctuation || ClassOf(rest[m.length]) == CharClass::LineBreak))

@@ -700,7 +700,7 @@ private:
 
     size_t BuildNominal(size_t i) {
         if (const JapaneseToken* to = At(i + 1), *verb = At(i + 2);
-            IsMimetic(m_tokens[i]) && to && to->IsFunction(J::With) && verb && verb->IsVerb()) {
+            to && to->IsFunction(J::With) && verb && verb->IsVerb() && IsMimetic(m_tokens[i])) {
             // スーと消えた: the sound goes, the verb stays (消失了); no loanword of it.
             Phrase p(&m_spareBodies);
             p.kind = Phrase::Kind::Adverb;
@@ -1447,7 +1447,7 @@ private:
 
     // ちょっと待って, もう一度言って: the measure of the action follows the verb (等一下, 再说一次).
     void TakeAdverbTails(std::vector<Phrase>& phrases, Phrase& pred) const {
-        if (!pred.tail.empty() || (pred.features & kNegative) || IsStative(pred))
+        if (!pred.tail.empty() || (pred.features & kNegative))
             return;
         // ちょっと before what is asked or proposed; before a statement it is 有点 or 稍微.
         const bool asks = pred.request || (pred.features & (kVolitional | kConnective));
@@ -1465,14 +1465,14 @@ private:
                 adverb.alternative.clear();
                 continue;
             }
-            if ((said == u"ちょっと" || said == u"ちょいと" || said == u"少し") && asks) {
+            if ((said == u"ちょっと" || said == u"ちょいと" || said == u"少し") && asks && !IsStative(pred)) {
                 pred.tail = u"一下";
                 pred.tailTraditional = u"一下";
                 pred.tailSource = nullptr;
                 ph.body.clear();
                 return;
             }
-            if (said == u"もう少し" && asks) {
+            if (said == u"もう少し" && asks && !IsStative(pred)) {
                 adverb.text = u"再";  // もう少し待って: 再等一下
                 adverb.alternative.clear();
                 pred.tail = u"一下";
@@ -1480,7 +1480,7 @@ private:
                 pred.tailSource = nullptr;
                 return;
             }
-            if (said == u"もう一度" || said == u"もう一回") {
+            if ((said == u"もう一度" || said == u"もう一回") && !IsStative(pred)) {
                 adverb.text = u"再";
                 adverb.alternative.clear();
                 pred.tail = u"一次";
