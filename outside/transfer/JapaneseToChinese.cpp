@@ -1390,9 +1390,13 @@ private:
 
     // A noun that で makes the means rather than the place: a tool, a language, a voice.
     static bool IsInstrument(const Pieces& body) {
-        if (body.empty())
+        if (body.empty() || body.back().text.empty())
             return false;
         const std::u16string_view t = body.back().text;
+        // Most places end in none of the tools' last characters: looked at before the words.
+        if (std::u16string_view(u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵").find(t.back()) ==
+            std::u16string_view::npos)
+            return false;
         static constexpr std::u16string_view kTools[] = {
             u"鼠标", u"键盘", u"手", u"笔", u"铅笔", u"电话", u"邮件", u"电子邮件", u"剑",
             u"刀", u"钥匙", u"按钮", u"手指", u"筷子", u"相机", u"电脑", u"手机", u"汽车", u"自行车",
@@ -1459,6 +1463,8 @@ private:
                 continue;
             Piece& adverb = ph.body[0];
             const std::u16string_view said = m_source.substr(adverb.sourceStart, adverb.sourceLength);
+            if (adverb.text != u"又" && said[0] != u'ち' && said[0] != u'少' && said[0] != u'も')
+                continue;
             // また遊ぼう: again, still to come, is 再 (再玩吧).
             if (asks && adverb.text == u"又") {
                 adverb.text = u"再";
