@@ -149,6 +149,9 @@ const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunct
             continue;
         if ((w->features & kOnlyAfterPredicate) && !afterPredicate)
             continue;
+        // 始める, やすい after a verb's stem; after て they are verbs of their own (押して始める).
+        if ((w->features & kBeforeVerb) && afterTe)
+            continue;
         const bool wantsPredicate = (w->features & kAfterPredicate) != 0 ||
                                     w->function == JapaneseFunction::Auxiliary;
         if (wantsPredicate == afterPredicate)
@@ -157,6 +160,13 @@ const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunct
             fallback = w;
     }
     return fallback;
+}
+
+// この, そんな: the demonstratives stand before any noun (そんなこと, このまま).
+bool IsDemonstrative(std::u16string_view word) {
+    if (word.size() == 2)
+        return word[1] == u'の' && std::u16string_view(u"こそあど").find(word[0]) != std::u16string_view::npos;
+    return word.size() == 3 && word.substr(1) == u"んな";
 }
 
 bool IsHiraganaWord(std::u16string_view word) {
@@ -298,7 +308,8 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 ClassOf(rest[m.length]) != CharClass::Punctuation && ClassOf(rest[m.length]) != CharClass::Space)
                 continue;
             // An adnominal stands before its noun: かかる行為 is such an act, 時間がかかる。 the verb.
-            if (m.kind.wordClass == kAdnominalClass &&
+            if (m.kind.wordClass == kAdnominalClass && !(IsDemonstrative(rest.substr(0, m.length)) && m.length < rest.size() &&
+                                                         ClassOf(rest[m.length]) == CharClass::Hiragana) &&
                 (m.length == rest.size() || ClassOf(rest[m.length]) == CharClass::Hiragana ||
                  ClassOf(rest[m.length]) == CharClass::Punctuation || ClassOf(rest[m.length]) == CharClass::LineBreak))
                 continue;

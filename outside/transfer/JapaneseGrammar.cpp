@@ -142,6 +142,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"の中に", J::Preposition, 0, u"在", u"在", u"中", u"中"},
     {u"の上で", J::Preposition, 0, u"在", u"在", u"上", u"上"},
     {u"の上に", J::Preposition, 0, u"在", u"在", u"上", u"上"},
+    // 城の前に集まる: 在城前聚集; 前に alone is before, earlier.
+    {u"の前に", J::Preposition, 0, u"在", u"在", u"前", u"前"},
+    {u"の前で", J::Preposition, 0, u"在", u"在", u"前", u"前"},
     {u"のように", J::Preposition, 0, u"像", u"像", u"那样", u"那樣"},
     {u"以外の", J::Preposition, kAttributiveOnly, u"除了", u"除了", u"以外", u"以外"},
     // Copulas.
@@ -318,6 +321,21 @@ const JapaneseFunctionWord kWords[] = {
     {u"おく", J::Auxiliary, kAfterTe, u"", u""},
     {u"おき", J::Auxiliary, kAfterTe, u"", u""},
     {u"おい", J::Auxiliary, kAfterTe, u"", u""},
+    // 読んでみる, 試してみてください: the verb tried, 一下 after it (读一下, 请试一下).
+    {u"みる", J::Auxiliary, kAfterTe, u"", u"", u"一下", u"一下"},
+    {u"み", J::Auxiliary, kAfterTe, u"", u"", u"一下", u"一下"},
+    {u"みよう", J::Auxiliary, kAfterTe | kVolitional, u"", u"", u"一下", u"一下"},
+    // 出ていく, 増えていった: the motion or change going on adds no word (出了房间).
+    {u"いく", J::Auxiliary, kAfterTe, u"", u""},
+    {u"いっ", J::Auxiliary, kAfterTe, u"", u""},
+    {u"いき", J::Auxiliary, kAfterTe, u"", u""},
+    {u"いこう", J::Auxiliary, kAfterTe | kVolitional, u"", u""},
+    // 戻ってきた, 暗くなってくる: coming back is 回来, a change coming on adds no word.
+    {u"くる", J::Auxiliary, kAfterTe, u"", u""},
+    {u"き", J::Auxiliary, kAfterTe, u"", u""},
+    {u"こ", J::Auxiliary, kAfterTe, u"", u""},
+    // 早く起きなさい: a command, no 请 of its own.
+    {u"なさい", J::Auxiliary, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
     {u"いただけませんか", J::Auxiliary, kRequest | kAfterTe, u"请", u"請"},
     {u"いただけますか", J::Auxiliary, kRequest | kAfterTe, u"请", u"請"},
     {u"いただけないでしょうか", J::Auxiliary, kRequest | kAfterTe, u"请", u"請"},
@@ -404,12 +422,15 @@ const JapaneseFunctionWord kWords[] = {
     {u"場合でも", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"即使", u"即使"},
     // Sentence-final particles.
     {u"か", J::Final, kQuestion | kAfterPredicate, u"吗", u"嗎"},
-    {u"ね", J::Final, 0, u"吧", u"吧"},
+    // いい天気だね: 啊 after a statement; after a request or a suggestion 吧 (休んでね: 休息吧).
+    {u"ね", J::Final, 0, u"啊", u"啊"},
     {u"よ", J::Final, 0, u"", u""},
     {u"よね", J::Final, 0, u"吧", u"吧"},
     {u"かな", J::Final, kQuestion, u"吧", u"吧"},
     {u"わ", J::Final, 0, u"", u""},
     {u"ぞ", J::Final, 0, u"", u""},
+    // 任せろ, 逃げろ: the command of a verb of the e-row stem, nothing of its own.
+    {u"ろ", J::Final, kAfterPredicate, u"", u""},
     // いいな, 空いたなあ: after a predicate a sigh, no word of its own.
     {u"な", J::Final, kAfterPredicate, u"", u""},
     {u"なあ", J::Final, kAfterPredicate, u"", u""},
@@ -428,6 +449,7 @@ const JapaneseFunctionWord kWords[] = {
     {u"せ", J::LightVerb, 0, u"做", u"做"},
     {u"すれ", J::LightVerb, 0, u"做", u"做"},
     {u"しよう", J::LightVerb, kVolitional, u"做", u"做"},
+    {u"しろ", J::LightVerb, 0, u"做", u"做"},
     {u"すべき", J::LightVerb, kShould, u"做", u"做"},
     {u"すべきである", J::LightVerb, kShould, u"做", u"做"},
     {u"すべきだ", J::LightVerb, kShould, u"做", u"做"},

@@ -5,6 +5,7 @@
 #include "Punctuation.h"
 #include "SourceText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -65,6 +66,11 @@ struct Phrase {
     bool degree = false;   // an adverb of the clause stands before the adjective: no 很
     bool placeIsVerb = false;  // 本は机の上にある: 书在桌子上, 在 without 有
     bool bareNoun = false;     // a noun predicate alone in its clause: no 是
+    bool forbids = false;      // 心配しないで at the end: 别担心
+    bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
+    // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下).
+    std::u16string_view tail, tailTraditional;
+    const JapaneseToken* tailSource = nullptr;
 };
 
 } // namespace
@@ -114,6 +120,7 @@ public:
 
     void Run() {
         m_out.reserve(m_out.size() + m_tokens.size() + 8);
+        m_sentenceStart = m_out.size();
         BuildPhrases();
         AssembleClauses();
     }
@@ -210,13 +217,23 @@ private:
         if (word.size() < 2)
             return false;
         const std::u16string_view numerals = u"一二三四五六七八九十两几百千万0123456789０１２３４５６７８９";
-        const std::u16string_view measures = u"个种本张件台名位次条份项只双套组类层段句";
+        const std::u16string_view measures = u"个种本张件台名位次条份项只双套组类层段句座头岁杯";
         return numerals.find(word.front()) != std::u16string_view::npos &&
                measures.find(word.back()) != std::u16string_view::npos &&
                word.find_first_not_of(numerals) == word.size() - 1;
     }
 
     static constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
+
+    // Japanese counters after a numeral and the Chinese measure words they become.
+    struct Measure {
+        char16_t counter;
+        std::u16string_view simplified, traditional;
+    };
+    static constexpr Measure kMeasures[] = {
+        {u'人', u"个人", u"個人"}, {u'匹', u"只", u"隻"}, {u'羽', u"只", u"隻"}, {u'頭', u"头", u"頭"},
+        {u'軒', u"座", u"座"},     {u'冊', u"本", u"本"}, {u'枚', u"张", u"張"}, {u'個', u"个", u"個"},
+        {u'回', u"次", u"次"},     {u'杯', u"杯", u"杯"}, {u'歳', u"岁", u"歲"}, {u'台', u"台", u"台"}};
 
     bool IsNumeral(const JapaneseToken& t) const {
         return t.length > 0 && m_source.substr(t.start, t.length).find_first_not_of(kNumerals) == std::u16string_view::npos;
@@ -225,8 +242,13 @@ private:
     // 七時, 二時間, 三時半, 3つ: the hour is 点 after a numeral, the duration 小时 and つ 个; 二
     // before them is 两 (两点, 两个小时).
     void CountHours(Piece& numeral, Piece& counter) const {
-        if (counter.sourceLength == 0 || counter.sourceLength > 2 ||
-            (m_source[counter.sourceStart] != u'時' && m_source[counter.sourceStart] != u'つ'))
+        if (counter.sourceLength == 0 || counter.sourceLength > 2)
+            return;
+        const Measure* measure = nullptr;
+        for (const Measure& m : kMeasures)
+            if (counter.sourceLength == 1 && m_source[counter.sourceStart] == m.counter)
+                measure = &m;
+        if (!measure && m_source[counter.sourceStart] != u'時' && m_source[counter.sourceStart] != u'つ')
             return;
         if (numeral.sourceLength == 0 || numeral.sourceStart >= counter.sourceStart)
             return;
@@ -238,7 +260,10 @@ private:
         const std::u16string_view c = m_source.substr(counter.sourceStart, counter.sourceLength);
         if (n.find_first_not_of(kNumerals) != std::u16string_view::npos)
             return;
-        if (c == u"つ")
+        if (measure) {
+            counter.text = measure->simplified;  // 三人, 一匹: 三个人, 一只
+            counter.alternative = measure->traditional == measure->simplified ? PieceText() : measure->traditional;
+        } else if (c == u"つ")
             counter.text = u"个";  // 1 つ, 3つ: the digits' own counter
         else if (c == u"時")
             counter.text = u"点";
@@ -248,11 +273,13 @@ private:
             counter.text = u"个小时";
         else
             return;
-        counter.alternative = counter.text == u"个"     ? u"個"
+        if (!measure)
+            counter.alternative = counter.text == u"个"     ? u"個"
                               : counter.text == u"点"   ? u"點"
                               : counter.text == u"点半" ? u"點半"
                                                         : u"個小時";
-        if (n == u"二" || n == u"2" || n == u"２") {
+        // 二人, 二時: 两个人, 两点; digits stay digits before a measure word (2个字符串).
+        if (n == u"二" || (!measure && (n == u"2" || n == u"２"))) {
             numeral.text = u"两";
             numeral.alternative = u"兩";
         }
@@ -277,6 +304,17 @@ private:
         return body.size() <= 3 && EndsCounted(body);
     }
 
+    // 三人, 二人: a number of people (三个人, 两个人).
+    bool CountsPeople(const Pieces& body) const {
+        if (body.empty() || body.size() > 2 || body.back().sourceLength == 0)
+            return false;
+        const size_t from = body.front().sourceStart, to = body.back().sourceStart + body.back().sourceLength;
+        if (to <= from + 1 || to > m_source.size())
+            return false;
+        const std::u16string_view said = m_source.substr(from, to - from);
+        return said.back() == u'人' && said.substr(0, said.size() - 1).find_first_not_of(kNumerals) == std::u16string_view::npos;
+    }
+
     // 3 つの, 三時の: a numeral and its counter as pieces of their own.
     bool EndsCounted(const Pieces& body) const {
         if (body.size() < 2 || body.back().text.size() != 1)
@@ -287,6 +325,24 @@ private:
                m_source.substr(numeral.sourceStart, numeral.sourceLength).find_first_not_of(kNumerals) ==
                    std::u16string_view::npos &&
                IsCounted(std::u16string(u"一") + std::u16string(body.back().text));
+    }
+
+    // Places beside a thing, after it with の, and how Chinese names them after the thing.
+    struct Position {
+        std::u16string_view japanese, simplified, traditional;
+    };
+    static const Position* PositionOf(std::u16string_view word) {
+        static constexpr Position kPositions[] = {
+            {u"中", u"里", u"裡"},         {u"外", u"外", u"外"},         {u"前", u"前", u"前"},
+            {u"後ろ", u"后面", u"後面"},   {u"上", u"上", u"上"},         {u"下", u"下", u"下"},
+            {u"横", u"旁边", u"旁邊"},     {u"隣", u"旁边", u"旁邊"},     {u"そば", u"旁边", u"旁邊"},
+            {u"奥", u"深处", u"深處"},     {u"近く", u"附近", u"附近"},   {u"周り", u"周围", u"周圍"},
+            {u"向こう", u"对面", u"對面"}, {u"裏", u"后面", u"後面"},     {u"右", u"右边", u"右邊"},
+            {u"左", u"左边", u"左邊"}};
+        for (const Position& p : kPositions)
+            if (p.japanese == word)
+                return &p;
+        return nullptr;
     }
 
     static bool TakesNoGenitive(std::u16string_view word) {
@@ -435,6 +491,12 @@ private:
                 Phrase p(&m_spareBodies);
                 p.kind = Phrase::Kind::Adverb;
                 p.body.push_back(WordPiece(t));
+                // 三時はどう？, どうですか: asked alone, how it stands is 怎么样.
+                if (m_source.substr(t.start, t.length) == u"どう" &&
+                    (EndsSentence(i + 1) || (after && (after->IsFunction(J::Copula) || after->IsFunction(J::Final))))) {
+                    p.body.back().text = u"怎么样";
+                    p.body.back().alternative = u"怎麼樣";
+                }
                 m_phrases.push_back(std::move(p));
                 ++i;
             } else if (t.type == TokenType::Word) {
@@ -525,7 +587,12 @@ private:
         case J::Become:
             p.kind = Phrase::Kind::Predicate;
             p.existence = w.function == J::Existence;
-            p.body.push_back(Grammar(w.simplified, w.traditional, &t));
+            // 何もできない: できる alone is the doing that can or cannot be (什么也不能做), its 能
+            // said by the potential.
+            if (w.function == J::LightVerb && (w.features & kPotential))
+                p.body.push_back(Grammar(u"做", u"做", &t));
+            else
+                p.body.push_back(Grammar(w.simplified, w.traditional, &t));
             AddFeatures(p, w.features & ~kContinuing, t);
             return CollectPredicate(p, i + 1, t);
         case J::Auxiliary:
@@ -565,6 +632,9 @@ private:
         // word the question particle neither (为什么).
         const bool afterAdverb = !m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Adverb;
         if (afterAdverb && w.function == J::Copula)
+            return i + 1;
+        // ゆっくりと歩く: と after an adverb says how, with no word of its own (慢慢地走).
+        if (afterAdverb && w.function == J::With)
             return i + 1;
         if (w.function == J::Final && (w.features & kQuestion) && AsksInSentence()) {
             m_lastClauseAsks = true;
@@ -614,7 +684,29 @@ private:
         return false;
     }
 
+    // A katakana word of sound or manner: a syllable or two drawn out or cut short (スー, パッ),
+    // or said twice (ドキドキ). Before と and a verb it says how, not with whom.
+    bool IsMimetic(const JapaneseToken& t) const {
+        const std::u16string_view w = m_source.substr(t.start, t.length);
+        if (w.empty())
+            return false;
+        for (char16_t ch : w)
+            if (ClassOf(ch) != CharClass::Katakana)
+                return false;
+        if (w.size() <= 3 && (w.back() == u'ー' || w.back() == u'ッ'))
+            return true;
+        return w.size() == 4 && w.substr(0, 2) == w.substr(2, 2);
+    }
+
     size_t BuildNominal(size_t i) {
+        if (const JapaneseToken* to = At(i + 1), *verb = At(i + 2);
+            to && to->IsFunction(J::With) && verb && verb->IsVerb() && IsMimetic(m_tokens[i])) {
+            // スーと消えた: the sound goes, the verb stays (消失了); no loanword of it.
+            Phrase p(&m_spareBodies);
+            p.kind = Phrase::Kind::Adverb;
+            m_phrases.push_back(std::move(p));
+            return i + 2;
+        }
         Phrase p(&m_spareBodies);
         p.kind = Phrase::Kind::Nominal;
         p.body.reserve(4);
@@ -679,6 +771,30 @@ private:
                     ++i;
                     continue;
                 }
+                // 窓の外, 城の前: a place beside a thing takes no 的 (窗外, 城前).
+                if (w.surface == u"の" && after && after->type == TokenType::Word && !p.body.empty()) {
+                    if (const Position* at = PositionOf(afterSurface)) {
+                        Piece place = WordPiece(*after);
+                        place.text = at->simplified;
+                        place.alternative = at->traditional == at->simplified ? PieceText() : at->traditional;
+                        p.body.push_back(std::move(place));
+                        i += 2;
+                        continue;
+                    }
+                }
+                // あなたのことが好き: のこと after a person is the person (喜欢你).
+                if (w.surface == u"の" && afterSurface == u"こと" && NamesPerson(p.body)) {
+                    i += 2;
+                    continue;
+                }
+                // 次の画面: 下一个画面, the next one counted.
+                if (w.surface == u"の" && p.body.size() == 1 && p.body[0].sourceLength == 1 &&
+                    m_source[p.body[0].sourceStart] == u'次') {
+                    p.body[0].text = u"下一个";
+                    p.body[0].alternative = u"下一個";
+                    ++i;
+                    continue;
+                }
                 // 昨日の夜: a time of a time takes no 的 (昨天晚上).
                 if (w.surface == u"の" && lastIsTime && after && after->type == TokenType::Word &&
                     after->kind.subclass == kTimeNounSubclass) {
@@ -699,7 +815,9 @@ private:
                 break;
             }
         }
-        p.timeNoun = lastIsTime || IsDate(p.body);
+        // 何時に起きた: the time asked stands before the verb as a time does (几点起床).
+        p.timeNoun = lastIsTime || IsDate(p.body) ||
+                     (p.body.size() == 1 && (p.body[0].text == u"几点" || p.body[0].text == u"什么时候"));
         // すべての人, すべての人間: 人人.
         if (p.body.size() == 2 && p.body[0].text == u"所有" && (p.body[1].text == u"人" || p.body[1].text == u"人类")) {
             p.body[0].text = u"人";
@@ -820,6 +938,11 @@ private:
         const JapaneseFunctionWord& w = *t.function;
         if (w.features & kQuestion)
             p.question = true;
+        // 休んでね, 行こうね, 忘れないでね: what is asked or proposed takes 吧, not 啊.
+        if (w.surface == u"ね" && (p.request || p.forbids || (p.features & (kVolitional | kConnective)))) {
+            p.final.push_back(Grammar(u"吧", u"吧", &t));
+            return;
+        }
         if (!w.simplified.empty())
             p.final.push_back(Grammar(w.simplified, w.traditional, &t));
     }
@@ -854,7 +977,10 @@ private:
                      head.form == Form::Irrealis);
         // The e-row form is conditional before ば (読めば) and the potential verb before any other
         // auxiliary (読めない, 読み込めません).
-        if (head.type == TokenType::Word && head.form == Form::Conditional) {
+        // 走れ！, 止まれよ: at the end the e-row form commands, neither if nor can.
+        const JapaneseToken* afterHead = At(i);
+        const bool commands = EndsSentence(i) || (afterHead && afterHead->IsFunction(J::Final));
+        if (head.type == TokenType::Word && head.form == Form::Conditional && !commands) {
             const JapaneseToken* next = At(i);
             const bool potential = head.kind.wordClass == kVerbClass && next && next->IsFunction(J::Auxiliary) &&
                                    !(next->function->features & (kConditional | kPassive | kCausative));
@@ -878,7 +1004,24 @@ private:
                     p.request = &t;
                 if (w.features & kBeforeVerb)
                     p.beforeVerb = &t;
+                if (!w.simplifiedAfter.empty()) {
+                    p.tail = w.simplifiedAfter;
+                    p.tailTraditional = w.traditionalAfter;
+                    p.tailSource = &t;
+                }
+                // 帰ってくる, 戻ってきた: coming back (回来).
+                if ((w.surface == u"くる" || w.surface == u"き" || w.surface == u"こ") && (w.features & kAfterTe) &&
+                    p.body.size() == 1 && (p.body[0].text == u"回去" || p.body[0].text == u"回到")) {
+                    p.body[0].text = u"回来";
+                    p.body[0].alternative = u"回來";
+                }
+                // 心配しないで。, 忘れないでね: at the end ないで asks not to (别担心).
+                const JapaneseToken* next = At(i + 1);
+                if (w.surface == u"ないで" && (EndsSentence(i + 1) || (next && next->IsFunction(J::Final))))
+                    p.forbids = true;
                 AddFeatures(p, w.features & ~kRequest, t);
+                if (p.forbids)
+                    p.features &= ~uint32_t(kConnective);
                 open = (w.features & (kContinuing | kConnective)) != 0 &&
                        !(w.features & (kNegative | kMust | kMustNot));
                 ++i;
@@ -994,7 +1137,9 @@ private:
                 modal(u"应该", u"應該", kShould);
             if (f & kNegative)
                 modal(adjectival ? u"不" : u"不是", adjectival ? u"不" : u"不是", kNegative);
-            else if (!adjectival && !(pred.bareNoun && !(f & (kMust | kShould | kMaybe))))
+            else if (!adjectival && pred.body.size() == 1 && pred.body[0].text == u"哪里")
+                out.push_back(Grammar(u"在", u"在", pred.copula));  // 駅はどこですか: 车站在哪里
+            else if (!adjectival && !(pred.bareNoun && !(f & (kMust | kShould | kMaybe))) && !IsStance(pred.body))
                 out.push_back(Grammar(u"是", u"是", pred.copula));
             if (adjectival && (f & kExcess))
                 modal(u"太", u"太", kExcess);  // 複雑すぎる: 太复杂
@@ -1029,7 +1174,7 @@ private:
         bool potentialDone = false;
         // 見つからない, 見つけられない: a verb of result takes 不 inside (找不到, 看不见).
         if ((f & kNegative) && !(f & (kMustNot | kMust | kPast | kExperience | kWant | kNeed)) && !pred.existence &&
-            pred.head == Phrase::Head::Verb && pred.body.size() == 1 && pred.body[0].text.size() == 2) {
+            !pred.forbids && pred.head == Phrase::Head::Verb && pred.body.size() == 1 && pred.body[0].text.size() == 2) {
             Piece& v = pred.body[0];
             const char16_t result = v.text[1];
             if (v.text == u"受到" && !(f & kPotential) && !(f & kPassive)) {
@@ -1065,6 +1210,8 @@ private:
                 frontModal(u"没", u"沒", kNegative);
             } else if (pred.request) {
                 frontModal(u"不要", u"不要", kNegative);  // インストールしないでください: 请不要安装
+            } else if (pred.forbids) {
+                frontModal(u"别", u"別", kNegative);
             } else {
                 frontModal(u"不", u"不", kNegative);
             }
@@ -1075,8 +1222,13 @@ private:
             frontModal(u"需要", u"需要", kNeed);
         if (f & kIntend)
             frontModal(u"打算", u"打算", kIntend);
-        if ((f & kPotential) && !potentialDone)
-            frontModal(u"能", u"能", kPotential);
+        // 変更できます: what help says can be done is 可以; 泳げる, what one is able to, 能.
+        if ((f & kPotential) && !potentialDone) {
+            if (SaysPolitely())
+                frontModal(u"可以", u"可以", kPotential);
+            else
+                frontModal(u"能", u"能", kPotential);
+        }
         if (pred.beforeVerb) {
             // 使いやすい: 容易使用; 読み始める: 开始读.
             const JapaneseFunctionWord& w = *pred.beforeVerb->function;
@@ -1103,6 +1255,7 @@ private:
         if (goingOn)
             modal(u"在", u"在", kProgressive);
         const bool excess = (f & kExcess) != 0;
+        const bool hasThere = pred.existence && !pred.happens && !pred.body.empty() && pred.body[0].text == u"有";
         if (excess && pred.head == Phrase::Head::Adjective)
             modal(u"太", u"太", kExcess);  // 長すぎる: 太长
         else if (pred.head == Phrase::Head::Adjective && !(f & kNegative) && pred.body.size() == 1 &&
@@ -1112,15 +1265,31 @@ private:
             Take(out, pred.body);
         if (excess && pred.head == Phrase::Head::Verb)
             modal(u"太多", u"太多", kExcess);  // 食べすぎる: 吃太多
-        if (lasting && (f & kProgressive) && !(f & (kNegative | kPassive)))
+        if (lasting && (f & kProgressive) && !(f & (kNegative | kPassive))) {
+            if (out.size() > 0 && out.back().text == u"打开")
+                out.back().text = u"开";  // 窓が開いている: 窗开着
             modal(u"着", u"著", kProgressive);
+        }
         // 降っていた: 在下, what went on takes no 了.
         // 雨が降ったら: 如果下雨, the past of たら is no 了.
+        // 家があった: 有, what was there takes no 了 (有了 is what came to be).
         if ((f & kPast) && !(f & (kNegative | kExperience | kConditional)) && !pred.attributive &&
-            pred.head == Phrase::Head::Verb && !goingOn)
+            pred.head == Phrase::Head::Verb && !goingOn && !hasThere)
             modal(u"了", u"了", kPast);
         if (f & kExperience)
             modal(u"过", u"過", kExperience);
+        if (!pred.tail.empty())
+            out.push_back(Grammar(pred.tail, pred.tailTraditional, pred.tailSource));
+    }
+
+    // 賛成だ, 禁止です: a noun of a stance or an outcome says it without 是 (我赞成, 禁止拍摄).
+    static bool IsStance(const Pieces& body) {
+        if (body.size() != 1)
+            return false;
+        for (std::u16string_view w : {u"赞成", u"反对", u"禁止", u"同意", u"完成", u"成功", u"失败", u"结束"})
+            if (body[0].text == w)
+                return true;
+        return false;
     }
 
     // Whether the sentence speaks in the polite style of messages and help (します, です).
@@ -1128,6 +1297,29 @@ private:
         for (const JapaneseToken& t : m_tokens)
             if (t.type == TokenType::Function && (t.function->features & kPolite))
                 return true;
+        return false;
+    }
+
+    static bool HasAgent(const std::vector<Phrase>& phrases) {
+        for (const Phrase& ph : phrases)
+            if (ph.marker && ph.marker->IsFunction(J::Dative))
+                return true;
+        return false;
+    }
+
+    static bool HasObject(const std::vector<Phrase>& phrases) {
+        for (const Phrase& ph : phrases)
+            if (ph.marker && ph.marker->IsFunction(J::Object))
+                return true;
+        return false;
+    }
+
+    // A person or a pronoun of one: 我, 他们, 谁, 朋友们.
+    static bool NamesPerson(const Pieces& body) {
+        for (const Piece& piece : body)
+            for (std::u16string_view who : {u"我", u"你", u"他", u"她", u"谁", u"人", u"们", u"您", u"大家"})
+                if (piece.text.find(who) != std::u16string_view::npos)
+                    return true;
         return false;
     }
 
@@ -1196,13 +1388,32 @@ private:
         return VerbIs<std::initializer_list<std::u16string_view>>(pred, verbs);
     }
 
+    // A noun that で makes the means rather than the place: a tool, a language, a voice.
+    static bool IsInstrument(const Pieces& body) {
+        if (body.empty() || body.back().text.empty())
+            return false;
+        const std::u16string_view t = body.back().text;
+        // Most places end in none of the tools' last characters: looked at before the words.
+        if (std::u16string_view(u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵").find(t.back()) ==
+            std::u16string_view::npos)
+            return false;
+        static constexpr std::u16string_view kTools[] = {
+            u"鼠标", u"键盘", u"手", u"笔", u"铅笔", u"电话", u"邮件", u"电子邮件", u"剑",
+            u"刀", u"钥匙", u"按钮", u"手指", u"筷子", u"相机", u"电脑", u"手机", u"汽车", u"自行车",
+            u"火车", u"飞机", u"船", u"控制器", u"手柄", u"触摸", u"拼音", u"文字", u"方法", u"命令", u"魔法"};
+        for (std::u16string_view tool : kTools)
+            if (t == tool)
+                return true;
+        return t.size() >= 2 && (t.back() == u'语' || t.back() == u'語' || t.back() == u'键' || t.back() == u'鍵');
+    }
+
     // Verbs whose place follows them with 在: 住在, 生活在, 出生在.
     static bool TakesZaiComplement(const Phrase& pred) {
         if (pred.body.size() != 1)
             return false;
         const std::u16string_view v = pred.body.front().text;
         for (std::u16string_view verb : {u"住", u"生活", u"出生", u"坐", u"站", u"放", u"停", u"留",
-                                     u"躺", u"活", u"写"})
+                                     u"躺", u"活", u"写", u"聚集", u"集合", u"藏", u"倒"})
             if (v == verb)
                 return true;
         return false;
@@ -1215,7 +1426,8 @@ private:
             return false;
         static constexpr std::u16string_view kScoping[] = {
             u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常", u"一直",
-            u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全", u"根本", u"绝对", u"从来"};
+            u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全", u"根本", u"绝对", u"从来", u"并",
+            u"以后", u"现在", u"马上", u"随时"};
         const std::u16string_view t = ph.body.back().text;
         for (std::u16string_view a : kScoping)
             if (t.size() >= a.size() && t.substr(t.size() - a.size()) == a)
@@ -1232,6 +1444,53 @@ private:
                 ph.body[0].text = u"不太";
                 ph.body[0].alternative.clear();
                 pred->features &= ~uint32_t(kNegative);
+                return;
+            }
+        }
+    }
+
+    // ちょっと待って, もう一度言って: the measure of the action follows the verb (等一下, 再说一次).
+    void TakeAdverbTails(std::vector<Phrase>& phrases, Phrase& pred) const {
+        if (!pred.tail.empty() || (pred.features & kNegative))
+            return;
+        // ちょっと before what is asked or proposed; before a statement it is 有点 or 稍微.
+        const bool asks = pred.request || (pred.features & (kVolitional | kConnective));
+        for (Phrase& ph : phrases) {
+            // もう一度 is a set phrase of the data, ちょっと an adverb.
+            if ((ph.kind != Phrase::Kind::Adverb && ph.kind != Phrase::Kind::Nominal && ph.kind != Phrase::Kind::Link) ||
+                ph.marker ||
+                ph.body.size() != 1 || ph.body[0].sourceLength == 0)
+                continue;
+            Piece& adverb = ph.body[0];
+            const std::u16string_view said = m_source.substr(adverb.sourceStart, adverb.sourceLength);
+            if (adverb.text != u"又" && said[0] != u'ち' && said[0] != u'少' && said[0] != u'も')
+                continue;
+            // また遊ぼう: again, still to come, is 再 (再玩吧).
+            if (asks && adverb.text == u"又") {
+                adverb.text = u"再";
+                adverb.alternative.clear();
+                continue;
+            }
+            if ((said == u"ちょっと" || said == u"ちょいと" || said == u"少し") && asks && !IsStative(pred)) {
+                pred.tail = u"一下";
+                pred.tailTraditional = u"一下";
+                pred.tailSource = nullptr;
+                ph.body.clear();
+                return;
+            }
+            if (said == u"もう少し" && asks && !IsStative(pred)) {
+                adverb.text = u"再";  // もう少し待って: 再等一下
+                adverb.alternative.clear();
+                pred.tail = u"一下";
+                pred.tailTraditional = u"一下";
+                pred.tailSource = nullptr;
+                return;
+            }
+            if ((said == u"もう一度" || said == u"もう一回") && !IsStative(pred)) {
+                adverb.text = u"再";
+                adverb.alternative.clear();
+                pred.tail = u"一次";
+                pred.tailTraditional = u"一次";
                 return;
             }
         }
@@ -1258,9 +1517,34 @@ private:
                     ph.body[0].text = u"有点";
                     ph.body[0].alternative = u"有點";
                 }
-        for (const Phrase& ph : phrases)
+        for (Phrase& ph : phrases) {
             if (pred && ph.kind == Phrase::Kind::Adverb)
                 pred->degree = true;
+            // 誰も答えなかった: no one is 谁也 before the negation, not 大家.
+            if (pred && (pred->features & kNegative) && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
+                m_source.substr(ph.body[0].sourceStart, 2) == u"誰も") {
+                ph.body[0].text = u"谁也";
+                ph.body[0].alternative = u"誰也";
+            }
+            // 彼はとても優しい人だ: the degree belongs to the noun's description, after 是 (他是很温柔的人).
+            if (pred && pred->head == Phrase::Head::Noun && !(pred->features & kNegative) &&
+                ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && !pred->body.empty() &&
+                (ph.body[0].text == u"很" || ph.body[0].text == u"非常" || ph.body[0].text == u"真" ||
+                 ph.body[0].text == u"相当" || ph.body[0].text == u"特别") &&
+                std::any_of(pred->body.begin(), pred->body.end(), [](const Piece& piece) { return piece.text == u"的"; })) {
+                pred->body.insert(pred->body.begin(), std::move(ph.body[0]));
+                ph.body.clear();
+            }
+        }
+        if (pred && pred->head == Phrase::Head::Verb)
+            TakeAdverbTails(phrases, *pred);
+        // 設定は自動的に保存されます: help says what is done with no doer named without 被 (设置自动保存);
+        // what was done keeps it (文件被删除了).
+        if (pred && pred->head == Phrase::Head::Verb && (pred->features & kPassive) &&
+            !(pred->features & (kNegative | kCausative | kPast)) && !pred->attributive && SaysPolitely() &&
+            !HasAgent(phrases) &&
+            std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) { return NamesPerson(ph.body); }))
+            pred->consumedPassive = true;
         // Room for every piece of the clause at once, rather than growing piece by piece.
         size_t pieces = 8;
         for (const Phrase& ph : phrases)
@@ -1282,6 +1566,9 @@ private:
                 if (piece.text != u"如果" || !SaysIf(phrases))
                     before.push_back(piece);
         }
+        // 彼女は笑いながら: the one who does both stands before 一边 (她一边笑).
+        const bool whileDoing = pred && pred->clausePrefix.size() == 1 && pred->clausePrefix[0].text == u"一边" &&
+                                before.size() == 1;
         // The end of the subject or topic, with the marks after it: where the modals go.
         size_t subjectEnd = before.size();
         bool afterSubject = false;
@@ -1304,12 +1591,28 @@ private:
             // the object after the verb in Chinese (喜欢猫, 擅长日语, 懂英语).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
                 VerbIs(*pred, {u"喜欢", u"讨厌", u"擅长", u"不擅长", u"明白", u"懂", u"需要", u"想要",
-                               u"害怕", u"羡慕", u"必要"})) {
+                               u"害怕", u"羡慕", u"必要", u"看见", u"看到", u"听见", u"听到", u"获得", u"得到"})) {
                 // 経験が必要だ: 需要经验; 必要 stays before a noun (必要な書類: 必要文件).
                 if (pred->body.front().text == u"必要") {
                     pred->body.front().text = u"需要";
                     pred->body.front().alternative.clear();
                 }
+                Take(objects, ph.body);
+                continue;
+            }
+            // 何が食べたい, 経験値がもらえる: what is wanted or can be had follows the verb (想吃什么,
+            // 能获得经验值); a person is the one who wants or can.
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+                pred->head == Phrase::Head::Verb && !pred->existence && (pred->features & (kWant | kPotential)) &&
+                !(pred->features & kPassive) && !NamesPerson(ph.body) && !HasObject(phrases)) {
+                Take(objects, ph.body);
+                continue;
+            }
+            // 字幕が表示されます: in messages and help, a thing done by no one named follows the verb
+            // without 被 (显示字幕).
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+                pred->head == Phrase::Head::Verb && (pred->features & kPassive) && pred->consumedPassive &&
+                !HasAgent(phrases) && !HasObject(phrases) && SaysPolitely()) {
                 Take(objects, ph.body);
                 continue;
             }
@@ -1339,11 +1642,13 @@ private:
                 Take(objects, ph.body);
                 continue;
             }
-            // お寺がたくさんある: 有很多庙, how many before the thing that is there.
-            if (pred && pred->existence && !ph.marker && ph.body.size() == 1 &&
-                (ph.body[0].text == u"很多" || ph.body[0].text == u"许多" || ph.body[0].text == u"一些" ||
-                 ph.body[0].text == u"不少")) {
-                objects.insert(objects.begin(), std::move(ph.body[0]));
+            // お寺がたくさんある, 家が一軒あった: 有很多庙, 有一座房子, how many before the thing there.
+            if (pred && pred->existence && !ph.marker && ph.kind == Phrase::Kind::Nominal &&
+                ((ph.body.size() == 1 && (ph.body[0].text == u"很多" || ph.body[0].text == u"许多" ||
+                                          ph.body[0].text == u"一些" || ph.body[0].text == u"不少")) ||
+                 (!ph.body.empty() && &ph != &phrases.front() && IsCountedPhrase(ph.body)))) {
+                objects.insert(objects.begin(), std::make_move_iterator(ph.body.begin()),
+                               std::make_move_iterator(ph.body.end()));
                 ph.body.clear();
                 continue;
             }
@@ -1481,7 +1786,16 @@ private:
                 before.push_back(AlsoOrAll(before, w, m));
                 break;
             case J::Locative:
-                if (ph.timeNoun) {
+                if (pred && pred->existence)
+                    pred->happens = true;
+                // 三人で行く: 三个人去, how many go, with no 在.
+                if (ph.timeNoun || IsCountedPhrase(ph.body) || CountsPeople(ph.body)) {
+                    Take(before, ph.body);
+                    break;
+                }
+                // マウスで, 日本語で: a tool or a language is what one does it with (用鼠标).
+                if (IsInstrument(ph.body)) {
+                    before.push_back(Grammar(u"用", u"用", m));
                     Take(before, ph.body);
                     break;
                 }
@@ -1545,6 +1859,9 @@ private:
             pred->bareNoun = !hasSubject && before.empty() && pred->final.empty() && pred->nextPrefix.empty() &&
                              !(pred->features & (kConnective | kConditional | kContinuing));
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
+            if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() && before[0].text == u"一边") {
+                std::rotate(before.begin(), before.begin() + 1, before.begin() + std::ptrdiff_t(subjectEnd));
+            }
             before.insert(before.begin() + std::ptrdiff_t(subjectEnd), std::make_move_iterator(modals.begin()),
                           std::make_move_iterator(modals.end()));
             if (pred->request) {
@@ -1563,6 +1880,13 @@ private:
             // 受 takes its object; alone it is 接受: 求め、受け、伝える.
             if (objects.empty() && !verb.empty() && verb.back().text == u"受")
                 verb.back().text = u"接受";
+            // 戻る with no place is coming back: すぐに戻ります, 马上回来.
+            if (objects.empty() && afterVerb.empty())
+                for (Piece& piece : verb)
+                    if (piece.text == u"回到") {
+                        piece.text = u"回来";
+                        piece.alternative = u"回來";
+                    }
             // 教育を受ける権利を有する: 有权受教育, the clause after 有权 rather than before 的权利.
             const size_t n = objects.size();
             if (verb.size() == 1 && verb[0].text == u"有" && n >= 3 && objects[n - 1].text == u"权利" &&
@@ -1602,6 +1926,22 @@ private:
         }
     }
 
+    // 聞いてる？, 本当に？: speech asks by its tone alone; Chinese writes 吗 where no word asks.
+    void AskWithoutParticle(const Phrase& mark) {
+        if (!m_sentenceHasContent || mark.body.empty() || mark.body[0].sourceLength == 0 ||
+            m_sentenceStart >= m_out.size() || !m_out.back().word)
+            return;
+        const char16_t c = m_source[mark.body[0].sourceStart];
+        if (c != u'？' && c != u'?')
+            return;
+        for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
+            for (std::u16string_view q : {u"吗", u"吧", u"呢", u"嘛", u"啊", u"什么", u"谁", u"哪", u"怎么", u"为什么",
+                                          u"多少", u"多久", u"几", u"如何", u"难道"})
+                if (m_out[k].text.find(q) != std::u16string_view::npos)
+                    return;
+        m_out.push_back(Grammar(u"吗", u"嗎"));
+    }
+
     bool IsNominaliser(const Phrase& p) const {
         if (p.body.empty() || p.body[0].sourceLength == 0)
             return false;
@@ -1633,6 +1973,8 @@ private:
                 nextPrefix = pred->nextPrefix;
         };
         for (Phrase& p : m_phrases) {
+            if (p.kind == Phrase::Kind::Nominal || p.kind == Phrase::Kind::Predicate || p.kind == Phrase::Kind::Adverb)
+                m_sentenceHasContent = true;
             switch (p.kind) {
             case Phrase::Kind::Nominal:
                 if (!modifier.empty() && IsNominaliser(p) && modifier.back().sourceLength == 0 &&
@@ -1709,6 +2051,16 @@ private:
                 }
                 if (!quote.empty()) {
                     p.features &= ~uint32_t(kPast);
+                    // まだ会社にいると思います: with no one named, the speaker thinks (我想…).
+                    const bool named = std::any_of(current.begin(), current.end(), [](const Phrase& ph) {
+                        return ph.kind == Phrase::Kind::Nominal && ph.marker && !ph.timeNoun &&
+                               (ph.marker->IsFunction(J::Topic) || ph.marker->IsFunction(J::Subject));
+                    });
+                    if (!named && VerbIs(p, {u"想", u"认为", u"觉得"})) {
+                        Phrase speaker(&m_spareBodies);
+                        speaker.body.push_back(Grammar(u"我", u"我"));
+                        current.insert(current.begin(), std::move(speaker));
+                    }
                     flush(&p);
                     Take(m_out, quote);
                     break;
@@ -1727,8 +2079,11 @@ private:
                     // これは誰の鞄ですか。: Chinese ends a question with ？.
                     if (m_lastClauseAsks && !p.body.empty() && p.body[0].text == u"。")
                         p.body[0].text = u"？";
+                    AskWithoutParticle(p);
                     m_lastClauseAsks = false;
+                    m_sentenceHasContent = false;
                     Take(m_out, p.body);
+                    m_sentenceStart = m_out.size();
                 } else if (current.empty()) {
                     Take(m_out, p.body);
                 } else {
@@ -1765,6 +2120,8 @@ private:
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
     bool m_lastClauseAsks = false;  // the clause rendered last, or the sentence so far, asks
+    size_t m_sentenceStart = 0;       // where the sentence being rendered begins in m_out
+    bool m_sentenceHasContent = false;  // it has a noun or a predicate, not only a cry
 
     static JapaneseToChinesePhrases& Kept(JapaneseToChineseBuffers& buffers) {
         if (!buffers.phrases)

@@ -228,6 +228,9 @@ def latin_origin(entry):
     is a compound, which the engine translates by its parts (プロキシサーバー: 代理服务器)."""
     if not all("\u30a1" <= c <= "\u30fa" or c in "ー・" for c in entry.headword):
         return None
+    # A word of sound or manner (ゴロゴロ, ドキドキ) has no origin; its gloss describes it.
+    if "on-mim" in entry.pos:
+        return None
     first = entry.senses[0][0] if entry.senses and entry.senses[0] else ""
     return first if len(first) <= 20 and LATIN_GLOSS.fullmatch(first) else None
 

@@ -91,7 +91,7 @@ const Case kJapanese[] = {
     {"HTTP サーバーの内部エラーです。", "HTTP 服务器的内部错误。"},
     // という after a noun names the thing; after a clause it makes the clause modify the noun.
     {"これは日本という国の話です。", "这是日本这个国的话。"},
-    {"ファイルを開くという操作を行う。", "进行开文件的操作。"},
+    {"ファイルを開くという操作を行う。", "进行打开文件的操作。"},
     // のない and のある after a noun: 没有…的, 有…的.
     {"理由のない逮捕は禁止される。", "没有理由的逮捕被禁止。"},
     // Literary forms: ざる, べからず, ざるを得ない, かかる, しかるに.
@@ -177,9 +177,9 @@ const Case kJapanese[] = {
     {"この場合は問題ない。", "这情况没有问题。"},
     // The e-row form and る: the potential verb.
     {"日本語を話せる人を探している。", "在查找能说日语的人。"},
-    // A place with 在 says the action is going on; 近くの is the noun.
+    // A place with 在 says the action is going on; 近くの is the noun, a place beside the station.
     {"子供たちは公園で遊んでいます。", "孩子们在公园玩儿。"},
-    {"駅の近くのレストランで食べた。", "在车站的附近的餐厅吃了。"},
+    {"駅の近くのレストランで食べた。", "在车站附近的餐厅吃了。"},
     // 请 after the phrases a comma sets off; a noun asked for is the verb.
     {"詳細については、管理者に問い合わせてください。", "关于详细信息，请咨询管理员。"},
     {"ご連絡ください。", "请联系。"},
@@ -205,7 +205,7 @@ const Case kJapanese[] = {
     {"外国語を勉強するのは楽しいです。", "学习外国语愉快。"},
     // には after a clause: what it takes to do it (要); before 必要 the action itself.
     {"このプログラムを実行するには、管理者権限が必要です。", "执行这程序，需要管理员权限。"},
-    {"このファイルを開くには、ダブルクリックします。", "要开这文件，双击。"},
+    {"このファイルを開くには、ダブルクリックします。", "要打开这文件，双击。"},
     // Not yet done to it: 未.
     {"保存されていない変更は失われます。", "未保存的变更丢失。"},
     // How many before the thing that is there.
@@ -259,7 +259,7 @@ const Case kJapanese[] = {
     {"どこへ行くの？", "去哪里？"},
     {"行くの？", "去吗？"},
     // と after a verb: what follows comes after it; のだろう supposes (吧).
-    {"ボタンを押すと、メニューが開きます。", "按按钮后，菜单开。"},
+    {"ボタンを押すと、メニューが開きます。", "按按钮后，菜单打开。"},
     {"予想していたのだろう。", "在预料吧。"},
     // A noun ending a sentence after a topic, the copula left out in speech: 是 all the same.
     {"あの人は誰？", "那个人是谁？"},
@@ -271,7 +271,7 @@ const Case kJapanese[] = {
     // An answer stands apart with its comma.
     {"はい、わかりました。", "是，明白了。"},
     // In speech, a verb with no object joins the next by itself (回去休息), not with 并.
-    {"早く帰って休んでね。", "早回去休息吧。"},
+    {"早く帰って休んでね。", "早点回去休息吧。"},
     // The negated られる is what cannot be done; 許されない stays the passive.
     {"ここから出られない。", "不能从这里出。"},
     {"このような行為は許されない。", "这样的行为不被允许。"},
@@ -280,6 +280,42 @@ const Case kJapanese[] = {
     // ている said without its い: 读书 going on, 还没 what is not done yet.
     {"彼は本を読んでる。", "他在读书。"},
     {"まだ食べてない。", "还没吃。"},
+    // Speech: ね says 啊 after a statement, 吧 after a request; ないで at the end forbids (别);
+    // ？ alone asks with 吗; the e-row form at the end commands.
+    {"いい天気だね。", "是好天气啊。"},
+    {"忘れないでね。", "别忘吧。"},
+    {"心配しないで。", "别担心。"},
+    {"聞いてる？", "在听吗？"},
+    {"走れ！", "跑！"},
+    // ちょっと and もう一度 before what is asked measure the action after the verb; てみる tries it.
+    {"ちょっと待って。", "等一下。"},
+    {"もう一度言ってください。", "请再说一次。"},
+    {"読んでみて。", "读一下。"},
+    // と after an adverb or a word of sound says how; the sound itself has no loanword.
+    {"ゆっくりと歩いた。", "慢慢地走了。"},
+    {"スーと消えた。", "消失了。"},
+    // Counted people and things; a place beside a thing without 的; what was there without 了.
+    {"三人で行こう。", "三个人去吧。"},
+    {"森の奥に古い家が一軒あった。", "森林深处有一座旧的家。"},
+    {"窓の外を見た。", "看了窗外。"},
+    // What is wanted follows the verb; a stance needs no 是; where is 在; で of a tool is 用; what
+    // help says can be done is 可以, and what it says is done has no 被.
+    {"何が食べたい？", "想吃什么？"},
+    {"僕は賛成だ。", "我赞成。"},
+    {"駅はどこですか。", "车站在哪里？"},
+    {"マウスで地図をドラッグして移動できます。", "用鼠标拖动地图并可以移动。"},
+    // できる alone, and a thought with no thinker named.
+    {"このオプションを有効にすると、字幕が表示されます。", "启用这选项后，显示字幕。"},
+    {"あの時、私は何もできなかった。", "那时候，我什么也不能做。"},
+    {"まだ会社にいると思います。", "我想还在公司。"},
+    // Coming back, no one, a person of のこと, a place before a thing, two actions at once.
+    {"彼が戻ってきた。", "他回来了。"},
+    {"誰も答えなかった。", "谁也没有回答。"},
+    {"あなたのことが好きです。", "喜欢你。"},
+    {"兵士たちは城の門の前に集まった。", "兵士们在城堡的门前聚集了。"},
+    {"彼女は笑いながら手を振った。", "她一边笑挥了手。"},
+    // 続ける after て is a verb of its own, not 继续 before the verb.
+    {"ボタンを押して続けてください。", "按按钮并请继续。"},
 };
 
 const Case kChinese[] = {
