@@ -7,6 +7,7 @@
 #include "ProseParagraphs.h"
 #include "ScriptSwitch.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iconv.h>
@@ -54,29 +55,45 @@ int main() {
     if (!document.ReplaceAll(std::move(sentences)))
         return 1;
 
+    // Five rounds of each, taken in turn. The first is the one a translator meets when the
+    // program has just started (fresh memory); the best of the five, with memory the rounds
+    // before gave back, shows what is left when the machine's moment-to-moment load is not.
+    struct Times {
+        double save = 1e9, reopen = 1e9, copying = 1e9, plainWrite = 1e9;
+    } first, best;
     FileBytes saved;
-    double save = Seconds([&] {
-        saved = WriteBilingualFile(document, kJapaneseToChinese, 0);
-        WriteFile(saved);
-    });
     CWXBDocData reopened;
-    double reopen = Seconds([&] {
-        // As the editor opens a file: the document keeps the bytes it was read into.
-        FileBytes file = ReadFile();
-        BilingualHeader header = ReadBilingualHeader(file);
-        ReadBilingualBody(std::move(file), header, reopened);
-    });
-    FileBytes copy(saved.size());
-    double copying = Seconds([&] { std::memcpy(copy.data(), saved.data(), saved.size()); });
-    double plainWrite = Seconds([&] { WriteFile(copy); });
+    for (int round = 0; round < 5; ++round) {
+        Times t;
+        t.save = Seconds([&] {
+            saved = WriteBilingualFile(document, kJapaneseToChinese, 0);
+            WriteFile(saved);
+        });
+        reopened.Clear();
+        t.reopen = Seconds([&] {
+            // As the editor opens a file: the document keeps the bytes it was read into.
+            FileBytes file = ReadFile();
+            BilingualHeader header = ReadBilingualHeader(file);
+            ReadBilingualBody(std::move(file), header, reopened);
+        });
+        FileBytes copy(saved.size());
+        t.copying = Seconds([&] { std::memcpy(copy.data(), saved.data(), saved.size()); });
+        t.plainWrite = Seconds([&] { WriteFile(copy); });
+        if (round == 0)
+            first = t;
+        best = {std::min(best.save, t.save), std::min(best.reopen, t.reopen), std::min(best.copying, t.copying),
+                std::min(best.plainWrite, t.plainWrite)};
+    }
     const bool identical = WriteBilingualFile(reopened, kJapaneseToChinese, 0) == saved;
 
     std::printf("bilingual file of %d sentences, %.1f MB, round trip %s\n", kSentences,
                 double(saved.size()) / (1024 * 1024), identical ? "byte-identical" : "DIFFERS");
-    std::printf("save %7.3f s, reopen %7.3f s, memcpy %7.4f s, plain file write %7.3f s\n", save, reopen, copying,
-                plainWrite);
-    std::printf("save/plain write %.1f, reopen/plain write %.1f (goal: at most 5)\n", save / plainWrite,
-                reopen / plainWrite);
+    for (const auto& [name, t] : {std::pair<const char*, const Times&>{"first round", first}, {"best of five", best}}) {
+        std::printf("%s: save %7.3f s, reopen %7.3f s, memcpy %7.4f s, plain file write %7.3f s\n", name, t.save,
+                    t.reopen, t.copying, t.plainWrite);
+        std::printf("%s: save/plain write %.1f, reopen/plain write %.1f (goal: at most 5)\n", name,
+                    t.save / t.plainWrite, t.reopen / t.plainWrite);
+    }
     std::remove(kPath);
 
     // Ctrl+J: every Chinese sentence to Big5 as the editor does it (a copy handed to the
