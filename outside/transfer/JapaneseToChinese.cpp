@@ -220,8 +220,8 @@ private:
     static bool IsCounted(std::u16string_view word) {
         if (word.size() < 2)
             return false;
-        const std::u16string_view numerals = u"一二三四五六七八九十两几百千万0123456789０１２３４５６７８９";
-        const std::u16string_view measures = u"个种本张件台名位次条份项只双套组类层段句座头岁杯";
+        static constexpr std::u16string_view numerals = u"一二三四五六七八九十两几百千万0123456789０１２３４５６７８９";
+        static constexpr std::u16string_view measures = u"个种本张件台名位次条份项只双套组类层段句座头岁杯";
         return numerals.find(word.front()) != std::u16string_view::npos &&
                measures.find(word.back()) != std::u16string_view::npos &&
                word.find_first_not_of(numerals) == word.size() - 1;
@@ -329,10 +329,12 @@ private:
             return false;
         const Piece& numeral = body[body.size() - 2].text == u" "sv && body.size() >= 3 ? body[body.size() - 3]
                                                                                         : body[body.size() - 2];
-        return numeral.sourceLength > 0 &&
-               m_source.substr(numeral.sourceStart, numeral.sourceLength).find_first_not_of(kNumerals) ==
-                   std::u16string_view::npos &&
-               IsCounted(std::u16string(u"一") + std::u16string(body.back().text));
+        if (numeral.sourceLength == 0 ||
+            m_source.substr(numeral.sourceStart, numeral.sourceLength).find_first_not_of(kNumerals) !=
+                std::u16string_view::npos)
+            return false;
+        const char16_t counted[] = {u'一', body.back().text[0]};  // the counter after one: 一个
+        return IsCounted(std::u16string_view(counted, 2));
     }
 
     // Places beside a thing, after it with の, and how Chinese names them after the thing.
