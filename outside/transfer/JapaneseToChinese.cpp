@@ -72,9 +72,10 @@ struct Phrase {
     bool bareNoun = false;     // a noun predicate alone in its clause: no 是
     bool forbids = false;      // 心配しないで at the end: 别担心
     bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
-    // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下).
-    std::u16string_view tail, tailTraditional;
-    const JapaneseToken* tailSource = nullptr;
+    // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
+    // auxiliary's own or the one an adverb of measure gives; named, not kept as text.
+    enum class Tail : uint8_t { None, Auxiliary, Briefly, Again } tail = Tail::None;
+    const JapaneseToken* tailSource = nullptr;  // the auxiliary
 };
 
 } // namespace
@@ -1015,8 +1016,7 @@ private:
                 if (w.features & kBeforeVerb)
                     p.beforeVerb = &t;
                 if (!w.simplifiedAfter.empty()) {
-                    p.tail = w.simplifiedAfter;
-                    p.tailTraditional = w.traditionalAfter;
+                    p.tail = Phrase::Tail::Auxiliary;
                     p.tailSource = &t;
                 }
                 // 帰ってくる, 戻ってきた: coming back (回来).
@@ -1290,8 +1290,20 @@ private:
             modal(u"了", u"了", kPast);
         if (f & kExperience)
             modal(u"过", u"過", kExperience);
-        if (!pred.tail.empty())
-            out.push_back(Grammar(pred.tail, pred.tailTraditional, pred.tailSource));
+        switch (pred.tail) {
+        case Phrase::Tail::Auxiliary:
+            out.push_back(Grammar(pred.tailSource->function->simplifiedAfter,
+                                  pred.tailSource->function->traditionalAfter, pred.tailSource));
+            break;
+        case Phrase::Tail::Briefly:
+            out.push_back(Grammar(u"一下", u"一下"));
+            break;
+        case Phrase::Tail::Again:
+            out.push_back(Grammar(u"一次", u"一次"));
+            break;
+        case Phrase::Tail::None:
+            break;
+        }
     }
 
     // 賛成だ, 禁止です: a noun of a stance or an outcome says it without 是 (我赞成, 禁止拍摄).
@@ -1474,7 +1486,7 @@ private:
 
     // ちょっと待って, もう一度言って: the measure of the action follows the verb (等一下, 再说一次).
     void TakeAdverbTails(std::vector<Phrase>& phrases, Phrase& pred) const {
-        if (!pred.tail.empty() || (pred.features & kNegative))
+        if (pred.tail != Phrase::Tail::None || (pred.features & kNegative))
             return;
         // ちょっと before what is asked or proposed; before a statement it is 有点 or 稍微.
         const bool asks = pred.request || (pred.features & (kVolitional | kConnective));
@@ -1495,8 +1507,7 @@ private:
                 continue;
             }
             if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && asks && !IsStative(pred)) {
-                pred.tail = u"一下";
-                pred.tailTraditional = u"一下";
+                pred.tail = Phrase::Tail::Briefly;
                 pred.tailSource = nullptr;
                 ph.body.clear();
                 return;
@@ -1504,16 +1515,15 @@ private:
             if (said == u"もう少し"sv && asks && !IsStative(pred)) {
                 adverb.text = u"再";  // もう少し待って: 再等一下
                 adverb.alternative.clear();
-                pred.tail = u"一下";
-                pred.tailTraditional = u"一下";
+                pred.tail = Phrase::Tail::Briefly;
                 pred.tailSource = nullptr;
                 return;
             }
             if ((said == u"もう一度"sv || said == u"もう一回"sv) && !IsStative(pred)) {
                 adverb.text = u"再";
                 adverb.alternative.clear();
-                pred.tail = u"一次";
-                pred.tailTraditional = u"一次";
+                pred.tail = Phrase::Tail::Again;
+                pred.tailSource = nullptr;
                 return;
             }
         }
