@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace transfer {
@@ -16,6 +17,9 @@ namespace transfer {
 namespace {
 
 using J = JapaneseFunction;
+// Words are compared with literals of a known length: a comparison with a bare u"…" would count
+// the literal's characters at every call.
+using namespace std::string_view_literals;
 
 // A phrase's body takes its room from the bodies of phrases already done and gives it back
 // when it is done itself: a sentence makes many phrases, and each would otherwise ask the heap
@@ -68,9 +72,10 @@ struct Phrase {
     bool bareNoun = false;     // a noun predicate alone in its clause: no 是
     bool forbids = false;      // 心配しないで at the end: 别担心
     bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
-    // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下).
-    std::u16string_view tail, tailTraditional;
-    const JapaneseToken* tailSource = nullptr;
+    // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
+    // auxiliary's own or the one an adverb of measure gives; named, not kept as text.
+    enum class Tail : uint8_t { None, Auxiliary, Briefly, Again } tail = Tail::None;
+    const JapaneseToken* tailSource = nullptr;  // the auxiliary
 };
 
 } // namespace
@@ -216,8 +221,8 @@ private:
     static bool IsCounted(std::u16string_view word) {
         if (word.size() < 2)
             return false;
-        const std::u16string_view numerals = u"一二三四五六七八九十两几百千万0123456789０１２３４５６７８９";
-        const std::u16string_view measures = u"个种本张件台名位次条份项只双套组类层段句座头岁杯";
+        static constexpr std::u16string_view numerals = u"一二三四五六七八九十两几百千万0123456789０１２３４５６７８９";
+        static constexpr std::u16string_view measures = u"个种本张件台名位次条份项只双套组类层段句座头岁杯";
         return numerals.find(word.front()) != std::u16string_view::npos &&
                measures.find(word.back()) != std::u16string_view::npos &&
                word.find_first_not_of(numerals) == word.size() - 1;
@@ -244,13 +249,16 @@ private:
     void CountHours(Piece& numeral, Piece& counter) const {
         if (counter.sourceLength == 0 || counter.sourceLength > 2)
             return;
-        const Measure* measure = nullptr;
-        for (const Measure& m : kMeasures)
-            if (counter.sourceLength == 1 && m_source[counter.sourceStart] == m.counter)
-                measure = &m;
-        if (!measure && m_source[counter.sourceStart] != u'時' && m_source[counter.sourceStart] != u'つ')
-            return;
         if (numeral.sourceLength == 0 || numeral.sourceStart >= counter.sourceStart)
+            return;
+        const Measure* measure = nullptr;
+        if (counter.sourceLength == 1)
+            for (const Measure& m : kMeasures)
+                if (m_source[counter.sourceStart] == m.counter) {
+                    measure = &m;
+                    break;
+                }
+        if (!measure && m_source[counter.sourceStart] != u'時' && m_source[counter.sourceStart] != u'つ')
             return;
         // 1 つ: a blank may stand between digits and their counter.
         const size_t gap = counter.sourceStart - numeral.sourceStart - numeral.sourceLength;
@@ -263,23 +271,23 @@ private:
         if (measure) {
             counter.text = measure->simplified;  // 三人, 一匹: 三个人, 一只
             counter.alternative = measure->traditional == measure->simplified ? PieceText() : measure->traditional;
-        } else if (c == u"つ")
+        } else if (c == u"つ"sv)
             counter.text = u"个";  // 1 つ, 3つ: the digits' own counter
-        else if (c == u"時")
+        else if (c == u"時"sv)
             counter.text = u"点";
-        else if (c == u"時半")
+        else if (c == u"時半"sv)
             counter.text = u"点半";
-        else if (c == u"時間")
+        else if (c == u"時間"sv)
             counter.text = u"个小时";
         else
             return;
         if (!measure)
-            counter.alternative = counter.text == u"个"     ? u"個"
-                              : counter.text == u"点"   ? u"點"
-                              : counter.text == u"点半" ? u"點半"
+            counter.alternative = counter.text == u"个"sv     ? u"個"
+                              : counter.text == u"点"sv   ? u"點"
+                              : counter.text == u"点半"sv ? u"點半"
                                                         : u"個小時";
         // 二人, 二時: 两个人, 两点; digits stay digits before a measure word (2个字符串).
-        if (n == u"二" || (!measure && (n == u"2" || n == u"２"))) {
+        if (n == u"二"sv || (!measure && (n == u"2"sv || n == u"２"sv))) {
             numeral.text = u"两";
             numeral.alternative = u"兩";
         }
@@ -293,7 +301,8 @@ private:
         if (to <= from + 1 || to > m_source.size())
             return false;
         const std::u16string_view text = m_source.substr(from, to - from);
-        return std::u16string_view(u"月日年時分").find(text.back()) != std::u16string_view::npos &&
+        static constexpr std::u16string_view kUnits = u"月日年時分";
+        return kUnits.find(text.back()) != std::u16string_view::npos &&
                text.substr(0, text.size() - 1).find_first_not_of(kNumerals) == std::u16string_view::npos;
     }
 
@@ -319,12 +328,14 @@ private:
     bool EndsCounted(const Pieces& body) const {
         if (body.size() < 2 || body.back().text.size() != 1)
             return false;
-        const Piece& numeral = body[body.size() - 2].text == u" " && body.size() >= 3 ? body[body.size() - 3]
+        const Piece& numeral = body[body.size() - 2].text == u" "sv && body.size() >= 3 ? body[body.size() - 3]
                                                                                         : body[body.size() - 2];
-        return numeral.sourceLength > 0 &&
-               m_source.substr(numeral.sourceStart, numeral.sourceLength).find_first_not_of(kNumerals) ==
-                   std::u16string_view::npos &&
-               IsCounted(std::u16string(u"一") + std::u16string(body.back().text));
+        if (numeral.sourceLength == 0 ||
+            m_source.substr(numeral.sourceStart, numeral.sourceLength).find_first_not_of(kNumerals) !=
+                std::u16string_view::npos)
+            return false;
+        const char16_t counted[] = {u'一', body.back().text[0]};  // the counter after one: 一个
+        return IsCounted(std::u16string_view(counted, 2));
     }
 
     // Places beside a thing, after it with の, and how Chinese names them after the thing.
@@ -348,7 +359,7 @@ private:
     static bool TakesNoGenitive(std::u16string_view word) {
         if (IsCounted(word))
             return true;
-        for (std::u16string_view w : {u"所有", u"一切", u"其他", u"其余", u"全部", u"任何", u"各种", u"很多"})
+        for (std::u16string_view w : {u"所有"sv, u"一切"sv, u"其他"sv, u"其余"sv, u"全部"sv, u"任何"sv, u"各种"sv, u"很多"sv})
             if (word == w)
                 return true;
         return false;
@@ -382,7 +393,7 @@ private:
     bool NominalisesClause(size_t i) const {
         const JapaneseToken* t = At(i);
         const JapaneseToken* particle = At(i + 1);
-        if (!t || !t->IsFunction(J::Genitive) || t->function->surface != u"の" || !particle ||
+        if (!t || !t->IsFunction(J::Genitive) || t->function->surface != u"の"sv || !particle ||
             particle->type != TokenType::Function || i == 0 || !IsPredicateToken(m_tokens[i - 1]))
             return false;
         const J f = particle->function->function;
@@ -439,7 +450,7 @@ private:
                 if ((t.form == Form::Continuative || t.form == Form::Irrealis) && particle &&
                     particle->IsFunction(J::Dative) &&
                     particle->length == 1 && motion && motion->IsVerb() && !motion->senses.empty() &&
-                    (motion->senses[0].text == u"去" || motion->senses[0].text == u"来")) {
+                    (motion->senses[0].text == u"去"sv || motion->senses[0].text == u"来"sv)) {
                     p.body.push_back(WordPiece(*motion));
                     p.body.push_back(WordPiece(t));
                     i = CollectPredicate(p, i + 3, *motion);
@@ -448,7 +459,7 @@ private:
                 p.body.push_back(WordPiece(t));
                 // いる of a living thing is there as ある is: 猫がいる 有猫, 猫は部屋にいる 猫在房间.
                 const char16_t head = t.start < m_source.size() ? m_source[t.start] : 0;
-                if ((head == u'い' || head == u'居') && p.body.back().text == u"在") {
+                if ((head == u'い' || head == u'居') && p.body.back().text == u"在"sv) {
                     p.existence = true;
                     p.body.back().text = u"有";
                     p.body.back().alternative.clear();
@@ -461,7 +472,7 @@ private:
                                      (after->function->features & kNegative);
                 const JapaneseToken* become = after;
                 if (t.form == Form::Adverbial && !negated && become && become->IsFunction(J::Become) &&
-                    become->function->surface.substr(0, 1) == u"な") {
+                    become->function->surface.substr(0, 1) == u"な"sv) {
                     // 暗くなる, 不完全になる: 变得暗, 变得不完整; なっている is the state reached.
                     p.kind = Phrase::Kind::Predicate;
                     p.body.push_back(Grammar(u"变得", u"變得", become));
@@ -472,7 +483,7 @@ private:
                     continue;
                 }
                 // おいしくて安い: the te-form goes on to the next predicate (好吃而且便宜).
-                const bool goesOn = after && after->IsFunction(J::Auxiliary) && after->function->surface == u"て";
+                const bool goesOn = after && after->IsFunction(J::Auxiliary) && after->function->surface == u"て"sv;
                 if (t.form == Form::Adverbial && !negated && !goesOn) {
                     p.kind = Phrase::Kind::Adverb;
                     p.body.push_back(WordPiece(t));
@@ -492,7 +503,7 @@ private:
                 p.kind = Phrase::Kind::Adverb;
                 p.body.push_back(WordPiece(t));
                 // 三時はどう？, どうですか: asked alone, how it stands is 怎么样.
-                if (m_source.substr(t.start, t.length) == u"どう" &&
+                if (m_source.substr(t.start, t.length) == u"どう"sv &&
                     (EndsSentence(i + 1) || (after && (after->IsFunction(J::Copula) || after->IsFunction(J::Final))))) {
                     p.body.back().text = u"怎么样";
                     p.body.back().alternative = u"怎麼樣";
@@ -545,7 +556,7 @@ private:
                 --k;
                 continue;
             }
-            if (mark.kind != Phrase::Kind::Mark || mark.body.size() != 1 || mark.body[0].text != u"，" ||
+            if (mark.kind != Phrase::Kind::Mark || mark.body.size() != 1 || mark.body[0].text != u"，"sv ||
                 m_source[mark.body[0].sourceStart] != u'、')
                 continue;
             const Phrase& before = m_phrases[k - 1];
@@ -571,7 +582,7 @@ private:
                 --k;
             }
             else if (after.kind == Phrase::Kind::Link && !after.body.empty() &&
-                     (after.body[0].text == u"或" || after.body[0].text == u"和"))
+                     (after.body[0].text == u"或"sv || after.body[0].text == u"和"sv))
                 mark.body[0].text.clear();  // 逮捕、拘禁或放逐: none before the last item's 或
         }
     }
@@ -596,7 +607,7 @@ private:
             AddFeatures(p, w.features & ~kContinuing, t);
             return CollectPredicate(p, i + 1, t);
         case J::Auxiliary:
-            if ((w.features & kNegative) && (w.surface.substr(0, 1) == u"な" || w.surface == u"ありません")) {
+            if ((w.features & kNegative) && (w.surface.substr(0, 1) == u"な"sv || w.surface == u"ありません"sv)) {
                 // 机の上にない: ない after a particle, there is none there.
                 p.kind = Phrase::Kind::Predicate;
                 p.existence = true;
@@ -677,7 +688,7 @@ private:
             if (ph.sentenceEnd)
                 break;
             for (const Piece& piece : ph.body)
-                for (std::u16string_view q : {u"什么", u"谁", u"哪", u"怎么", u"为什么", u"多少", u"多久", u"几"})
+                for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv, u"多少"sv, u"多久"sv, u"几"sv})
                     if (piece.text.find(q) != std::u16string_view::npos)
                         return true;
         }
@@ -715,7 +726,7 @@ private:
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
             const std::u16string_view surface = m_source.substr(t.start, t.length);
-            if (!p.body.empty() && (surface == u"毎" || surface == u"ごと")) {
+            if (!p.body.empty() && (surface == u"毎"sv || surface == u"ごと"sv)) {
                 // チャンネル毎の, ファイルごとに: 每 before the nouns it follows (每通道的, 每文件).
                 p.body.insert(p.body.begin() + std::ptrdiff_t(std::min(nounStart, p.body.size())),
                               Grammar(u"每", u"每", &t));
@@ -732,7 +743,7 @@ private:
                 if (t.type != TokenType::Function) {
                     p.body.push_back(WordPiece(t));
                     const size_t n = p.body.size();
-                    if (n >= 3 && p.body[n - 2].text == u" ")
+                    if (n >= 3 && p.body[n - 2].text == u" "sv)
                         CountHours(p.body[n - 3], p.body.back());
                     else if (n >= 2)
                         CountHours(p.body[n - 2], p.body.back());
@@ -757,7 +768,7 @@ private:
             } else if (JoinsNominals(i)) {
                 const JapaneseFunctionWord& w = *t.function;
                 // すべての人, その他の意見: no 的 after a word of quantity (所有人, 其他意见).
-                if (w.surface == u"の" && !p.body.empty() &&
+                if (w.surface == u"の"sv && !p.body.empty() &&
                     (TakesNoGenitive(p.body.back().text) || EndsCounted(p.body))) {
                     ++i;
                     continue;
@@ -766,13 +777,13 @@ private:
                 const std::u16string_view afterSurface =
                     after ? m_source.substr(after->start, after->length) : std::u16string_view();
                 // 人口の多い都市: の names what is many or few (人口多的城市).
-                if (w.surface == u"の" && after && IsAttributiveAdjective(i + 1) && !after->senses.empty() &&
-                    (after->senses[0].text == u"多" || after->senses[0].text == u"少")) {
+                if (w.surface == u"の"sv && after && IsAttributiveAdjective(i + 1) && !after->senses.empty() &&
+                    (after->senses[0].text == u"多"sv || after->senses[0].text == u"少"sv)) {
                     ++i;
                     continue;
                 }
                 // 窓の外, 城の前: a place beside a thing takes no 的 (窗外, 城前).
-                if (w.surface == u"の" && after && after->type == TokenType::Word && !p.body.empty()) {
+                if (w.surface == u"の"sv && after && after->type == TokenType::Word && !p.body.empty()) {
                     if (const Position* at = PositionOf(afterSurface)) {
                         Piece place = WordPiece(*after);
                         place.text = at->simplified;
@@ -783,12 +794,12 @@ private:
                     }
                 }
                 // あなたのことが好き: のこと after a person is the person (喜欢你).
-                if (w.surface == u"の" && afterSurface == u"こと" && NamesPerson(p.body)) {
+                if (w.surface == u"の"sv && afterSurface == u"こと"sv && NamesPerson(p.body)) {
                     i += 2;
                     continue;
                 }
                 // 次の画面: 下一个画面, the next one counted.
-                if (w.surface == u"の" && p.body.size() == 1 && p.body[0].sourceLength == 1 &&
+                if (w.surface == u"の"sv && p.body.size() == 1 && p.body[0].sourceLength == 1 &&
                     m_source[p.body[0].sourceStart] == u'次') {
                     p.body[0].text = u"下一个";
                     p.body[0].alternative = u"下一個";
@@ -796,13 +807,13 @@ private:
                     continue;
                 }
                 // 昨日の夜: a time of a time takes no 的 (昨天晚上).
-                if (w.surface == u"の" && lastIsTime && after && after->type == TokenType::Word &&
+                if (w.surface == u"の"sv && lastIsTime && after && after->type == TokenType::Word &&
                     after->kind.subclass == kTimeNounSubclass) {
                     ++i;
                     continue;
                 }
                 // 都市の一つ: 城市之一.
-                if (w.surface == u"の" && (afterSurface == u"一つ" || afterSurface == u"ひとつ") &&
+                if (w.surface == u"の"sv && (afterSurface == u"一つ"sv || afterSurface == u"ひとつ"sv) &&
                     !(At(i + 2) && IsNominal(*At(i + 2)))) {
                     p.body.push_back(Grammar(u"之一", u"之一", &t));
                     i += 2;
@@ -817,9 +828,9 @@ private:
         }
         // 何時に起きた: the time asked stands before the verb as a time does (几点起床).
         p.timeNoun = lastIsTime || IsDate(p.body) ||
-                     (p.body.size() == 1 && (p.body[0].text == u"几点" || p.body[0].text == u"什么时候"));
+                     (p.body.size() == 1 && (p.body[0].text == u"几点"sv || p.body[0].text == u"什么时候"sv));
         // すべての人, すべての人間: 人人.
-        if (p.body.size() == 2 && p.body[0].text == u"所有" && (p.body[1].text == u"人" || p.body[1].text == u"人类")) {
+        if (p.body.size() == 2 && p.body[0].text == u"所有"sv && (p.body[1].text == u"人"sv || p.body[1].text == u"人类"sv)) {
             p.body[0].text = u"人";
             p.body[1].text = u"人";
             p.body[1].alternative.clear();
@@ -827,7 +838,7 @@ private:
         const JapaneseToken* next = At(i);
         // あの人は誰？, 彼は学生。: speech leaves the copula out after a topic; Chinese keeps 是.
         // A set phrase with its copula (何ですか: 是什么) says 是 itself.
-        const bool saysIs = !p.body.empty() && p.body.back().text.substr(0, 1) == u"是";
+        const bool saysIs = !p.body.empty() && p.body.back().text.substr(0, 1) == u"是"sv;
         if (i > 0 && EndsSentence(i) && m_tokens[i - 1].IsNoun() && !saysIs && TopicInSentence()) {
             Phrase pred(&m_spareBodies);
             pred.kind = Phrase::Kind::Predicate;
@@ -862,7 +873,7 @@ private:
                 return CollectPredicate(pred, i + 1, *next);
             }
             if (f == J::Auxiliary && (next->function->features & (kNegative | kWant)) &&
-                (next->function->surface.substr(0, 1) == u"な" || next->function->surface == u"ありません")) {
+                (next->function->surface.substr(0, 1) == u"な"sv || next->function->surface == u"ありません"sv)) {
                 // ない after a noun: there is none of it.
                 Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
@@ -881,7 +892,7 @@ private:
                 next = after;
             }
             const J g = next->function->function;
-            if (g == J::Become && next->function->surface.substr(0, 1) == u"と")
+            if (g == J::Become && next->function->surface.substr(0, 1) == u"と"sv)
                 p.asObject = true;  // 基礎となる: 成为基础
             if (g != J::Auxiliary && g != J::Conjunctive && g != J::Final && g != J::Existence &&
                 g != J::Become) {
@@ -892,7 +903,7 @@ private:
         // 中止になった: an action that came about is the action done (中止了).
         const JapaneseToken* become = At(i);
         if (p.marker && p.marker->IsFunction(J::Dative) && p.marker->length == 1 && become &&
-            become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な" && p.body.size() == 1 &&
+            become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な"sv && p.body.size() == 1 &&
             m_tokens[i - 2].IsNoun() && m_tokens[i - 2].kind.subclass == kSuruNounSubclass) {
             Phrase pred(&m_spareBodies);
             pred.kind = Phrase::Kind::Predicate;
@@ -939,7 +950,7 @@ private:
         if (w.features & kQuestion)
             p.question = true;
         // 休んでね, 行こうね, 忘れないでね: what is asked or proposed takes 吧, not 啊.
-        if (w.surface == u"ね" && (p.request || p.forbids || (p.features & (kVolitional | kConnective)))) {
+        if (w.surface == u"ね"sv && (p.request || p.forbids || (p.features & (kVolitional | kConnective)))) {
             p.final.push_back(Grammar(u"吧", u"吧", &t));
             return;
         }
@@ -957,7 +968,7 @@ private:
         if ((w.features & kCauseAfterState) && state)
             piece = Grammar(u"因为", u"因為", &t);
         // 押すと is after pressing; だと, 高いと quote or suppose rather than follow.
-        const bool followsAction = w.surface != u"と" || p.head == Phrase::Head::Verb;
+        const bool followsAction = w.surface != u"と"sv || p.head == Phrase::Head::Verb;
         if (!w.simplifiedAfter.empty() && followsAction)
             p.clauseSuffix = &t;
         // 来てから has only the words after the clause (来日本以后).
@@ -999,25 +1010,26 @@ private:
                 // 読んでいる, 説明してくれる: the て belongs to the auxiliary after it and joins no clause.
                 if (endsInTe && (w.features & (kProgressive | kAfterTe)))
                     p.features &= ~uint32_t(kConnective);
-                endsInTe = w.surface == u"て" || w.surface == u"で";
+                endsInTe = w.surface.size() == 1 && (w.surface[0] == u'て' || w.surface[0] == u'で');
                 if (w.features & kRequest)
                     p.request = &t;
                 if (w.features & kBeforeVerb)
                     p.beforeVerb = &t;
                 if (!w.simplifiedAfter.empty()) {
-                    p.tail = w.simplifiedAfter;
-                    p.tailTraditional = w.traditionalAfter;
+                    p.tail = Phrase::Tail::Auxiliary;
                     p.tailSource = &t;
                 }
                 // 帰ってくる, 戻ってきた: coming back (回来).
-                if ((w.surface == u"くる" || w.surface == u"き" || w.surface == u"こ") && (w.features & kAfterTe) &&
-                    p.body.size() == 1 && (p.body[0].text == u"回去" || p.body[0].text == u"回到")) {
+                if ((w.features & kAfterTe) && p.body.size() == 1 &&
+                    (w.surface == u"くる"sv || w.surface == u"き"sv || w.surface == u"こ"sv) &&
+                    (p.body[0].text == u"回去"sv || p.body[0].text == u"回到"sv)) {
                     p.body[0].text = u"回来";
                     p.body[0].alternative = u"回來";
                 }
                 // 心配しないで。, 忘れないでね: at the end ないで asks not to (别担心).
                 const JapaneseToken* next = At(i + 1);
-                if (w.surface == u"ないで" && (EndsSentence(i + 1) || (next && next->IsFunction(J::Final))))
+                if (w.surface.size() == 3 && w.surface == u"ないで"sv &&
+                    (EndsSentence(i + 1) || (next && next->IsFunction(J::Final))))
                     p.forbids = true;
                 AddFeatures(p, w.features & ~kRequest, t);
                 if (p.forbids)
@@ -1043,13 +1055,13 @@ private:
                 AddFinal(p, t);
                 ++i;
             } else if (w.function == J::Conjunctive) {
-                if (w.surface == u"と" && SaysOrThinks(At(i + 1))) {
+                if (w.surface == u"と"sv && SaysOrThinks(At(i + 1))) {
                     p.quoted = true;
                     ++i;
                     break;
                 }
                 // 実行するには権限が必要だ: the action needs it, with no 要 (执行需要权限).
-                if (w.surface == u"には" && NeedFollows(i + 1)) {
+                if (w.surface == u"には"sv && NeedFollows(i + 1)) {
                     p.features |= kConnective;
                     ++i;
                     break;
@@ -1057,7 +1069,7 @@ private:
                 AddConjunctive(p, t);
                 ++i;
                 break;
-            } else if (w.function == J::Genitive && w.surface == u"の" && EndsSentence(i + 1)) {
+            } else if (w.function == J::Genitive && w.surface == u"の"sv && EndsSentence(i + 1)) {
                 // どこへ行くの？ asks, 行くの。 explains: the の of speech adds no 的.
                 if (const JapaneseToken* mark = At(i + 1); mark && m_source[mark->start] == u'？') {
                     p.question = true;
@@ -1072,7 +1084,7 @@ private:
         if ((p.features & kConditional) && !(p.features & (kMust | kMustNot))) {
             bool said = false;
             for (const Piece& piece : p.clausePrefix)
-                said = said || piece.text == u"如果";
+                said = said || piece.text == u"如果"sv;
             if (!said)
                 p.clausePrefix.push_back(Grammar(u"如果", u"如果", SourceOf(p, kConditional)));
         }
@@ -1137,7 +1149,7 @@ private:
                 modal(u"应该", u"應該", kShould);
             if (f & kNegative)
                 modal(adjectival ? u"不" : u"不是", adjectival ? u"不" : u"不是", kNegative);
-            else if (!adjectival && pred.body.size() == 1 && pred.body[0].text == u"哪里")
+            else if (!adjectival && pred.body.size() == 1 && pred.body[0].text == u"哪里"sv)
                 out.push_back(Grammar(u"在", u"在", pred.copula));  // 駅はどこですか: 车站在哪里
             else if (!adjectival && !(pred.bareNoun && !(f & (kMust | kShould | kMaybe))) && !IsStance(pred.body))
                 out.push_back(Grammar(u"是", u"是", pred.copula));
@@ -1151,7 +1163,7 @@ private:
         if ((f & kPassive) && (f & kNegative) && !(f & (kCausative | kMustNot | kProgressive)) &&
             !pred.consumedPassive) {
             const JapaneseToken* passive = SourceOf(pred, kPassive);
-            if (passive && passive->function && passive->function->surface.substr(0, 2) == u"られ")
+            if (passive && passive->function && passive->function->surface.substr(0, 2) == u"られ"sv)
                 f = (f & ~uint32_t(kPassive)) | kPotential;
         }
         // 降るかもしれない: 可能下; 持って行ったほうがいい: 最好带去, the past adding nothing.
@@ -1177,7 +1189,7 @@ private:
             !pred.forbids && pred.head == Phrase::Head::Verb && pred.body.size() == 1 && pred.body[0].text.size() == 2) {
             Piece& v = pred.body[0];
             const char16_t result = v.text[1];
-            if (v.text == u"受到" && !(f & kPotential) && !(f & kPassive)) {
+            if (v.text == u"受到"sv && !(f & kPotential) && !(f & kPassive)) {
                 // 差別を受けない: 不受歧视.
                 v.text.remove_suffix(1);
                 v.alternative.clear();
@@ -1239,7 +1251,7 @@ private:
                               (pred.body[0].text[0] == u'受' || pred.body[0].text[0] == u'得');
         if ((f & kPassive) && !pred.consumedPassive && receives && !(f & kPotential) && !potentialDone) {
             frontModal(u"能", u"能", kPassive);
-            if (pred.body[0].text == u"受")
+            if (pred.body[0].text == u"受"sv)
                 pred.body[0].text = u"受到";
         }
         else if ((f & kPassive) && !pred.consumedPassive)
@@ -1255,7 +1267,7 @@ private:
         if (goingOn)
             modal(u"在", u"在", kProgressive);
         const bool excess = (f & kExcess) != 0;
-        const bool hasThere = pred.existence && !pred.happens && !pred.body.empty() && pred.body[0].text == u"有";
+        const bool hasThere = pred.existence && !pred.happens && !pred.body.empty() && pred.body[0].text == u"有"sv;
         if (excess && pred.head == Phrase::Head::Adjective)
             modal(u"太", u"太", kExcess);  // 長すぎる: 太长
         else if (pred.head == Phrase::Head::Adjective && !(f & kNegative) && pred.body.size() == 1 &&
@@ -1266,7 +1278,7 @@ private:
         if (excess && pred.head == Phrase::Head::Verb)
             modal(u"太多", u"太多", kExcess);  // 食べすぎる: 吃太多
         if (lasting && (f & kProgressive) && !(f & (kNegative | kPassive))) {
-            if (out.size() > 0 && out.back().text == u"打开")
+            if (out.size() > 0 && out.back().text == u"打开"sv)
                 out.back().text = u"开";  // 窓が開いている: 窗开着
             modal(u"着", u"著", kProgressive);
         }
@@ -1278,15 +1290,27 @@ private:
             modal(u"了", u"了", kPast);
         if (f & kExperience)
             modal(u"过", u"過", kExperience);
-        if (!pred.tail.empty())
-            out.push_back(Grammar(pred.tail, pred.tailTraditional, pred.tailSource));
+        switch (pred.tail) {
+        case Phrase::Tail::Auxiliary:
+            out.push_back(Grammar(pred.tailSource->function->simplifiedAfter,
+                                  pred.tailSource->function->traditionalAfter, pred.tailSource));
+            break;
+        case Phrase::Tail::Briefly:
+            out.push_back(Grammar(u"一下", u"一下"));
+            break;
+        case Phrase::Tail::Again:
+            out.push_back(Grammar(u"一次", u"一次"));
+            break;
+        case Phrase::Tail::None:
+            break;
+        }
     }
 
     // 賛成だ, 禁止です: a noun of a stance or an outcome says it without 是 (我赞成, 禁止拍摄).
     static bool IsStance(const Pieces& body) {
         if (body.size() != 1)
             return false;
-        for (std::u16string_view w : {u"赞成", u"反对", u"禁止", u"同意", u"完成", u"成功", u"失败", u"结束"})
+        for (std::u16string_view w : {u"赞成"sv, u"反对"sv, u"禁止"sv, u"同意"sv, u"完成"sv, u"成功"sv, u"失败"sv, u"结束"sv})
             if (body[0].text == w)
                 return true;
         return false;
@@ -1317,7 +1341,7 @@ private:
     // A person or a pronoun of one: 我, 他们, 谁, 朋友们.
     static bool NamesPerson(const Pieces& body) {
         for (const Piece& piece : body)
-            for (std::u16string_view who : {u"我", u"你", u"他", u"她", u"谁", u"人", u"们", u"您", u"大家"})
+            for (std::u16string_view who : {u"我"sv, u"你"sv, u"他"sv, u"她"sv, u"谁"sv, u"人"sv, u"们"sv, u"您"sv, u"大家"sv})
                 if (piece.text.find(who) != std::u16string_view::npos)
                     return true;
         return false;
@@ -1348,7 +1372,7 @@ private:
                 return false;
             if (t.type == TokenType::Function && (t.function->features & kNeed))
                 return true;
-            if (t.type == TokenType::Word && m_source.substr(t.start, t.length) == u"必要")
+            if (t.type == TokenType::Word && m_source.substr(t.start, t.length) == u"必要"sv)
                 return true;
         }
         return false;
@@ -1359,8 +1383,8 @@ private:
         if (!t || !t->IsVerb() || t->senses.empty())
             return false;
         const std::u16string_view v = t->senses[0].text;
-        for (std::u16string_view verb : {u"说", u"想", u"认为", u"觉得", u"回答", u"写", u"叙述", u"表示", u"相信",
-                                     u"感到", u"感觉", u"告诉", u"问", u"考虑", u"判断", u"主张", u"说明"})
+        for (std::u16string_view verb : {u"说"sv, u"想"sv, u"认为"sv, u"觉得"sv, u"回答"sv, u"写"sv, u"叙述"sv, u"表示"sv, u"相信"sv,
+                                     u"感到"sv, u"感觉"sv, u"告诉"sv, u"问"sv, u"考虑"sv, u"判断"sv, u"主张"sv, u"说明"sv})
             if (v == verb)
                 return true;
         return false;
@@ -1394,8 +1418,8 @@ private:
             return false;
         const std::u16string_view t = body.back().text;
         // Most places end in none of the tools' last characters: looked at before the words.
-        if (std::u16string_view(u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵").find(t.back()) ==
-            std::u16string_view::npos)
+        static constexpr std::u16string_view kLastCharacters = u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵";
+        if (kLastCharacters.find(t.back()) == std::u16string_view::npos)
             return false;
         static constexpr std::u16string_view kTools[] = {
             u"鼠标", u"键盘", u"手", u"笔", u"铅笔", u"电话", u"邮件", u"电子邮件", u"剑",
@@ -1412,8 +1436,8 @@ private:
         if (pred.body.size() != 1)
             return false;
         const std::u16string_view v = pred.body.front().text;
-        for (std::u16string_view verb : {u"住", u"生活", u"出生", u"坐", u"站", u"放", u"停", u"留",
-                                     u"躺", u"活", u"写", u"聚集", u"集合", u"藏", u"倒"})
+        for (std::u16string_view verb : {u"住"sv, u"生活"sv, u"出生"sv, u"坐"sv, u"站"sv, u"放"sv, u"停"sv, u"留"sv,
+                                     u"躺"sv, u"活"sv, u"写"sv, u"聚集"sv, u"集合"sv, u"藏"sv, u"倒"sv})
             if (v == verb)
                 return true;
         return false;
@@ -1429,6 +1453,17 @@ private:
             u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全", u"根本", u"绝对", u"从来", u"并",
             u"以后", u"现在", u"马上", u"随时"};
         const std::u16string_view t = ph.body.back().text;
+        if (t.empty())
+            return false;
+        // Most adverbs end in none of the list's last characters: looked at before the words.
+        switch (t.back()) {
+        case u'也': case u'都': case u'还': case u'经': case u'常': case u'是': case u'又': case u'就':
+        case u'才': case u'直': case u'于': case u'定': case u'不': case u'时': case u'少': case u'别':
+        case u'全': case u'本': case u'对': case u'来': case u'并': case u'后': case u'在': case u'上':
+            break;
+        default:
+            return false;
+        }
         for (std::u16string_view a : kScoping)
             if (t.size() >= a.size() && t.substr(t.size() - a.size()) == a)
                 return true;
@@ -1440,7 +1475,7 @@ private:
         if (!pred || !(pred->features & kNegative) || (pred->features & (kPotential | kMustNot)))
             return;
         for (Phrase& ph : phrases) {
-            if (ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"太") {
+            if (ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"太"sv) {
                 ph.body[0].text = u"不太";
                 ph.body[0].alternative.clear();
                 pred->features &= ~uint32_t(kNegative);
@@ -1451,7 +1486,7 @@ private:
 
     // ちょっと待って, もう一度言って: the measure of the action follows the verb (等一下, 再说一次).
     void TakeAdverbTails(std::vector<Phrase>& phrases, Phrase& pred) const {
-        if (!pred.tail.empty() || (pred.features & kNegative))
+        if (pred.tail != Phrase::Tail::None || (pred.features & kNegative))
             return;
         // ちょっと before what is asked or proposed; before a statement it is 有点 or 稍微.
         const bool asks = pred.request || (pred.features & (kVolitional | kConnective));
@@ -1463,34 +1498,32 @@ private:
                 continue;
             Piece& adverb = ph.body[0];
             const std::u16string_view said = m_source.substr(adverb.sourceStart, adverb.sourceLength);
-            if (adverb.text != u"又" && said[0] != u'ち' && said[0] != u'少' && said[0] != u'も')
+            if (said[0] != u'ち' && said[0] != u'少' && said[0] != u'も' && adverb.text != u"又"sv)
                 continue;
             // また遊ぼう: again, still to come, is 再 (再玩吧).
-            if (asks && adverb.text == u"又") {
+            if (asks && adverb.text == u"又"sv) {
                 adverb.text = u"再";
                 adverb.alternative.clear();
                 continue;
             }
-            if ((said == u"ちょっと" || said == u"ちょいと" || said == u"少し") && asks && !IsStative(pred)) {
-                pred.tail = u"一下";
-                pred.tailTraditional = u"一下";
+            if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && asks && !IsStative(pred)) {
+                pred.tail = Phrase::Tail::Briefly;
                 pred.tailSource = nullptr;
                 ph.body.clear();
                 return;
             }
-            if (said == u"もう少し" && asks && !IsStative(pred)) {
+            if (said == u"もう少し"sv && asks && !IsStative(pred)) {
                 adverb.text = u"再";  // もう少し待って: 再等一下
                 adverb.alternative.clear();
-                pred.tail = u"一下";
-                pred.tailTraditional = u"一下";
+                pred.tail = Phrase::Tail::Briefly;
                 pred.tailSource = nullptr;
                 return;
             }
-            if ((said == u"もう一度" || said == u"もう一回") && !IsStative(pred)) {
+            if ((said == u"もう一度"sv || said == u"もう一回"sv) && !IsStative(pred)) {
                 adverb.text = u"再";
                 adverb.alternative.clear();
-                pred.tail = u"一次";
-                pred.tailTraditional = u"一次";
+                pred.tail = Phrase::Tail::Again;
+                pred.tailSource = nullptr;
                 return;
             }
         }
@@ -1498,7 +1531,7 @@ private:
 
     static bool SaysIf(const std::vector<Phrase>& phrases) {
         for (const Phrase& ph : phrases)
-            if (ph.kind == Phrase::Kind::Adverb && !ph.body.empty() && ph.body[0].text == u"如果")
+            if (ph.kind == Phrase::Kind::Adverb && !ph.body.empty() && ph.body[0].text == u"如果"sv)
                 return true;
         return false;
     }
@@ -1513,7 +1546,7 @@ private:
         if (pred && pred->head == Phrase::Head::Adjective && !(pred->features & kNegative))
             for (Phrase& ph : phrases)
                 if (ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
-                    (ph.body[0].text == u"一点" || ph.body[0].text == u"稍微")) {
+                    (ph.body[0].text == u"一点"sv || ph.body[0].text == u"稍微"sv)) {
                     ph.body[0].text = u"有点";
                     ph.body[0].alternative = u"有點";
                 }
@@ -1522,16 +1555,16 @@ private:
                 pred->degree = true;
             // 誰も答えなかった: no one is 谁也 before the negation, not 大家.
             if (pred && (pred->features & kNegative) && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
-                m_source.substr(ph.body[0].sourceStart, 2) == u"誰も") {
+                m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
                 ph.body[0].text = u"谁也";
                 ph.body[0].alternative = u"誰也";
             }
             // 彼はとても優しい人だ: the degree belongs to the noun's description, after 是 (他是很温柔的人).
             if (pred && pred->head == Phrase::Head::Noun && !(pred->features & kNegative) &&
                 ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && !pred->body.empty() &&
-                (ph.body[0].text == u"很" || ph.body[0].text == u"非常" || ph.body[0].text == u"真" ||
-                 ph.body[0].text == u"相当" || ph.body[0].text == u"特别") &&
-                std::any_of(pred->body.begin(), pred->body.end(), [](const Piece& piece) { return piece.text == u"的"; })) {
+                (ph.body[0].text == u"很"sv || ph.body[0].text == u"非常"sv || ph.body[0].text == u"真"sv ||
+                 ph.body[0].text == u"相当"sv || ph.body[0].text == u"特别"sv) &&
+                std::any_of(pred->body.begin(), pred->body.end(), [](const Piece& piece) { return piece.text == u"的"sv; })) {
                 pred->body.insert(pred->body.begin(), std::move(ph.body[0]));
                 ph.body.clear();
             }
@@ -1563,11 +1596,11 @@ private:
         if (pred) {
             // もし…ば: the clause's own 如果 stands where もし stood.
             for (const Piece& piece : pred->clausePrefix)
-                if (piece.text != u"如果" || !SaysIf(phrases))
+                if (piece.text != u"如果"sv || !SaysIf(phrases))
                     before.push_back(piece);
         }
         // 彼女は笑いながら: the one who does both stands before 一边 (她一边笑).
-        const bool whileDoing = pred && pred->clausePrefix.size() == 1 && pred->clausePrefix[0].text == u"一边" &&
+        const bool whileDoing = pred && pred->clausePrefix.size() == 1 && pred->clausePrefix[0].text == u"一边"sv &&
                                 before.size() == 1;
         // The end of the subject or topic, with the marks after it: where the modals go.
         size_t subjectEnd = before.size();
@@ -1590,10 +1623,10 @@ private:
             // 猫が好きだ, 日本語が上手だ, 英語が分かる: what the が names is liked, known or needed,
             // the object after the verb in Chinese (喜欢猫, 擅长日语, 懂英语).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"喜欢", u"讨厌", u"擅长", u"不擅长", u"明白", u"懂", u"需要", u"想要",
-                               u"害怕", u"羡慕", u"必要", u"看见", u"看到", u"听见", u"听到", u"获得", u"得到"})) {
+                VerbIs(*pred, {u"喜欢"sv, u"讨厌"sv, u"擅长"sv, u"不擅长"sv, u"明白"sv, u"懂"sv, u"需要"sv, u"想要"sv,
+                               u"害怕"sv, u"羡慕"sv, u"必要"sv, u"看见"sv, u"看到"sv, u"听见"sv, u"听到"sv, u"获得"sv, u"得到"sv})) {
                 // 経験が必要だ: 需要经验; 必要 stays before a noun (必要な書類: 必要文件).
-                if (pred->body.front().text == u"必要") {
+                if (pred->body.front().text == u"必要"sv) {
                     pred->body.front().text = u"需要";
                     pred->body.front().alternative.clear();
                 }
@@ -1618,16 +1651,16 @@ private:
             }
             // 雨が降る, 風が吹く: the weather comes after its verb (下雨, 刮风).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"下", u"刮", u"吹"}) && ph.body.size() == 1 &&
-                (ph.body[0].text == u"雨" || ph.body[0].text == u"雪" || ph.body[0].text == u"风" ||
-                 ph.body[0].text == u"大雨" || ph.body[0].text == u"大雪")) {
-                if (ph.body[0].text == u"风")
+                VerbIs(*pred, {u"下"sv, u"刮"sv, u"吹"sv}) && ph.body.size() == 1 &&
+                (ph.body[0].text == u"雨"sv || ph.body[0].text == u"雪"sv || ph.body[0].text == u"风"sv ||
+                 ph.body[0].text == u"大雨"sv || ph.body[0].text == u"大雪"sv)) {
+                if (ph.body[0].text == u"风"sv)
                     pred->body.front().text = u"刮";
                 Take(objects, ph.body);
                 continue;
             }
             // 二時間かかる, 時間がかかる: what it takes follows the verb (需要两个小时, 需要时间).
-            if (pred && ph.kind == Phrase::Kind::Nominal && !ph.timeNoun && VerbIs(*pred, {u"需要"}) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && !ph.timeNoun && VerbIs(*pred, {u"需要"sv}) &&
                 (!ph.marker || ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::List)) &&
                 !ph.attributive) {
                 Take(objects, ph.body);
@@ -1638,14 +1671,14 @@ private:
             }
             // エラーが発生する: what happens or appears follows the verb (发生错误, 出现问题).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"发生", u"出现"})) {
+                VerbIs(*pred, {u"发生"sv, u"出现"sv})) {
                 Take(objects, ph.body);
                 continue;
             }
             // お寺がたくさんある, 家が一軒あった: 有很多庙, 有一座房子, how many before the thing there.
             if (pred && pred->existence && !ph.marker && ph.kind == Phrase::Kind::Nominal &&
-                ((ph.body.size() == 1 && (ph.body[0].text == u"很多" || ph.body[0].text == u"许多" ||
-                                          ph.body[0].text == u"一些" || ph.body[0].text == u"不少")) ||
+                ((ph.body.size() == 1 && (ph.body[0].text == u"很多"sv || ph.body[0].text == u"许多"sv ||
+                                          ph.body[0].text == u"一些"sv || ph.body[0].text == u"不少"sv)) ||
                  (!ph.body.empty() && &ph != &phrases.front() && IsCountedPhrase(ph.body)))) {
                 objects.insert(objects.begin(), std::make_move_iterator(ph.body.begin()),
                                std::make_move_iterator(ph.body.end()));
@@ -1653,7 +1686,7 @@ private:
                 continue;
             }
             // How long it takes: 多久 after the verb (需要多久).
-            if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"多久") {
+            if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"多久"sv) {
                 Take(afterVerb, ph.body);
                 continue;
             }
@@ -1678,11 +1711,11 @@ private:
                                  (ph.kind == Phrase::Kind::Adverb && ScopesTheNegation(ph));
             // Quotation marks and blanks keep a noun with the subject before them; a comma does not.
             const bool quote = ph.kind == Phrase::Kind::Mark && !ph.body.empty() &&
-                               ph.body[0].text != u"，" && ph.body[0].text != u"、";
+                               ph.body[0].text != u"，"sv && ph.body[0].text != u"、"sv;
             const bool keepsNoun = afterSubjectNoun && (quote || ph.kind == Phrase::Kind::Blank);
             // No comma after a short subject or topic: 人人生而自由, not 人人，生而自由.
             if (afterSubjectNoun && shortSubject && ph.kind == Phrase::Kind::Mark && !quote && pred &&
-                ph.body[0].text == u"，") {
+                ph.body[0].text == u"，"sv) {
                 const size_t at = size_t(&ph - phrases.data());
                 const bool listFollows = at + 1 < phrases.size() &&
                                          phrases[at + 1].kind == Phrase::Kind::Nominal && !phrases[at + 1].marker;
@@ -1763,11 +1796,11 @@ private:
                     Take(before, ph.body);
                 } else if (ph.timeNoun || !pred || pred->head != Phrase::Head::Verb) {
                     Take(before, ph.body);
-                } else if (VerbIs(*pred, {u"失败", u"成功"})) {
+                } else if (VerbIs(*pred, {u"失败"sv, u"成功"sv})) {
                     // 変換に失敗する: 转换失败, what failed before the verb.
                     Take(before, ph.body);
-                } else if (VerbIs(*pred, {u"复制", u"拷贝", u"移动", u"保存", u"写入", u"输出", u"发送", u"送",
-                                          u"转移", u"上传", u"下载", u"添加", u"恢复", u"传送"})) {
+                } else if (VerbIs(*pred, {u"复制"sv, u"拷贝"sv, u"移动"sv, u"保存"sv, u"写入"sv, u"输出"sv, u"发送"sv, u"送"sv,
+                                          u"转移"sv, u"上传"sv, u"下载"sv, u"添加"sv, u"恢复"sv, u"传送"sv})) {
                     // ディスクにファイルを保存する: 将文件保存到磁盘.
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
@@ -1804,12 +1837,12 @@ private:
             case J::Until:
             case J::Than:
             case J::Preposition:
-                if (pred && pred->existence && w.simplified == u"在" && !ph.timeNoun) {
+                if (pred && pred->existence && w.simplified == u"在"sv && !ph.timeNoun) {
                     placeAt = before.size();
                     pred->placeIsVerb = (topic && &ph == &phrases.back()) || pred->attributive;
                 }
                 // 公園で遊んでいる: 在公园玩, the place's 在 says it is going on.
-                if (pred && w.simplified == u"在" && !pred->existence)
+                if (pred && w.simplified == u"在"sv && !pred->existence)
                     pred->features &= ~uint32_t(kProgressive);
                 before.push_back(Grammar(w.simplified, w.traditional, m));
                 Take(before, ph.body);
@@ -1859,7 +1892,7 @@ private:
             pred->bareNoun = !hasSubject && before.empty() && pred->final.empty() && pred->nextPrefix.empty() &&
                              !(pred->features & (kConnective | kConditional | kContinuing));
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
-            if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() && before[0].text == u"一边") {
+            if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() && before[0].text == u"一边"sv) {
                 std::rotate(before.begin(), before.begin() + 1, before.begin() + std::ptrdiff_t(subjectEnd));
             }
             before.insert(before.begin() + std::ptrdiff_t(subjectEnd), std::make_move_iterator(modals.begin()),
@@ -1868,7 +1901,7 @@ private:
                 // 詳細については、管理者に問い合わせてください: 关于详细信息，请咨询管理员.
                 size_t at = 0;
                 for (size_t k = 0; k < before.size(); ++k)
-                    if (!before[k].word && before[k].text == u"，")
+                    if (!before[k].word && before[k].text == u"，"sv)
                         at = k + 1;
                 const JapaneseFunctionWord& w = *pred->request->function;
                 before.insert(before.begin() + std::ptrdiff_t(at), Grammar(w.simplified, w.traditional, pred->request));
@@ -1878,19 +1911,19 @@ private:
                 Take(before, objects);
             }
             // 受 takes its object; alone it is 接受: 求め、受け、伝える.
-            if (objects.empty() && !verb.empty() && verb.back().text == u"受")
+            if (objects.empty() && !verb.empty() && verb.back().text == u"受"sv)
                 verb.back().text = u"接受";
             // 戻る with no place is coming back: すぐに戻ります, 马上回来.
             if (objects.empty() && afterVerb.empty())
                 for (Piece& piece : verb)
-                    if (piece.text == u"回到") {
+                    if (piece.text == u"回到"sv) {
                         piece.text = u"回来";
                         piece.alternative = u"回來";
                     }
             // 教育を受ける権利を有する: 有权受教育, the clause after 有权 rather than before 的权利.
             const size_t n = objects.size();
-            if (verb.size() == 1 && verb[0].text == u"有" && n >= 3 && objects[n - 1].text == u"权利" &&
-                objects[n - 2].text == u"的" && !objects[n - 2].word) {
+            if (verb.size() == 1 && verb[0].text == u"有"sv && n >= 3 && objects[n - 1].text == u"权利"sv &&
+                objects[n - 2].text == u"的"sv && !objects[n - 2].word) {
                 verb[0].text = u"有权";
                 verb[0].alternative = u"有權";
                 objects.resize(n - 2);
@@ -1908,7 +1941,7 @@ private:
             bool asksWhat = false;
             if (pred->question)
                 for (size_t k = clauseStart; k < out.size(); ++k)
-                    for (std::u16string_view q : {u"什么", u"谁", u"哪", u"怎么", u"为什么", u"多少", u"多久", u"几"})
+                    for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv, u"多少"sv, u"多久"sv, u"几"sv})
                         asksWhat = asksWhat || out[k].text.find(q) != std::u16string::npos;
             for (Piece& p : pred->final)
                 if (!(pred->question && asksWhat))
@@ -1935,8 +1968,8 @@ private:
         if (c != u'？' && c != u'?')
             return;
         for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
-            for (std::u16string_view q : {u"吗", u"吧", u"呢", u"嘛", u"啊", u"什么", u"谁", u"哪", u"怎么", u"为什么",
-                                          u"多少", u"多久", u"几", u"如何", u"难道"})
+            for (std::u16string_view q : {u"吗"sv, u"吧"sv, u"呢"sv, u"嘛"sv, u"啊"sv, u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv,
+                                          u"多少"sv, u"多久"sv, u"几"sv, u"如何"sv, u"难道"sv})
                 if (m_out[k].text.find(q) != std::u16string_view::npos)
                     return;
         m_out.push_back(Grammar(u"吗", u"嗎"));
@@ -1946,7 +1979,7 @@ private:
         if (p.body.empty() || p.body[0].sourceLength == 0)
             return false;
         const std::u16string_view surface = m_source.substr(p.body[0].sourceStart, p.body[0].sourceLength);
-        return surface == u"こと" || surface == u"事" || surface == u"の";
+        return surface == u"こと"sv || surface == u"事"sv || surface == u"の"sv;
     }
 
     void AssembleClauses() {
@@ -1978,7 +2011,7 @@ private:
             switch (p.kind) {
             case Phrase::Kind::Nominal:
                 if (!modifier.empty() && IsNominaliser(p) && modifier.back().sourceLength == 0 &&
-                    modifier.back().text == u"的") {
+                    modifier.back().text == u"的"sv) {
                     // 促進すること: the clause stands as the noun, without 的事.
                     modifier.pop_back();
                     p.body.erase(p.body.begin());
@@ -1995,7 +2028,7 @@ private:
                 break;
             case Phrase::Kind::Predicate:
                 if (!modifier.empty() && p.head == Phrase::Head::Noun && IsNominaliser(p) &&
-                    modifier.back().sourceLength == 0 && modifier.back().text == u"的") {
+                    modifier.back().sourceLength == 0 && modifier.back().text == u"的"sv) {
                     // 聴くことです: the clause itself is what it is (是听音乐).
                     modifier.pop_back();
                     p.body.erase(p.body.begin());
@@ -2056,7 +2089,7 @@ private:
                         return ph.kind == Phrase::Kind::Nominal && ph.marker && !ph.timeNoun &&
                                (ph.marker->IsFunction(J::Topic) || ph.marker->IsFunction(J::Subject));
                     });
-                    if (!named && VerbIs(p, {u"想", u"认为", u"觉得"})) {
+                    if (!named && VerbIs(p, {u"想"sv, u"认为"sv, u"觉得"sv})) {
                         Phrase speaker(&m_spareBodies);
                         speaker.body.push_back(Grammar(u"我", u"我"));
                         current.insert(current.begin(), std::move(speaker));
@@ -2077,7 +2110,7 @@ private:
                     }
                     flush(nullptr);
                     // これは誰の鞄ですか。: Chinese ends a question with ？.
-                    if (m_lastClauseAsks && !p.body.empty() && p.body[0].text == u"。")
+                    if (m_lastClauseAsks && !p.body.empty() && p.body[0].text == u"。"sv)
                         p.body[0].text = u"？";
                     AskWithoutParticle(p);
                     m_lastClauseAsks = false;
