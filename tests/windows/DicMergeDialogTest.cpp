@@ -4,6 +4,7 @@
 #include "DicMergeDialog.h"
 #include "DictionaryText.h"
 #include "FakeDictionaryHost.h"
+#include "FreshTestFolder.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +14,7 @@
 
 namespace {
 
-// A fresh folder of the test's own under the temporary folder, with its backslash.
-std::string Folder(const std::string& name) {
-    wchar_t temp[MAX_PATH] = {};
-    ::GetTempPathW(MAX_PATH, temp);
-    const std::string folder = BytesFromWide(temp, CP_ACP) + "dic-merge-" + name + "\\";
-    ::CreateDirectoryA(folder.c_str(), nullptr);
-    WIN32_FIND_DATAA data;
-    HANDLE find = ::FindFirstFileA((folder + "*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                ::DeleteFileA((folder + data.cFileName).c_str());
-        } while (::FindNextFileA(find, &data));
-        ::FindClose(find);
-    }
-    return folder;
-}
+std::string Folder(const std::string& name) { return FreshTestFolder("dic-merge-" + name); }
 
 // Two assigned dictionaries, a free one and a text file in one folder.
 struct Files {

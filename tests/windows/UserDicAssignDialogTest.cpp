@@ -2,6 +2,7 @@
 #include "DialogDriver.h"
 #include "DictionaryText.h"
 #include "FakeDictionaryHost.h"
+#include "FreshTestFolder.h"
 #include "UserDicAssignDialog.h"
 #include "resource.h"
 
@@ -11,23 +12,7 @@
 
 namespace {
 
-// A fresh folder of the test's own under the temporary folder, as an ANSI path with its backslash.
-std::string Folder(const std::string& name) {
-    wchar_t temp[MAX_PATH] = {};
-    ::GetTempPathW(MAX_PATH, temp);
-    const std::string folder = BytesFromWide(temp, CP_ACP) + "userdic-assign-" + name + "\\";
-    ::CreateDirectoryA(folder.c_str(), nullptr);
-    WIN32_FIND_DATAA data;
-    HANDLE find = ::FindFirstFileA((folder + "*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                ::DeleteFileA((folder + data.cFileName).c_str());
-        } while (::FindNextFileA(find, &data));
-        ::FindClose(find);
-    }
-    return folder;
-}
+std::string Folder(const std::string& name) { return FreshTestFolder("userdic-assign-" + name); }
 
 const int kEdits[3] = {IDC_USERDIC_PATH1, IDC_USERDIC_PATH2, IDC_USERDIC_PATH3};
 
