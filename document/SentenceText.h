@@ -3,6 +3,8 @@
 // allocation for each text, or its own copy once the text has been set.
 #pragma once
 
+#include "SmallBlocks.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -14,7 +16,7 @@ public:
     // Its own copy of the bytes; may throw std::bad_alloc.
     explicit CSentenceText(std::string_view text) : m_nSize(uint32_t(text.size())), m_bOwned(!text.empty()) {
         if (m_bOwned) {
-            char* bytes = new char[text.size()];
+            char* bytes = static_cast<char*>(AllocateSmallBlock(text.size()));
             std::memcpy(bytes, text.data(), text.size());
             m_pBytes = bytes;
         }
@@ -52,7 +54,7 @@ public:
 private:
     void Free() noexcept {
         if (m_bOwned)
-            delete[] m_pBytes;
+            FreeSmallBlock(const_cast<char*>(m_pBytes), m_nSize);
     }
 
     const char* m_pBytes = nullptr;

@@ -3,6 +3,7 @@
 
 #include "GapVector.h"
 #include "SentenceText.h"
+#include "SmallBlocks.h"
 
 #include <memory>
 #include <string>
@@ -34,24 +35,32 @@ using FileBytes = std::vector<unsigned char>;
 // owns it and never looks inside; the translation run may attach a block of its own kind.
 class CAttachment {
 public:
+    using ByteVector = std::vector<unsigned char, SmallBlockAllocator<unsigned char>>;
+
     CAttachment() = default;
-    explicit CAttachment(std::vector<unsigned char> bytes) : m_abBytes(std::move(bytes)) {}
+    explicit CAttachment(const std::vector<unsigned char>& bytes) : m_abBytes(bytes.begin(), bytes.end()) {}
+    explicit CAttachment(ByteVector bytes) : m_abBytes(std::move(bytes)) {}
     virtual ~CAttachment() = default;
     CAttachment(const CAttachment&) = delete;
     CAttachment& operator=(const CAttachment&) = delete;
 
-    const std::vector<unsigned char>& Bytes() const { return m_abBytes; }
-    // The block made size bytes long for new content, in the memory it holds when that is large
-    // enough: a translation run fills the block of the translation it replaces.
-    unsigned char* Refill(size_t size) {
-        m_abBytes.resize(size);
+    // A translation run makes one for every sentence.
+    static void* operator new(std::size_t size) { return AllocateSmallBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { FreeSmallBlock(block, size); }
+
+    const ByteVector& Bytes() const { return m_abBytes; }
+    // The block given new content, in the memory it holds when that is large enough: a
+    // translation run fills the block of the translation it replaces.
+    unsigned char* Refill(const void* bytes, size_t size) {
+        const auto* first = static_cast<const unsigned char*>(bytes);
+        m_abBytes.assign(first, first + size);
         return m_abBytes.data();
     }
     // A block of the same kind and content; the undo of an edit keeps one.
     virtual std::unique_ptr<CAttachment> Clone() const { return std::make_unique<CAttachment>(m_abBytes); }
 
 private:
-    std::vector<unsigned char> m_abBytes;
+    ByteVector m_abBytes;
 };
 
 // The texts of one sentence, as a loader hands them over.

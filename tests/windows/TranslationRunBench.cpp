@@ -84,12 +84,14 @@ int wmain() {
     auto* view = static_cast<CWXBView*>(frame->ActiveView());
     auto* document = static_cast<CWXBDoc*>(view->GetDocument());
     ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOP, 0, 0, 900, 700, SWP_SHOWWINDOW);
-    std::vector<SentenceTexts> sentences;
-    for (const std::string& text : texts)
-        sentences.push_back({text, "", "\r\n", "", ""});
-    document->Data().ReplaceAll(std::move(sentences));
-    document->UpdateAllViews(nullptr);
-    ::UpdateWindow(frame->GetSafeHwnd());
+    // The document as opened: every sentence without its translation.
+    auto untranslate = [&] {
+        std::vector<SentenceTexts> sentences;
+        for (const std::string& text : texts)
+            sentences.push_back({text, "", "\r\n", "", ""});
+        document->Data().ReplaceAll(std::move(sentences));
+        document->UpdateAllViews(nullptr);
+    };
 
     // Seconds of a whole-document run, carried by the application's loop: messages, then idle time.
     // The window is drawn first, untimed: the last run's final painting would otherwise wait in
@@ -115,11 +117,16 @@ int wmain() {
         }
         return std::chrono::duration<double>(Clock::now() - begin).count();
     };
-    // The best of several rounds of each, taken in turns, so that a busy machine weighs on both alike.
-    double direct = 1e9, chain = 1e9;
-    for (int round = 0; round < 5; ++round) {
+    // The best of many short rounds of each, taken in turns, so that a busy machine weighs on all
+    // alike: a document translated for the first time, the same document translated again (each
+    // sentence's old translation and word records replaced), the engine called directly.
+    const int rounds = 15;
+    double direct = 1e9, first = 1e9, again = 1e9;
+    for (int round = 0; round < rounds; ++round) {
         direct = std::min(direct, timeDirect());
-        chain = std::min(chain, timeRun());
+        untranslate();
+        first = std::min(first, timeRun());
+        again = std::min(again, timeRun());
     }
     int translated = 0;
     for (int i = 0; i < count; ++i)
@@ -128,13 +135,22 @@ int wmain() {
     // The chain alone: an engine that hands back one answer made before.
     EngineTranslation fixed = engine.Translate(mode, texts[0].c_str());
     translator = CSentenceTranslator([&](int, bool, const std::string&) { return fixed; });
-    const double chainAlone = timeRun();
+    double chainFirst = 1e9, chainAgain = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        untranslate();
+        chainFirst = std::min(chainFirst, timeRun());
+        chainAgain = std::min(chainAgain, timeRun());
+    }
 
-    std::printf("translation run of %d sentences (%d translated, %zu bytes directly)\n", count, translated, bytes);
-    std::printf("  the chain alone: %.2f microseconds a sentence\n", chainAlone / count * 1e6);
-    std::printf("  engine called directly: %8.0f sentences/s\n", count / direct);
-    std::printf("  through the run's chain: %7.0f sentences/s (%+.0f %%)\n", count / chain,
-                (chain / direct - 1) * 100);
+    std::printf("translation run of %d sentences (%d translated, %zu bytes directly), best of %d rounds\n", count,
+                translated, bytes, rounds);
+    std::printf("  engine called directly:     %8.0f sentences/s\n", count / direct);
+    std::printf("  through the run's chain, first translation: %7.0f sentences/s (%+.0f %%)\n", count / first,
+                (first / direct - 1) * 100);
+    std::printf("  through the run's chain, translated again:  %7.0f sentences/s (%+.0f %%)\n", count / again,
+                (again / direct - 1) * 100);
+    std::printf("  the chain alone: %.2f microseconds a sentence first, %.2f again\n", chainFirst / count * 1e6,
+                chainAgain / count * 1e6);
     ::DestroyWindow(frame->GetSafeHwnd());
     return 0;
 }

@@ -35,7 +35,7 @@ std::vector<WordRecord> WordRecordsOf(const CAttachment* block) {
     std::vector<WordRecord> records;
     if (!block)
         return records;
-    const std::vector<unsigned char>& bytes = block->Bytes();
+    const CAttachment::ByteVector& bytes = block->Bytes();
     size_t count = bytes.size() / sizeof(WordRecord);
     if (count > 0) {
         WordRecord first;
@@ -55,9 +55,7 @@ std::unique_ptr<CAttachment> AttachmentOf(const std::vector<WordRecord>& records
     std::unique_ptr<CAttachment> block = unused && typeid(*unused) == typeid(CAttachment)
                                              ? std::move(unused)
                                              : std::make_unique<CAttachment>();
-    unsigned char* bytes = block->Refill(records.size() * sizeof(WordRecord));
-    if (!records.empty())
-        std::memcpy(bytes, records.data(), records.size() * sizeof(WordRecord));
+    unsigned char* bytes = block->Refill(records.data(), records.size() * sizeof(WordRecord));
     // The count of records after each, as the block's readers take it.
     for (size_t k = 0; k < records.size(); ++k) {
         int32_t following = int32_t(records.size() - k - 1);
