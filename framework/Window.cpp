@@ -2,19 +2,29 @@
 #include "Window.h"
 
 namespace {
-const wchar_t kObjectProperty[] = L"TwinWindowObject";
+// The object lives in the window's own extra bytes: a window property would cost a round trip to
+// the window server on every message under Wine, where the extra bytes are read in the process.
+constexpr int kObjectSlot = 0;
+
+CWindow* ObjectOf(HWND hwnd) { return reinterpret_cast<CWindow*>(::GetWindowLongPtrW(hwnd, kObjectSlot)); }
+void SetObjectOf(HWND hwnd, CWindow* object) {
+    ::SetWindowLongPtrW(hwnd, kObjectSlot, reinterpret_cast<LONG_PTR>(object));
 }
+} // namespace
 
 CWindow::~CWindow() {
     if (m_hWnd && ::IsWindow(m_hWnd)) {
         // The object goes first: detach so that late messages reach DefWindowProc only.
-        ::RemovePropW(m_hWnd, kObjectProperty);
+        SetObjectOf(m_hWnd, nullptr);
         ::DestroyWindow(m_hWnd);
     }
 }
 
 CWindow* CWindow::FromHandle(HWND hwnd) {
-    return hwnd ? static_cast<CWindow*>(::GetPropW(hwnd, kObjectProperty)) : nullptr;
+    // Only a window of a class made here has the slot.
+    if (!hwnd || ::GetClassLongPtrW(hwnd, GCLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Thunk))
+        return nullptr;
+    return ObjectOf(hwnd);
 }
 
 bool CWindow::RegisterWindowClass(const wchar_t* className, UINT style, HCURSOR cursor, HBRUSH background,
@@ -26,6 +36,7 @@ bool CWindow::RegisterWindowClass(const wchar_t* className, UINT style, HCURSOR 
     WNDCLASSEXW wc = {sizeof wc};
     wc.style = style;
     wc.lpfnWndProc = Thunk;
+    wc.cbWndExtra = sizeof(CWindow*);
     wc.hInstance = instance;
     wc.hCursor = cursor;
     wc.hbrBackground = background;
@@ -50,12 +61,12 @@ LRESULT CWindow::Default(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK CWindow::Thunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    CWindow* self = FromHandle(hwnd);
+    CWindow* self = ObjectOf(hwnd);
     if (!self && message == WM_NCCREATE) {
         self = static_cast<CWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         if (self) {
             self->m_hWnd = hwnd;
-            ::SetPropW(hwnd, kObjectProperty, self);
+            SetObjectOf(hwnd, self);
         }
     }
     if (!self)
@@ -69,7 +80,7 @@ LRESULT CALLBACK CWindow::Thunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         result = ::DefWindowProcW(hwnd, message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) {
-        ::RemovePropW(hwnd, kObjectProperty);
+        SetObjectOf(hwnd, nullptr);
         self->m_hWnd = nullptr;
         self->PostNcDestroy();
     }
