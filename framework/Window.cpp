@@ -22,7 +22,7 @@ CWindow::~CWindow() {
 
 CWindow* CWindow::FromHandle(HWND hwnd) {
     // Only a window of a class made here has the slot.
-    if (!hwnd || ::GetClassLongPtrW(hwnd, GCLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Thunk))
+    if (!hwnd || ::GetClassLongPtrW(hwnd, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&Thunk))
         return nullptr;
     return ObjectOf(hwnd);
 }
