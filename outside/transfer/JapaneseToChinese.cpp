@@ -1026,6 +1026,17 @@ private:
                     p.body[0].text = u"回来";
                     p.body[0].alternative = u"回來";
                 }
+                // 貸してくれる, 買ってあげる: a thing handed over goes to me or to you (借给我, 买给你).
+                if ((w.features & kAfterTe) && p.body.size() == 1 && w.surface.size() >= 2 &&
+                    (w.surface.substr(0, 2) == u"くれ"sv || w.surface.substr(0, 2) == u"あげ"sv) &&
+                    HandsOver(p.body[0].text)) {
+                    const bool toMe = w.surface[0] == u'く';
+                    Piece& v = p.body[0];
+                    const std::u16string_view person = toMe ? u"我" : u"你";
+                    v.text = m_arena.Join(v.text, v.text.back() == u'给' ? u"" : u"给", person);
+                    if (!v.alternative.empty())
+                        v.alternative = m_arena.Join(v.alternative, v.alternative.back() == u'給' ? u"" : u"給", person);
+                }
                 // 心配しないで。, 忘れないでね: at the end ないで asks not to (别担心).
                 const JapaneseToken* next = At(i + 1);
                 if (w.surface.size() == 3 && w.surface == u"ないで"sv &&
@@ -1138,10 +1149,20 @@ private:
         auto frontModal = [&](std::u16string_view s, std::u16string_view t, uint32_t bit) {
             front.push_back(Grammar(s, t, SourceOf(pred, bit)));
         };
+        // かもしれない: 可能; ようだ, はずだ, そうだ: their own word (好像, 应该, 看起来).
+        const JapaneseToken* maybe = (f & kMaybe) ? SourceOf(pred, kMaybe) : nullptr;
+        std::u16string_view maybeSimplified = u"可能", maybeTraditional = u"可能";
+        if (maybe && maybe->function && !maybe->function->simplified.empty()) {
+            maybeSimplified = maybe->function->simplified;
+            maybeTraditional = maybe->function->traditional;
+            // 降りそうだ: what is about to happen (好像要下).
+            if (maybeSimplified == u"看起来"sv && pred.head == Phrase::Head::Verb)
+                maybeSimplified = maybeTraditional = u"好像要";
+        }
         if (pred.head == Phrase::Head::Noun || pred.head == Phrase::Head::AdjectivalNoun) {
             const bool adjectival = pred.head == Phrase::Head::AdjectivalNoun;
             if (f & kMaybe)
-                modal(u"可能", u"可能", kMaybe);  // 雨かもしれない: 可能是雨
+                modal(maybeSimplified, maybeTraditional, kMaybe);  // 雨かもしれない: 可能是雨
             // 無償でなければならない: 必须是无偿, 義務的でなければならない: 必须是义务的.
             if (f & kMust)
                 modal(u"必须", u"必須", kMust);
@@ -1168,7 +1189,7 @@ private:
         }
         // 降るかもしれない: 可能下; 持って行ったほうがいい: 最好带去, the past adding nothing.
         if (f & kMaybe)
-            frontModal(u"可能", u"可能", kMaybe);
+            frontModal(maybeSimplified, maybeTraditional, kMaybe);
         if (f & kPlanned)
             frontModal(u"预定", u"預定", kPlanned);
         if (f & kBetter) {
@@ -1271,8 +1292,8 @@ private:
         if (excess && pred.head == Phrase::Head::Adjective)
             modal(u"太", u"太", kExcess);  // 長すぎる: 太长
         else if (pred.head == Phrase::Head::Adjective && !(f & kNegative) && pred.body.size() == 1 &&
-                 pred.body[0].text.size() == 1 && !pred.attributive && !pred.degree)
-            out.push_back(Grammar(u"很", u"很"));
+                 (pred.body[0].text.size() == 1 || maybeSimplified == u"看起来"sv) && !pred.attributive && !pred.degree)
+            out.push_back(Grammar(u"很", u"很"));  // 高い: 很高; おいしそうだ: 看起来很好吃
         if (!pred.placeIsVerb)
             Take(out, pred.body);
         if (excess && pred.head == Phrase::Head::Verb)
@@ -1379,12 +1400,23 @@ private:
     }
 
     // 言う, 思う, 答える: a clause with と before them is what they say.
+    // Verbs whose thing goes to someone, who follows as 给 and the person (借给我).
+    static bool HandsOver(std::u16string_view verb) {
+        static constexpr std::u16string_view kHanding[] = {
+            u"借", u"借给", u"出借", u"送", u"寄", u"交", u"递", u"拿", u"带", u"还", u"卖", u"买", u"教",
+            u"写", u"做", u"讲", u"说明", u"介绍", u"留", u"发", u"传", u"打", u"画", u"读", u"唱"};
+        for (std::u16string_view v : kHanding)
+            if (verb == v)
+                return true;
+        return false;
+    }
+
     static bool SaysOrThinks(const JapaneseToken* t) {
         if (!t || !t->IsVerb() || t->senses.empty())
             return false;
         const std::u16string_view v = t->senses[0].text;
         for (std::u16string_view verb : {u"说"sv, u"想"sv, u"认为"sv, u"觉得"sv, u"回答"sv, u"写"sv, u"叙述"sv, u"表示"sv, u"相信"sv,
-                                     u"感到"sv, u"感觉"sv, u"告诉"sv, u"问"sv, u"考虑"sv, u"判断"sv, u"主张"sv, u"说明"sv})
+                                     u"感到"sv, u"感觉"sv, u"告诉"sv, u"问"sv, u"考虑"sv, u"判断"sv, u"主张"sv, u"说明"sv, u"叫"sv})
             if (v == verb)
                 return true;
         return false;
