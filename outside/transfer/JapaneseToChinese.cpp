@@ -1026,13 +1026,12 @@ private:
                     p.body[0].text = u"回来";
                     p.body[0].alternative = u"回來";
                 }
-                // 貸してくれる, 買ってあげる: a thing handed over goes to me or to you (借给我, 买给你).
+                // 貸してくれる: a thing handed over comes to me (借给我); after てあげる the one who
+                // gets it is named apart, if at all.
                 if ((w.features & kAfterTe) && p.body.size() == 1 && w.surface.size() >= 2 &&
-                    (w.surface.substr(0, 2) == u"くれ"sv || w.surface.substr(0, 2) == u"あげ"sv) &&
-                    HandsOver(p.body[0].text)) {
-                    const bool toMe = w.surface[0] == u'く';
+                    w.surface.substr(0, 2) == u"くれ"sv && HandsOver(p.body[0].text)) {
                     Piece& v = p.body[0];
-                    const std::u16string_view person = toMe ? u"我" : u"你";
+                    const std::u16string_view person = u"我";
                     v.text = m_arena.Join(v.text, v.text.back() == u'给' ? u"" : u"给", person);
                     if (!v.alternative.empty())
                         v.alternative = m_arena.Join(v.alternative, v.alternative.back() == u'給' ? u"" : u"給", person);
@@ -1404,7 +1403,7 @@ private:
     static bool HandsOver(std::u16string_view verb) {
         static constexpr std::u16string_view kHanding[] = {
             u"借", u"借给", u"出借", u"送", u"寄", u"交", u"递", u"拿", u"带", u"还", u"卖", u"买", u"教",
-            u"写", u"做", u"讲", u"说明", u"介绍", u"留", u"发", u"传", u"打", u"画", u"读", u"唱"};
+            u"写", u"做", u"讲", u"介绍", u"留", u"发", u"传", u"打", u"画", u"读", u"唱"};
         for (std::u16string_view v : kHanding)
             if (verb == v)
                 return true;

@@ -159,6 +159,23 @@ const Case kJapanese[] = {
     {"私は行かないつもりだ。", "我不打算去。"},
     // The helpers after て add nothing; asking for the action is 请.
     {"友達が説明してくれた。", "朋友说明了。"},
+    // A thing handed over after てくれる comes to me; くれる and もらう alone give and receive.
+    {"友達が本を貸してくれた。", "朋友借给我了书。"},
+    {"先生から手紙をもらった。", "从老师收到了信。"},
+    // What seems so, must be or cannot be: 好像, 应该, 不可能 before the predicate; そうだ after
+    // a stem is how it looks (看起来), after a full form what is heard (听说).
+    {"誰かが来たようだ。", "有人好像来了。"},
+    {"そんなことがあるはずがない。", "不可能有那样的事。"},
+    {"彼が負けるわけがない。", "他不可能输。"},
+    {"このケーキはおいしそうだ。", "这糕看起来很好吃。"},
+    {"明日は晴れるそうです。", "明天听说放晴。"},
+    // Speech: なきゃ is what must be, ちゃう what is done and over; ことがある only after a verb.
+    {"早く寝なきゃ。", "必须早点睡觉。"},
+    {"宿題を忘れちゃった。", "忘了作业。"},
+    {"そんなことがある。", "有那样的事。"},
+    // ら is no plural after こち or 誰か: こちら and 誰から are words of their own.
+    {"こちらで少々お待ちください。", "请在这里稍等。"},
+    {"誰から聞いたの？", "从谁听了？"},
     {"もう一度説明していただけませんか。", "请再次说明。"},
     // After a numeral 時 is the hour, 時間 the hours; 二 before them is 两.
     {"七時に起きる。", "七点起床。"},
