@@ -376,6 +376,12 @@ const JapaneseFunctionWord kWords[] = {
     {u"ではならない", J::Auxiliary, kMustNot, u"", u""},
     {u"てもよい", J::Auxiliary, kMay, u"", u""},
     {u"てもいい", J::Auxiliary, kMay, u"", u""},
+    // 心配しなくてもいい: there is no need (不用担心).
+    {u"なくてもいい", J::Auxiliary, kMay | kNegative, u"", u""},
+    {u"なくてもよい", J::Auxiliary, kMay | kNegative, u"", u""},
+    {u"なくてもいいです", J::Auxiliary, kMay | kNegative | kPolite, u"", u""},
+    {u"なくても大丈夫", J::Auxiliary, kMay | kNegative, u"", u""},
+    {u"なくてもかまわない", J::Auxiliary, kMay | kNegative, u"", u""},
     {u"べきである", J::Auxiliary, kShould, u"", u""},
     {u"べきだ", J::Auxiliary, kShould, u"", u""},
     {u"べき", J::Auxiliary, kShould, u"", u""},

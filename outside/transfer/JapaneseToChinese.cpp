@@ -58,6 +58,7 @@ struct Phrase {
     bool existence = false;
     bool attributive = false;
     bool consumedPassive = false;
+    bool consumedCausative = false;  // 弟に掃除させた: 让 went before the one made to act (让弟弟打扫)
     Pieces clausePrefix;   // 因为 … before the clause
     Pieces nextPrefix;     // 但是 … before the next clause
     Pieces final;          // 吗, 吧
@@ -1195,6 +1196,11 @@ private:
             frontModal(u"最好", u"最好", kBetter);
             f &= ~uint32_t(kPast);
         }
+        // しなくてもいい: 不用, the negation taken into it.
+        if ((f & kMay) && (f & kNegative) && !(f & (kMustNot | kMust | kShould))) {
+            frontModal(u"不用", u"不用", kMay);
+            f &= ~uint32_t(kMay | kNegative);
+        }
         if (f & kMustNot)
             frontModal(u"不得", u"不得", kMustNot);
         else if (f & kMust)
@@ -1213,7 +1219,8 @@ private:
                 // 差別を受けない: 不受歧视.
                 v.text.remove_suffix(1);
                 v.alternative.clear();
-            } else if (result == u'到' || result == u'见' || result == u'懂' || result == u'完' || result == u'掉') {
+            } else if (result == u'到' || result == u'见' || result == u'懂' || result == u'完' || result == u'掉' ||
+                       result == u'上') {
                 v.text = m_arena.Join(v.text.substr(0, 1), u"不", v.text.substr(1));
                 if (!v.alternative.empty())
                     v.alternative = m_arena.Join(v.alternative.substr(0, 1), u"不", v.alternative.substr(1));
@@ -1276,7 +1283,7 @@ private:
         }
         else if ((f & kPassive) && !pred.consumedPassive)
             modal(u"被", u"被", kPassive);
-        if (f & kCausative)
+        if ((f & kCausative) && !pred.consumedCausative)
             modal(u"让", u"讓", kCausative);
         // ている of a verb of state is the state itself (知っている: 知道, 持っている: 有); of a verb
         // of result, the result lasting (開いている: 开着).
@@ -1814,6 +1821,11 @@ private:
                     before.push_back(Grammar(u"被", u"被", m));
                     Take(before, ph.body);
                     pred->consumedPassive = true;
+                } else if (pred && (pred->features & kCausative) && w.function == J::Dative &&
+                           !pred->consumedCausative && !(pred->features & kPassive) && !ph.timeNoun) {
+                    before.push_back(Grammar(u"让", u"讓", m));
+                    Take(before, ph.body);
+                    pred->consumedCausative = true;
                 } else if (pred && pred->existence) {
                     if (!ph.timeNoun) {
                         placeAt = before.size();
@@ -1881,6 +1893,17 @@ private:
                     before.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));
                 break;
             case J::With:
+                // 田中と申します, 山田と言います: the name one goes by (叫田中), not 跟.
+                if (pred && pred->head == Phrase::Head::Verb && !pred->quoted && pred->body.size() == 1 &&
+                    (pred->body[0].text == u"说"sv || pred->body[0].text == u"叫"sv) && objects.empty() &&
+                    ph.kind == Phrase::Kind::Nominal && pred->body[0].sourceLength > 0 &&
+                    (m_source[pred->body[0].sourceStart] == u'言' || m_source[pred->body[0].sourceStart] == u'い' ||
+                     m_source[pred->body[0].sourceStart] == u'申')) {
+                    pred->body[0].text = u"叫";
+                    pred->body[0].alternative = u"叫";
+                    Take(objects, ph.body);
+                    break;
+                }
                 before.push_back(Grammar(u"跟", u"跟", m));
                 Take(before, ph.body);
                 break;

@@ -176,6 +176,13 @@ const Case kJapanese[] = {
     // ら is no plural after こち or 誰か: こちら and 誰から are words of their own.
     {"こちらで少々お待ちください。", "请在这里稍等。"},
     {"誰から聞いたの？", "从谁听了？"},
+    // The one made to act follows 让; no need is 不用; a name one goes by is 叫; したら is the
+    // condition of する; a verb of result with 上 takes 不 inside.
+    {"母は弟に部屋を掃除させた。", "母让弟弟扫除了房间。"},
+    {"心配しなくてもいい。", "不用担心。"},
+    {"私は田中と申します。", "我叫田中。"},
+    {"設定を変更したら、保存してください。", "如果变更设置，请保存。"},
+    {"電車に間に合わない。", "赶不上电车。"},
     {"もう一度説明していただけませんか。", "请再次说明。"},
     // After a numeral 時 is the hour, 時間 the hours; 二 before them is 两.
     {"七時に起きる。", "七点起床。"},
