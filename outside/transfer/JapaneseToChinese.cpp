@@ -1037,6 +1037,15 @@ private:
                     if (!v.alternative.empty())
                         v.alternative = m_arena.Join(v.alternative, v.alternative.back() == u'給' ? u"" : u"給", person);
                 }
+                // 窓を閉めておく, 買っておく: done beforehand and ready (关好, 买好).
+                if ((w.features & kAfterTe) && p.body.size() == 1 && !p.body[0].text.empty() &&
+                    (w.surface == u"おく"sv || w.surface == u"おき"sv || w.surface == u"おい"sv) &&
+                    MadeReady(p.body[0].text)) {
+                    Piece& v = p.body[0];
+                    v.text = m_arena.Join(v.text, u"好");
+                    if (!v.alternative.empty())
+                        v.alternative = m_arena.Join(v.alternative, u"好");
+                }
                 // 心配しないで。, 忘れないでね: at the end ないで asks not to (别担心).
                 const JapaneseToken* next = At(i + 1);
                 if (w.surface.size() == 3 && w.surface == u"ないで"sv &&
@@ -1091,8 +1100,26 @@ private:
                 break;
             }
         }
-        // 質問があれば, 読まなければ: 如果 before the clause.
-        if ((p.features & kConditional) && !(p.features & (kMust | kMustNot))) {
+        // 魔法を覚えられる: られる with an object is what can be done (能记住); a passive takes none
+        // (受けられる keeps its own reading below).
+        const bool receives = !p.body.empty() && !p.body[0].text.empty() &&
+                              (p.body[0].text[0] == u'受' || p.body[0].text[0] == u'得');
+        if ((p.features & kPassive) && !(p.features & kCausative) && !receives && ClauseHasObject() &&
+            !ClauseHasAgent()) {
+            const JapaneseToken* passive = SourceOf(p, kPassive);
+            if (passive && passive->function && passive->function->surface.substr(0, 2) == u"られ"sv) {
+                p.features = (p.features & ~uint32_t(kPassive)) | kPotential;
+                p.featureSources.push_back({kPotential, passive});
+            }
+        }
+        // 質問があれば, 読まなければ: 如果 before the clause; 休んだらどう？ suggests it (休息怎么样？).
+        const JapaneseToken* howAbout = At(i);
+        const JapaneseToken* afterHow = At(i + 1);
+        const bool suggests = howAbout && howAbout->type == TokenType::Word && howAbout->length == 2 &&
+                              m_source.substr(howAbout->start, 2) == u"どう"sv &&
+                              (!afterHow || afterHow->type == TokenType::Punctuation ||
+                               afterHow->IsFunction(J::Copula) || afterHow->IsFunction(J::Final));
+        if ((p.features & kConditional) && !(p.features & (kMust | kMustNot)) && !suggests) {
             bool said = false;
             for (const Piece& piece : p.clausePrefix)
                 said = said || piece.text == u"如果"sv;
@@ -1382,6 +1409,14 @@ private:
         return false;
     }
 
+    // Whether the clause names with に one who acts on its subject (母に日記を見られた).
+    bool ClauseHasAgent() const {
+        for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && it->kind != Phrase::Kind::Predicate; ++it)
+            if (it->marker && it->marker->IsFunction(J::Dative) && it->kind == Phrase::Kind::Nominal)
+                return true;
+        return false;
+    }
+
     // Whether a phrase of the clause names with が what there is: without one, 会社にいる says
     // where the one spoken of is (在公司).
     static bool NamesThing(const std::vector<Phrase>& phrases) {
@@ -1406,6 +1441,17 @@ private:
     }
 
     // 言う, 思う, 答える: a clause with と before them is what they say.
+    // Verbs whose thing done beforehand is then ready, with 好 after them (准备好).
+    static bool MadeReady(std::u16string_view verb) {
+        static constexpr std::u16string_view kReady[] = {
+            u"买", u"关", u"准备", u"写", u"做", u"保存", u"放", u"收拾", u"打扫", u"锁", u"订", u"预约", u"洗",
+            u"整理", u"装", u"设置", u"设定", u"安排", u"包", u"藏", u"记"};
+        for (std::u16string_view v : kReady)
+            if (verb == v)
+                return true;
+        return false;
+    }
+
     // Verbs whose thing goes to someone, who follows as 给 and the person (借给我).
     static bool HandsOver(std::u16string_view verb) {
         static constexpr std::u16string_view kHanding[] = {
