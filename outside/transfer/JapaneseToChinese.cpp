@@ -1317,7 +1317,10 @@ private:
         const bool stative = IsStative(pred);
         static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
         const bool lasting = VerbIs(pred, kLasting);
-        const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting;
+        // 着いている, 来ている: arrived and here, 了, not going on (到了).
+        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去"};
+        const bool arrived = (f & kProgressive) && !(f & (kNegative | kPassive)) && VerbIs(pred, kArrived);
+        const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting && !arrived;
         if (goingOn)
             modal(u"在", u"在", kProgressive);
         const bool excess = (f & kExcess) != 0;
@@ -1339,7 +1342,7 @@ private:
         // 降っていた: 在下, what went on takes no 了.
         // 雨が降ったら: 如果下雨, the past of たら is no 了.
         // 家があった: 有, what was there takes no 了 (有了 is what came to be).
-        if ((f & kPast) && !(f & (kNegative | kExperience | kConditional)) && !pred.attributive &&
+        if (((f & kPast) || arrived) && !(f & (kNegative | kExperience | kConditional)) && !pred.attributive &&
             pred.head == Phrase::Head::Verb && !goingOn && !hasThere)
             modal(u"了", u"了", kPast);
         if (f & kExperience)
@@ -1956,6 +1959,22 @@ private:
             case J::Genitive:
             case J::List:
             case J::Or:
+                // しか and a negation: only. Who alone can is 只有 before the verb (管理者しか使えません:
+                // 只有管理员能使用); what alone there is or is done follows it after 只 (水しか飲まない:
+                // 只喝水, 百円しかない: 只有一百日元).
+                if (w.surface == u"しか"sv && pred && (pred->features & kNegative) && ph.kind == Phrase::Kind::Nominal &&
+                    pred->head == Phrase::Head::Verb) {
+                    pred->features &= ~uint32_t(kNegative);
+                    if (pred->features & kPotential) {
+                        before.push_back(Grammar(u"只有", u"只有", m));
+                        Take(before, ph.body);
+                        subjectEnd = before.size();
+                    } else {
+                        before.push_back(Grammar(u"只", u"只", m));
+                        Take(objects, ph.body);
+                    }
+                    break;
+                }
                 Take(before, ph.body);
                 if (!w.simplified.empty())
                     before.push_back(Grammar(w.simplified, w.traditional, m));
