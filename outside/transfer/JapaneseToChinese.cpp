@@ -1208,12 +1208,8 @@ private:
         }
         // 出られない, 食べられない: the negated られる of speech is what cannot be done (不能出);
         // 許されない stays the passive.
-        if ((f & kPassive) && (f & kNegative) && !(f & (kCausative | kMustNot | kProgressive)) &&
-            !pred.consumedPassive) {
-            const JapaneseToken* passive = SourceOf(pred, kPassive);
-            if (passive && passive->function && passive->function->surface.substr(0, 2) == u"られ"sv)
-                f = (f & ~uint32_t(kPassive)) | kPotential;
-        }
+        if (CannotBeDone(pred))
+            f = (f & ~uint32_t(kPassive)) | kPotential;
         // 降るかもしれない: 可能下; 持って行ったほうがいい: 最好带去, the past adding nothing.
         if (f & kMaybe)
             frontModal(maybeSimplified, maybeTraditional, kMaybe);
@@ -1410,6 +1406,15 @@ private:
             if (it->marker && it->marker->IsFunction(J::Object))
                 return true;
         return false;
+    }
+
+    // 出られない, 食べられない: the negated られる of speech, which is what cannot be done.
+    bool CannotBeDone(const Phrase& pred) const {
+        const uint32_t f = pred.features;
+        if (!(f & kPassive) || !(f & kNegative) || (f & (kCausative | kMustNot | kProgressive)) || pred.consumedPassive)
+            return false;
+        const JapaneseToken* passive = SourceOf(pred, kPassive);
+        return passive && passive->function && passive->function->surface.substr(0, 2) == u"られ"sv;
     }
 
     // Whether the clause names with に one who acts on its subject (母に日記を見られた).
@@ -1865,8 +1870,10 @@ private:
                 break;
             case J::Dative:
             case J::Direction:
+                // この問題には答えられない: what cannot be answered is no one acting (回答不了).
                 if (pred && (pred->features & kPassive) && w.function == J::Dative &&
-                    !pred->consumedPassive) {
+                    !pred->consumedPassive &&
+                    !(m && m->function && m->function->surface == u"には"sv && CannotBeDone(*pred))) {
                     before.push_back(Grammar(u"被", u"被", m));
                     Take(before, ph.body);
                     pred->consumedPassive = true;

@@ -194,6 +194,11 @@ const Case kJapanese[] = {
     {"この機能は管理者しか使えません。", "这功能只有管理员可以使用。"},
     {"水しか飲まない。", "只喝水。"},
     {"友達が来ている。", "朋友来了。"},
+    // A negated られる after には is what cannot be done, no one acting; names of countries and
+    // languages are words of their own, not sounds.
+    {"この問題には答えられない。", "不能回答这问题。"},
+    {"私はフランスへ行く。", "我去法国。"},
+    {"ドイツ語を勉強している。", "在学习德语。"},
     {"もう一度説明していただけませんか。", "请再次说明。"},
     // After a numeral 時 is the hour, 時間 the hours; 二 before them is 两.
     {"七時に起きる。", "七点起床。"},
