@@ -11,9 +11,9 @@ namespace {
 // Where a word with an empty or past ending may end: only before the auxiliary it needs.
 bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     const char16_t next = rest.empty() ? 0 : rest[0];
-    // An adjective's bare stem stands only before すぎる: 長すぎる.
+    // An adjective's bare stem stands only before すぎる and そうだ: 長すぎる, 高そうだ.
     if (ending.text.empty() && ending.form == Form::Stem && type == kAdjectiveType)
-        return rest.substr(0, 2) == u"すぎ" || rest.substr(0, 2) == u"過ぎ";
+        return rest.substr(0, 2) == u"すぎ" || rest.substr(0, 2) == u"過ぎ" || rest.substr(0, 2) == u"そう";
     if (ending.form == Form::Past && type < kAdjectiveType) {
         if (PastIsVoiced(type))
             return next == u'だ' || next == u'で';
@@ -152,6 +152,21 @@ const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunct
         // 始める, やすい after a verb's stem; after て they are verbs of their own (押して始める).
         if ((w->features & kBeforeVerb) && afterTe)
             continue;
+        // みたい after て is trying (してみたい), not seeming.
+        if ((w->features & kMaybe) && afterTe)
+            continue;
+        // そうだ after a stem is how it looks (降りそう, 高そう, 元気そう), after a full form what
+        // is heard (降るそうだ); after anything else it is not the auxiliary.
+        if ((w->features & kMaybe) && w->surface.substr(0, 2) == std::u16string_view(u"そう")) {
+            const bool afterStemForm = previous && previous->type == TokenType::Word &&
+                                       (previous->form == Form::Stem || previous->form == Form::Continuative ||
+                                        previous->form == Form::Irrealis);
+            if (!afterStemForm && !afterPredicate)
+                continue;
+            if (((w->features & kAfterPredicate) != 0) == afterStemForm)
+                continue;
+            return w;
+        }
         const bool wantsPredicate = (w->features & kAfterPredicate) != 0 ||
                                     w->function == JapaneseFunction::Auxiliary;
         if (wantsPredicate == afterPredicate)
@@ -293,8 +308,11 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         for (LexiconMatch& m : matches) {
             if ((m.kind.wordClass == kConjunctionClass || m.kind.wordClass == kPhraseClass) &&
                 m.source == WordSource::System && IsHiraganaWord(rest.substr(0, m.length))) {
-                // A greeting may also end its clause (どうぞよろしく。).
-                const bool alone = m.kind.wordClass == kPhraseClass &&
+                // A greeting may also end its clause (どうぞよろしく。), but not after a stem,
+                // whose auxiliary it is spelled with (重そうだね: そうだ and ね).
+                const bool afterStem = previous && previous->type == TokenType::Word &&
+                                       (previous->form == Form::Stem || previous->form == Form::Continuative);
+                const bool alone = m.kind.wordClass == kPhraseClass && !afterStem &&
                                    (m.length == rest.size() || ClassOf(rest[m.length]) == CharClass::Punctuation);
                 if (!clauseStart && !alone)
                     continue;

@@ -58,6 +58,7 @@ struct Phrase {
     bool existence = false;
     bool attributive = false;
     bool consumedPassive = false;
+    bool consumedCausative = false;  // 弟に掃除させた: 让 went before the one made to act (让弟弟打扫)
     Pieces clausePrefix;   // 因为 … before the clause
     Pieces nextPrefix;     // 但是 … before the next clause
     Pieces final;          // 吗, 吧
@@ -1026,6 +1027,25 @@ private:
                     p.body[0].text = u"回来";
                     p.body[0].alternative = u"回來";
                 }
+                // 貸してくれる: a thing handed over comes to me (借给我); after てあげる the one who
+                // gets it is named apart, if at all.
+                if ((w.features & kAfterTe) && p.body.size() == 1 && w.surface.size() >= 2 &&
+                    w.surface.substr(0, 2) == u"くれ"sv && HandsOver(p.body[0].text)) {
+                    Piece& v = p.body[0];
+                    const std::u16string_view person = u"我";
+                    v.text = m_arena.Join(v.text, v.text.back() == u'给' ? u"" : u"给", person);
+                    if (!v.alternative.empty())
+                        v.alternative = m_arena.Join(v.alternative, v.alternative.back() == u'給' ? u"" : u"給", person);
+                }
+                // 窓を閉めておく, 買っておく: done beforehand and ready (关好, 买好).
+                if ((w.features & kAfterTe) && p.body.size() == 1 && !p.body[0].text.empty() &&
+                    (w.surface == u"おく"sv || w.surface == u"おき"sv || w.surface == u"おい"sv) &&
+                    MadeReady(p.body[0].text)) {
+                    Piece& v = p.body[0];
+                    v.text = m_arena.Join(v.text, u"好");
+                    if (!v.alternative.empty())
+                        v.alternative = m_arena.Join(v.alternative, u"好");
+                }
                 // 心配しないで。, 忘れないでね: at the end ないで asks not to (别担心).
                 const JapaneseToken* next = At(i + 1);
                 if (w.surface.size() == 3 && w.surface == u"ないで"sv &&
@@ -1080,8 +1100,26 @@ private:
                 break;
             }
         }
-        // 質問があれば, 読まなければ: 如果 before the clause.
-        if ((p.features & kConditional) && !(p.features & (kMust | kMustNot))) {
+        // 魔法を覚えられる: られる with an object is what can be done (能记住); a passive takes none
+        // (受けられる keeps its own reading below).
+        const bool receives = !p.body.empty() && !p.body[0].text.empty() &&
+                              (p.body[0].text[0] == u'受' || p.body[0].text[0] == u'得');
+        if ((p.features & kPassive) && !(p.features & kCausative) && !receives && ClauseHasObject() &&
+            !ClauseHasAgent()) {
+            const JapaneseToken* passive = SourceOf(p, kPassive);
+            if (passive && passive->function && passive->function->surface.substr(0, 2) == u"られ"sv) {
+                p.features = (p.features & ~uint32_t(kPassive)) | kPotential;
+                p.featureSources.push_back({kPotential, passive});
+            }
+        }
+        // 質問があれば, 読まなければ: 如果 before the clause; 休んだらどう？ suggests it (休息怎么样？).
+        const JapaneseToken* howAbout = At(i);
+        const JapaneseToken* afterHow = At(i + 1);
+        const bool suggests = howAbout && howAbout->type == TokenType::Word && howAbout->length == 2 &&
+                              m_source.substr(howAbout->start, 2) == u"どう"sv &&
+                              (!afterHow || afterHow->type == TokenType::Punctuation ||
+                               afterHow->IsFunction(J::Copula) || afterHow->IsFunction(J::Final));
+        if ((p.features & kConditional) && !(p.features & (kMust | kMustNot)) && !suggests) {
             bool said = false;
             for (const Piece& piece : p.clausePrefix)
                 said = said || piece.text == u"如果"sv;
@@ -1138,10 +1176,20 @@ private:
         auto frontModal = [&](std::u16string_view s, std::u16string_view t, uint32_t bit) {
             front.push_back(Grammar(s, t, SourceOf(pred, bit)));
         };
+        // かもしれない: 可能; ようだ, はずだ, そうだ: their own word (好像, 应该, 看起来).
+        const JapaneseToken* maybe = (f & kMaybe) ? SourceOf(pred, kMaybe) : nullptr;
+        std::u16string_view maybeSimplified = u"可能", maybeTraditional = u"可能";
+        if (maybe && maybe->function && !maybe->function->simplified.empty()) {
+            maybeSimplified = maybe->function->simplified;
+            maybeTraditional = maybe->function->traditional;
+            // 降りそうだ: what is about to happen (好像要下).
+            if (maybeSimplified == u"看起来"sv && pred.head == Phrase::Head::Verb)
+                maybeSimplified = maybeTraditional = u"好像要";
+        }
         if (pred.head == Phrase::Head::Noun || pred.head == Phrase::Head::AdjectivalNoun) {
             const bool adjectival = pred.head == Phrase::Head::AdjectivalNoun;
             if (f & kMaybe)
-                modal(u"可能", u"可能", kMaybe);  // 雨かもしれない: 可能是雨
+                modal(maybeSimplified, maybeTraditional, kMaybe);  // 雨かもしれない: 可能是雨
             // 無償でなければならない: 必须是无偿, 義務的でなければならない: 必须是义务的.
             if (f & kMust)
                 modal(u"必须", u"必須", kMust);
@@ -1160,20 +1208,21 @@ private:
         }
         // 出られない, 食べられない: the negated られる of speech is what cannot be done (不能出);
         // 許されない stays the passive.
-        if ((f & kPassive) && (f & kNegative) && !(f & (kCausative | kMustNot | kProgressive)) &&
-            !pred.consumedPassive) {
-            const JapaneseToken* passive = SourceOf(pred, kPassive);
-            if (passive && passive->function && passive->function->surface.substr(0, 2) == u"られ"sv)
-                f = (f & ~uint32_t(kPassive)) | kPotential;
-        }
+        if (CannotBeDone(pred))
+            f = (f & ~uint32_t(kPassive)) | kPotential;
         // 降るかもしれない: 可能下; 持って行ったほうがいい: 最好带去, the past adding nothing.
         if (f & kMaybe)
-            frontModal(u"可能", u"可能", kMaybe);
+            frontModal(maybeSimplified, maybeTraditional, kMaybe);
         if (f & kPlanned)
             frontModal(u"预定", u"預定", kPlanned);
         if (f & kBetter) {
             frontModal(u"最好", u"最好", kBetter);
             f &= ~uint32_t(kPast);
+        }
+        // しなくてもいい: 不用, the negation taken into it.
+        if ((f & kMay) && (f & kNegative) && !(f & (kMustNot | kMust | kShould))) {
+            frontModal(u"不用", u"不用", kMay);
+            f &= ~uint32_t(kMay | kNegative);
         }
         if (f & kMustNot)
             frontModal(u"不得", u"不得", kMustNot);
@@ -1193,7 +1242,8 @@ private:
                 // 差別を受けない: 不受歧视.
                 v.text.remove_suffix(1);
                 v.alternative.clear();
-            } else if (result == u'到' || result == u'见' || result == u'懂' || result == u'完' || result == u'掉') {
+            } else if (result == u'到' || result == u'见' || result == u'懂' || result == u'完' || result == u'掉' ||
+                       result == u'上') {
                 v.text = m_arena.Join(v.text.substr(0, 1), u"不", v.text.substr(1));
                 if (!v.alternative.empty())
                     v.alternative = m_arena.Join(v.alternative.substr(0, 1), u"不", v.alternative.substr(1));
@@ -1256,14 +1306,17 @@ private:
         }
         else if ((f & kPassive) && !pred.consumedPassive)
             modal(u"被", u"被", kPassive);
-        if (f & kCausative)
+        if ((f & kCausative) && !pred.consumedCausative)
             modal(u"让", u"讓", kCausative);
         // ている of a verb of state is the state itself (知っている: 知道, 持っている: 有); of a verb
         // of result, the result lasting (開いている: 开着).
         const bool stative = IsStative(pred);
         static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
         const bool lasting = VerbIs(pred, kLasting);
-        const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting;
+        // 着いている, 来ている: arrived and here, 了, not going on (到了).
+        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去"};
+        const bool arrived = (f & kProgressive) && !(f & (kNegative | kPassive)) && VerbIs(pred, kArrived);
+        const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting && !arrived;
         if (goingOn)
             modal(u"在", u"在", kProgressive);
         const bool excess = (f & kExcess) != 0;
@@ -1271,8 +1324,8 @@ private:
         if (excess && pred.head == Phrase::Head::Adjective)
             modal(u"太", u"太", kExcess);  // 長すぎる: 太长
         else if (pred.head == Phrase::Head::Adjective && !(f & kNegative) && pred.body.size() == 1 &&
-                 pred.body[0].text.size() == 1 && !pred.attributive && !pred.degree)
-            out.push_back(Grammar(u"很", u"很"));
+                 (pred.body[0].text.size() == 1 || maybeSimplified == u"看起来"sv) && !pred.attributive && !pred.degree)
+            out.push_back(Grammar(u"很", u"很"));  // 高い: 很高; おいしそうだ: 看起来很好吃
         if (!pred.placeIsVerb)
             Take(out, pred.body);
         if (excess && pred.head == Phrase::Head::Verb)
@@ -1285,7 +1338,7 @@ private:
         // 降っていた: 在下, what went on takes no 了.
         // 雨が降ったら: 如果下雨, the past of たら is no 了.
         // 家があった: 有, what was there takes no 了 (有了 is what came to be).
-        if ((f & kPast) && !(f & (kNegative | kExperience | kConditional)) && !pred.attributive &&
+        if (((f & kPast) || arrived) && !(f & (kNegative | kExperience | kConditional)) && !pred.attributive &&
             pred.head == Phrase::Head::Verb && !goingOn && !hasThere)
             modal(u"了", u"了", kPast);
         if (f & kExperience)
@@ -1355,6 +1408,23 @@ private:
         return false;
     }
 
+    // 出られない, 食べられない: the negated られる of speech, which is what cannot be done.
+    bool CannotBeDone(const Phrase& pred) const {
+        const uint32_t f = pred.features;
+        if (!(f & kPassive) || !(f & kNegative) || (f & (kCausative | kMustNot | kProgressive)) || pred.consumedPassive)
+            return false;
+        const JapaneseToken* passive = SourceOf(pred, kPassive);
+        return passive && passive->function && passive->function->surface.substr(0, 2) == u"られ"sv;
+    }
+
+    // Whether the clause names with に one who acts on its subject (母に日記を見られた).
+    bool ClauseHasAgent() const {
+        for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && it->kind != Phrase::Kind::Predicate; ++it)
+            if (it->marker && it->marker->IsFunction(J::Dative) && it->kind == Phrase::Kind::Nominal)
+                return true;
+        return false;
+    }
+
     // Whether a phrase of the clause names with が what there is: without one, 会社にいる says
     // where the one spoken of is (在公司).
     static bool NamesThing(const std::vector<Phrase>& phrases) {
@@ -1379,12 +1449,34 @@ private:
     }
 
     // 言う, 思う, 答える: a clause with と before them is what they say.
+    // Verbs whose thing done beforehand is then ready, with 好 after them (准备好).
+    static bool MadeReady(std::u16string_view verb) {
+        static constexpr std::u16string_view kReady[] = {
+            u"买", u"关", u"准备", u"写", u"做", u"保存", u"放", u"收拾", u"打扫", u"锁", u"订", u"预约", u"洗",
+            u"整理", u"装", u"设置", u"设定", u"安排", u"包", u"藏", u"记"};
+        for (std::u16string_view v : kReady)
+            if (verb == v)
+                return true;
+        return false;
+    }
+
+    // Verbs whose thing goes to someone, who follows as 给 and the person (借给我).
+    static bool HandsOver(std::u16string_view verb) {
+        static constexpr std::u16string_view kHanding[] = {
+            u"借", u"借给", u"出借", u"送", u"寄", u"交", u"递", u"拿", u"带", u"还", u"卖", u"买", u"教",
+            u"写", u"做", u"讲", u"介绍", u"留", u"发", u"传", u"打", u"画", u"读", u"唱"};
+        for (std::u16string_view v : kHanding)
+            if (verb == v)
+                return true;
+        return false;
+    }
+
     static bool SaysOrThinks(const JapaneseToken* t) {
         if (!t || !t->IsVerb() || t->senses.empty())
             return false;
         const std::u16string_view v = t->senses[0].text;
         for (std::u16string_view verb : {u"说"sv, u"想"sv, u"认为"sv, u"觉得"sv, u"回答"sv, u"写"sv, u"叙述"sv, u"表示"sv, u"相信"sv,
-                                     u"感到"sv, u"感觉"sv, u"告诉"sv, u"问"sv, u"考虑"sv, u"判断"sv, u"主张"sv, u"说明"sv})
+                                     u"感到"sv, u"感觉"sv, u"告诉"sv, u"问"sv, u"考虑"sv, u"判断"sv, u"主张"sv, u"说明"sv, u"叫"sv})
             if (v == verb)
                 return true;
         return false;
@@ -1778,11 +1870,18 @@ private:
                 break;
             case J::Dative:
             case J::Direction:
+                // この問題には答えられない: what cannot be answered is no one acting (回答不了).
                 if (pred && (pred->features & kPassive) && w.function == J::Dative &&
-                    !pred->consumedPassive) {
+                    !pred->consumedPassive &&
+                    !(m && m->function && m->function->surface == u"には"sv && CannotBeDone(*pred))) {
                     before.push_back(Grammar(u"被", u"被", m));
                     Take(before, ph.body);
                     pred->consumedPassive = true;
+                } else if (pred && (pred->features & kCausative) && w.function == J::Dative &&
+                           !pred->consumedCausative && !(pred->features & kPassive) && !ph.timeNoun) {
+                    before.push_back(Grammar(u"让", u"讓", m));
+                    Take(before, ph.body);
+                    pred->consumedCausative = true;
                 } else if (pred && pred->existence) {
                     if (!ph.timeNoun) {
                         placeAt = before.size();
@@ -1850,12 +1949,39 @@ private:
                     before.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));
                 break;
             case J::With:
+                // 田中と申します, 山田と言います: the name one goes by (叫田中), not 跟.
+                if (pred && pred->head == Phrase::Head::Verb && !pred->quoted && pred->body.size() == 1 &&
+                    (pred->body[0].text == u"说"sv || pred->body[0].text == u"叫"sv) && objects.empty() &&
+                    ph.kind == Phrase::Kind::Nominal && pred->body[0].sourceLength > 0 &&
+                    (m_source[pred->body[0].sourceStart] == u'言' || m_source[pred->body[0].sourceStart] == u'い' ||
+                     m_source[pred->body[0].sourceStart] == u'申')) {
+                    pred->body[0].text = u"叫";
+                    pred->body[0].alternative = u"叫";
+                    Take(objects, ph.body);
+                    break;
+                }
                 before.push_back(Grammar(u"跟", u"跟", m));
                 Take(before, ph.body);
                 break;
             case J::Genitive:
             case J::List:
             case J::Or:
+                // しか and a negation: only. Who alone can is 只有 before the verb (管理者しか使えません:
+                // 只有管理员能使用); what alone there is or is done follows it after 只 (水しか飲まない:
+                // 只喝水, 百円しかない: 只有一百日元).
+                if (w.surface == u"しか"sv && pred && (pred->features & kNegative) && ph.kind == Phrase::Kind::Nominal &&
+                    pred->head == Phrase::Head::Verb) {
+                    pred->features &= ~uint32_t(kNegative);
+                    if (pred->features & kPotential) {
+                        before.push_back(Grammar(u"只有", u"只有", m));
+                        Take(before, ph.body);
+                        subjectEnd = before.size();
+                    } else {
+                        before.push_back(Grammar(u"只", u"只", m));
+                        Take(objects, ph.body);
+                    }
+                    break;
+                }
                 Take(before, ph.body);
                 if (!w.simplified.empty())
                     before.push_back(Grammar(w.simplified, w.traditional, m));

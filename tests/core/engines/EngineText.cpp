@@ -44,11 +44,30 @@ std::string Utf8FromUtf16(const std::u16string& text) {
     return out;
 }
 
+namespace {
+
+// Text made on systems that map JIS X 0208 to Unicode otherwise than code page 932 (the wave
+// dash, the minus sign, the em dash ...) means the same characters 932 has.
+char16_t ShiftJisVariant(char16_t ch) {
+    switch (ch) {
+    case 0x301C: return 0xFF5E;
+    case 0x2016: return 0x2225;
+    case 0x2212: return 0xFF0D;
+    case 0x2014: return 0x2015;
+    case 0x00A2: return 0xFFE0;
+    case 0x00A3: return 0xFFE1;
+    case 0x00AC: return 0xFFE2;
+    default: return ch;
+    }
+}
+
+} // namespace
+
 std::string ToCodePage(const transfer::CCharacterTables& tables, int32_t codePage,
                        const std::string& utf8) {
     std::string out;
     for (char16_t ch : Utf16FromUtf8(utf8))
-        tables.Page(codePage)->Encode(ch, out);
+        tables.Page(codePage)->Encode(codePage == transfer::kShiftJis ? ShiftJisVariant(ch) : ch, out);
     return out;
 }
 

@@ -159,6 +159,46 @@ const Case kJapanese[] = {
     {"私は行かないつもりだ。", "我不打算去。"},
     // The helpers after て add nothing; asking for the action is 请.
     {"友達が説明してくれた。", "朋友说明了。"},
+    // A thing handed over after てくれる comes to me; くれる and もらう alone give and receive.
+    {"友達が本を貸してくれた。", "朋友借给我了书。"},
+    {"先生から手紙をもらった。", "从老师收到了信。"},
+    // What seems so, must be or cannot be: 好像, 应该, 不可能 before the predicate; そうだ after
+    // a stem is how it looks (看起来), after a full form what is heard (听说).
+    {"誰かが来たようだ。", "有人好像来了。"},
+    {"そんなことがあるはずがない。", "不可能有那样的事。"},
+    {"彼が負けるわけがない。", "他不可能输。"},
+    {"このケーキはおいしそうだ。", "这糕看起来很好吃。"},
+    {"明日は晴れるそうです。", "明天听说放晴。"},
+    // Speech: なきゃ is what must be, ちゃう what is done and over; ことがある only after a verb.
+    {"早く寝なきゃ。", "必须早点睡觉。"},
+    {"宿題を忘れちゃった。", "忘了作业。"},
+    {"そんなことがある。", "有那样的事。"},
+    // ら is no plural after こち or 誰か: こちら and 誰から are words of their own.
+    {"こちらで少々お待ちください。", "请在这里稍等。"},
+    {"誰から聞いたの？", "从谁听了？"},
+    // The one made to act follows 让; no need is 不用; a name one goes by is 叫; したら is the
+    // condition of する; a verb of result with 上 takes 不 inside.
+    {"母は弟に部屋を掃除させた。", "母让弟弟扫除了房间。"},
+    {"心配しなくてもいい。", "不用担心。"},
+    {"私は田中と申します。", "我叫田中。"},
+    {"設定を変更したら、保存してください。", "如果变更设置，请保存。"},
+    {"電車に間に合わない。", "赶不上电车。"},
+    // ておく: done and ready (关好); たらどう suggests, with no 如果; られる with an object and no
+    // one acting on the subject is what can be done.
+    {"彼は出かける前に窓を閉めておいた。", "他出之前关好了窗。"},
+    {"休んだらどうですか。", "休息怎么样？"},
+    {"雨が降ったらどうする？", "如果下雨怎么做？"},
+    {"新しい魔法を覚えられます。", "可以记住新的魔法。"},
+    {"私は母に日記を見られた。", "我被母看了日记。"},
+    // しか and a negation: only; 着いている, 来ている: arrived (了), not going on.
+    {"この機能は管理者しか使えません。", "这功能只有管理员可以使用。"},
+    {"水しか飲まない。", "只喝水。"},
+    {"友達が来ている。", "朋友来了。"},
+    // A negated られる after には is what cannot be done, no one acting; names of countries and
+    // languages are words of their own, not sounds.
+    {"この問題には答えられない。", "不能回答这问题。"},
+    {"私はフランスへ行く。", "我去法国。"},
+    {"ドイツ語を勉強している。", "在学习德语。"},
     {"もう一度説明していただけませんか。", "请再次说明。"},
     // After a numeral 時 is the hour, 時間 the hours; 二 before them is 两.
     {"七時に起きる。", "七点起床。"},
