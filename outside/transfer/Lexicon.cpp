@@ -85,7 +85,7 @@ void CSortedLexicon::BuildTrie() {
     }
 }
 
-const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& node, char16_t c) const {
+inline const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& node, char16_t c) const {
     if (&node == &m_root && !m_rootChildren.empty()) {
         const uint32_t at = m_rootChildren[c];
         return at ? &m_nodes[at - 1] : nullptr;
@@ -135,11 +135,10 @@ std::u16string_view CSortedLexicon::Key(const EntryRow& row) const {
 
 void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
                                   std::vector<LexiconMatch>& out) const {
-    const TrieNode* node = &m_root;
-    for (size_t n = 1; n <= text.size(); ++n) {
-        node = ChildOf(*node, text[n - 1]);
-        if (!node)
-            return;
+    if (text.empty())
+        return;
+    const TrieNode* node = ChildOf(m_root, text[0]);
+    for (size_t n = 1; node; node = ChildOf(*node, text[n++])) {
         for (uint32_t i = node->firstEntry; i < node->firstEntry + node->entryCount; ++i) {
             const EntryRow& row = m_entries[i];
             LexiconMatch& match = out.emplace_back();
@@ -148,6 +147,8 @@ void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
             match.source = source;
             match.senses = SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts);
         }
+        if (n == text.size())
+            return;
     }
 }
 
