@@ -103,12 +103,14 @@ Piece Grammar(PieceText simplified, PieceText traditional,
     return p;
 }
 
-// Append for pieces no longer needed where they were.
+// Append for pieces no longer needed where they were. One by one: mostly a few pieces, for
+// which a range insert's own work costs more than the copies.
 void Take(Pieces& to, Pieces& from) {
     if (to.empty() && to.capacity() < from.size())
         to.swap(from);
     else
-        to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        for (const Piece& p : from)
+            to.push_back(p);
     from.clear();
 }
 
