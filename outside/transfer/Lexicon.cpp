@@ -101,12 +101,8 @@ inline const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& n
                 return &m_nodes[size_t(at - m_characters.data())];
         return nullptr;
     }
-    // Halved without branches down to the last child not after c: the commonest search of a
-    // lookup, among a few dozen children.
-    const char16_t* at = first;
-    for (size_t n = node.childCount; n > 1; n -= n / 2)
-        at = at[n / 2] <= c ? at + n / 2 : at;
-    return *at == c ? &m_nodes[size_t(at - m_characters.data())] : nullptr;
+    const char16_t* at = std::lower_bound(first, last, c);
+    return at != last && *at == c ? &m_nodes[size_t(at - m_characters.data())] : nullptr;
 }
 
 bool CSortedLexicon::Adopt(std::vector<EntryRow> entries, std::vector<SenseRow> senses,
