@@ -32,12 +32,6 @@ bool CCodePage::Load(const uint8_t* single, const uint8_t* doubles, const uint8_
     return true;
 }
 
-bool CCodePage::IsLead(uint8_t byte) const {
-    if (m_bEveryHighByteLeads)
-        return byte >= 0x81 && byte <= 0xFE;
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 DecodedText CCodePage::Decode(const char* bytes) const {
     return Decode(bytes, bytes ? std::strlen(bytes) : 0);
 }
@@ -65,10 +59,6 @@ void CCodePage::Decode(const char* bytes, size_t length, std::u16string& text) c
         }
     }
     text.resize(size_t(out - text.data()));
-}
-
-bool CCodePage::CanEncode(char16_t ch) const {
-    return ch < 0x80 || (!m_encode.empty() && m_encode[ch] != 0);
 }
 
 void CCodePage::Encode(char16_t ch, std::string& out) const {

@@ -60,10 +60,15 @@ public:
         *out++ = char(code & 0xFF);
         return out;
     }
-    bool CanEncode(char16_t ch) const;
+    // Asked at every character of a translation, so worked out in place.
+    bool CanEncode(char16_t ch) const { return ch < 0x80 || (!m_encode.empty() && m_encode[ch] != 0); }
 
 private:
-    bool IsLead(uint8_t byte) const;
+    bool IsLead(uint8_t byte) const {
+        if (m_bEveryHighByteLeads)
+            return byte >= 0x81 && byte <= 0xFE;
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    }
     std::array<char16_t, 256> m_single{};
     std::vector<char16_t> m_double;  // 128 rows of 256, for lead bytes 80 to FF
     std::vector<uint16_t> m_encode;  // by character; 0 where the code page lacks it

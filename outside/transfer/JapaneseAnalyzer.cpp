@@ -332,12 +332,13 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                  ClassOf(rest[m.length]) == CharClass::Punctuation || ClassOf(rest[m.length]) == CharClass::LineBreak))
                 continue;
             const uint8_t type = m.kind.conjugation;
-            if (type == 0 || !IsConjugationType(type)) {
+            const std::vector<Ending>& endings = EndingsOf(type);
+            if (endings.empty()) {
                 Consider(best, m.length, SourceRank(m.source, rest.substr(0, m.length)), &m, Form::Terminal,
                          nullptr, m.length);
                 continue;
             }
-            for (const Ending& e : EndingsOf(type)) {
+            for (const Ending& e : endings) {
                 const std::u16string_view after = rest.substr(m.length);
                 if (!MayBeat(best, m.length + e.text.size(), SourceRank(m.source, {})) ||
                     after.substr(0, e.text.size()) != e.text || !EndingFits(e, type, after.substr(e.text.size())))

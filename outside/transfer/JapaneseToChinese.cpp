@@ -53,7 +53,9 @@ struct Phrase {
     // Predicates only.
     enum class Head { Verb, Adjective, Noun, AdjectivalNoun } head = Head::Verb;
     uint32_t features = 0;
-    std::vector<std::pair<uint32_t, const JapaneseToken*>> featureSources;
+    // The words that brought the features, in the order they came: a chain through the
+    // translation's list of them (places plus one, 0 for none), so that a phrase owns no list.
+    uint32_t firstFeatureSource = 0, lastFeatureSource = 0;
     const JapaneseToken* copula = nullptr;
     bool existence = false;
     bool attributive = false;
@@ -81,9 +83,16 @@ struct Phrase {
 
 } // namespace
 
-// The phrases of a sentence and of its clause, kept for their room.
+// The phrases of a sentence, of its clause and of a relative clause, and the words that brought
+// the predicates' features, kept for their room.
 struct JapaneseToChinesePhrases {
-    std::vector<Phrase> phrases, current;
+    std::vector<Phrase> phrases, current, inner;
+    struct FeatureSource {
+        uint32_t bit;
+        const JapaneseToken* token;
+        uint32_t next;  // the phrase's next one, its place plus one; 0 for none
+    };
+    std::vector<FeatureSource> featureSources;
 };
 
 JapaneseToChineseBuffers::JapaneseToChineseBuffers() = default;
@@ -104,12 +113,14 @@ Piece Grammar(PieceText simplified, PieceText traditional,
     return p;
 }
 
-// Append for pieces no longer needed where they were.
+// Append for pieces no longer needed where they were. One by one: mostly a few pieces, for
+// which a range insert's own work costs more than the copies.
 void Take(Pieces& to, Pieces& from) {
     if (to.empty() && to.capacity() < from.size())
         to.swap(from);
     else
-        to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        for (const Piece& p : from)
+            to.push_back(p);
     from.clear();
 }
 
@@ -122,6 +133,7 @@ public:
           m_verb(buffers.verb), m_modals(buffers.modals), m_spareBodies(buffers.spareBodies),
           m_kept(Kept(buffers)), m_phrases(m_kept.phrases) {
         m_phrases.clear();
+        m_kept.featureSources.clear();
     }
 
     void Run() {
@@ -933,16 +945,26 @@ private:
 
     void AddFeatures(Phrase& p, uint32_t features, const JapaneseToken& source) {
         features &= ~(kAfterPredicate | kAttributiveOnly | kAfterTe | kOnlyAfterPredicate | kBeforeVerb);
-        for (uint32_t bit = 1; bit != 0 && bit <= features; bit <<= 1)
-            if ((features & bit) && !(p.features & bit))
-                p.featureSources.push_back({bit, &source});
+        std::vector<JapaneseToChinesePhrases::FeatureSource>& sources = m_kept.featureSources;
+        for (uint32_t bit = 1; bit != 0 && bit <= features; bit <<= 1) {
+            if ((features & bit) && !(p.features & bit)) {
+                sources.push_back({bit, &source, 0});
+                const uint32_t added = uint32_t(sources.size());
+                if (p.lastFeatureSource)
+                    sources[p.lastFeatureSource - 1].next = added;
+                else
+                    p.firstFeatureSource = added;
+                p.lastFeatureSource = added;
+            }
+        }
         p.features |= features;
     }
 
     const JapaneseToken* SourceOf(const Phrase& p, uint32_t bit) const {
-        for (const auto& fs : p.featureSources)
-            if (fs.first & bit)
-                return fs.second;
+        const std::vector<JapaneseToChinesePhrases::FeatureSource>& sources = m_kept.featureSources;
+        for (uint32_t at = p.firstFeatureSource; at != 0; at = sources[at - 1].next)
+            if (sources[at - 1].bit & bit)
+                return sources[at - 1].token;
         return nullptr;
     }
 
@@ -2181,10 +2203,12 @@ private:
                             break;
                         --from;
                     }
-                    std::vector<Phrase> inner(std::make_move_iterator(current.begin() + std::ptrdiff_t(from)),
-                                              std::make_move_iterator(current.end()));
+                    std::vector<Phrase>& inner = m_kept.inner;
+                    inner.assign(std::make_move_iterator(current.begin() + std::ptrdiff_t(from)),
+                                 std::make_move_iterator(current.end()));
                     current.erase(current.begin() + std::ptrdiff_t(from), current.end());
                     RenderClause(inner, &p, modifier);
+                    inner.clear();
                     // The 的 of a relative clause that can follow 有权, told apart from an
                     // adjective's: not a word.
                     Piece relative = Grammar(u"的", u"的");

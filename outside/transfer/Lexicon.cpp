@@ -78,29 +78,31 @@ void CSortedLexicon::BuildTrie() {
         node.firstChild = firstChild;
         node.childCount = uint32_t(m_nodes.size()) - firstChild;
     }
-    if (m_entries.size() >= kDirectRootEntries) {
+    m_characters.resize(m_nodes.size());
+    for (size_t k = 0; k < m_nodes.size(); ++k)
+        m_characters[k] = m_nodes[k].character;
+    if (m_entries.size() >= kDirectRootEntries && m_root.firstChild + m_root.childCount < 0xFFFF) {
         m_rootChildren.assign(0x10000, 0);
         for (uint32_t k = m_root.firstChild; k < m_root.firstChild + m_root.childCount; ++k)
-            m_rootChildren[m_nodes[k].character] = k + 1;
+            m_rootChildren[m_nodes[k].character] = uint16_t(k + 1);
     }
 }
 
-const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& node, char16_t c) const {
+inline const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& node, char16_t c) const {
     if (&node == &m_root && !m_rootChildren.empty()) {
         const uint32_t at = m_rootChildren[c];
         return at ? &m_nodes[at - 1] : nullptr;
     }
-    const TrieNode* first = m_nodes.data() + node.firstChild;
-    const TrieNode* last = first + node.childCount;
+    const char16_t* first = m_characters.data() + node.firstChild;
+    const char16_t* last = first + node.childCount;
     if (node.childCount <= 8) {
-        for (const TrieNode* at = first; at != last; ++at)
-            if (at->character == c)
-                return at;
+        for (const char16_t* at = first; at != last; ++at)
+            if (*at == c)
+                return &m_nodes[size_t(at - m_characters.data())];
         return nullptr;
     }
-    const TrieNode* at =
-        std::lower_bound(first, last, c, [](const TrieNode& child, char16_t ch) { return child.character < ch; });
-    return at != last && at->character == c ? at : nullptr;
+    const char16_t* at = std::lower_bound(first, last, c);
+    return at != last && *at == c ? &m_nodes[size_t(at - m_characters.data())] : nullptr;
 }
 
 bool CSortedLexicon::Adopt(std::vector<EntryRow> entries, std::vector<SenseRow> senses,
@@ -135,11 +137,10 @@ std::u16string_view CSortedLexicon::Key(const EntryRow& row) const {
 
 void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
                                   std::vector<LexiconMatch>& out) const {
-    const TrieNode* node = &m_root;
-    for (size_t n = 1; n <= text.size(); ++n) {
-        node = ChildOf(*node, text[n - 1]);
-        if (!node)
-            return;
+    if (text.empty())
+        return;
+    const TrieNode* node = ChildOf(m_root, text[0]);
+    for (size_t n = 1; node; node = ChildOf(*node, text[n++])) {
         for (uint32_t i = node->firstEntry; i < node->firstEntry + node->entryCount; ++i) {
             const EntryRow& row = m_entries[i];
             LexiconMatch& match = out.emplace_back();
@@ -148,12 +149,15 @@ void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
             match.source = source;
             match.senses = SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts);
         }
+        if (n == text.size())
+            return;
     }
 }
 
 size_t CSortedLexicon::MemoryBytes() const {
     return m_entries.capacity() * sizeof(EntryRow) + m_senses.capacity() * sizeof(SenseRow) +
-           m_nodes.capacity() * sizeof(TrieNode) + m_rootChildren.capacity() * sizeof(uint32_t) +
+           m_nodes.capacity() * sizeof(TrieNode) + m_rootChildren.capacity() * sizeof(uint16_t) +
+           m_characters.capacity() * sizeof(char16_t) +
            (m_keys.capacity() + m_texts.capacity()) * sizeof(char16_t);
 }
 
@@ -162,6 +166,7 @@ void CSortedLexicon::Clear() {
     m_root = TrieNode{};
     m_nodes.clear();
     m_rootChildren.clear();
+    m_characters.clear();
     m_senses.clear();
     m_keys.clear();
     m_texts.clear();

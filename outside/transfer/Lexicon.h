@@ -120,8 +120,12 @@ private:
     TrieNode m_root;
     std::vector<TrieNode> m_nodes;
     // For a large lexicon, the root's child by the character itself (its place in m_nodes plus
-    // one, 0 for none): the root has thousands of children.
-    std::vector<uint32_t> m_rootChildren;
+    // one, 0 for none): the root has thousands of children. They are the first nodes, so two
+    // bytes hold the place, and a line of the cache the places of 32 characters.
+    std::vector<uint16_t> m_rootChildren;
+    // The nodes' characters again, side by side, for the search among a node's children: it
+    // reads a few cache lines of them rather than many of whole nodes.
+    std::u16string m_characters;
     std::vector<SenseRow> m_senses;
     std::u16string m_keys;
     std::u16string m_texts;

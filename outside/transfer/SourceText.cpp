@@ -5,6 +5,12 @@ namespace transfer {
 
 std::vector<SourceRun> CutIntoRuns(const std::u16string& text) {
     std::vector<SourceRun> runs;
+    CutIntoRuns(text, runs);
+    return runs;
+}
+
+void CutIntoRuns(const std::u16string& text, std::vector<SourceRun>& runs) {
+    runs.clear();
     size_t textStart = 0;
     auto flushText = [&](size_t end) {
         size_t i = textStart;
@@ -37,7 +43,6 @@ std::vector<SourceRun> CutIntoRuns(const std::u16string& text) {
         ++i;
     }
     flushText(text.size());
-    return runs;
 }
 
 } // namespace transfer

@@ -21,6 +21,8 @@ struct SourceRun {
 
 // A "[[" without a closing "]]" marks nothing; it is translated as it stands.
 std::vector<SourceRun> CutIntoRuns(const std::u16string& text);
+// The same into runs, which is cleared first and keeps its room.
+void CutIntoRuns(const std::u16string& text, std::vector<SourceRun>& runs);
 
 enum class CharClass : uint8_t { Kanji, Hiragana, Katakana, Latin, Digit, Space, LineBreak, Punctuation };
 

@@ -77,6 +77,7 @@ struct CTransferEngine::Buffers {
     std::u16string source;
     SplitText split;
     std::u16string sentence;
+    std::vector<SourceRun> runs;
     TextArena arena;  // the text the pieces compose
     Pieces pieces;
     CReadableChinese readableSimplified, readableTraditional;
@@ -352,7 +353,9 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
     const std::u16string mapped = traditional ? m_tables.Map(CharMap::TraditionalToSimplified, text)
                                               : std::u16string();
     const std::u16string& lookup = traditional ? mapped : text;
-    for (const SourceRun& run : CutIntoRuns(text)) {
+    std::vector<SourceRun>& runs = m_buffers->runs;
+    CutIntoRuns(text, runs);
+    for (const SourceRun& run : runs) {
         if (run.kind != RunKind::Text) {
             // Line breaks and marked spans are carried over character for character, in the
             // target's script where the target code page lacks the character itself.
