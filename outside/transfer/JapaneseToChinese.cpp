@@ -1130,8 +1130,8 @@ private:
             !ClauseHasAgent()) {
             const JapaneseToken* passive = SourceOf(p, kPassive);
             if (passive && passive->function && passive->function->surface.substr(0, 2) == u"られ"sv) {
-                p.features = (p.features & ~uint32_t(kPassive)) | kPotential;
-                p.featureSources.push_back({kPotential, passive});
+                p.features &= ~uint32_t(kPassive);
+                AddFeatures(p, kPotential, *passive);
             }
         }
         // 質問があれば, 読まなければ: 如果 before the clause; 休んだらどう？ suggests it (休息怎么样？).
