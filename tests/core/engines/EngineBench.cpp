@@ -2,15 +2,20 @@
 // system dictionaries, coverage, and chrF against human translations.
 //
 // engine_bench [--system FOLDER] [MEASUREMENT_SET...] [--ja-text FILE] [--zh-text FILE CODEPAGE]
-//                                                          the report, for each set, and the share
+//              [--zh-catalogs FOLDER CODEPAGE]             the report, for each set, and the share
 //                                                          of output lines in the target language
-//                                                          over the sets and the texts
+//                                                          over the sets, the texts and the
+//                                                          Chinese lines of the folder's message
+//                                                          catalogs (none when it is missing)
 // engine_bench [--system FOLDER] translate jc|cj [CODEPAGE]  UTF-8 lines from standard input
+// engine_bench [--system FOLDER] check jc|cj [CODEPAGE]      the lines of standard input whose
+//                                                          translation the checker finds foreign
 // engine_bench [--system FOLDER] prose [jc|cj]               only the 99,999-sentence documents
 // FOLDER defaults to SYSTEMDIC beside the program.
 #include "../../bench/ProseParagraphs.h"
 #include "ChrF.h"
 #include "EngineText.h"
+#include "MessageCatalogs.h"
 #include "SegmentationBaseline.h"
 #include "TargetLanguageCheck.h"
 #include "TransferEngine.h"
@@ -96,6 +101,35 @@ int TranslateLines(const std::string& folder, const std::string& direction, int3
     std::string line;
     while (std::getline(std::cin, line))
         std::cout << Translate(engine, d, line, codePage) << "\n";
+    return 0;
+}
+
+// The lines whose translation holds something foreign, with what it is and the translation.
+int CheckLines(const std::string& folder, const std::string& direction, int32_t codePage) {
+    const TransDirection d = direction == "cj" ? kChineseToJapanese : kJapaneseToChinese;
+    CTransferEngine engine(d, folder);
+    if (!engine.EnsureLoaded()) {
+        std::fprintf(stderr, "no system dictionary in %s\n", folder.c_str());
+        return 1;
+    }
+    const transfer::CCharacterTables& tables = engine.Tables();
+    const int32_t from = d == kJapaneseToChinese ? int32_t(transfer::kShiftJis) : codePage;
+    const int32_t to = d == kJapaneseToChinese ? codePage : int32_t(transfer::kShiftJis);
+    ForeignShare share;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const std::string source = ToCodePage(tables, from, line);
+        transfer::TargetText target;
+        engine.Translate(TransMode{0, from, to, 1}, source, target);
+        const std::string sourceSeen = FromCodePage(tables, from, source);
+        const ForeignText found = d == kJapaneseToChinese ? ForeignInChinese(tables, to, target.bytes, sourceSeen)
+                                                          : ForeignInJapanese(tables, target.bytes, sourceSeen);
+        const std::string output = FromCodePage(tables, to, target.bytes);
+        share.Add(found, output);
+        if (found != ForeignText::None)
+            std::cout << ForeignTextName(found) << "\t" << line << "\t" << output << "\n";
+    }
+    std::cout << share.foreign << " of " << share.lines << " lines (" << share.Percent() << " %)\n";
     return 0;
 }
 
@@ -310,7 +344,9 @@ void TargetLanguageReport(const std::string& folder, const std::vector<CheckedTe
                                                                      Utf16FromUtf8(line))));
                     transfer::TargetText target;
                     cj.Translate(TransMode{0, page, transfer::kShiftJis, 1}, source, target);
-                    const ForeignText found = ForeignInJapanese(tables, target.bytes, line);
+                    // What the code page lacked reached the engine as "?" already.
+                    const ForeignText found =
+                        ForeignInJapanese(tables, target.bytes, FromCodePage(tables, page, source));
                     share.Add(found, FromCodePage(tables, transfer::kShiftJis, target.bytes));
                     cjTotal.Add(found, FromCodePage(tables, transfer::kShiftJis, target.bytes));
                 }
@@ -326,6 +362,7 @@ void TargetLanguageReport(const std::string& folder, const std::vector<CheckedTe
 // The sets' sources in both directions, the prose documents' paragraphs and the texts named.
 std::vector<CheckedText> TextsToCheck(const std::vector<std::string>& sets,
                                       const std::vector<std::pair<std::string, int32_t>>& files,
+                                      const std::vector<std::pair<std::string, int32_t>>& catalogs,
                                       const transfer::CCharacterTables& tables) {
     std::vector<CheckedText> texts;
     for (const std::string& path : sets) {
@@ -346,6 +383,12 @@ std::vector<CheckedText> TextsToCheck(const std::vector<std::string>& sets,
         const TransDirection d = page == transfer::kShiftJis ? kJapaneseToChinese : kChineseToJapanese;
         texts.push_back({BaseName(path), d, page, NonEmptyLines(FromCodePage(tables, page, FileBytes(path)))});
     }
+    for (const auto& [folder, page] : catalogs) {
+        std::vector<std::string> lines = CatalogLines(folder);
+        if (!lines.empty())
+            texts.push_back({page == transfer::kBig5 ? "catalogs (traditional)" : "catalogs (simplified)",
+                             kChineseToJapanese, page, std::move(lines)});
+    }
     return texts;
 }
 
@@ -360,17 +403,21 @@ int main(int argc, char** argv) {
     }
     if (args.size() >= 2 && args[0] == "translate")
         return TranslateLines(folder, args[1], args.size() >= 3 ? std::atoi(args[2].c_str()) : transfer::kGb2312);
+    if (args.size() >= 2 && args[0] == "check")
+        return CheckLines(folder, args[1], args.size() >= 3 ? std::atoi(args[2].c_str()) : transfer::kGb2312);
     if (!args.empty() && args[0] == "prose") {
         ProseReport(folder, args.size() >= 2 ? args[1] : std::string());
         return 0;
     }
     std::vector<std::string> sets;
-    std::vector<std::pair<std::string, int32_t>> files;
+    std::vector<std::pair<std::string, int32_t>> files, catalogs;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--ja-text" && i + 1 < args.size())
             files.emplace_back(args[++i], transfer::kShiftJis);
         else if (args[i] == "--zh-text" && i + 2 < args.size())
             files.emplace_back(args[i + 1], std::atoi(args[i + 2].c_str())), i += 2;
+        else if (args[i] == "--zh-catalogs" && i + 2 < args.size())
+            catalogs.emplace_back(args[i + 1], std::atoi(args[i + 2].c_str())), i += 2;
         else
             sets.push_back(args[i]);
     }
@@ -379,7 +426,7 @@ int main(int argc, char** argv) {
     ProseReport(folder);
     CTransferEngine tablesOnly(kJapaneseToChinese, folder);
     if (tablesOnly.EnsureLoaded())
-        TargetLanguageReport(folder, TextsToCheck(sets, files, tablesOnly.Tables()));
+        TargetLanguageReport(folder, TextsToCheck(sets, files, catalogs, tablesOnly.Tables()));
     for (const std::string& set : sets)
         Report(folder, set);
     return 0;
