@@ -969,6 +969,8 @@ private:
             Clause(k + 1, to, out, modifier, extra);
             return;
         }
+        if (AsSoonAs(from, to, out, modifier, extra))
+            return;
         if (ThinksSo(from, to, out, modifier, extra))
             return;
         if (DoingLeadsTo(from, to, out, modifier, extra))
@@ -1115,6 +1117,10 @@ private:
                         forms |= kFormPassive;
                     if (f == C::Causative)
                         forms |= kFormCausative;
+                    // 连…都: the も after the noun says the 都 or 也 too.
+                    if (f == C::Preposition && t.function->surface == u"连" && end < firstVerb &&
+                        (IsAll(end) || IsAlso(end)))
+                        ++end;
                     sawAdjunct = true;
                     onlyTime = false;
                     i = end;
@@ -1273,6 +1279,9 @@ private:
                 forms |= kFormVolitional;
             --objectEnd;
         }
+        // 已经吃过饭了: 过 after 已经 says the action is done, not that it was ever done.
+        if (perfect && (forms & kZhExperience))
+            forms = (forms & ~uint32_t(kZhExperience)) | kZhPast;
         // 要迟到了, 要下雨了: 要 with 了 at the end is what is about to happen, 遅刻する.
         if (about && (forms & kZhPast)) {
             size_t end = to;
@@ -1680,6 +1689,29 @@ private:
         return true;
     }
 
+    // 他一回家就睡觉了: 一 before an action and 就 before the next, the second done as soon as
+    // the first is, 彼は家に帰るとすぐに寝た.
+    bool AsSoonAs(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t one = from;
+        while (one + 3 < to && !(IsWord(one, u"一") && IsPlainVerb(one + 1)))
+            ++one;
+        if (one + 3 >= to)
+            return false;
+        size_t then = one + 2;
+        while (then + 1 < to && !(m_tokens[then].Is(C::Modal) && m_tokens[then].function->surface == u"就"))
+            ++then;
+        if (then + 1 >= to || !HasPredicate(then + 1, to))
+            return false;
+        if (one > from) {
+            Nominal(from, one, out);
+            out.push_back(Inserted(modifier ? u"が" : u"は"));
+        }
+        Clause(one + 1, then, out, true);
+        out.push_back(Inserted(u"とすぐに"));
+        Clause(then + 1, to, out, modifier, extra);
+        return true;
+    }
+
     // 我想她还在公司, 他想明天会下雨: 想 before a clause with its own subject is thinking so,
     // 彼女はまだ会社にいると思う.
     bool ThinksSo(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
@@ -1796,6 +1828,45 @@ private:
         return true;
     }
 
+    // 他给了我一把钥匙: 给 with no verb after it is the giving itself, a person and a thing
+    // after it; to me or us くれる, to others あげる.
+    bool Gives(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t give = from;
+        while (give < to && !(m_tokens[give].Is(C::Preposition) && m_tokens[give].function->surface == u"给"))
+            ++give;
+        size_t person = give + 1;
+        uint32_t forms = extra;
+        while (person < to && m_tokens[person].Is(C::Aspect))
+            forms |= m_tokens[person++].function->features;
+        if (person + 1 >= to || !(IsPersonalPronoun(person) || IsNounLike(person)))
+            return false;
+        size_t end = to;
+        while (end > person + 1 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+            forms |= m_tokens[--end].function->features;
+        if (end <= person + 1 || !AllNounLike(person + 1, end))
+            return false;
+        for (size_t k = from; k < give; ++k)
+            if (!IsNounLike(k))
+                return false;
+        if (give > from) {
+            Nominal(from, give, out);
+            out.push_back(Inserted(modifier ? u"が" : u"は"));
+        }
+        Nominal(person, person + 1, out);
+        out.push_back(Inserted(u"に"));
+        Nominal(person + 1, end, out);
+        out.push_back(Inserted(u"を"));
+        const bool toUs = IsWord(person, u"我") || IsWord(person, u"我们") || IsWord(person, u"咱们");
+        const bool question = (forms & kZhQuestion) && !modifier;
+        Piece given = WordPiece(m_tokens[give], 0, false);
+        given.text = m_arena.Keep(InflectJapanese(toUs ? u"くれる" : u"あげる", {kVerbClass, 2, 1},
+                                                  forms & ~uint32_t(kZhQuestion)));
+        out.push_back(std::move(given));
+        if (question)
+            out.push_back(Inserted(u"か"));
+        return true;
+    }
+
     // A clause without a verb: a noun phrase, or a subject and an adjective.
     void AdjectiveClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
         size_t adjective = to;
@@ -1832,6 +1903,8 @@ private:
             }
             if (WhereSomeoneIs(from, to, out, modifier, extra))
                 return;
+            if (Gives(from, to, out, modifier, extra))
+                return;
             // 在这种秩序中，作为社会的一员，无论婚生或非婚生: a phrase of its own, the
             // postposition after its noun.
             const ChineseToken& first = m_tokens[from];
@@ -1852,9 +1925,13 @@ private:
             --subjectEnd;
         }
         // 他比我高: the subject ends at the preposition, whose noun comes with its postposition.
-        for (size_t k = from + 1; k < subjectEnd; ++k)
+        // 今天比昨天热: a word of time before 比 is the subject too.
+        bool compared = false;
+        for (size_t k = from + 1; k < adjective; ++k)
             if (m_tokens[k].Is(C::Preposition) && m_tokens[k].function->surface == u"比") {
-                subjectEnd = k;
+                compared = true;
+                if (k < subjectEnd || subjectEnd == from)
+                    subjectEnd = k;
                 break;
             }
         // 法律之前人人平等: the place before the subject, with its particle, comes after it.
@@ -1887,7 +1964,8 @@ private:
                 if (subjectEnd == from)
                     out.push_back(Inserted(u"また"));
             } else if (t.Is(C::Preposition) && i + 1 < adjective) {
-                size_t end = i + 1;
+                // 比昨天热: the preposition's noun may be a word of time.
+                size_t end = i + 2;
                 while (end < adjective && !IsAdjunctStart(end))
                     ++end;
                 Nominal(i + 1, end, out);
@@ -1900,6 +1978,15 @@ private:
             } else {
                 out.push_back(WordPiece(t, 0, false));
             }
+        }
+        // 热多了, 热得多: by far, ずっと暑い.
+        if (compared && adjective + 1 < to &&
+            (IsWord(adjective + 1, u"多了") || IsWord(adjective + 1, u"得多") ||
+             (IsWord(adjective + 1, u"多") && (adjective + 2 == to || m_tokens[adjective + 2].Is(C::Aspect))) ||
+             (m_tokens[adjective + 1].Is(C::Complement) && adjective + 2 < to && IsWord(adjective + 2, u"多")))) {
+            out.push_back(Inserted(u"ずっと"));
+            out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion | kZhPast)) | extra, true));
+            return;
         }
         // 天气冷了: 了 after an adjective is the change to it, 寒くなった.
         if (!(forms & kZhExcess) && adjective + 1 < to && m_tokens[adjective + 1].Is(C::Aspect) &&

@@ -570,6 +570,21 @@ const Case kChinese[] = {
     {"我知道。", "私は知っている。"},
     {"别担心，我会保护你的。", "心配しないで、私はあなたを保護する。"},
     {"老师教我们日语。", "先生は私たちに日本語を教える。"},
+    // 连…都 and 连…也: the noun with も; 一…就: as soon as; 除了…以外 says 以外 once.
+    {"他连一句话都没说。", "彼は一言も言わなかった。"},
+    {"这个问题连小孩子也知道。", "この問題は子供も知っています。"},
+    {"他一回家就睡觉了。", "彼は家に帰るとすぐに寝た。"},
+    {"除了他以外，大家都来了。", "彼以外、皆は来た。"},
+    // 比 after a word of time; 多了 after the adjective is by far; 过 after 已经 is done.
+    {"今天比昨天热多了。", "今日は昨日よりずっと暑いです。"},
+    {"我已经吃过饭了。", "私はもうご飯を食べた。"},
+    // 给 as the giving itself, to me and to another; 把 after a number counts.
+    {"他给了我一把钥匙。", "彼は私に一本の鍵をくれた。"},
+    {"她给了朋友一本书。", "彼女は友達に一冊の本をあげた。"},
+    // 么 asks as 吗 does; 才能 before a verb is 才 and 能, 才 before a verb only then.
+    {"你确认么？", "確認する？"},
+    {"管理员才能删除这个文件。", "管理者はこのファイルを削除できます。"},
+    {"他昨天才到。", "彼は昨日着いた。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
