@@ -1264,10 +1264,13 @@ private:
             kZhQuestion;
         size_t objectEnd = to;
         // 吃饭了: 了 after the object too ends the action.
+        bool endsDone = false; // 了 after the object
         while (objectEnd > after &&
                (m_tokens[objectEnd - 1].Is(C::Final) || m_tokens[objectEnd - 1].Is(C::Aspect))) {
-            if (m_tokens[objectEnd - 1].Is(C::Aspect))
+            if (m_tokens[objectEnd - 1].Is(C::Aspect)) {
                 forms |= m_tokens[objectEnd - 1].function->features;
+                endsDone = endsDone || m_tokens[objectEnd - 1].function->surface == u"了";
+            }
             question = question || (m_tokens[objectEnd - 1].function->features & kZhQuestion);
             // 我们去吧: let us, 行こう; 早点回去休息吧 with nobody named suggests it too, but
             // 他已经到了吧, 会下雨吧 suppose (だろう).
@@ -1279,8 +1282,9 @@ private:
                 forms |= kFormVolitional;
             --objectEnd;
         }
-        // 已经吃过饭了: 过 after 已经 says the action is done, not that it was ever done.
-        if (perfect && (forms & kZhExperience))
+        // 已经吃过饭了: 过 after 已经 with 了 at the end says the action is done, not that it was
+        // ever done (我已经看过这部电影: 見たことがある).
+        if (perfect && endsDone && (forms & kZhExperience))
             forms = (forms & ~uint32_t(kZhExperience)) | kZhPast;
         // 要迟到了, 要下雨了: 要 with 了 at the end is what is about to happen, 遅刻する.
         if (about && (forms & kZhPast)) {
