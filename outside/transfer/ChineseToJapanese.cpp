@@ -70,6 +70,11 @@ public:
                 Clause(from + 1, i, m_out, true);
                 m_out.push_back(Inserted(predicate ? sub[0] : sub[1]));
                 saidWhy = sub[0] == u"ので" || sub[0] == u"ため" || sub[0] == u"が";
+            } else if (from < i && m_tokens[next].Is(C::Modal) && m_tokens[next].function->surface == u"就" &&
+                       HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition) && !m_tokens[i - 1].Is(C::Final)) {
+                // 把宝石交给村长，就能打开大门: what is done first, then 就: 渡すと、….
+                Clause(from, i, m_out, true);
+                m_out.push_back(Inserted(u"と"));
             } else if (!HasPredicate(from, i) || m_tokens[from].Is(C::Preposition) ||
                        m_tokens[i - 1].Is(C::Final)) {
                 Clause(from, i, m_out, false);
@@ -239,10 +244,23 @@ private:
         return p;
     }
 
+    // A word between quotation marks names a label (点击“删除”按钮), not an action.
+    bool IsQuoted(size_t i) const {
+        if (i == 0 || i + 1 >= m_tokens.size() || m_tokens[i - 1].type != TokenType::Punctuation ||
+            m_tokens[i + 1].type != TokenType::Punctuation)
+            return false;
+        const char16_t open = m_source[m_tokens[i - 1].start + m_tokens[i - 1].length - 1];
+        const char16_t close = m_source[m_tokens[i + 1].start];
+        return (open == u'“' || open == u'「' || open == u'『' || open == u'‘') &&
+               (close == u'”' || close == u'」' || close == u'』' || close == u'’');
+    }
+
     bool IsVerb(size_t i) const {
         const ChineseToken& t = m_tokens[i];
         // 见面: a noun of the data whose Japanese is a verb acts as one.
         if (t.type == TokenType::Word) {
+            if (IsQuoted(i))
+                return false;
             if ((t.wordClass != 'V' && t.wordClass != 'N') || t.senses.empty())
                 return false;
             if (t.length == 2 && m_source[t.start] == u'到' && IsArrival(i))
@@ -268,7 +286,11 @@ private:
         if (m_source[t.start] != u'到' ||
             (!(t.Is(C::Preposition) && t.length == 1) && !IsWord(i, u"到了")))
             return false;
-        const size_t n = i + 1;
+        size_t n = i + 1;
+        // 你是什么时候到的: 的 ending what is said after it.
+        if (n < m_tokens.size() && m_tokens[n].Is(C::De) &&
+            (n + 1 == m_tokens.size() || m_tokens[n + 1].Is(C::Final) || m_tokens[n + 1].type == TokenType::Punctuation))
+            ++n;
         return n == m_tokens.size() || m_tokens[n].Is(C::Aspect) || m_tokens[n].Is(C::Final) ||
                m_tokens[n].type == TokenType::Punctuation;
     }
@@ -600,7 +622,8 @@ private:
     bool OnlyDeterminers(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k) {
             const ChineseToken& t = m_tokens[k];
-            if (t.type == TokenType::Word && t.wordClass == 'F' && k + 1 == to)
+            if (t.type == TokenType::Word && (t.wordClass == 'F' || IsWord(k, u"这么") || IsWord(k, u"那么")) &&
+                k + 1 == to)
                 continue;
             if (t.type == TokenType::Number || t.Is(C::Demonstrative) || t.Is(C::Measure) ||
                 (t.type == TokenType::Word && (t.wordClass == 'U' || t.wordClass == 'M')))
@@ -706,6 +729,10 @@ private:
         // 有权享受法律的保护: after a modal the verb is the clause's own.
         if (i > 0 && m_tokens[i - 1].Is(C::Modal))
             return false;
+        // 有自己的技能: what is there is the owner's thing, 自分のスキルがある.
+        if (m_tokens[i].Is(C::Existence) && i + 2 < end && m_tokens[i + 2].Is(C::De) &&
+            (IsPersonalPronoun(i + 1) || IsWord(i + 1, u"自己")))
+            return false;
         // Only an adjective, with its adverbs, before 的: it modifies the noun after it, and the
         // verb takes the two as its object (具有丰富的经验).
         bool adjectiveOnly = false;
@@ -717,15 +744,17 @@ private:
             ((m_tokens[first].Is(C::Demonstrative) && !m_tokens[first].function->japanese.empty()) ||
              (IsNumeral(first) && first + 1 < end && m_tokens[first + 1].Is(C::Measure))))
             return false;
-        for (size_t k = i + 1; k < end; ++k) {
+        // 见过这么大的鱼: the aspect after the verb, and 这么 as an adverb of degree.
+        auto isDegree = [&](size_t k) {
+            return m_tokens[k].type == TokenType::Word &&
+                   (m_tokens[k].wordClass == 'F' || IsWord(k, u"这么") || IsWord(k, u"那么"));
+        };
+        for (size_t k = first; k < end; ++k) {
             if (m_tokens[k].Is(C::De))
                 return !adjectiveOnly;
-            const ChineseToken& t = m_tokens[k];
-            const bool adverb = t.type == TokenType::Word && t.wordClass == 'F';
             if (IsAdjective(k))
-                adjectiveOnly = k == i + 1 || adjectiveOnly || (k == i + 2 && m_tokens[i + 1].type == TokenType::Word &&
-                                                                m_tokens[i + 1].wordClass == 'F');
-            else if (!(adverb && k == i + 1) && !LinksAdjectives(k))
+                adjectiveOnly = k == first || adjectiveOnly || (k == first + 1 && isDegree(first));
+            else if (!(isDegree(k) && k == first) && !LinksAdjectives(k))
                 adjectiveOnly = false;
             if (IsVerb(k) || m_tokens[k].Is(C::Preposition) || m_tokens[k].Is(C::Modal) ||
                 m_tokens[k].Is(C::Negation))
@@ -1110,6 +1139,10 @@ private:
                     if (f == C::Preposition && t.function->surface == u"在" && verb < to &&
                         m_tokens[verb].Is(C::Existence))
                         post.text = u"に";
+                    // 给我做饭: made for someone, 私のために.
+                    if (f == C::Preposition && t.function->surface == u"给" && end == firstVerb &&
+                        IsDoneForSomeone(firstVerb))
+                        post.text = u"のために";
                     // 被截断: a passive without its agent has no particle.
                     if (!(f == C::Passive && !HasWords(np)))
                         into.push_back(std::move(post));
@@ -1182,6 +1215,11 @@ private:
                 (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 'J' ||
                  t.wordClass == 't' || IsQuestionAdverb(i))) {
                 adjuncts.push_back(WordPiece(t, 0, false));
+                // 你怎么又迟到了: 怎么 before an adverb or a negation asks why, どうして.
+                if (IsWord(i, u"怎么") && i + 1 < firstVerb &&
+                    (m_tokens[i + 1].Is(C::Negation) ||
+                     (m_tokens[i + 1].type == TokenType::Word && m_tokens[i + 1].wordClass == 'F')))
+                    adjuncts.back().text = u"どうして";
                 if (IsPastTime(i))
                     forms |= kZhPast;
                 onlyTime = onlyTime && t.wordClass == 't';
@@ -1207,7 +1245,7 @@ private:
                 // 法律之前人人平等: the place before the subject is where, not who.
                 size_t place = end;
                 for (size_t k = i + 1; k + 1 < end; ++k)
-                    if (m_tokens[k].type == TokenType::Word && IsPlace(k))
+                    if (m_tokens[k].type == TokenType::Word && IsPlace(k) && !m_tokens[k + 1].Is(C::De))
                         place = k;
                 if (place < end) {
                     Nominal(i, place + 1, adjuncts);
@@ -1282,6 +1320,9 @@ private:
                 forms |= kFormVolitional;
             --objectEnd;
         }
+        // 没见过: never done, 見たことがない.
+        if ((forms & kZhExperience) && (forms & kZhNegative))
+            forms &= ~uint32_t(kZhPast);
         // 已经吃过饭了: 过 after 已经 with 了 at the end says the action is done, not that it was
         // ever done (我已经看过这部电影: 見たことがある).
         if (perfect && endsDone && (forms & kZhExperience))
@@ -1444,6 +1485,11 @@ private:
             if (next < objectEnd) {
                 Clause(next, objectEnd, tail, true);
                 verbClauseObject = !HasWords(object) && HasWords(tail) && IsPlainVerb(secondVerb);
+                // 点击“删除”按钮: a mark before the clause is its own, not lost with an empty object.
+                if (!HasWords(object) && HasWords(tail)) {
+                    tail.insert(tail.begin(), object.begin(), object.end());
+                    object.clear();
+                }
             }
         }
 
@@ -1520,7 +1566,10 @@ private:
                 out.push_back(Inserted(u"が"));
             }
             Piece aru = WordPiece(v, 0, false);
-            aru.text = m_arena.Keep(InflectJapanese(u"ある", {kVerbClass, 2, 10}, inflection));
+            // 有我呢, 有人吗: a person is there, いる.
+            const bool someone = after + 1 == objectEnd && (IsPersonalPronoun(after) || IsWord(after, u"人"));
+            aru.text = m_arena.Keep(someone ? InflectJapanese(u"いる", {kVerbClass, 2, 1}, inflection)
+                                            : InflectJapanese(u"ある", {kVerbClass, 2, 10}, inflection));
             out.push_back(std::move(aru));
         } else {
             if (HasWords(object)) {
@@ -1563,6 +1612,9 @@ private:
                      v.senses[0].kind.conjugation != kAdjectiveType)
                 done = AttributiveAdjective(verbIndex);  // 我喜欢的音乐: 私が好きな音楽
             out.push_back(std::move(done));
+            // 删除”: marks with no word after the verb stay, after it.
+            if (!HasWords(object))
+                Append(out, object);
         }
         if (question && !modifier)
             out.push_back(Inserted(u"か"));
@@ -1691,6 +1743,21 @@ private:
         out.push_back(Inserted(u"と"));
         Clause(modal, to, out, modifier, extra);
         return true;
+    }
+
+    // Words that ask what, who, where or how much.
+    bool IsAskingWord(size_t i) const {
+        static constexpr std::u16string_view kWords[] = {u"多少钱", u"多少", u"什么", u"谁", u"哪里", u"哪儿",
+                                                         u"什么时候", u"几点", u"怎么样"};
+        return m_tokens[i].type == TokenType::Word && IsOneOf(Surface(i), kWords);
+    }
+
+    // Verbs of making or doing for someone, whose person after 给 is who it is for (给我做了晚饭),
+    // not who receives it (给你打电话: あなたに).
+    bool IsDoneForSomeone(size_t i) const {
+        static constexpr std::u16string_view kWords[] = {u"做", u"买", u"画", u"唱", u"准备", u"煮", u"找", u"修",
+                                                         u"弹", u"做饭", u"洗", u"织", u"拍"};
+        return m_tokens[i].type == TokenType::Word && IsOneOf(Surface(i), kWords);
     }
 
     // 他一回家就睡觉了: 一 before an action and 就 before the next, the second done as soon as
@@ -1909,6 +1976,14 @@ private:
                 return;
             if (Gives(from, to, out, modifier, extra))
                 return;
+            // 这个多少钱: a demonstrative before a question word is the thing asked about, これは.
+            if (from + 1 < to && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese) &&
+                IsAskingWord(from + 1)) {
+                out.push_back(Demonstrative(m_tokens[from]));
+                out.push_back(Inserted(modifier ? u"が" : u"は"));
+                Nominal(from + 1, to, out);
+                return;
+            }
             // 在这种秩序中，作为社会的一员，无论婚生或非婚生: a phrase of its own, the
             // postposition after its noun.
             const ChineseToken& first = m_tokens[from];
@@ -1941,7 +2016,7 @@ private:
         // 法律之前人人平等: the place before the subject, with its particle, comes after it.
         Pieces where;
         for (size_t k = from + 1; k + 1 < subjectEnd; ++k) {
-            if (m_tokens[k].type == TokenType::Word && IsPlace(k)) {
+            if (m_tokens[k].type == TokenType::Word && IsPlace(k) && !m_tokens[k + 1].Is(C::De)) {
                 where.clear();
                 Nominal(from, k + 1, where);
                 where.push_back(Inserted(IsTime(k) ? u"に" : u"で"));

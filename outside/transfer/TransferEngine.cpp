@@ -290,9 +290,15 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
                 continue;
             }
         }
+        // 批评了一顿, 一顿晚饭: a bout or a meal's count, which Japanese leaves unsaid.
+        if (out > 0 && t.Is(ChineseFunction::Measure) && surface(t) == u"顿" &&
+            tokens[out - 1].type == TokenType::Word && surface(tokens[out - 1]) == u"一") {
+            --out;
+            continue;
+        }
         // 一把钥匙: after a number 把 counts.
         if (out > 0 && t.Is(ChineseFunction::Disposal) && surface(t) == u"把" &&
-            (tokens[out - 1].type == TokenType::Number ||
+            (tokens[out - 1].type == TokenType::Number || tokens[out - 1].Is(ChineseFunction::Demonstrative) ||
              (tokens[out - 1].type == TokenType::Word && tokens[out - 1].wordClass == 'U'))) {
             t.function = ChineseMeasureAfterNumber(u"把");
         }

@@ -585,6 +585,24 @@ const Case kChinese[] = {
     {"你确认么？", "確認する？"},
     {"管理员才能删除这个文件。", "管理者はこのファイルを削除できます。"},
     {"他昨天才到。", "彼は昨日着いた。"},
+    // A word in quotation marks names a label; no mark is lost with an empty object.
+    {"点击“删除”按钮。", "「削除」ボタンをクリックする。"},
+    {"选择“删除”。", "「削除」を選択する。"},
+    // A demonstrative before a question word is the thing asked about; 怎么 before an adverb asks
+    // why; 有 before a person is いる.
+    {"这个多少钱？", "これはいくら？"},
+    {"你怎么又迟到了？", "どうしてまた遅刻した？"},
+    {"别担心，有我呢。", "心配しないで、私がいるよ。"},
+    // 给 before a verb of making is for whom; 一顿 and 那把 count nothing Japanese says.
+    {"妈妈给我买了一本书。", "お母さんは私のために一冊の本を買った。"},
+    {"他被老师批评了一顿。", "彼は先生に批判された。"},
+    {"少年找到了那把剑。", "少年はその剣を見つけた。"},
+    // 没…过: never; 这么 before an adjective with 的; 有 and the owner's thing; a place before 的
+    // belongs to the noun; a clause before ，就 leads to the next (と).
+    {"我从来没见过这么大的鱼。", "私はこれまでこんなに大きい魚を見たことがない。"},
+    {"每个角色都有自己的技能。", "各キャラクターは自分のスキルがあります。"},
+    {"村子里的人都睡着了。", "村の人は皆眠り込んだ。"},
+    {"把宝石交给村长，就能打开大门。", "宝石を村長に渡すと、大門を開けます。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
