@@ -449,6 +449,18 @@ private:
         return false;
     }
 
+    // 我给你打电话吧: the speaker before the verb offers to do it (電話をかけよう); 会, 可能, 应该
+    // would suppose instead.
+    bool SpeakerOffers(size_t from, size_t to) const {
+        if (from >= to || !IsWord(from, u"我"))
+            return false;
+        for (size_t k = from + 1; k < to; ++k)
+            if (m_tokens[k].Is(C::Modal) && (m_tokens[k].function->surface == u"会" ||
+                                             (m_tokens[k].function->features & (kZhMay | kZhShould))))
+                return false;
+        return true;
+    }
+
     bool HasStill(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k)
             if (IsWord(k, u"还"))
@@ -1314,7 +1326,7 @@ private:
             // 他已经到了吧, 会下雨吧 suppose (だろう).
             if (m_tokens[objectEnd - 1].Is(C::Final) &&
                 m_tokens[objectEnd - 1].function->surface == u"吧" &&
-                (AmongWe(from, firstVerb) || (!NamesSomeoneElse(from, firstVerb) &&
+                (AmongWe(from, firstVerb) || ((!NamesSomeoneElse(from, firstVerb) || SpeakerOffers(from, firstVerb)) &&
                                               !(forms & (kZhPast | kZhNegative | kZhMay | kZhShould)) &&
                                               objectEnd == to && !question)))
                 forms |= kFormVolitional;
@@ -2047,7 +2059,11 @@ private:
                 size_t end = i + 2;
                 while (end < adjective && !IsAdjunctStart(end))
                     ++end;
-                Nominal(i + 1, end, out);
+                // 比那个好: a demonstrative alone is the thing, それ.
+                if (end == i + 2 && m_tokens[i + 1].Is(C::Demonstrative) && IsThing(m_tokens[i + 1].function->japanese))
+                    out.push_back(Demonstrative(m_tokens[i + 1]));
+                else
+                    Nominal(i + 1, end, out);
                 out.push_back(WordPiece(t, 0, false));
                 i = end - 1;
             } else if (t.type == TokenType::Function) {
@@ -2057,6 +2073,23 @@ private:
             } else {
                 out.push_back(WordPiece(t, 0, false));
             }
+        }
+        // 他比我高一点: a little, 少し高い.
+        if (compared && adjective + 1 < to &&
+            (Surface(adjective + 1) == u"一点" || Surface(adjective + 1) == u"一些" ||
+             Surface(adjective + 1) == u"一点儿")) {
+            out.push_back(Inserted(u"少し"));
+            out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion | kZhPast)) | extra, true));
+            return;
+        }
+        // 我比他大三岁: the amount of the difference before the adjective, 三歳大きい.
+        if (compared && adjective + 2 < to && IsNumeral(adjective + 1)) {
+            size_t end = to;
+            while (end > adjective + 2 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+                --end;
+            Words(adjective + 1, end, out);
+            out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion | kZhPast)) | extra, true));
+            return;
         }
         // 热多了, 热得多: by far, ずっと暑い.
         if (compared && adjective + 1 < to &&

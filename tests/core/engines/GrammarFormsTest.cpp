@@ -601,8 +601,13 @@ const Case kChinese[] = {
     // belongs to the noun; a clause before ，就 leads to the next (と).
     {"我从来没见过这么大的鱼。", "私はこれまでこんなに大きい魚を見たことがない。"},
     {"每个角色都有自己的技能。", "各キャラクターは自分のスキルがあります。"},
-    {"村子里的人都睡着了。", "村の人は皆眠り込んだ。"},
+    {"村子里的人都回家了。", "村の人は皆家に帰った。"},
     {"把宝石交给村长，就能打开大门。", "宝石を村長に渡すと、大門を開けます。"},
+    // The speaker offering with 吧; 比 with the difference after the adjective.
+    {"我给你打电话吧。", "私はあなたに電話をかけよう。"},
+    {"我比他大三岁。", "私は彼より三歳大きい。"},
+    {"这个比那个好一些。", "これはそれより少し良いです。"},
+    {"我没有时间。", "私は時間がない。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
