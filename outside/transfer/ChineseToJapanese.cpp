@@ -845,6 +845,16 @@ private:
                     segment = i - 1;
                 }
                 if (clause) {
+                    // 那把失落的剑: a demonstrative and its measure before the clause are the
+                    // noun's, その失われた剣.
+                    size_t start = segment;
+                    while (start < i && (m_tokens[start].Is(C::Demonstrative) ||
+                                         (start > segment && m_tokens[start].Is(C::Measure))))
+                        ++start;
+                    if (start > segment && start < i && !m_tokens[segment].function->japanese.empty()) {
+                        Words(segment, start, out);
+                        segment = start;
+                    }
                     // A relative clause: Japanese puts it before the noun as it stands.
                     m_bRelative = true;
                     m_bRelativeThing = i + 1 < to && !IsContent(i + 1);
@@ -1142,7 +1152,11 @@ private:
                     while (end < firstVerb && !IsAdjunctStart(end))
                         ++end;
                     Pieces np;
-                    Nominal(i + 1, end, np);
+                    // 在菜单中: 中 after a thing says only where, which で says (メニューで).
+                    const bool inside = f == C::Preposition && t.function->surface == u"在" && end > i + 2 &&
+                                        IsWord(end - 1, u"中") && m_tokens[end - 2].type == TokenType::Word &&
+                                        m_tokens[end - 2].wordClass == 'N' && IsNounLike(end - 2);
+                    Nominal(i + 1, inside ? end - 1 : end, np);
                     // The phrases before the verb keep their Chinese order: 将文件从源复制到目标,
                     // ファイルを源から目標にコピーする.
                     Pieces& into = adjuncts;

@@ -608,6 +608,9 @@ const Case kChinese[] = {
     {"我比他大三岁。", "私は彼より三歳大きい。"},
     {"这个比那个好一些。", "これはそれより少し良いです。"},
     {"我没有时间。", "私は時間がない。"},
+    // A demonstrative before a relative clause is the noun's; 在…中 after a thing is で.
+    {"少年终于找到了那把失落的剑。", "少年はついにその失った剣を見つけた。"},
+    {"你可以随时在菜单中保存游戏。", "いつでもメニューでゲームを保存できる。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
