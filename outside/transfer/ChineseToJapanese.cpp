@@ -259,14 +259,12 @@ private:
         const ChineseToken& t = m_tokens[i];
         // 见面: a noun of the data whose Japanese is a verb acts as one.
         if (t.type == TokenType::Word) {
-            if (IsQuoted(i))
-                return false;
             if ((t.wordClass != 'V' && t.wordClass != 'N') || t.senses.empty())
                 return false;
             if (t.length == 2 && m_source[t.start] == u'到' && IsArrival(i))
                 return true;
             const WordKind kind = t.senses[0].kind;
-            return t.wordClass == 'V' ? IsPredicateKind(kind) : IsJapaneseVerb(kind);
+            return (t.wordClass == 'V' ? IsPredicateKind(kind) : IsJapaneseVerb(kind)) && !IsQuoted(i);
         }
         return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i) ||
                (t.Is(C::Preposition) && IsArrival(i));
@@ -758,8 +756,10 @@ private:
             return false;
         // 见过这么大的鱼: the aspect after the verb, and 这么 as an adverb of degree.
         auto isDegree = [&](size_t k) {
-            return m_tokens[k].type == TokenType::Word &&
-                   (m_tokens[k].wordClass == 'F' || IsWord(k, u"这么") || IsWord(k, u"那么"));
+            const ChineseToken& t = m_tokens[k];
+            return t.type == TokenType::Word &&
+                   (t.wordClass == 'F' || (t.length == 2 && m_source[t.start + 1] == u'么' &&
+                                           (m_source[t.start] == u'这' || m_source[t.start] == u'那')));
         };
         for (size_t k = first; k < end; ++k) {
             if (m_tokens[k].Is(C::De))
@@ -1790,7 +1790,8 @@ private:
     // the first is, 彼は家に帰るとすぐに寝た.
     bool AsSoonAs(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
         size_t one = from;
-        while (one + 3 < to && !(IsWord(one, u"一") && IsPlainVerb(one + 1)))
+        while (one + 3 < to && !(m_tokens[one].length == 1 && m_source[m_tokens[one].start] == u'一' &&
+                                 m_tokens[one].type == TokenType::Word && IsPlainVerb(one + 1)))
             ++one;
         if (one + 3 >= to)
             return false;

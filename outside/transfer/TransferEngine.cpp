@@ -303,7 +303,8 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
             t.function = ChineseMeasureAfterNumber(u"把");
         }
         // 除了他以外: 除了 says 以外 already.
-        if (t.type == TokenType::Word && (surface(t) == u"以外" || surface(t) == u"之外")) {
+        if (t.type == TokenType::Word && t.length == 2 && source[t.start + 1] == u'外' &&
+            (source[t.start] == u'以' || source[t.start] == u'之')) {
             bool besides = false;
             for (size_t b = out; b > 0 && tokens[b - 1].type != TokenType::Punctuation && !besides; --b)
                 besides = tokens[b - 1].Is(ChineseFunction::Preposition) && surface(tokens[b - 1]) == u"除了";
