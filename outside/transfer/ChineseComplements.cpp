@@ -241,12 +241,19 @@ private:
         size_t d = k + 1;
         if (d < n && m_in[d].Is(C::Aspect) && Surface(d) == u"了")
             ++d;
-        if (d < n && Ours(d) && IsOneOf(Surface(d), kDirections) &&
-            (EndsOrGoesOn(d + 1) || IsOneOf(Surface(d), kOpenDirections))) {
+        // 走过来 cut as 走, the aspect 过 and 来: the two are one direction.
+        size_t dEnd = d + 1;
+        if (d + 1 < n && Ours(d) && Ours(d + 1) && m_in[d].length == 1 && m_in[d + 1].length == 1 &&
+            m_in[d].start + 1 == m_in[d + 1].start && IsOneOf(m_source.substr(m_in[d].start, 2), kDirections))
+            dEnd = d + 2;
+        const std::u16string_view direction = m_source.substr(m_in[d < n ? d : k].start,
+                                                              d < n ? m_in[dEnd - 1].start + m_in[dEnd - 1].length - m_in[d].start : 0);
+        if (d < n && Ours(d) && IsOneOf(direction, kDirections) &&
+            (EndsOrGoesOn(dEnd) || IsOneOf(direction, kOpenDirections))) {
             for (size_t j = k + 1; j < d; ++j)
                 out.push_back(m_in[j]);
-            out.push_back(Made(d, d + 1, kSilent));
-            return d + 1;
+            out.push_back(Made(d, dEnd, kSilent));
+            return dEnd;
         }
         // 吃点什么, 喝一点: a little of it, which Japanese leaves unsaid.
         if (k + 2 < n && Ours(k + 1) && (Surface(k + 1) == u"点" || Surface(k + 1) == u"一点") &&

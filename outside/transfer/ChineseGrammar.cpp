@@ -70,6 +70,8 @@ const ChineseFunctionWord kWords[] = {
     {u"予以", C::Modal, 0, u""},
     // 就 after a condition or before a modal (就能, 就会, 就好) only stresses what follows.
     {u"就", C::Modal, 0, u""},
+    // 才 before a verb (才知道, 才能使用): only then, which the verb alone says well enough.
+    {u"才", C::Modal, 0, u""},
     {u"正在", C::Progressive, kZhProgressive, u""},
     {u"正", C::Progressive, kZhProgressive, u""},
     {u"已经", C::Perfect, kZhPast, u"もう"},
@@ -117,6 +119,8 @@ const ChineseFunctionWord kWords[] = {
     {u"作为", C::Preposition, 0, u"として"},
     {u"随着", C::Preposition, 0, u"につれて"},
     {u"跟", C::Preposition, 0, u"と"},
+    // 连…都, 连…也: even, the noun with も (连一句话都没说: 一言も言わなかった).
+    {u"连", C::Preposition, 0, u"も"},
     {u"同", C::Preposition, 0, u"と"},
     // 当…时: the time phrase with 時 alone.
     {u"当", C::Preposition, 0, u""},
@@ -145,6 +149,8 @@ const ChineseFunctionWord kWords[] = {
     {u"不过", C::Conjunction, 0, u"しかし"},
     {u"即使", C::Conjunction, 0, u"たとえ"},
     {u"吗", C::Final, kZhQuestion, u"か"},
+    // 么 ends a question as 吗 does (推送么？).
+    {u"么", C::Final, kZhQuestion, u"か"},
     {u"吧", C::Final, 0, u"だろう"},
     {u"呢", C::Final, 0, u""},
     {u"啊", C::Final, 0, u""},
@@ -213,7 +219,27 @@ const ChineseFunctionWord kWords[] = {
     {u"匹", C::Measure, 0, u"頭"},
 };
 
+const ChineseFunctionWord kMeasuresAfterNumber[] = {
+    {u"把", C::Measure, 0, u"本"},
+};
+
 } // namespace
+
+const ChineseFunctionWord* ChineseMeasureAfterNumber(std::u16string_view word) {
+    for (const ChineseFunctionWord& w : kMeasuresAfterNumber)
+        if (w.surface == word)
+            return &w;
+    return nullptr;
+}
+
+const ChineseFunctionWord* ChineseFunctionWordOf(std::u16string_view word) {
+    std::vector<const ChineseFunctionWord*> found;
+    FindChineseFunctionWords(word, found);
+    for (const ChineseFunctionWord* w : found)
+        if (w->surface == word)
+            return w;
+    return nullptr;
+}
 
 void FindChineseFunctionWords(std::u16string_view text, std::vector<const ChineseFunctionWord*>& out) {
     static const SurfaceTrie<ChineseFunctionWord> index(kWords);

@@ -64,4 +64,10 @@ struct ChineseFunctionWord {
 // Entries whose surface is a prefix of the text, longest first.
 void FindChineseFunctionWords(std::u16string_view text, std::vector<const ChineseFunctionWord*>& out);
 
+// A word that the table reads otherwise as it stands after a number: 一把钥匙 counts with 把,
+// which before a noun and a verb is the disposal. Null for other words.
+const ChineseFunctionWord* ChineseMeasureAfterNumber(std::u16string_view word);
+// The table's entry of exactly word, or null.
+const ChineseFunctionWord* ChineseFunctionWordOf(std::u16string_view word);
+
 } // namespace transfer

@@ -70,6 +70,11 @@ public:
                 Clause(from + 1, i, m_out, true);
                 m_out.push_back(Inserted(predicate ? sub[0] : sub[1]));
                 saidWhy = sub[0] == u"ので" || sub[0] == u"ため" || sub[0] == u"が";
+            } else if (from < i && m_tokens[next].Is(C::Modal) && m_tokens[next].function->surface == u"就" &&
+                       HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition) && !m_tokens[i - 1].Is(C::Final)) {
+                // 把宝石交给村长，就能打开大门: what is done first, then 就: 渡すと、….
+                Clause(from, i, m_out, true);
+                m_out.push_back(Inserted(u"と"));
             } else if (!HasPredicate(from, i) || m_tokens[from].Is(C::Preposition) ||
                        m_tokens[i - 1].Is(C::Final)) {
                 Clause(from, i, m_out, false);
@@ -239,6 +244,17 @@ private:
         return p;
     }
 
+    // A word between quotation marks names a label (点击“删除”按钮), not an action.
+    bool IsQuoted(size_t i) const {
+        if (i == 0 || i + 1 >= m_tokens.size() || m_tokens[i - 1].type != TokenType::Punctuation ||
+            m_tokens[i + 1].type != TokenType::Punctuation)
+            return false;
+        const char16_t open = m_source[m_tokens[i - 1].start + m_tokens[i - 1].length - 1];
+        const char16_t close = m_source[m_tokens[i + 1].start];
+        return (open == u'“' || open == u'「' || open == u'『' || open == u'‘') &&
+               (close == u'”' || close == u'」' || close == u'』' || close == u'’');
+    }
+
     bool IsVerb(size_t i) const {
         const ChineseToken& t = m_tokens[i];
         // 见面: a noun of the data whose Japanese is a verb acts as one.
@@ -248,7 +264,7 @@ private:
             if (t.length == 2 && m_source[t.start] == u'到' && IsArrival(i))
                 return true;
             const WordKind kind = t.senses[0].kind;
-            return t.wordClass == 'V' ? IsPredicateKind(kind) : IsJapaneseVerb(kind);
+            return (t.wordClass == 'V' ? IsPredicateKind(kind) : IsJapaneseVerb(kind)) && !IsQuoted(i);
         }
         return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i) ||
                (t.Is(C::Preposition) && IsArrival(i));
@@ -268,7 +284,11 @@ private:
         if (m_source[t.start] != u'到' ||
             (!(t.Is(C::Preposition) && t.length == 1) && !IsWord(i, u"到了")))
             return false;
-        const size_t n = i + 1;
+        size_t n = i + 1;
+        // 你是什么时候到的: 的 ending what is said after it.
+        if (n < m_tokens.size() && m_tokens[n].Is(C::De) &&
+            (n + 1 == m_tokens.size() || m_tokens[n + 1].Is(C::Final) || m_tokens[n + 1].type == TokenType::Punctuation))
+            ++n;
         return n == m_tokens.size() || m_tokens[n].Is(C::Aspect) || m_tokens[n].Is(C::Final) ||
                m_tokens[n].type == TokenType::Punctuation;
     }
@@ -425,6 +445,18 @@ private:
                     return true;
         }
         return false;
+    }
+
+    // 我给你打电话吧: the speaker before the verb offers to do it (電話をかけよう); 会, 可能, 应该
+    // would suppose instead.
+    bool SpeakerOffers(size_t from, size_t to) const {
+        if (from >= to || !IsWord(from, u"我"))
+            return false;
+        for (size_t k = from + 1; k < to; ++k)
+            if (m_tokens[k].Is(C::Modal) && (m_tokens[k].function->surface == u"会" ||
+                                             (m_tokens[k].function->features & (kZhMay | kZhShould))))
+                return false;
+        return true;
     }
 
     bool HasStill(size_t from, size_t to) const {
@@ -600,7 +632,8 @@ private:
     bool OnlyDeterminers(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k) {
             const ChineseToken& t = m_tokens[k];
-            if (t.type == TokenType::Word && t.wordClass == 'F' && k + 1 == to)
+            if (t.type == TokenType::Word && (t.wordClass == 'F' || IsWord(k, u"这么") || IsWord(k, u"那么")) &&
+                k + 1 == to)
                 continue;
             if (t.type == TokenType::Number || t.Is(C::Demonstrative) || t.Is(C::Measure) ||
                 (t.type == TokenType::Word && (t.wordClass == 'U' || t.wordClass == 'M')))
@@ -706,6 +739,10 @@ private:
         // 有权享受法律的保护: after a modal the verb is the clause's own.
         if (i > 0 && m_tokens[i - 1].Is(C::Modal))
             return false;
+        // 有自己的技能: what is there is the owner's thing, 自分のスキルがある.
+        if (m_tokens[i].Is(C::Existence) && i + 2 < end && m_tokens[i + 2].Is(C::De) &&
+            (IsPersonalPronoun(i + 1) || IsWord(i + 1, u"自己")))
+            return false;
         // Only an adjective, with its adverbs, before 的: it modifies the noun after it, and the
         // verb takes the two as its object (具有丰富的经验).
         bool adjectiveOnly = false;
@@ -717,15 +754,19 @@ private:
             ((m_tokens[first].Is(C::Demonstrative) && !m_tokens[first].function->japanese.empty()) ||
              (IsNumeral(first) && first + 1 < end && m_tokens[first + 1].Is(C::Measure))))
             return false;
-        for (size_t k = i + 1; k < end; ++k) {
+        // 见过这么大的鱼: the aspect after the verb, and 这么 as an adverb of degree.
+        auto isDegree = [&](size_t k) {
+            const ChineseToken& t = m_tokens[k];
+            return t.type == TokenType::Word &&
+                   (t.wordClass == 'F' || (t.length == 2 && m_source[t.start + 1] == u'么' &&
+                                           (m_source[t.start] == u'这' || m_source[t.start] == u'那')));
+        };
+        for (size_t k = first; k < end; ++k) {
             if (m_tokens[k].Is(C::De))
                 return !adjectiveOnly;
-            const ChineseToken& t = m_tokens[k];
-            const bool adverb = t.type == TokenType::Word && t.wordClass == 'F';
             if (IsAdjective(k))
-                adjectiveOnly = k == i + 1 || adjectiveOnly || (k == i + 2 && m_tokens[i + 1].type == TokenType::Word &&
-                                                                m_tokens[i + 1].wordClass == 'F');
-            else if (!(adverb && k == i + 1) && !LinksAdjectives(k))
+                adjectiveOnly = k == first || adjectiveOnly || (k == first + 1 && isDegree(first));
+            else if (!(isDegree(k) && k == first) && !LinksAdjectives(k))
                 adjectiveOnly = false;
             if (IsVerb(k) || m_tokens[k].Is(C::Preposition) || m_tokens[k].Is(C::Modal) ||
                 m_tokens[k].Is(C::Negation))
@@ -804,6 +845,16 @@ private:
                     segment = i - 1;
                 }
                 if (clause) {
+                    // 那把失落的剑: a demonstrative and its measure before the clause are the
+                    // noun's, その失われた剣.
+                    size_t start = segment;
+                    while (start < i && (m_tokens[start].Is(C::Demonstrative) ||
+                                         (start > segment && m_tokens[start].Is(C::Measure))))
+                        ++start;
+                    if (start > segment && start < i && !m_tokens[segment].function->japanese.empty()) {
+                        Words(segment, start, out);
+                        segment = start;
+                    }
                     // A relative clause: Japanese puts it before the noun as it stands.
                     m_bRelative = true;
                     m_bRelativeThing = i + 1 < to && !IsContent(i + 1);
@@ -969,6 +1020,8 @@ private:
             Clause(k + 1, to, out, modifier, extra);
             return;
         }
+        if (AsSoonAs(from, to, out, modifier, extra))
+            return;
         if (ThinksSo(from, to, out, modifier, extra))
             return;
         if (DoingLeadsTo(from, to, out, modifier, extra))
@@ -1099,7 +1152,11 @@ private:
                     while (end < firstVerb && !IsAdjunctStart(end))
                         ++end;
                     Pieces np;
-                    Nominal(i + 1, end, np);
+                    // 在菜单中: 中 after a thing says only where, which で says (メニューで).
+                    const bool inside = f == C::Preposition && t.function->surface == u"在" && end > i + 2 &&
+                                        IsWord(end - 1, u"中") && m_tokens[end - 2].type == TokenType::Word &&
+                                        m_tokens[end - 2].wordClass == 'N' && IsNounLike(end - 2);
+                    Nominal(i + 1, inside ? end - 1 : end, np);
                     // The phrases before the verb keep their Chinese order: 将文件从源复制到目标,
                     // ファイルを源から目標にコピーする.
                     Pieces& into = adjuncts;
@@ -1108,6 +1165,10 @@ private:
                     if (f == C::Preposition && t.function->surface == u"在" && verb < to &&
                         m_tokens[verb].Is(C::Existence))
                         post.text = u"に";
+                    // 给我做饭: made for someone, 私のために.
+                    if (f == C::Preposition && t.function->surface == u"给" && end == firstVerb &&
+                        IsDoneForSomeone(firstVerb))
+                        post.text = u"のために";
                     // 被截断: a passive without its agent has no particle.
                     if (!(f == C::Passive && !HasWords(np)))
                         into.push_back(std::move(post));
@@ -1115,6 +1176,10 @@ private:
                         forms |= kFormPassive;
                     if (f == C::Causative)
                         forms |= kFormCausative;
+                    // 连…都: the も after the noun says the 都 or 也 too.
+                    if (f == C::Preposition && t.function->surface == u"连" && end < firstVerb &&
+                        (IsAll(end) || IsAlso(end)))
+                        ++end;
                     sawAdjunct = true;
                     onlyTime = false;
                     i = end;
@@ -1176,6 +1241,11 @@ private:
                 (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 'J' ||
                  t.wordClass == 't' || IsQuestionAdverb(i))) {
                 adjuncts.push_back(WordPiece(t, 0, false));
+                // 你怎么又迟到了: 怎么 before an adverb or a negation asks why, どうして.
+                if (IsWord(i, u"怎么") && i + 1 < firstVerb &&
+                    (m_tokens[i + 1].Is(C::Negation) ||
+                     (m_tokens[i + 1].type == TokenType::Word && m_tokens[i + 1].wordClass == 'F')))
+                    adjuncts.back().text = u"どうして";
                 if (IsPastTime(i))
                     forms |= kZhPast;
                 onlyTime = onlyTime && t.wordClass == 't';
@@ -1201,7 +1271,7 @@ private:
                 // 法律之前人人平等: the place before the subject is where, not who.
                 size_t place = end;
                 for (size_t k = i + 1; k + 1 < end; ++k)
-                    if (m_tokens[k].type == TokenType::Word && IsPlace(k))
+                    if (m_tokens[k].type == TokenType::Word && IsPlace(k) && !m_tokens[k + 1].Is(C::De))
                         place = k;
                 if (place < end) {
                     Nominal(i, place + 1, adjuncts);
@@ -1258,21 +1328,31 @@ private:
             kZhQuestion;
         size_t objectEnd = to;
         // 吃饭了: 了 after the object too ends the action.
+        bool endsDone = false; // 了 after the object
         while (objectEnd > after &&
                (m_tokens[objectEnd - 1].Is(C::Final) || m_tokens[objectEnd - 1].Is(C::Aspect))) {
-            if (m_tokens[objectEnd - 1].Is(C::Aspect))
+            if (m_tokens[objectEnd - 1].Is(C::Aspect)) {
                 forms |= m_tokens[objectEnd - 1].function->features;
+                endsDone = endsDone || m_tokens[objectEnd - 1].function->surface == u"了";
+            }
             question = question || (m_tokens[objectEnd - 1].function->features & kZhQuestion);
             // 我们去吧: let us, 行こう; 早点回去休息吧 with nobody named suggests it too, but
             // 他已经到了吧, 会下雨吧 suppose (だろう).
             if (m_tokens[objectEnd - 1].Is(C::Final) &&
                 m_tokens[objectEnd - 1].function->surface == u"吧" &&
-                (AmongWe(from, firstVerb) || (!NamesSomeoneElse(from, firstVerb) &&
+                (AmongWe(from, firstVerb) || ((!NamesSomeoneElse(from, firstVerb) || SpeakerOffers(from, firstVerb)) &&
                                               !(forms & (kZhPast | kZhNegative | kZhMay | kZhShould)) &&
                                               objectEnd == to && !question)))
                 forms |= kFormVolitional;
             --objectEnd;
         }
+        // 没见过: never done, 見たことがない.
+        if ((forms & kZhExperience) && (forms & kZhNegative))
+            forms &= ~uint32_t(kZhPast);
+        // 已经吃过饭了: 过 after 已经 with 了 at the end says the action is done, not that it was
+        // ever done (我已经看过这部电影: 見たことがある).
+        if (perfect && endsDone && (forms & kZhExperience))
+            forms = (forms & ~uint32_t(kZhExperience)) | kZhPast;
         // 要迟到了, 要下雨了: 要 with 了 at the end is what is about to happen, 遅刻する.
         if (about && (forms & kZhPast)) {
             size_t end = to;
@@ -1431,6 +1511,11 @@ private:
             if (next < objectEnd) {
                 Clause(next, objectEnd, tail, true);
                 verbClauseObject = !HasWords(object) && HasWords(tail) && IsPlainVerb(secondVerb);
+                // 点击“删除”按钮: a mark before the clause is its own, not lost with an empty object.
+                if (!HasWords(object) && HasWords(tail)) {
+                    tail.insert(tail.begin(), object.begin(), object.end());
+                    object.clear();
+                }
             }
         }
 
@@ -1507,7 +1592,10 @@ private:
                 out.push_back(Inserted(u"が"));
             }
             Piece aru = WordPiece(v, 0, false);
-            aru.text = m_arena.Keep(InflectJapanese(u"ある", {kVerbClass, 2, 10}, inflection));
+            // 有我呢, 有人吗: a person is there, いる.
+            const bool someone = after + 1 == objectEnd && (IsPersonalPronoun(after) || IsWord(after, u"人"));
+            aru.text = m_arena.Keep(someone ? InflectJapanese(u"いる", {kVerbClass, 2, 1}, inflection)
+                                            : InflectJapanese(u"ある", {kVerbClass, 2, 10}, inflection));
             out.push_back(std::move(aru));
         } else {
             if (HasWords(object)) {
@@ -1550,6 +1638,9 @@ private:
                      v.senses[0].kind.conjugation != kAdjectiveType)
                 done = AttributiveAdjective(verbIndex);  // 我喜欢的音乐: 私が好きな音楽
             out.push_back(std::move(done));
+            // 删除”: marks with no word after the verb stay, after it.
+            if (!HasWords(object))
+                Append(out, object);
         }
         if (question && !modifier)
             out.push_back(Inserted(u"か"));
@@ -1680,6 +1771,45 @@ private:
         return true;
     }
 
+    // Words that ask what, who, where or how much.
+    bool IsAskingWord(size_t i) const {
+        static constexpr std::u16string_view kWords[] = {u"多少钱", u"多少", u"什么", u"谁", u"哪里", u"哪儿",
+                                                         u"什么时候", u"几点", u"怎么样"};
+        return m_tokens[i].type == TokenType::Word && IsOneOf(Surface(i), kWords);
+    }
+
+    // Verbs of making or doing for someone, whose person after 给 is who it is for (给我做了晚饭),
+    // not who receives it (给你打电话: あなたに).
+    bool IsDoneForSomeone(size_t i) const {
+        static constexpr std::u16string_view kWords[] = {u"做", u"买", u"画", u"唱", u"准备", u"煮", u"找", u"修",
+                                                         u"弹", u"做饭", u"洗", u"织", u"拍"};
+        return m_tokens[i].type == TokenType::Word && IsOneOf(Surface(i), kWords);
+    }
+
+    // 他一回家就睡觉了: 一 before an action and 就 before the next, the second done as soon as
+    // the first is, 彼は家に帰るとすぐに寝た.
+    bool AsSoonAs(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t one = from;
+        while (one + 3 < to && !(m_tokens[one].length == 1 && m_source[m_tokens[one].start] == u'一' &&
+                                 m_tokens[one].type == TokenType::Word && IsPlainVerb(one + 1)))
+            ++one;
+        if (one + 3 >= to)
+            return false;
+        size_t then = one + 2;
+        while (then + 1 < to && !(m_tokens[then].Is(C::Modal) && m_tokens[then].function->surface == u"就"))
+            ++then;
+        if (then + 1 >= to || !HasPredicate(then + 1, to))
+            return false;
+        if (one > from) {
+            Nominal(from, one, out);
+            out.push_back(Inserted(modifier ? u"が" : u"は"));
+        }
+        Clause(one + 1, then, out, true);
+        out.push_back(Inserted(u"とすぐに"));
+        Clause(then + 1, to, out, modifier, extra);
+        return true;
+    }
+
     // 我想她还在公司, 他想明天会下雨: 想 before a clause with its own subject is thinking so,
     // 彼女はまだ会社にいると思う.
     bool ThinksSo(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
@@ -1796,6 +1926,45 @@ private:
         return true;
     }
 
+    // 他给了我一把钥匙: 给 with no verb after it is the giving itself, a person and a thing
+    // after it; to me or us くれる, to others あげる.
+    bool Gives(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t give = from;
+        while (give < to && !(m_tokens[give].Is(C::Preposition) && m_tokens[give].function->surface == u"给"))
+            ++give;
+        size_t person = give + 1;
+        uint32_t forms = extra;
+        while (person < to && m_tokens[person].Is(C::Aspect))
+            forms |= m_tokens[person++].function->features;
+        if (person + 1 >= to || !(IsPersonalPronoun(person) || IsNounLike(person)))
+            return false;
+        size_t end = to;
+        while (end > person + 1 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+            forms |= m_tokens[--end].function->features;
+        if (end <= person + 1 || !AllNounLike(person + 1, end))
+            return false;
+        for (size_t k = from; k < give; ++k)
+            if (!IsNounLike(k))
+                return false;
+        if (give > from) {
+            Nominal(from, give, out);
+            out.push_back(Inserted(modifier ? u"が" : u"は"));
+        }
+        Nominal(person, person + 1, out);
+        out.push_back(Inserted(u"に"));
+        Nominal(person + 1, end, out);
+        out.push_back(Inserted(u"を"));
+        const bool toUs = IsWord(person, u"我") || IsWord(person, u"我们") || IsWord(person, u"咱们");
+        const bool question = (forms & kZhQuestion) && !modifier;
+        Piece given = WordPiece(m_tokens[give], 0, false);
+        given.text = m_arena.Keep(InflectJapanese(toUs ? u"くれる" : u"あげる", {kVerbClass, 2, 1},
+                                                  forms & ~uint32_t(kZhQuestion)));
+        out.push_back(std::move(given));
+        if (question)
+            out.push_back(Inserted(u"か"));
+        return true;
+    }
+
     // A clause without a verb: a noun phrase, or a subject and an adjective.
     void AdjectiveClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
         size_t adjective = to;
@@ -1832,6 +2001,16 @@ private:
             }
             if (WhereSomeoneIs(from, to, out, modifier, extra))
                 return;
+            if (Gives(from, to, out, modifier, extra))
+                return;
+            // 这个多少钱: a demonstrative before a question word is the thing asked about, これは.
+            if (from + 1 < to && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese) &&
+                IsAskingWord(from + 1)) {
+                out.push_back(Demonstrative(m_tokens[from]));
+                out.push_back(Inserted(modifier ? u"が" : u"は"));
+                Nominal(from + 1, to, out);
+                return;
+            }
             // 在这种秩序中，作为社会的一员，无论婚生或非婚生: a phrase of its own, the
             // postposition after its noun.
             const ChineseToken& first = m_tokens[from];
@@ -1852,15 +2031,19 @@ private:
             --subjectEnd;
         }
         // 他比我高: the subject ends at the preposition, whose noun comes with its postposition.
-        for (size_t k = from + 1; k < subjectEnd; ++k)
+        // 今天比昨天热: a word of time before 比 is the subject too.
+        bool compared = false;
+        for (size_t k = from + 1; k < adjective; ++k)
             if (m_tokens[k].Is(C::Preposition) && m_tokens[k].function->surface == u"比") {
-                subjectEnd = k;
+                compared = true;
+                if (k < subjectEnd || subjectEnd == from)
+                    subjectEnd = k;
                 break;
             }
         // 法律之前人人平等: the place before the subject, with its particle, comes after it.
         Pieces where;
         for (size_t k = from + 1; k + 1 < subjectEnd; ++k) {
-            if (m_tokens[k].type == TokenType::Word && IsPlace(k)) {
+            if (m_tokens[k].type == TokenType::Word && IsPlace(k) && !m_tokens[k + 1].Is(C::De)) {
                 where.clear();
                 Nominal(from, k + 1, where);
                 where.push_back(Inserted(IsTime(k) ? u"に" : u"で"));
@@ -1887,10 +2070,15 @@ private:
                 if (subjectEnd == from)
                     out.push_back(Inserted(u"また"));
             } else if (t.Is(C::Preposition) && i + 1 < adjective) {
-                size_t end = i + 1;
+                // 比昨天热: the preposition's noun may be a word of time.
+                size_t end = i + 2;
                 while (end < adjective && !IsAdjunctStart(end))
                     ++end;
-                Nominal(i + 1, end, out);
+                // 比那个好: a demonstrative alone is the thing, それ.
+                if (end == i + 2 && m_tokens[i + 1].Is(C::Demonstrative) && IsThing(m_tokens[i + 1].function->japanese))
+                    out.push_back(Demonstrative(m_tokens[i + 1]));
+                else
+                    Nominal(i + 1, end, out);
                 out.push_back(WordPiece(t, 0, false));
                 i = end - 1;
             } else if (t.type == TokenType::Function) {
@@ -1900,6 +2088,32 @@ private:
             } else {
                 out.push_back(WordPiece(t, 0, false));
             }
+        }
+        // 他比我高一点: a little, 少し高い.
+        if (compared && adjective + 1 < to &&
+            (Surface(adjective + 1) == u"一点" || Surface(adjective + 1) == u"一些" ||
+             Surface(adjective + 1) == u"一点儿")) {
+            out.push_back(Inserted(u"少し"));
+            out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion | kZhPast)) | extra, true));
+            return;
+        }
+        // 我比他大三岁: the amount of the difference before the adjective, 三歳大きい.
+        if (compared && adjective + 2 < to && IsNumeral(adjective + 1)) {
+            size_t end = to;
+            while (end > adjective + 2 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+                --end;
+            Words(adjective + 1, end, out);
+            out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion | kZhPast)) | extra, true));
+            return;
+        }
+        // 热多了, 热得多: by far, ずっと暑い.
+        if (compared && adjective + 1 < to &&
+            (IsWord(adjective + 1, u"多了") || IsWord(adjective + 1, u"得多") ||
+             (IsWord(adjective + 1, u"多") && (adjective + 2 == to || m_tokens[adjective + 2].Is(C::Aspect))) ||
+             (m_tokens[adjective + 1].Is(C::Complement) && adjective + 2 < to && IsWord(adjective + 2, u"多")))) {
+            out.push_back(Inserted(u"ずっと"));
+            out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion | kZhPast)) | extra, true));
+            return;
         }
         // 天气冷了: 了 after an adjective is the change to it, 寒くなった.
         if (!(forms & kZhExcess) && adjective + 1 < to && m_tokens[adjective + 1].Is(C::Aspect) &&

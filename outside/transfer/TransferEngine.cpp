@@ -252,7 +252,32 @@ namespace {
 
 // Speech that Japanese says otherwise: a verb said twice (救救我, 看看) is the verb once, and
 // the one spoken to is no subject (你在听吗: 聞いているか).
+// 只有管理员才能使用: 才能 before a verb is 才 and 能, not talent.
+void SplitOnlyThenCan(std::vector<ChineseToken>& tokens, std::u16string_view source) {
+    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+        const ChineseToken& t = tokens[k];
+        if (t.type != TokenType::Word || t.length != 2 || source[t.start] != u'才' || source[t.start + 1] != u'能' ||
+            !(tokens[k + 1].type == TokenType::Function ||
+              (tokens[k + 1].type == TokenType::Word && tokens[k + 1].wordClass != 'N')))
+            continue;
+        static const ChineseFunctionWord* const only = ChineseFunctionWordOf(u"才");
+        static const ChineseFunctionWord* const can = ChineseFunctionWordOf(u"能");
+        ChineseToken first, second;
+        first.type = second.type = TokenType::Function;
+        first.source = second.source = WordSource::Grammar;
+        first.start = t.start;
+        second.start = t.start + 1;
+        first.length = second.length = 1;
+        first.function = only;
+        second.function = can;
+        tokens[k] = std::move(first);
+        tokens.insert(tokens.begin() + long(k + 1), std::move(second));
+        ++k;
+    }
+}
+
 void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view source) {
+    SplitOnlyThenCan(tokens, source);
     auto surface = [&](const ChineseToken& t) { return source.substr(t.start, t.length); };
     size_t out = 0;
     for (size_t k = 0; k < tokens.size(); ++k) {
@@ -265,6 +290,27 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
                 before.length = 2;
                 continue;
             }
+        }
+        // 批评了一顿, 一顿晚饭: a bout or a meal's count, which Japanese leaves unsaid.
+        if (out > 0 && t.Is(ChineseFunction::Measure) && surface(t) == u"顿" &&
+            tokens[out - 1].type == TokenType::Word && surface(tokens[out - 1]) == u"一") {
+            --out;
+            continue;
+        }
+        // 一把钥匙: after a number 把 counts.
+        if (out > 0 && t.Is(ChineseFunction::Disposal) && surface(t) == u"把" &&
+            (tokens[out - 1].type == TokenType::Number || tokens[out - 1].Is(ChineseFunction::Demonstrative) ||
+             (tokens[out - 1].type == TokenType::Word && tokens[out - 1].wordClass == 'U'))) {
+            t.function = ChineseMeasureAfterNumber(u"把");
+        }
+        // 除了他以外: 除了 says 以外 already.
+        if (t.type == TokenType::Word && t.length == 2 && source[t.start + 1] == u'外' &&
+            (source[t.start] == u'以' || source[t.start] == u'之')) {
+            bool besides = false;
+            for (size_t b = out; b > 0 && tokens[b - 1].type != TokenType::Punctuation && !besides; --b)
+                besides = tokens[b - 1].Is(ChineseFunction::Preposition) && surface(tokens[b - 1]) == u"除了";
+            if (besides)
+                continue;
         }
         const bool opens = out == 0 || tokens[out - 1].type == TokenType::Punctuation;
         const ChineseToken* next = k + 1 < tokens.size() ? &tokens[k + 1] : nullptr;

@@ -58,6 +58,9 @@ TEST(TargetLanguageCheckTest, CatchesWhatDoesNotBelong) {
     EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "友達們が来た。"), ""), ForeignText::ChineseOnlyWord);
     EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "據え付ける。"), ""), ForeignText::ChineseOnlyForm);
     EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "据え付ける。"), ""), ForeignText::None);
+    EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "私が買った的本。"), ""), ForeignText::ChineseOnlyWord);
+    EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "注目の的になる。基本的な本。"), ""), ForeignText::None);
+    EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "推送麼？"), ""), ForeignText::ChineseOnlyWord);
 }
 
 } // namespace

@@ -610,6 +610,47 @@ const Case kChinese[] = {
     {"我知道。", "私は知っている。"},
     {"别担心，我会保护你的。", "心配しないで、私はあなたを保護する。"},
     {"老师教我们日语。", "先生は私たちに日本語を教える。"},
+    // 连…都 and 连…也: the noun with も; 一…就: as soon as; 除了…以外 says 以外 once.
+    {"他连一句话都没说。", "彼は一言も言わなかった。"},
+    {"这个问题连小孩子也知道。", "この問題は子供も知っています。"},
+    {"他一回家就睡觉了。", "彼は家に帰るとすぐに寝た。"},
+    {"除了他以外，大家都来了。", "彼以外、皆は来た。"},
+    // 比 after a word of time; 多了 after the adjective is by far; 过 after 已经 is done.
+    {"今天比昨天热多了。", "今日は昨日よりずっと暑いです。"},
+    {"我已经吃过饭了。", "私はもうご飯を食べた。"},
+    // 给 as the giving itself, to me and to another; 把 after a number counts.
+    {"他给了我一把钥匙。", "彼は私に一本の鍵をくれた。"},
+    {"她给了朋友一本书。", "彼女は友達に一冊の本をあげた。"},
+    // 么 asks as 吗 does; 才能 before a verb is 才 and 能, 才 before a verb only then.
+    {"你确认么？", "確認する？"},
+    {"管理员才能删除这个文件。", "管理者はこのファイルを削除できます。"},
+    {"他昨天才到。", "彼は昨日着いた。"},
+    // A word in quotation marks names a label; no mark is lost with an empty object.
+    {"点击“删除”按钮。", "「削除」ボタンをクリックする。"},
+    {"选择“删除”。", "「削除」を選択する。"},
+    // A demonstrative before a question word is the thing asked about; 怎么 before an adverb asks
+    // why; 有 before a person is いる.
+    {"这个多少钱？", "これはいくら？"},
+    {"你怎么又迟到了？", "どうしてまた遅刻した？"},
+    {"别担心，有我呢。", "心配しないで、私がいるよ。"},
+    // 给 before a verb of making is for whom; 一顿 and 那把 count nothing Japanese says.
+    {"妈妈给我买了一本书。", "お母さんは私のために一冊の本を買った。"},
+    {"他被老师批评了一顿。", "彼は先生に批判された。"},
+    {"少年找到了那把剑。", "少年はその剣を見つけた。"},
+    // 没…过: never; 这么 before an adjective with 的; 有 and the owner's thing; a place before 的
+    // belongs to the noun; a clause before ，就 leads to the next (と).
+    {"我从来没见过这么大的鱼。", "私はこれまでこんなに大きい魚を見たことがない。"},
+    {"每个角色都有自己的技能。", "各キャラクターは自分のスキルがあります。"},
+    {"村子里的人都回家了。", "村の人は皆家に帰った。"},
+    {"把宝石交给村长，就能打开大门。", "宝石を村長に渡すと、大門を開けます。"},
+    // The speaker offering with 吧; 比 with the difference after the adjective.
+    {"我给你打电话吧。", "私はあなたに電話をかけよう。"},
+    {"我比他大三岁。", "私は彼より三歳大きい。"},
+    {"这个比那个好一些。", "これはそれより少し良いです。"},
+    {"我没有时间。", "私は時間がない。"},
+    // A demonstrative before a relative clause is the noun's; 在…中 after a thing is で.
+    {"少年终于找到了那把失落的剑。", "少年はついにその失った剣を見つけた。"},
+    {"你可以随时在菜单中保存游戏。", "いつでもメニューでゲームを保存できる。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};

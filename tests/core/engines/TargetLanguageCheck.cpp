@@ -62,14 +62,22 @@ ForeignText ForeignInJapanese(const transfer::CCharacterTables& tables, const st
                               const std::string& sourceUtf8) {
     if (QuestionMarks(bytes) > QuestionMarks(sourceUtf8))
         return ForeignText::Unencodable;
+    char16_t before = 0;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80 || (lead >= 0xA1 && lead <= 0xDF) || i + 1 >= bytes.size())
+        if (lead < 0x80 || (lead >= 0xA1 && lead <= 0xDF) || i + 1 >= bytes.size()) {
+            before = char16_t(lead);
             continue;
+        }
         const unsigned code = unsigned(lead) << 8 | static_cast<unsigned char>(bytes[++i]);
         const char16_t ch = tables.Page(transfer::kShiftJis)->Decode(bytes.data() + i - 1, 2).text[0];
         if (kChineseOnlyCharacters.find(ch) != std::u16string_view::npos)
             return ForeignText::ChineseOnlyWord;
+        // Japanese writes the suffix 的 after a noun and the noun 的 (target) after の; after
+        // another hiragana (した的, 大きい的) it is Chinese's particle left untranslated.
+        if (ch == u'的' && before >= 0x3041 && before <= 0x309F && before != u'の')
+            return ForeignText::ChineseOnlyWord;
+        before = ch;
         // The first level of JIS kanji (889F to 9872) is what Japanese writes every day; among
         // the rarer second level are the forms that Chinese keeps and Japanese replaced (說 for
         // 説, 們, 幾's 几).
