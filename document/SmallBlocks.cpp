@@ -1,6 +1,8 @@
 // The store's small blocks.
 #include "SmallBlocks.h"
 
+#include <new>
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <new>
 #include <vector>
 
 // Blocks of one size class (16 bytes apart, up to 1 KiB) from that class's freed blocks, or cut from
@@ -47,22 +46,3 @@ private:
 void* AllocateSmallBlock(std::size_t size);
 // size is the one the block was asked with.
 void FreeSmallBlock(void* block, std::size_t size) noexcept;
-
-// For containers whose memory should come from there.
-template <class T>
-struct SmallBlockAllocator {
-    using value_type = T;
-    SmallBlockAllocator() noexcept = default;
-    template <class U>
-    SmallBlockAllocator(const SmallBlockAllocator<U>&) noexcept {}
-    T* allocate(std::size_t count) {
-        if (count > std::size_t(-1) / sizeof(T))
-            throw std::bad_alloc();
-        return static_cast<T*>(AllocateSmallBlock(count * sizeof(T)));
-    }
-    void deallocate(T* block, std::size_t count) noexcept { FreeSmallBlock(block, count * sizeof(T)); }
-    template <class U>
-    bool operator==(const SmallBlockAllocator<U>&) const noexcept { return true; }
-    template <class U>
-    bool operator!=(const SmallBlockAllocator<U>&) const noexcept { return false; }
-};

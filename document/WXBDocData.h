@@ -5,6 +5,7 @@
 #include "SentenceText.h"
 #include "SmallBlocks.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,12 +36,20 @@ using FileBytes = std::vector<unsigned char>;
 // owns it and never looks inside; the translation run may attach a block of its own kind.
 class CAttachment {
 public:
-    using ByteVector = std::vector<unsigned char, SmallBlockAllocator<unsigned char>>;
+    // The block's bytes, as its readers take them.
+    struct ByteView {
+        const unsigned char* bytes;
+        size_t count;
+        const unsigned char* data() const { return bytes; }
+        size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        const unsigned char* begin() const { return bytes; }
+        const unsigned char* end() const { return bytes + count; }
+    };
 
     CAttachment() = default;
-    explicit CAttachment(const std::vector<unsigned char>& bytes) : m_abBytes(bytes.begin(), bytes.end()) {}
-    explicit CAttachment(ByteVector bytes) : m_abBytes(std::move(bytes)) {}
-    virtual ~CAttachment() = default;
+    explicit CAttachment(const std::vector<unsigned char>& bytes) { Refill(bytes.data(), bytes.size()); }
+    virtual ~CAttachment() { FreeSmallBlock(m_pBytes, m_nCapacity); }
     CAttachment(const CAttachment&) = delete;
     CAttachment& operator=(const CAttachment&) = delete;
 
@@ -48,19 +57,33 @@ public:
     static void* operator new(std::size_t size) { return AllocateSmallBlock(size); }
     static void operator delete(void* block, std::size_t size) noexcept { FreeSmallBlock(block, size); }
 
-    const ByteVector& Bytes() const { return m_abBytes; }
+    ByteView Bytes() const { return {m_pBytes, m_nSize}; }
     // The block given new content, in the memory it holds when that is large enough: a
     // translation run fills the block of the translation it replaces.
     unsigned char* Refill(const void* bytes, size_t size) {
-        const auto* first = static_cast<const unsigned char*>(bytes);
-        m_abBytes.assign(first, first + size);
-        return m_abBytes.data();
+        if (size > m_nCapacity) {
+            auto* fresh = static_cast<unsigned char*>(AllocateSmallBlock(size));
+            std::memcpy(fresh, bytes, size);
+            FreeSmallBlock(m_pBytes, m_nCapacity);  // after the copy: the bytes may have been its own
+            m_pBytes = fresh;
+            m_nCapacity = size;
+        } else if (size > 0) {
+            std::memmove(m_pBytes, bytes, size);
+        }
+        m_nSize = size;
+        return m_pBytes;
     }
     // A block of the same kind and content; the undo of an edit keeps one.
-    virtual std::unique_ptr<CAttachment> Clone() const { return std::make_unique<CAttachment>(m_abBytes); }
+    virtual std::unique_ptr<CAttachment> Clone() const {
+        auto copy = std::make_unique<CAttachment>();
+        copy->Refill(m_pBytes, m_nSize);
+        return copy;
+    }
 
 private:
-    ByteVector m_abBytes;
+    unsigned char* m_pBytes = nullptr;
+    size_t m_nSize = 0;
+    size_t m_nCapacity = 0;
 };
 
 // The texts of one sentence, as a loader hands them over.

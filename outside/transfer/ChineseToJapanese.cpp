@@ -1813,7 +1813,7 @@ private:
     // 我想她还在公司, 他想明天会下雨: 想 before a clause with its own subject is thinking so,
     // 彼女はまだ会社にいると思う.
     bool ThinksSo(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
-        if (from >= to || !m_tokens[from].Is(C::Modal) && !(from + 1 < to && m_tokens[from + 1].Is(C::Modal)))
+        if (from >= to || (!m_tokens[from].Is(C::Modal) && !(from + 1 < to && m_tokens[from + 1].Is(C::Modal))))
             return false;
         const size_t at = IsPersonalPronoun(from) ? from + 1 : from;
         if (at + 2 >= to || !m_tokens[at].Is(C::Modal) || m_tokens[at].function->surface != u"想" ||

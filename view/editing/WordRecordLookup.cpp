@@ -35,7 +35,7 @@ std::vector<WordRecord> WordRecordsOf(const CAttachment* block) {
     std::vector<WordRecord> records;
     if (!block)
         return records;
-    const CAttachment::ByteVector& bytes = block->Bytes();
+    const CAttachment::ByteView bytes = block->Bytes();
     size_t count = bytes.size() / sizeof(WordRecord);
     if (count > 0) {
         WordRecord first;

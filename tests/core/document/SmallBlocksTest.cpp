@@ -74,14 +74,12 @@ TEST(SmallBlocksTest, TheRestOfAFullChunkIsUsedAfterANewOne) {
     EXPECT_TRUE(restFound);
 }
 
-TEST(SmallBlocksTest, ContainersAndTheProgramHeapTakeAnySize) {
-    std::vector<unsigned char, SmallBlockAllocator<unsigned char>> bytes;
-    for (int i = 0; i < 5000; ++i)  // grows past the largest class, onto the general heap
-        bytes.push_back(static_cast<unsigned char>(i));
-    for (int i = 0; i < 5000; ++i)
-        ASSERT_EQ(bytes[size_t(i)], static_cast<unsigned char>(i));
-    void* none = AllocateSmallBlock(0);
-    FreeSmallBlock(none, 0);
+TEST(SmallBlocksTest, TheProgramHeapTakesAnySize) {
+    for (size_t size : {size_t(0), size_t(1), CSmallBlockHeap::kLargest, CSmallBlockHeap::kLargest + 1, size_t(100000)}) {
+        auto* block = static_cast<unsigned char*>(AllocateSmallBlock(size));
+        std::memset(block, 0x5A, size);
+        FreeSmallBlock(block, size);
+    }
     FreeSmallBlock(nullptr, 40);
 }
 

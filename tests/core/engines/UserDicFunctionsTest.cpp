@@ -395,8 +395,9 @@ TEST(UserDicFunctionsTest, MergeAddsTheSourcesEntriesOnceOrLeavesTheDestinationA
                 EXPECT_EQ(Bytes(fs::path(d.bases[0]) += kUserDicExtensions[i]), before[i])
                     << c.name << ": " << kUserDicExtensions[i] << " untouched";
         }
-        if (c.result != kMergeBadSource)
+        if (c.result != kMergeBadSource) {
             EXPECT_EQ(Entries(d.bases[1], kJapaneseToChinese).size(), c.source.size()) << c.name << ": source kept";
+        }
         fs::path dic = d.bases[0];
         fs::permissions(dic += ".DIC", fs::perms::owner_write, fs::perm_options::add);
     }
