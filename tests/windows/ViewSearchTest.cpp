@@ -29,6 +29,7 @@ public:
                     m_text = buffer;
                     ::GetWindowTextW(w, buffer, 256);
                     m_caption = buffer;
+                    m_box = w;
                     ::PostMessageW(w, WM_COMMAND, IDOK, 0);
                     return;
                 }
@@ -55,11 +56,18 @@ public:
         Join();
         return m_caption;
     }
+    // Waits until the box it closed is gone, so that a later look cannot take it for the next.
+    void WaitUntilClosed() {
+        Join();
+        for (int i = 0; i < 500 && m_box && ::IsWindow(m_box); ++i)
+            ::Sleep(10);
+    }
 
 private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::wstring m_text, m_caption;
+    HWND m_box = nullptr;
 };
 
 class ViewSearchTest : public ViewFixture {
@@ -260,6 +268,7 @@ std::vector<std::wstring> DriveJumpDialog(const std::vector<std::wstring>& numbe
         ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
         closer.Finish();
         messages.push_back(closer.Text());
+        closer.WaitUntilClosed();
     }
     return messages;
 }
