@@ -375,19 +375,19 @@ bool CUserDictionary::Open(const std::filesystem::path& base, const CCharacterTa
 
 void CUserDictionary::Adopt(std::vector<uint8_t> records, int32_t nextIdentifier, const CCharacterTables& tables) {
     m_records = std::move(records);
-    m_nNextIdentifier = nextIdentifier;
+    m_derived.nextIdentifier = nextIdentifier;
     const size_t size = RecordSize(), count = EntryCount();
-    m_order = SourceOrder(m_records, size, m_direction);
-    m_classCounts.fill(0);
-    m_entryHashes.resize(count);
-    m_sequences.resize(count);
+    m_derived.order = SourceOrder(m_records, size, m_direction);
+    m_derived.classCounts.fill(0);
+    m_derived.entryHashes.resize(count);
+    m_derived.sequences.resize(count);
     for (size_t i = 0; i < count; ++i) {
-        ++m_classCounts[ClassSlot(Record(i), m_direction)];
-        m_entryHashes[i] = EntryHash(Record(i), m_direction, tables);
-        m_sequences[i] = i;
+        ++m_derived.classCounts[ClassSlot(Record(i), m_direction)];
+        m_derived.entryHashes[i] = EntryHash(Record(i), m_direction, tables);
+        m_derived.sequences[i] = i;
     }
-    m_nNextSequence = count;
-    m_nRecordsCrc = Crc32(m_records.data(), m_records.size());
+    m_derived.nextSequence = count;
+    m_derived.recordsCrc = Crc32(m_records.data(), m_records.size());
     StartJournal();
 }
 
@@ -409,13 +409,13 @@ void CUserDictionary::Close() {
     m_records.clear();
     m_base.clear();
     m_diskHeader.clear();
-    m_nNextIdentifier = 1;
-    m_order.clear();
-    m_classCounts.fill(0);
-    m_nRecordsCrc = 0;
-    m_entryHashes.clear();
-    m_sequences.clear();
-    m_nNextSequence = 0;
+    m_derived.nextIdentifier = 1;
+    m_derived.order.clear();
+    m_derived.classCounts.fill(0);
+    m_derived.recordsCrc = 0;
+    m_derived.entryHashes.clear();
+    m_derived.sequences.clear();
+    m_derived.nextSequence = 0;
     m_bOpen = false;
     StartJournal();
 }
@@ -478,21 +478,7 @@ const uint8_t* CUserDictionary::Find(int32_t identifier) const {
     return index == kNoEntry ? nullptr : Record(index);
 }
 
-CUserDictionary::Derived CUserDictionary::SaveDerived() const {
-    return {m_order, m_classCounts, m_nRecordsCrc, m_entryHashes, m_sequences, m_nNextSequence, m_nNextIdentifier};
-}
-
-void CUserDictionary::RestoreDerived(Derived&& saved) {
-    m_order = std::move(saved.order);
-    m_classCounts = saved.classCounts;
-    m_nRecordsCrc = saved.recordsCrc;
-    m_entryHashes = std::move(saved.entryHashes);
-    m_sequences = std::move(saved.sequences);
-    m_nNextSequence = saved.nextSequence;
-    m_nNextIdentifier = saved.nextIdentifier;
-}
-
-// The record at index, not in m_order yet, goes where SourceOrder would put it: after the
+// The record at index, not in m_derived.order yet, goes where SourceOrder would put it: after the
 // records of a smaller source word, and among those of its own after the lower indexes.
 void CUserDictionary::PlaceInOrder(uint32_t index) {
     const size_t field = LayoutOf(m_direction).sourceSize;
@@ -501,7 +487,7 @@ void CUserDictionary::PlaceInOrder(uint32_t index) {
         const int c = std::strncmp(reinterpret_cast<const char*>(Record(other)), key, field);
         return c < 0 || (c == 0 && other < index);
     };
-    m_order.insert(std::lower_bound(m_order.begin(), m_order.end(), index, before), index);
+    m_derived.order.insert(std::lower_bound(m_derived.order.begin(), m_derived.order.end(), index, before), index);
 }
 
 int32_t CUserDictionary::Update(UpdateMode mode, const uint8_t* record, const CCharacterTables& tables) {
@@ -519,42 +505,42 @@ int32_t CUserDictionary::Update(UpdateMode mode, const uint8_t* record, const CC
         return int32_t(UserDicResult::NoSuchEntry);
     const uint64_t hash = mode == UpdateMode::Delete ? 0 : EntryHash(r.data(), m_direction, tables);
     if (mode != UpdateMode::Delete)
-        for (size_t i = 0; i < m_entryHashes.size(); ++i)
-            if (m_entryHashes[i] == hash && i != existing && SameEntry(Record(i), r.data(), m_direction, tables))
+        for (size_t i = 0; i < m_derived.entryHashes.size(); ++i)
+            if (m_derived.entryHashes[i] == hash && i != existing && SameEntry(Record(i), r.data(), m_direction, tables))
                 return int32_t(UserDicResult::Identical);
 
-    Derived saved = SaveDerived();
+    Derived saved = m_derived;
     const size_t total = m_records.size();
     std::vector<uint8_t> old;  // the record a modification or deletion replaces
     if (mode == UpdateMode::Add) {
-        identifier = m_nNextIdentifier++;
+        identifier = m_derived.nextIdentifier++;
         PutIdentifier(r.data(), m_direction, identifier);
         const uint32_t index = uint32_t(EntryCount());
         m_records.insert(m_records.end(), r.begin(), r.end());
-        m_nRecordsCrc = Crc32Combine(m_nRecordsCrc, Crc32(r.data(), size), size);
+        m_derived.recordsCrc = Crc32Combine(m_derived.recordsCrc, Crc32(r.data(), size), size);
         PlaceInOrder(index);
-        ++m_classCounts[ClassSlot(r.data(), m_direction)];
-        m_entryHashes.push_back(hash);
-        m_sequences.push_back(m_nNextSequence++);
+        ++m_derived.classCounts[ClassSlot(r.data(), m_direction)];
+        m_derived.entryHashes.push_back(hash);
+        m_derived.sequences.push_back(m_derived.nextSequence++);
     } else {
         uint8_t* at = &m_records[existing * size];
         old.assign(at, at + size);
-        m_order.erase(std::find(m_order.begin(), m_order.end(), uint32_t(existing)));
-        --m_classCounts[ClassSlot(at, m_direction)];
+        m_derived.order.erase(std::find(m_derived.order.begin(), m_derived.order.end(), uint32_t(existing)));
+        --m_derived.classCounts[ClassSlot(at, m_direction)];
         if (mode == UpdateMode::Modify) {
-            m_nRecordsCrc = Crc32Replace(m_nRecordsCrc, total, existing * size, at, r.data(), size);
+            m_derived.recordsCrc = Crc32Replace(m_derived.recordsCrc, total, existing * size, at, r.data(), size);
             std::memcpy(at, r.data(), size);
             PlaceInOrder(uint32_t(existing));
-            ++m_classCounts[ClassSlot(at, m_direction)];
-            m_entryHashes[existing] = hash;
+            ++m_derived.classCounts[ClassSlot(at, m_direction)];
+            m_derived.entryHashes[existing] = hash;
         } else {
             m_records.erase(m_records.begin() + std::ptrdiff_t(existing * size),
                             m_records.begin() + std::ptrdiff_t(existing * size + size));
-            m_nRecordsCrc = Crc32(m_records.data(), m_records.size());
-            for (uint32_t& index : m_order)
+            m_derived.recordsCrc = Crc32(m_records.data(), m_records.size());
+            for (uint32_t& index : m_derived.order)
                 index -= index > existing ? 1 : 0;
-            m_entryHashes.erase(m_entryHashes.begin() + std::ptrdiff_t(existing));
-            m_sequences.erase(m_sequences.begin() + std::ptrdiff_t(existing));
+            m_derived.entryHashes.erase(m_derived.entryHashes.begin() + std::ptrdiff_t(existing));
+            m_derived.sequences.erase(m_derived.sequences.begin() + std::ptrdiff_t(existing));
         }
     }
     if (!Commit()) {
@@ -564,7 +550,7 @@ int32_t CUserDictionary::Update(UpdateMode mode, const uint8_t* record, const CC
             std::memcpy(&m_records[existing * size], old.data(), size);
         else
             m_records.insert(m_records.begin() + std::ptrdiff_t(existing * size), old.begin(), old.end());
-        RestoreDerived(std::move(saved));
+        m_derived = std::move(saved);
         return int32_t(UserDicResult::WriteFailed);
     }
     Journal(identifier);
@@ -593,24 +579,24 @@ int32_t CUserDictionary::Reorder(const std::vector<int32_t>& identifiers, const 
     std::vector<uint64_t> movedHashes(places.size());
     for (size_t k = 0; k < places.size(); ++k) {
         std::memcpy(&moved[k * size], Record(places[k]), size);
-        movedHashes[k] = m_entryHashes[places[k]];
+        movedHashes[k] = m_derived.entryHashes[places[k]];
     }
     std::vector<uint8_t> before(places.size() * size);
     for (size_t k = 0; k < targets.size(); ++k)
         std::memcpy(&before[k * size], Record(targets[k]), size);
-    Derived saved = SaveDerived();
+    Derived saved = m_derived;
     auto put = [&](const std::vector<uint8_t>& from) {
         for (size_t k = 0; k < targets.size(); ++k)
             std::memcpy(&m_records[targets[k] * size], &from[k * size], size);
     };
     put(moved);
     for (size_t k = 0; k < targets.size(); ++k)
-        m_entryHashes[targets[k]] = movedHashes[k];
-    m_order = SourceOrder(m_records, size, m_direction);
-    m_nRecordsCrc = Crc32(m_records.data(), m_records.size());
+        m_derived.entryHashes[targets[k]] = movedHashes[k];
+    m_derived.order = SourceOrder(m_records, size, m_direction);
+    m_derived.recordsCrc = Crc32(m_records.data(), m_records.size());
     if (!Commit()) {
         put(before);
-        RestoreDerived(std::move(saved));
+        m_derived = std::move(saved);
         return int32_t(UserDicResult::WriteFailed);
     }
     for (int32_t identifier : identifiers)
@@ -633,7 +619,7 @@ int32_t CUserDictionary::AddFrom(const CUserDictionary& source, const CCharacter
     for (size_t at = 0; at + size <= m_records.size(); at += size)
         held.emplace(key(&m_records[at]), at);
     std::vector<uint8_t> merged = m_records;
-    int32_t nextIdentifier = m_nNextIdentifier;
+    int32_t nextIdentifier = m_derived.nextIdentifier;
     for (size_t i = 0; i < source.EntryCount(); ++i) {
         std::vector<uint8_t> r = Canonical(source.Record(i), m_direction);
         const auto same = held.equal_range(key(r.data()));
@@ -651,7 +637,7 @@ int32_t CUserDictionary::AddFrom(const CUserDictionary& source, const CCharacter
     // A merge changes many entries at once: what is kept beside the records is worked out
     // afresh, and the lookup index takes every entry again.
     std::vector<uint8_t> before = m_records;
-    const int32_t nextBefore = m_nNextIdentifier;
+    const int32_t nextBefore = m_derived.nextIdentifier;
     Adopt(std::move(merged), nextIdentifier, tables);
     if (!Commit()) {
         Adopt(std::move(before), nextBefore, tables);
@@ -668,19 +654,19 @@ bool CUserDictionary::Commit() {
     std::vector<uint8_t> info;
     AppendU32(info, uint32_t(size));
     AppendU32(info, uint32_t(EntryCount()));
-    AppendU32(info, uint32_t(m_nNextIdentifier));
+    AppendU32(info, uint32_t(m_derived.nextIdentifier));
     AppendU32(info, uint32_t(m_direction));
     // As BuildSet makes them, from what is kept beside the records rather than from them.
-    const uint32_t stamp = Crc32Combine(Crc32(info.data(), info.size()), m_nRecordsCrc, m_records.size());
-    std::vector<uint8_t> order(m_order.size() * 4), counts;
-    for (size_t k = 0; k < m_order.size(); ++k)
+    const uint32_t stamp = Crc32Combine(Crc32(info.data(), info.size()), m_derived.recordsCrc, m_records.size());
+    std::vector<uint8_t> order(m_derived.order.size() * 4), counts;
+    for (size_t k = 0; k < m_derived.order.size(); ++k)
         for (int b = 0; b < 4; ++b)
-            order[k * 4 + size_t(b)] = uint8_t(m_order[k] >> (8 * b));
-    for (uint32_t c : m_classCounts)
+            order[k * 4 + size_t(b)] = uint8_t(m_derived.order[k] >> (8 * b));
+    for (uint32_t c : m_derived.classCounts)
         AppendU32(counts, c);
     const char* const* kinds = KindsOf(m_direction);
     FileSet set;
-    set.files[kDic] = BuildDataFileHead(kinds[kDic], {{1, info}}, 2, m_records.size(), m_nRecordsCrc, stamp,
+    set.files[kDic] = BuildDataFileHead(kinds[kDic], {{1, info}}, 2, m_records.size(), m_derived.recordsCrc, stamp,
                                         set.dicTailPadding);
     set.dicTail = m_records.data();
     set.dicTailSize = m_records.size();

@@ -73,9 +73,9 @@ public:
     const uint8_t* Record(size_t index) const { return &m_records[index * RecordSize()]; }
     // A number that grows with the place of the record: of two entries of one word, the one
     // with the lower number is the one translations take. Kept by the place, not the record.
-    uint64_t Sequence(size_t index) const { return m_sequences[index]; }
+    uint64_t Sequence(size_t index) const { return m_derived.sequences[index]; }
     // The records in the order of their source words (bytes as they stand), then as stored.
-    const std::vector<uint32_t>& OrderBySource() const { return m_order; }
+    const std::vector<uint32_t>& OrderBySource() const { return m_derived.order; }
     const std::filesystem::path& Base() const { return m_base; }
     size_t EntryCount() const { return m_records.size() / RecordSize(); }
     TransDirection Direction() const { return m_direction; }
@@ -94,8 +94,10 @@ public:
                           const CCharacterTables& tables);
 
 private:
-    // What a change alters besides the records, taken before it so that a failed write can
-    // put it back.
+    // Kept beside the records, so that a change costs about the same however many there are:
+    // their order by source word (NAME.DDB), counts by class (NAME.CCT), the CRC-32 of the
+    // records alone, and a hash of each entry for the check for identical entries. A change
+    // takes a copy first, so that a failed write can put it back.
     struct Derived {
         std::vector<uint32_t> order;
         std::array<uint32_t, 16> classCounts{};
@@ -114,8 +116,6 @@ private:
     // Reads the set again when its files changed on disk; false when they are no sound set now.
     bool FollowDisk(const CCharacterTables& tables);
     void NoteDiskState();
-    Derived SaveDerived() const;
-    void RestoreDerived(Derived&& saved);
     void PlaceInOrder(uint32_t index);
     void Journal(int32_t identifier);
     void StartJournal();
@@ -123,20 +123,11 @@ private:
     TransDirection m_direction;
     std::filesystem::path m_base;
     std::vector<uint8_t> m_records;
-    int32_t m_nNextIdentifier = 1;
     bool m_bOpen = false;
     // The header and size of NAME.DIC as last read or written: a replaced set differs.
     std::vector<uint8_t> m_diskHeader;
 
-    // Kept beside the records, so that a change costs about the same however many there are:
-    // their order by source word (NAME.DDB), counts by class (NAME.CCT), the CRC-32 of the
-    // records alone, and a hash of each entry for the check for identical entries.
-    std::vector<uint32_t> m_order;
-    std::array<uint32_t, 16> m_classCounts{};
-    uint32_t m_nRecordsCrc = 0;
-    std::vector<uint64_t> m_entryHashes;
-    std::vector<uint64_t> m_sequences;
-    uint64_t m_nNextSequence = 0;
+    Derived m_derived;
 
     // The identifiers changed at each revision since m_nJournalStart, for the lookup index.
     uint64_t m_nRevision = 0;
