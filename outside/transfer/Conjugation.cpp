@@ -67,23 +67,16 @@ std::vector<TypeTable> MakeTables() {
     return t;
 }
 
-// The endings of every type by the type's number, empty for numbers that are no type: asked
-// for at every conjugating word of a text.
-const std::array<std::vector<Ending>, 256>& EndingsByType() {
-    static const std::array<std::vector<Ending>, 256> byType = [] {
-        std::array<std::vector<Ending>, 256> a;
-        for (TypeTable& t : MakeTables())
-            a[t.type] = std::move(t.endings);
-        return a;
-    }();
+} // namespace
+
+EndingTable MakeEndingTable() {
+    EndingTable byType;
+    for (TypeTable& t : MakeTables())
+        byType[t.type] = std::move(t.endings);
     return byType;
 }
 
-} // namespace
-
 bool IsConjugationType(uint8_t type) { return !EndingsOf(type).empty(); }
-
-const std::vector<Ending>& EndingsOf(uint8_t type) { return EndingsByType()[type]; }
 
 const Ending* EndingIn(uint8_t type, Form form) {
     // The shortest ending of the form, and of equal ones the first listed: しない, not せない.

@@ -2,6 +2,7 @@
 // nouns) and the endings that follow a word's stem in each form.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,15 @@ struct Ending {
 
 // Types the engine knows.
 bool IsConjugationType(uint8_t type);
-// Every ending of the type, longest first; empty for an unknown type.
-const std::vector<Ending>& EndingsOf(uint8_t type);
+// The endings of every type by the type's number, empty for numbers that are no type.
+using EndingTable = std::array<std::vector<Ending>, 256>;
+EndingTable MakeEndingTable();
+// Every ending of the type, longest first; empty for an unknown type. Asked for at every
+// conjugating word of a text: inline, the table made once.
+inline const std::vector<Ending>& EndingsOf(uint8_t type) {
+    static const EndingTable table = MakeEndingTable();
+    return table[type];
+}
 // The ending of the type in the form, or nullptr when the type has none there.
 const Ending* EndingIn(uint8_t type, Form form);
 // Whether た and て after the type's past form are voiced (読んだ, 泳いで).
