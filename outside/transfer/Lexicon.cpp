@@ -44,6 +44,7 @@ void CSortedLexicon::BuildTrie() {
     m_nodes.clear();
     m_rootChildren.clear();
     m_nodes.reserve(m_entries.size());
+    m_characters.clear();
     // Each node covers a range of the sorted entries that share its path; its children are
     // made side by side, then each is filled in from its own range. Kept as a list of work
     // rather than recursion: a user's key may be thousands of characters long.
@@ -65,9 +66,8 @@ void CSortedLexicon::BuildTrie() {
             size_t j = i + 1;
             while (j < w.hi && m_keys[m_entries[j].keyOffset + w.depth] == c)
                 ++j;
-            TrieNode child;
-            child.character = c;
-            m_nodes.push_back(child);
+            m_nodes.push_back(TrieNode{});
+            m_characters.push_back(c);
             work.push_back({m_nodes.size(), i, j, w.depth + 1});
             i = j;
         }
@@ -78,31 +78,71 @@ void CSortedLexicon::BuildTrie() {
         node.firstChild = firstChild;
         node.childCount = uint32_t(m_nodes.size()) - firstChild;
     }
-    m_characters.resize(m_nodes.size());
-    for (size_t k = 0; k < m_nodes.size(); ++k)
-        m_characters[k] = m_nodes[k].character;
+    IndexManyChildren();
     if (m_entries.size() >= kDirectRootEntries && m_root.firstChild + m_root.childCount < 0xFFFF) {
         m_rootChildren.assign(0x10000, 0);
         for (uint32_t k = m_root.firstChild; k < m_root.firstChild + m_root.childCount; ++k)
-            m_rootChildren[m_nodes[k].character] = uint16_t(k + 1);
+            m_rootChildren[m_characters[k]] = uint16_t(k + 1);
     }
 }
 
+inline uint32_t CSortedLexicon::ManyChildrenSlot(uint32_t firstChild, char16_t c) const {
+    const uint32_t hash = (firstChild * 0x9E3779B1u) ^ (uint32_t(c) * 0x85EBCA6Bu);
+    return (hash ^ (hash >> 15)) & uint32_t(m_manyChildren.size() - 1);
+}
+
+void CSortedLexicon::IndexManyChildren() {
+    size_t children = 0;
+    auto many = [](const TrieNode& n) { return n.childCount > kFewChildren; };
+    children += many(m_root) ? m_root.childCount : 0;
+    for (const TrieNode& n : m_nodes)
+        children += many(n) ? n.childCount : 0;
+    m_manyChildren.clear();
+    if (children == 0)
+        return;
+    // At most half full, so that a search ends after a place or two.
+    size_t size = 1;
+    while (size < 2 * children)
+        size *= 2;
+    m_manyChildren.assign(size, 0);
+    auto index = [&](const TrieNode& n) {
+        for (uint32_t k = n.firstChild; k < n.firstChild + n.childCount; ++k) {
+            uint32_t slot = ManyChildrenSlot(n.firstChild, m_characters[k]);
+            while (m_manyChildren[slot] != 0)
+                slot = (slot + 1) & uint32_t(size - 1);
+            m_manyChildren[slot] = k + 1;
+        }
+    };
+    if (many(m_root))
+        index(m_root);
+    for (const TrieNode& n : m_nodes)
+        if (many(n))
+            index(n);
+}
+
+inline const CSortedLexicon::TrieNode* CSortedLexicon::RootChildOf(char16_t c) const {
+    if (m_rootChildren.empty())
+        return ChildOf(m_root, c);
+    const uint32_t at = m_rootChildren[c];
+    return at ? &m_nodes[at - 1] : nullptr;
+}
+
 inline const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& node, char16_t c) const {
-    if (&node == &m_root && !m_rootChildren.empty()) {
-        const uint32_t at = m_rootChildren[c];
-        return at ? &m_nodes[at - 1] : nullptr;
-    }
     const char16_t* first = m_characters.data() + node.firstChild;
     const char16_t* last = first + node.childCount;
-    if (node.childCount <= 8) {
+    if (node.childCount <= kFewChildren) {
         for (const char16_t* at = first; at != last; ++at)
             if (*at == c)
                 return &m_nodes[size_t(at - m_characters.data())];
         return nullptr;
     }
-    const char16_t* at = std::lower_bound(first, last, c);
-    return at != last && *at == c ? &m_nodes[size_t(at - m_characters.data())] : nullptr;
+    for (uint32_t slot = ManyChildrenSlot(node.firstChild, c);; slot = (slot + 1) & uint32_t(m_manyChildren.size() - 1)) {
+        const uint32_t at = m_manyChildren[slot];
+        if (at == 0)
+            return nullptr;
+        if (at - 1 >= node.firstChild && at - 1 < node.firstChild + node.childCount && m_characters[at - 1] == c)
+            return &m_nodes[at - 1];
+    }
 }
 
 bool CSortedLexicon::Adopt(std::vector<EntryRow> entries, std::vector<SenseRow> senses,
@@ -139,7 +179,7 @@ void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
                                   std::vector<LexiconMatch>& out) const {
     if (text.empty())
         return;
-    const TrieNode* node = ChildOf(m_root, text[0]);
+    const TrieNode* node = RootChildOf(text[0]);
     for (size_t n = 1; node; node = ChildOf(*node, text[n++])) {
         for (uint32_t i = node->firstEntry; i < node->firstEntry + node->entryCount; ++i) {
             const EntryRow& row = m_entries[i];
@@ -157,7 +197,7 @@ void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
 size_t CSortedLexicon::MemoryBytes() const {
     return m_entries.capacity() * sizeof(EntryRow) + m_senses.capacity() * sizeof(SenseRow) +
            m_nodes.capacity() * sizeof(TrieNode) + m_rootChildren.capacity() * sizeof(uint16_t) +
-           m_characters.capacity() * sizeof(char16_t) +
+           m_characters.capacity() * sizeof(char16_t) + m_manyChildren.capacity() * sizeof(uint32_t) +
            (m_keys.capacity() + m_texts.capacity()) * sizeof(char16_t);
 }
 
@@ -167,6 +207,7 @@ void CSortedLexicon::Clear() {
     m_nodes.clear();
     m_rootChildren.clear();
     m_characters.clear();
+    m_manyChildren.clear();
     m_senses.clear();
     m_keys.clear();
     m_texts.clear();

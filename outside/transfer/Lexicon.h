@@ -102,6 +102,7 @@ public:
 private:
     std::u16string_view Key(const EntryRow& row) const;
     void BuildTrie();
+    void IndexManyChildren();
 
     std::vector<EntryRow> m_entries;
     // A trie over the sorted keys, so that a lookup reads the text once. A node covers the
@@ -113,19 +114,27 @@ private:
         uint32_t entryCount = 0;
         uint32_t firstChild = 0;  // in m_nodes
         uint32_t childCount = 0;
-        char16_t character = 0;   // the last of the path
     };
-    // The child of the trie node by c, or nullptr.
+    static constexpr uint32_t kFewChildren = 8;  // searched side by side
+    // The child of a trie node other than the root by c, or nullptr.
     const TrieNode* ChildOf(const TrieNode& node, char16_t c) const;
+    // The root's child by c, or nullptr.
+    const TrieNode* RootChildOf(char16_t c) const;
     TrieNode m_root;
     std::vector<TrieNode> m_nodes;
     // For a large lexicon, the root's child by the character itself (its place in m_nodes plus
     // one, 0 for none): the root has thousands of children. They are the first nodes, so two
     // bytes hold the place, and a line of the cache the places of 32 characters.
     std::vector<uint16_t> m_rootChildren;
-    // The nodes' characters again, side by side, for the search among a node's children: it
-    // reads a few cache lines of them rather than many of whole nodes.
+    // The last character of each node's path, side by side, for the search among a node's
+    // children: it reads a few cache lines of them rather than many of whole nodes.
     std::u16string m_characters;
+    // The children of nodes with many of them (the first characters of thousands of words
+    // share a few kanji) by a hash of the node's first child and the character: their places
+    // in m_nodes plus one, 0 for none, so that a step down reads one place rather than
+    // searching hundreds of characters.
+    std::vector<uint32_t> m_manyChildren;
+    uint32_t ManyChildrenSlot(uint32_t firstChild, char16_t c) const;
     std::vector<SenseRow> m_senses;
     std::u16string m_keys;
     std::u16string m_texts;
