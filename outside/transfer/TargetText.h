@@ -29,8 +29,10 @@ public:
 struct Piece {
     PieceText text;         // simplified Chinese or Japanese
     PieceText alternative;  // traditional Chinese; empty when the same as text
-    size_t sourceStart = 0;
-    size_t sourceLength = 0;     // 0: inserted by the grammar, no word record
+    // A sentence is far shorter than 4 G characters: four bytes each keep a piece small, as
+    // pieces are copied from phrase to clause to translation.
+    uint32_t sourceStart = 0;
+    uint32_t sourceLength = 0;   // 0: inserted by the grammar, no word record
     bool word = true;            // false for punctuation and blanks
 };
 
