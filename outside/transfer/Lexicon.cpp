@@ -104,13 +104,13 @@ void CSortedLexicon::IndexManyChildren() {
     size_t size = 1;
     while (size < 2 * children)
         size *= 2;
-    m_manyChildren.assign(size, 0);
+    m_manyChildren.assign(size, ManyChild{});
     auto index = [&](const TrieNode& n) {
         for (uint32_t k = n.firstChild; k < n.firstChild + n.childCount; ++k) {
             uint32_t slot = ManyChildrenSlot(n.firstChild, m_characters[k]);
-            while (m_manyChildren[slot] != 0)
+            while (m_manyChildren[slot].child != 0)
                 slot = (slot + 1) & uint32_t(size - 1);
-            m_manyChildren[slot] = k + 1;
+            m_manyChildren[slot] = {k + 1, m_characters[k]};
         }
     };
     if (many(m_root))
@@ -137,11 +137,11 @@ inline const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& n
         return nullptr;
     }
     for (uint32_t slot = ManyChildrenSlot(node.firstChild, c);; slot = (slot + 1) & uint32_t(m_manyChildren.size() - 1)) {
-        const uint32_t at = m_manyChildren[slot];
-        if (at == 0)
+        const ManyChild& at = m_manyChildren[slot];
+        if (at.child == 0)
             return nullptr;
-        if (at - 1 >= node.firstChild && at - 1 < node.firstChild + node.childCount && m_characters[at - 1] == c)
-            return &m_nodes[at - 1];
+        if (at.character == c && at.child - 1 >= node.firstChild && at.child - 1 < node.firstChild + node.childCount)
+            return &m_nodes[at.child - 1];
     }
 }
 
@@ -197,7 +197,7 @@ void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
 size_t CSortedLexicon::MemoryBytes() const {
     return m_entries.capacity() * sizeof(EntryRow) + m_senses.capacity() * sizeof(SenseRow) +
            m_nodes.capacity() * sizeof(TrieNode) + m_rootChildren.capacity() * sizeof(uint16_t) +
-           m_characters.capacity() * sizeof(char16_t) + m_manyChildren.capacity() * sizeof(uint32_t) +
+           m_characters.capacity() * sizeof(char16_t) + m_manyChildren.capacity() * sizeof(ManyChild) +
            (m_keys.capacity() + m_texts.capacity()) * sizeof(char16_t);
 }
 

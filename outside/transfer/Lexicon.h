@@ -130,10 +130,14 @@ private:
     // children: it reads a few cache lines of them rather than many of whole nodes.
     std::u16string m_characters;
     // The children of nodes with many of them (the first characters of thousands of words
-    // share a few kanji) by a hash of the node's first child and the character: their places
-    // in m_nodes plus one, 0 for none, so that a step down reads one place rather than
-    // searching hundreds of characters.
-    std::vector<uint32_t> m_manyChildren;
+    // share a few kanji) by a hash of the node's first child and the character, so that a step
+    // down reads one place rather than searching hundreds of characters. A place holds the
+    // character too: telling it from another node's child reads nothing else.
+    struct ManyChild {
+        uint32_t child = 0;  // its place in m_nodes plus one, 0 for none
+        char16_t character = 0;
+    };
+    std::vector<ManyChild> m_manyChildren;
     uint32_t ManyChildrenSlot(uint32_t firstChild, char16_t c) const;
     std::vector<SenseRow> m_senses;
     std::u16string m_keys;
