@@ -333,15 +333,17 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 continue;
             const uint8_t type = m.kind.conjugation;
             const std::vector<Ending>& endings = EndingsOf(type);
+            const int rank = SourceRank(m.source, rest.substr(0, m.length));
             if (endings.empty()) {
-                Consider(best, m.length, SourceRank(m.source, rest.substr(0, m.length)), &m, Form::Terminal,
-                         nullptr, m.length);
+                Consider(best, m.length, rank, &m, Form::Terminal, nullptr, m.length);
                 continue;
             }
+            const std::u16string_view after = rest.substr(m.length);
             for (const Ending& e : endings) {
-                const std::u16string_view after = rest.substr(m.length);
-                if (!MayBeat(best, m.length + e.text.size(), SourceRank(m.source, {})) ||
-                    after.substr(0, e.text.size()) != e.text || !EndingFits(e, type, after.substr(e.text.size())))
+                // Longest first: once an ending is too short to beat the best, so are the rest.
+                if (!MayBeat(best, m.length + e.text.size(), rank))
+                    break;
+                if (after.substr(0, e.text.size()) != e.text || !EndingFits(e, type, after.substr(e.text.size())))
                     continue;
                 // 安全に対する: the に begins a compound particle, not the adverbial form.
                 if (e.form == Form::Adverbial && (type == kAdjectivalNounType || type == kAdjectivalNounNoType) &&
@@ -357,7 +359,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                      (next.substr(0, 1) == u"な" || next.substr(0, 2) == u"あり");
                 // 長すぎる: the adjective's bare stem, not the noun spelled the same (長).
                 const bool excessStem = e.text.empty() && e.form == Form::Stem && type == kAdjectiveType;
-                Consider(best, length, SourceRank(m.source, rest.substr(0, length)), &m, e.form, nullptr,
+                Consider(best, length, rank, &m, e.form, nullptr,
                          m.length + (negated ? 100 : 0) + (excessStem ? 3000 : 0));
             }
         }
