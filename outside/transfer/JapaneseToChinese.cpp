@@ -43,7 +43,7 @@ struct Phrase {
     }
 
     SpareBodies* spare;
-    enum class Kind { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
+    enum class Kind : uint8_t { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
     Pieces body;                         // the phrase itself, or the predicate's head
     const JapaneseToken* marker = nullptr;  // the particle after a nominal phrase
     bool timeNoun = false;
@@ -51,7 +51,7 @@ struct Phrase {
     bool sentenceEnd = false;            // 。！？
 
     // Predicates only.
-    enum class Head { Verb, Adjective, Noun, AdjectivalNoun } head = Head::Verb;
+    enum class Head : uint8_t { Verb, Adjective, Noun, AdjectivalNoun } head = Head::Verb;
     uint32_t features = 0;
     // The words that brought the features, in the order they came: a chain through the
     // translation's list of them (places plus one, 0 for none), so that a phrase owns no list.
