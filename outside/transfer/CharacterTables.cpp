@@ -28,7 +28,8 @@ bool CCodePage::Load(const uint8_t* single, const uint8_t* doubles, const uint8_
         if (ch >= 0x80 && m_encode[ch] == 0)
             m_encode[ch] = ReadU16(encode + 4 * i + 2);
     }
-    m_bEveryHighByteLeads = everyHighByteLeads;
+    for (size_t b = 0; b < 256; ++b)
+        m_leads[b] = LeadsIn(uint8_t(b), everyHighByteLeads);
     return true;
 }
 
@@ -48,7 +49,7 @@ void CCodePage::Decode(const char* bytes, size_t length, std::u16string& text) c
     char16_t* out = text.data();
     for (size_t i = 0; i < length; ++i) {
         const uint8_t b = uint8_t(bytes[i]);
-        if (IsLead(b) && i + 1 < length && bytes[i + 1] != 0) {
+        if (m_leads[b] && i + 1 < length && bytes[i + 1] != 0) {
             const uint8_t trail = uint8_t(bytes[++i]);
             const char16_t ch = m_double[size_t(b - 0x80) * 256 + trail];
             *out++ = ch ? ch : kUndecodable;

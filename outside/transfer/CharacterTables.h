@@ -64,15 +64,15 @@ public:
     bool CanEncode(char16_t ch) const { return ch < 0x80 || (!m_encode.empty() && m_encode[ch] != 0); }
 
 private:
-    bool IsLead(uint8_t byte) const {
-        if (m_bEveryHighByteLeads)
+    static bool LeadsIn(uint8_t byte, bool everyHighByteLeads) {
+        if (everyHighByteLeads)
             return byte >= 0x81 && byte <= 0xFE;
         return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
     }
     std::array<char16_t, 256> m_single{};
     std::vector<char16_t> m_double;  // 128 rows of 256, for lead bytes 80 to FF
     std::vector<uint16_t> m_encode;  // by character; 0 where the code page lacks it
-    bool m_bEveryHighByteLeads = false;
+    std::array<bool, 256> m_leads{};  // by byte, as LeadsIn says: asked at every byte decoded
 };
 
 enum class CharMap { JapaneseToSimplified, JapaneseToTraditional, SimplifiedToJapanese,
