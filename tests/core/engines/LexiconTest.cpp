@@ -55,7 +55,28 @@ TEST_P(LexiconLookupTest, FindsEveryKeyThatBeginsTheText) {
     EXPECT_TRUE(Found(lexicon, u"").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LexiconLookupTest, testing::Values(size_t(0), size_t(20000)));
+// 40 fillers give a small lexicon whose root has many children.
+INSTANTIATE_TEST_SUITE_P(Sizes, LexiconLookupTest, testing::Values(size_t(0), size_t(40), size_t(20000)));
+
+// Nodes of many children find them by a hash shared by all such nodes: a child of one is never
+// taken for a child of another, though they share most characters.
+TEST(LexiconTest, TellsApartTheChildrenOfNodesWithMany) {
+    constexpr int kNodes = 40, kChildren = 50;
+    auto missing = [](int node, int child) { return (node + child) % 7 == 0; };
+    auto key = [](int node, int child) {
+        return std::u16string{char16_t(0x4E00 + node), char16_t(0x3041 + child)};
+    };
+    CSortedLexicon lexicon;
+    for (int n = 0; n < kNodes; ++n)
+        for (int c = 0; c < kChildren; ++c)
+            if (!missing(n, c))
+                AddWord(lexicon, key(n, c), u"w");
+    lexicon.Seal();
+
+    for (int n = 0; n < kNodes; ++n)
+        for (int c = 0; c < kChildren; ++c)
+            EXPECT_EQ(Found(lexicon, key(n, c)).size(), missing(n, c) ? 0u : 1u) << n << " " << c;
+}
 
 TEST(LexiconTest, TakesKeysOfThousandsOfCharacters) {
     CSortedLexicon lexicon;
