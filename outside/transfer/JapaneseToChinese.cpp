@@ -141,6 +141,8 @@ public:
         m_sentenceStart = m_out.size();
         BuildPhrases();
         AssembleClauses();
+        // Done while the phrases are still in the cache; the next sentence finds them gone.
+        m_phrases.clear();
     }
 
 private:
