@@ -20,11 +20,33 @@ Piece Inserted(PieceText text) {
 
 void Append(Pieces& to, const Pieces& from) { to.insert(to.end(), from.begin(), from.end()); }
 
+// A part of a clause, empty, from the room kept between translations; given back at the end of
+// the scope. Clauses nest, so the parts are given back in the reverse order of their lending.
+class CClausePart {
+public:
+    explicit CClausePart(ChineseToJapaneseBuffers& buffers) : m_buffers(buffers) {
+        if (buffers.lent == buffers.parts.size())
+            buffers.parts.push_back(std::make_unique<Pieces>());
+        m_pieces = buffers.parts[buffers.lent++].get();
+        m_pieces->clear();
+    }
+    ~CClausePart() { --m_buffers.lent; }
+    CClausePart(const CClausePart&) = delete;
+    CClausePart& operator=(const CClausePart&) = delete;
+    Pieces& Get() { return *m_pieces; }
+
+private:
+    ChineseToJapaneseBuffers& m_buffers;
+    Pieces* m_pieces;
+};
+
 class CCjTransfer {
 public:
     CCjTransfer(const std::vector<ChineseToken>& tokens, std::u16string_view source,
-                const CCharacterTables& tables, const ChineseOptions& options, TextArena& arena, Pieces& out)
-        : m_tokens(tokens), m_source(source), m_tables(tables), m_options(options), m_arena(arena), m_out(out) {}
+                const CCharacterTables& tables, const ChineseOptions& options, TextArena& arena, Pieces& out,
+                ChineseToJapaneseBuffers& buffers)
+        : m_tokens(tokens), m_source(source), m_tables(tables), m_options(options), m_arena(arena), m_out(out),
+          m_buffers(buffers) {}
 
     void Run() {
         size_t from = 0;
@@ -1101,7 +1123,10 @@ private:
             }
         }
         uint32_t forms = 0;
-        Pieces subject, adjuncts, beforeObject;
+        CClausePart subjectPart(m_buffers), adjunctsPart(m_buffers), beforeObjectPart(m_buffers);
+        Pieces& subject = subjectPart.Get();
+        Pieces& adjuncts = adjunctsPart.Get();
+        Pieces& beforeObject = beforeObjectPart.Get();
         size_t i = from;
         bool sawAdjunct = false;
         bool onlyTime = true; // 昨天我: the subject after words of time
@@ -1151,7 +1176,8 @@ private:
                     size_t end = i + 1;
                     while (end < firstVerb && !IsAdjunctStart(end))
                         ++end;
-                    Pieces np;
+                    CClausePart npPart(m_buffers);
+                    Pieces& np = npPart.Get();
                     // 在菜单中: 中 after a thing says only where, which で says (メニューで).
                     const bool inside = f == C::Preposition && t.function->surface == u"在" && end > i + 2 &&
                                         IsWord(end - 1, u"中") && m_tokens[end - 2].type == TokenType::Word &&
@@ -1474,8 +1500,9 @@ private:
             // 发生错误: what happens takes が, エラーが発生する.
             objectParticle = u"が";
         }
-        Pieces object;
-        Pieces tail;
+        CClausePart objectPart(m_buffers), tailPart(m_buffers);
+        Pieces& object = objectPart.Get();
+        Pieces& tail = tailPart.Get();
         bool verbModifiesNoun = next == after && next < objectEnd && IsPlainVerb(next) &&
                                 m_tokens[next].length == 2 && !TakesVerbObject(verb) && next + 1 < objectEnd &&
                                 !IsPlace(objectEnd - 1);
@@ -2041,7 +2068,8 @@ private:
                 break;
             }
         // 法律之前人人平等: the place before the subject, with its particle, comes after it.
-        Pieces where;
+        CClausePart wherePart(m_buffers);
+        Pieces& where = wherePart.Get();
         for (size_t k = from + 1; k + 1 < subjectEnd; ++k) {
             if (m_tokens[k].type == TokenType::Word && IsPlace(k) && !m_tokens[k + 1].Is(C::De)) {
                 where.clear();
@@ -2151,6 +2179,7 @@ private:
     ChineseOptions m_options;
     TextArena& m_arena;
     Pieces& m_out;
+    ChineseToJapaneseBuffers& m_buffers;
     int m_nDepth = 0;
     bool m_bRelative = false;      // the clause to come modifies a noun through 的
     bool m_bRelativeThing = false; // and the noun is a thing, not what the clause is about
@@ -2161,8 +2190,8 @@ private:
 
 void TranslateChineseTokens(const std::vector<ChineseToken>& tokens, std::u16string_view source,
                             const CCharacterTables& tables, const ChineseOptions& options, TextArena& arena,
-                            Pieces& out) {
-    CCjTransfer(tokens, source, tables, options, arena, out).Run();
+                            Pieces& out, ChineseToJapaneseBuffers& buffers) {
+    CCjTransfer(tokens, source, tables, options, arena, out, buffers).Run();
 }
 
 } // namespace transfer
