@@ -23,35 +23,37 @@ void LongestAt(std::u16string_view rest, const DictionaryStack& dics, std::vecto
     r.length = 0;
     r.lengths.clear();
     int bestRank = 99;
-    auto consider = [&](size_t length, int rank, ChineseToken&& t) {
-        const bool grammar = t.type == TokenType::Function;
+    // Whether a word of the length and rank beats the best so far, which it then becomes.
+    auto beats = [&](size_t length, int rank, bool grammar) {
         r.lengths.push_back({length, grammar});
         if (length > r.length || (length == r.length && rank < bestRank)) {
             r.length = length;
             bestRank = rank;
-            r.best = std::move(t);
+            return true;
         }
+        return false;
     };
     matches.clear();
     dics.FindPrefixes(rest, matches);
-    for (LexiconMatch& m : matches) {
-        if (m.senses.empty())
-            continue;
-        ChineseToken t;
-        t.type = TokenType::Word;
-        t.wordClass = char(m.kind.wordClass);
-        t.source = m.source;
-        t.senses = std::move(m.senses);
-        consider(m.length, SourceRank(m.source), std::move(t));
+    // Only the best match is made into a token.
+    const LexiconMatch* bestWord = nullptr;
+    for (const LexiconMatch& m : matches)
+        if (!m.senses.empty() && beats(m.length, SourceRank(m.source), false))
+            bestWord = &m;
+    if (bestWord) {
+        r.best.type = TokenType::Word;
+        r.best.wordClass = char(bestWord->kind.wordClass);
+        r.best.source = bestWord->source;
+        r.best.senses = bestWord->senses;
     }
     functions.clear();
     FindChineseFunctionWords(rest, functions);
-    if (!functions.empty()) {
-        ChineseToken t;
-        t.type = TokenType::Function;
-        t.function = functions.front();
-        t.source = WordSource::Grammar;
-        consider(functions.front()->surface.size(), SourceRank(WordSource::Grammar), std::move(t));
+    if (!functions.empty() &&
+        beats(functions.front()->surface.size(), SourceRank(WordSource::Grammar), true)) {
+        r.best = ChineseToken();
+        r.best.type = TokenType::Function;
+        r.best.function = functions.front();
+        r.best.source = WordSource::Grammar;
     }
 }
 
