@@ -620,7 +620,7 @@ private:
         Piece p = WordPiece(m_tokens[i], 0, false);
         const Sense s = m_tokens[i].senses[0];
         if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation == kAdjectiveType)
-            p.text = m_arena.Keep(InflectJapanese(s.text, s.kind, kFormConnective));
+            p.text = Inflected(s.text, s.kind, kFormConnective);
         else
             p.text = m_arena.Join(p.text, u"で");
         return p;
@@ -797,6 +797,14 @@ private:
         return false;
     }
 
+    // The word inflected, kept in the arena.
+    PieceText Inflected(std::u16string_view word, WordKind kind, uint32_t forms) const {
+        std::u16string& text = m_buffers.inflection;
+        text.clear();
+        InflectJapanese(word, kind, forms, text);
+        return m_arena.Keep(text);
+    }
+
     // The translation of a word with the other translations asked for.
     Piece WordPiece(const ChineseToken& t, uint32_t forms, bool predicate) const {
         Piece p;
@@ -806,7 +814,7 @@ private:
         switch (t.type) {
         case TokenType::Word: {
             const Sense& s = t.senses[0];
-            p.text = predicate ? m_arena.Keep(InflectJapanese(s.text, s.kind, forms)) : PieceText(s.text);
+            p.text = predicate ? Inflected(s.text, s.kind, forms) : PieceText(s.text);
             const size_t wanted = m_options.alternatives <= 1 ? 1 : size_t(m_options.alternatives);
             if (wanted > 1 && t.senses.size() > 1) {
                 std::u16string others;
@@ -822,7 +830,7 @@ private:
         case TokenType::UnknownKanji:
             p.text = m_tables.Map(CharMap::SimplifiedToJapanese, surface, m_arena);
             if (predicate)
-                p.text = m_arena.Keep(InflectJapanese(p.text, {kNounClass, kSuruNounSubclass, 0}, forms));
+                p.text = Inflected(p.text, {kNounClass, kSuruNounSubclass, 0}, forms);
             break;
         case TokenType::Punctuation:
             p.text = Punctuated(surface);
@@ -1607,7 +1615,7 @@ private:
             if (!object.empty()) {
                 Append(out, object);
                 Piece copula = WordPiece(v, 0, false);
-                copula.text = m_arena.Keep(InflectJapanese(u"", {kNounClass, 1, 0}, inflection));
+                copula.text = Inflected(u"", {kNounClass, 1, 0}, inflection);
                 out.push_back(std::move(copula));
             }
         } else if (v.Is(C::Existence) || v.Is(C::Negation)) {
@@ -1621,8 +1629,8 @@ private:
             Piece aru = WordPiece(v, 0, false);
             // 有我呢, 有人吗: a person is there, いる.
             const bool someone = after + 1 == objectEnd && (IsPersonalPronoun(after) || IsWord(after, u"人"));
-            aru.text = m_arena.Keep(someone ? InflectJapanese(u"いる", {kVerbClass, 2, 1}, inflection)
-                                            : InflectJapanese(u"ある", {kVerbClass, 2, 10}, inflection));
+            aru.text = someone ? Inflected(u"いる", {kVerbClass, 2, 1}, inflection)
+                             : Inflected(u"ある", {kVerbClass, 2, 10}, inflection);
             out.push_back(std::move(aru));
         } else {
             if (HasWords(object)) {
@@ -1655,11 +1663,10 @@ private:
             Piece done = WordPiece(v, inflection, true);
             // 会议开始: 开始 without an object is what begins, 始まる.
             if (IsArrival(verbIndex))
-                done.text = m_arena.Keep(InflectJapanese(
-                    u"着く", {kVerbClass, 2, 2}, inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u)));
+                done.text = Inflected(u"着く", {kVerbClass, 2, 2},
+                                      inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u));
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
-                done.text =
-                    m_arena.Keep(InflectJapanese(u"始まる", {kVerbClass, 2, 10}, inflection));
+                done.text = Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
             else if (relative && inflection == 0 && v.type == TokenType::Word &&
                      v.senses[0].kind.wordClass == kAdjectiveClass &&
                      v.senses[0].kind.conjugation != kAdjectiveType)
@@ -1901,7 +1908,7 @@ private:
         } else {
             Nominal(need + 1, to, out);
             out.push_back(Inserted(u"が"));
-            needed.text = m_arena.Keep(InflectJapanese(u"必要", {kAdjectiveClass, 0, kAdjectivalNounType}, forms));
+            needed.text = Inflected(u"必要", {kAdjectiveClass, 0, kAdjectivalNounType}, forms);
         }
         out.push_back(needed);
         return true;
@@ -1945,8 +1952,8 @@ private:
         Piece is = WordPiece(m_tokens[at], 0, false);
         const bool question = (forms & kZhQuestion) && !modifier;
         forms &= ~uint32_t(kZhQuestion | kZhPast);
-        is.text = m_arena.Keep(living ? InflectJapanese(u"いる", {kVerbClass, 2, 1}, forms)
-                                      : InflectJapanese(u"ある", {kVerbClass, 2, 10}, forms));
+        is.text = living ? Inflected(u"いる", {kVerbClass, 2, 1}, forms)
+                         : Inflected(u"ある", {kVerbClass, 2, 10}, forms);
         out.push_back(std::move(is));
         if (question)
             out.push_back(Inserted(u"か"));
@@ -1984,8 +1991,8 @@ private:
         const bool toUs = IsWord(person, u"我") || IsWord(person, u"我们") || IsWord(person, u"咱们");
         const bool question = (forms & kZhQuestion) && !modifier;
         Piece given = WordPiece(m_tokens[give], 0, false);
-        given.text = m_arena.Keep(InflectJapanese(toUs ? u"くれる" : u"あげる", {kVerbClass, 2, 1},
-                                                  forms & ~uint32_t(kZhQuestion)));
+        given.text = Inflected(toUs ? u"くれる" : u"あげる", {kVerbClass, 2, 1},
+                                                  forms & ~uint32_t(kZhQuestion));
         out.push_back(std::move(given));
         if (question)
             out.push_back(Inserted(u"か"));
@@ -2018,7 +2025,7 @@ private:
                 }
                 Nominal(k + 1, to, out);
                 Piece takes = WordPiece(m_tokens[k], 0, false);
-                takes.text = m_arena.Keep(InflectJapanese(u"かかる", {kVerbClass, 2, 10}, extra));
+                takes.text = Inflected(u"かかる", {kVerbClass, 2, 10}, extra);
                 out.push_back(std::move(takes));
                 return;
             }

@@ -7,6 +7,7 @@
 #include "TargetText.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct ChineseOptions {
 struct ChineseToJapaneseBuffers {
     std::vector<std::unique_ptr<Pieces>> parts;  // each apart: lending one more moves none lent
     size_t lent = 0;                             // the first parts are in use
+    std::u16string inflection;                   // a word as it is inflected
 };
 
 // The pieces are appended to out; the text they compose is kept in arena.
