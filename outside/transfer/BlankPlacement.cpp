@@ -1,6 +1,7 @@
 // The blanks of a translated sentence beside the Latin words they stood beside.
 #include "BlankPlacement.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,9 @@ Piece BlankAt(size_t sourceStart) {
 } // namespace
 
 void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view source) {
+    // A source without blanks and Latin has none to place: most Chinese and Japanese sentences.
+    if (std::none_of(source.begin(), source.end(), [](char16_t c) { return IsBlankCharacter(c) || IsLatinOrDigit(c); }))
+        return;
     // Whether a source blank stands beside a Latin word or number: such blanks follow the word.
     auto besideLatin = [&](size_t at) {
         return (at > 0 && IsLatinOrDigit(source[at - 1])) || (at + 1 < source.size() && IsLatinOrDigit(source[at + 1]));
