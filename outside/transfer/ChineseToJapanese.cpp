@@ -46,7 +46,9 @@ public:
                 const CCharacterTables& tables, const ChineseOptions& options, TextArena& arena, Pieces& out,
                 ChineseToJapaneseBuffers& buffers)
         : m_tokens(tokens), m_source(source), m_tables(tables), m_options(options), m_arena(arena), m_out(out),
-          m_buffers(buffers) {}
+          m_buffers(buffers) {
+        m_buffers.verbs.assign(tokens.size(), -1);
+    }
 
     void Run() {
         size_t from = 0;
@@ -277,7 +279,15 @@ private:
                (close == u'”' || close == u'」' || close == u'』' || close == u'’');
     }
 
+    // Asked of most words many times over by the rules: answered once a translation.
     bool IsVerb(size_t i) const {
+        int8_t& known = m_buffers.verbs[i];
+        if (known < 0)
+            known = ActsAsVerb(i);
+        return known != 0;
+    }
+
+    bool ActsAsVerb(size_t i) const {
         const ChineseToken& t = m_tokens[i];
         // 见面: a noun of the data whose Japanese is a verb acts as one.
         if (t.type == TokenType::Word) {

@@ -27,6 +27,7 @@ struct ChineseToJapaneseBuffers {
     std::vector<std::unique_ptr<Pieces>> parts;  // each apart: lending one more moves none lent
     size_t lent = 0;                             // the first parts are in use
     std::u16string inflection;                   // a word as it is inflected
+    std::vector<int8_t> verbs;                   // by token: whether it acts as a verb, -1 not yet known
 };
 
 // The pieces are appended to out; the text they compose is kept in arena.
