@@ -18,7 +18,7 @@ int SourceRank(WordSource source) {
 }
 
 void LongestAt(std::u16string_view rest, const DictionaryStack& dics, std::vector<LexiconMatch>& matches,
-               std::vector<const ChineseFunctionWord*>& functions, ChineseReach& r) {
+               ChineseReach& r) {
     r.best = ChineseToken();
     r.length = 0;
     r.lengths.clear();
@@ -46,13 +46,11 @@ void LongestAt(std::u16string_view rest, const DictionaryStack& dics, std::vecto
         r.best.source = bestWord->source;
         r.best.senses = bestWord->senses;
     }
-    functions.clear();
-    FindChineseFunctionWords(rest, functions);
-    if (!functions.empty() &&
-        beats(functions.front()->surface.size(), SourceRank(WordSource::Grammar), true)) {
+    const ChineseFunctionWord* function = LongestChineseFunctionWord(rest);
+    if (function && beats(function->surface.size(), SourceRank(WordSource::Grammar), true)) {
         r.best = ChineseToken();
         r.best.type = TokenType::Function;
-        r.best.function = functions.front();
+        r.best.function = function;
         r.best.source = WordSource::Grammar;
     }
 }
@@ -72,18 +70,17 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
     tokens.clear();
     tokens.reserve(text.size());
     std::vector<LexiconMatch>& matches = buffers.matches;
-    std::vector<const ChineseFunctionWord*>& functions = buffers.functions;
     // The reach of the words at each position, found once: the look two words ahead asks for
     // the positions that the cut reaches next.
     std::vector<ChineseReach>& reaches = buffers.reaches;
     if (reaches.size() < text.size() + 1)
         reaches.resize(text.size() + 1);
-    std::vector<bool>& known = buffers.known;
-    known.assign(text.size() + 1, false);
+    std::vector<uint8_t>& known = buffers.known;
+    known.assign(text.size() + 1, 0);
     auto reachAt = [&](size_t at) -> const ChineseReach& {
         if (!known[at]) {
-            LongestAt(text.substr(at), dics, matches, functions, reaches[at]);
-            known[at] = true;
+            LongestAt(text.substr(at), dics, matches, reaches[at]);
+            known[at] = 1;
         }
         return reaches[at];
     };
@@ -124,7 +121,7 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
             }
             if (chosen != bestLength) {
                 ChineseReach& shorter = buffers.shorter;
-                LongestAt(rest.substr(0, chosen), dics, matches, functions, shorter);
+                LongestAt(rest.substr(0, chosen), dics, matches, shorter);
                 if (shorter.length == chosen) {
                     bestLength = chosen;
                     best = shorter.best;
