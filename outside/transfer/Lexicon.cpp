@@ -88,11 +88,14 @@ void CSortedLexicon::BuildTrie() {
     }
 }
 
+inline const CSortedLexicon::TrieNode* CSortedLexicon::RootChild(char16_t c) const {
+    if (m_rootChildren.empty())
+        return ChildOf(m_root, c);
+    const uint32_t at = m_rootChildren[c];
+    return at ? &m_nodes[at - 1] : nullptr;
+}
+
 inline const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& node, char16_t c) const {
-    if (&node == &m_root && !m_rootChildren.empty()) {
-        const uint32_t at = m_rootChildren[c];
-        return at ? &m_nodes[at - 1] : nullptr;
-    }
     const char16_t* first = m_characters.data() + node.firstChild;
     const char16_t* last = first + node.childCount;
     if (node.childCount <= 8) {
@@ -139,7 +142,7 @@ void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
                                   std::vector<LexiconMatch>& out) const {
     if (text.empty())
         return;
-    const TrieNode* node = ChildOf(m_root, text[0]);
+    const TrieNode* node = RootChild(text[0]);
     for (size_t n = 1; node; node = ChildOf(*node, text[n++])) {
         for (uint32_t i = node->firstEntry; i < node->firstEntry + node->entryCount; ++i) {
             const EntryRow& row = m_entries[i];
