@@ -36,6 +36,10 @@ void CSortedLexicon::Seal() {
 namespace {
 
 constexpr size_t kDirectRootEntries = 4096;
+// Children a node has before they are found by their pair of characters rather than searched.
+constexpr uint32_t kSearchedChildren = 8;
+
+uint32_t PairKey(char16_t first, char16_t second) { return uint32_t(first) << 16 | second; }
 
 } // namespace
 
@@ -43,6 +47,7 @@ void CSortedLexicon::BuildTrie() {
     m_root = TrieNode{};
     m_nodes.clear();
     m_rootChildren.clear();
+    m_pairChildren.clear();
     m_nodes.reserve(m_entries.size());
     // Each node covers a range of the sorted entries that share its path; its children are
     // made side by side, then each is filled in from its own range. Kept as a list of work
@@ -85,6 +90,36 @@ void CSortedLexicon::BuildTrie() {
         m_rootChildren.assign(0x10000, 0);
         for (uint32_t k = m_root.firstChild; k < m_root.firstChild + m_root.childCount; ++k)
             m_rootChildren[m_nodes[k].character] = uint16_t(k + 1);
+        BuildPairTable();
+    }
+}
+
+inline size_t CSortedLexicon::PairSlotOf(uint32_t key) const {
+    return size_t((key * 2654435761u) >> m_pairShift);
+}
+
+void CSortedLexicon::BuildPairTable() {
+    size_t pairs = 0;
+    for (uint32_t k = m_root.firstChild; k < m_root.firstChild + m_root.childCount; ++k)
+        if (m_nodes[k].childCount > kSearchedChildren)
+            pairs += m_nodes[k].childCount;
+    // At most half the slots taken, so that a probe ends soon.
+    uint32_t bits = 4;
+    while ((size_t(1) << bits) < 2 * pairs)
+        ++bits;
+    m_pairShift = 32 - bits;
+    m_pairChildren.assign(size_t(1) << bits, PairSlot{});
+    for (uint32_t k = m_root.firstChild; k < m_root.firstChild + m_root.childCount; ++k) {
+        const TrieNode& first = m_nodes[k];
+        if (first.childCount <= kSearchedChildren)
+            continue;
+        for (uint32_t j = first.firstChild; j < first.firstChild + first.childCount; ++j) {
+            const uint32_t key = PairKey(first.character, m_nodes[j].character);
+            size_t slot = PairSlotOf(key);
+            while (m_pairChildren[slot].node != 0)
+                slot = (slot + 1) & (m_pairChildren.size() - 1);
+            m_pairChildren[slot] = {key, j + 1};
+        }
     }
 }
 
@@ -93,6 +128,19 @@ inline const CSortedLexicon::TrieNode* CSortedLexicon::RootChild(char16_t c) con
         return ChildOf(m_root, c);
     const uint32_t at = m_rootChildren[c];
     return at ? &m_nodes[at - 1] : nullptr;
+}
+
+inline const CSortedLexicon::TrieNode* CSortedLexicon::SecondChild(const TrieNode& node, char16_t first,
+                                                                   char16_t second) const {
+    if (m_pairChildren.empty() || node.childCount <= kSearchedChildren)
+        return ChildOf(node, second);
+    const uint32_t key = PairKey(first, second);
+    for (size_t slot = PairSlotOf(key); m_pairChildren[slot].node != 0;
+         slot = (slot + 1) & (m_pairChildren.size() - 1)) {
+        if (m_pairChildren[slot].characters == key)
+            return &m_nodes[m_pairChildren[slot].node - 1];
+    }
+    return nullptr;
 }
 
 inline const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& node, char16_t c) const {
@@ -143,7 +191,7 @@ void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
     if (text.empty())
         return;
     const TrieNode* node = RootChild(text[0]);
-    for (size_t n = 1; node; node = ChildOf(*node, text[n++])) {
+    for (size_t n = 1; node; ++n) {
         for (uint32_t i = node->firstEntry; i < node->firstEntry + node->entryCount; ++i) {
             const EntryRow& row = m_entries[i];
             LexiconMatch& match = out.emplace_back();
@@ -154,12 +202,14 @@ void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
         }
         if (n == text.size())
             return;
+        node = n == 1 ? SecondChild(*node, text[0], text[1]) : ChildOf(*node, text[n]);
     }
 }
 
 size_t CSortedLexicon::MemoryBytes() const {
     return m_entries.capacity() * sizeof(EntryRow) + m_senses.capacity() * sizeof(SenseRow) +
            m_nodes.capacity() * sizeof(TrieNode) + m_rootChildren.capacity() * sizeof(uint16_t) +
+           m_pairChildren.capacity() * sizeof(PairSlot) +
            m_characters.capacity() * sizeof(char16_t) +
            (m_keys.capacity() + m_texts.capacity()) * sizeof(char16_t);
 }
@@ -169,6 +219,7 @@ void CSortedLexicon::Clear() {
     m_root = TrieNode{};
     m_nodes.clear();
     m_rootChildren.clear();
+    m_pairChildren.clear();
     m_characters.clear();
     m_senses.clear();
     m_keys.clear();

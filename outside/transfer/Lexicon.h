@@ -104,6 +104,8 @@ public:
 private:
     std::u16string_view Key(const EntryRow& row) const;
     void BuildTrie();
+    void BuildPairTable();
+    size_t PairSlotOf(uint32_t key) const;
 
     std::vector<EntryRow> m_entries;
     // A trie over the sorted keys, so that a lookup reads the text once. A node covers the
@@ -120,12 +122,23 @@ private:
     // The child of the trie node by c, or nullptr; the root's by RootChild.
     const TrieNode* ChildOf(const TrieNode& node, char16_t c) const;
     const TrieNode* RootChild(char16_t c) const;
+    // The child by second of the root's child by first.
+    const TrieNode* SecondChild(const TrieNode& node, char16_t first, char16_t second) const;
     TrieNode m_root;
     std::vector<TrieNode> m_nodes;
     // For a large lexicon, the root's child by the character itself (its place in m_nodes plus
     // one, 0 for none): the root has thousands of children. They are the first nodes, so two
     // bytes hold the place, and a line of the cache the places of 32 characters.
     std::vector<uint16_t> m_rootChildren;
+    // With it, the nodes two characters deep below the first characters of many children (common
+    // characters have hundreds), by both characters, so that a lookup need not search among
+    // them: open addressing, a slot's node its place in m_nodes plus one, 0 for an empty slot.
+    struct PairSlot {
+        uint32_t characters = 0;  // the first character in the high half, the second in the low
+        uint32_t node = 0;
+    };
+    std::vector<PairSlot> m_pairChildren;
+    uint32_t m_pairShift = 32;  // a hash's top bits make the slot
     // The nodes' characters again, side by side, for the search among a node's children: it
     // reads a few cache lines of them rather than many of whole nodes.
     std::u16string m_characters;
