@@ -18,7 +18,10 @@ Piece Inserted(PieceText text) {
     return p;
 }
 
-void Append(Pieces& to, const Pieces& from) { to.insert(to.end(), from.begin(), from.end()); }
+void Append(Pieces& to, const Pieces& from) {
+    if (!from.empty())
+        to.insert(to.end(), from.begin(), from.end());
+}
 
 // A part of a clause, empty, from the room kept between translations; given back at the end of
 // the scope. Clauses nest, so the parts are given back in the reverse order of their lending.
@@ -1141,10 +1144,9 @@ private:
             }
         }
         uint32_t forms = 0;
-        CClausePart subjectPart(m_buffers), adjunctsPart(m_buffers), beforeObjectPart(m_buffers);
+        CClausePart subjectPart(m_buffers), adjunctsPart(m_buffers);
         Pieces& subject = subjectPart.Get();
         Pieces& adjuncts = adjunctsPart.Get();
-        Pieces& beforeObject = beforeObjectPart.Get();
         size_t i = from;
         bool sawAdjunct = false;
         bool onlyTime = true; // 昨天我: the subject after words of time
@@ -1574,7 +1576,6 @@ private:
             out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier ? u"が" : u"は"));
         }
         Append(out, adjuncts);
-        Append(out, beforeObject);
         // 使用树状格式列出内容: the tool with で, the second verb the clause's own.
         if (IsInstrument(verb) && shared.empty() && HasWords(object) && HasWords(tail) && !verbClauseObject) {
             Append(out, object);
