@@ -5,6 +5,9 @@
 #include "JapaneseInflection.h"
 #include "Punctuation.h"
 
+#include <initializer_list>
+#include <unordered_set>
+
 namespace transfer {
 
 namespace {
@@ -22,6 +25,17 @@ void Append(Pieces& to, const Pieces& from) {
     if (!from.empty())
         to.insert(to.end(), from.begin(), from.end());
 }
+
+// A list of words a rule asks about at nearly every clause, found by their hash rather than
+// compared one after another.
+class CWordSet {
+public:
+    CWordSet(std::initializer_list<std::u16string_view> words) : m_words(words) {}
+    bool Has(std::u16string_view word) const { return m_words.count(word) != 0; }
+
+private:
+    std::unordered_set<std::u16string_view> m_words;
+};
 
 // A part of a clause, empty, from the room kept between translations; given back at the end of
 // the scope. Clauses nest, so the parts are given back in the reverse order of their lending.
@@ -697,7 +711,7 @@ private:
     // others, a verb straight before a noun modifies it: 删除指定文件, 指定したファイルを削除する.
     bool TakesVerbObject(size_t i) const {
         const std::u16string_view v = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        static constexpr std::u16string_view kWords[] = {
+        static const CWordSet kWords = {
             u"开始", u"继续", u"喜欢", u"爱",   u"希望", u"决定", u"停止", u"学习", u"学",
             u"准备", u"同意", u"拒绝", u"试图", u"尝试", u"打算", u"计划", u"帮助", u"帮",
             u"请",   u"要求", u"允许", u"禁止", u"负责", u"去",   u"来",   u"忘记", u"忘",
@@ -706,10 +720,7 @@ private:
             u"觉得", u"认为", u"知道", u"看见", u"听见", u"发现", u"感到", u"享有", u"享受",
             u"受",   u"受到", u"遭受", u"得到", u"获得", u"给予", u"予以", u"实行", u"实现",
             u"包括", u"包含", u"要",   u"待",   u"有",   u"丧失", u"失去"};
-        for (std::u16string_view w : kWords)
-            if (v == w)
-                return true;
-        return false;
+        return kWords.Has(v);
     }
 
     // 标准输出, 目录更改: a verb that is a noun in Japanese, last after a noun, ends the compound.
@@ -1710,19 +1721,13 @@ private:
 
     // Verbs whose place takes に: 去学校, 学校に行く.
     static bool IsMotionVerb(const ChineseToken& t) {
-        if (t.type != TokenType::Word || t.senses.empty())
-            return false;
-        const std::u16string_view j = t.senses[0].text;
-        if (j.empty() || std::u16string_view(u"行来帰入着到住参違反属従適会似頼乗答勝接知ア連近戻渡").find(j[0]) ==
-                             std::u16string_view::npos)
-            return false;
         // Besides motion, verbs whose partner takes に: 法律に違反する, 団体に属する.
-        return j == u"行く" || j == u"来る" || j == u"帰る" || j == u"入る" || j == u"着く" ||
-               j == u"到着" || j == u"住む" || j == u"参加" || j == u"違反" || j == u"反する" ||
-               j == u"属する" || j == u"参与" || j == u"従事" || j == u"適応" || j == u"適合" ||
-               j == u"反対" || j == u"会う" || j == u"似る" || j == u"頼る" || j == u"乗る" ||
-               j == u"答える" || j == u"勝つ" || j == u"違背" || j == u"接続" || j == u"知らせる" || j == u"アクセス" ||
-               j == u"連絡" || j == u"近づく" || j == u"戻る" || j == u"渡す";
+        static const CWordSet kWords = {
+            u"行く",     u"来る",     u"帰る",   u"入る",   u"着く",   u"到着", u"住む", u"参加",
+            u"違反",     u"反する",   u"属する", u"参与",   u"従事",   u"適応", u"適合", u"反対",
+            u"会う",     u"似る",     u"頼る",   u"乗る",   u"答える", u"勝つ", u"違背", u"接続",
+            u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す"};
+        return t.type == TokenType::Word && !t.senses.empty() && kWords.Has(t.senses[0].text);
     }
 
     bool IsAdjunctStart(size_t i) const {
