@@ -441,8 +441,10 @@ private:
     }
 
     // The literal's length is known when compiled, not counted at each call.
+    // The length first: most words asked about are not the one named.
     template <size_t N> bool IsWord(size_t i, const char16_t (&w)[N]) const {
-        return m_tokens[i].type == TokenType::Word && Surface(i) == std::u16string_view(w, N - 1);
+        const ChineseToken& t = m_tokens[i];
+        return t.type == TokenType::Word && t.length == N - 1 && Surface(i) == std::u16string_view(w, N - 1);
     }
 
     bool AllNounLike(size_t from, size_t to) const {
