@@ -95,11 +95,11 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
         const std::u16string_view rest = text.substr(i);
         const ChineseReach& here = reachAt(i);
         size_t bestLength = here.length;
-        ChineseToken best = here.best;
+        const ChineseToken* best = &here.best;  // copied only into the tokens
         // A word of the hand-written lists (没问题, 版本) is taken whole: it was written to
         // beat the grammar words inside it (没 + 问题, 版 + 本).
-        const bool handWritten = best.type == TokenType::Word && best.source == WordSource::System &&
-                                 !best.senses.empty() && best.senses[0].tier == 0;
+        const bool handWritten = best->type == TokenType::Word && best->source == WordSource::System &&
+                                 !best->senses.empty() && best->senses[0].tier == 0;
         if (bestLength > 1 && !handWritten) {
             // Two words ahead: a shorter first word wins when the pair reaches further, or as
             // far with more grammar words (受 + 任何, not 受任 + 何).
@@ -107,7 +107,7 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
                 const auto next = longestFrom(i + first);
                 return std::make_pair(first + next.first, int(grammar) + int(next.second));
             };
-            bool longestIsGrammar = best.type == TokenType::Function;
+            bool longestIsGrammar = best->type == TokenType::Function;
             std::pair<size_t, int> top = score(bestLength, longestIsGrammar);
             size_t chosen = bestLength;
             for (const auto& [length, grammar] : here.lengths) {
@@ -124,7 +124,7 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
                 LongestAt(rest.substr(0, chosen), dics, matches, shorter);
                 if (shorter.length == chosen) {
                     bestLength = chosen;
-                    best = shorter.best;
+                    best = &shorter.best;
                 }
             }
         }
@@ -144,9 +144,9 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
             i += n;
             continue;
         }
-        best.start = offset + i;
-        best.length = bestLength;
-        tokens.push_back(std::move(best));
+        tokens.push_back(*best);
+        tokens.back().start = offset + i;
+        tokens.back().length = bestLength;
         i += bestLength;
     }
 }

@@ -255,7 +255,9 @@ void FindChineseFunctionWords(std::u16string_view text, std::vector<const Chines
 }
 
 const ChineseFunctionWord* LongestChineseFunctionWord(std::u16string_view text) {
-    return FunctionWordIndex().Longest(text);
+    // Asked at every place of a text: the index is taken once, not through a call each time.
+    static const SurfaceTrie<ChineseFunctionWord>& index = FunctionWordIndex();
+    return index.Longest(text);
 }
 
 } // namespace transfer
