@@ -743,8 +743,7 @@ private:
     }
 
     bool IsInstrument(size_t k) const {
-        const std::u16string_view w = m_source.substr(m_tokens[k].start, m_tokens[k].length);
-        return m_tokens[k].type == TokenType::Word && (w == u"用" || w == u"使用" || w == u"利用");
+        return IsWord(k, u"用") || IsWord(k, u"使用") || IsWord(k, u"利用");
     }
 
     // 失败, 成功 after another verb: that action is what fails.
@@ -1754,8 +1753,9 @@ private:
     bool SaysThat(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
         static constexpr std::u16string_view kThinking[] = {u"觉得", u"认为", u"说", u"相信", u"希望", u"听说",
                                                            u"以为", u"知道", u"问", u"发现", u"记得", u"忘记"};
+        static constexpr std::u16string_view kFirsts = u"觉认说相希听以知问发记忘";
         if (m_tokens[verb].type != TokenType::Word ||
-            std::u16string_view(u"觉认说相希听以知问发记忘").find(m_source[m_tokens[verb].start]) == std::u16string_view::npos ||
+            kFirsts.find(m_source[m_tokens[verb].start]) == kFirsts.npos ||
             !IsOneOf(Surface(verb), kThinking))
             return false;
         size_t start = verb + 1;
@@ -1889,8 +1889,8 @@ private:
     bool NeedClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
         size_t need = to;
         for (size_t i = from; i + 1 < to && need == to; ++i)
-            if (m_tokens[i].type == TokenType::Word && m_source.substr(m_tokens[i].start, m_tokens[i].length) == u"需要" &&
-                !m_tokens[i + 1].Is(C::De) && m_tokens[i + 1].type != TokenType::Punctuation)
+            if (IsWord(i, u"需要") && !m_tokens[i + 1].Is(C::De) &&
+                m_tokens[i + 1].type != TokenType::Punctuation)
                 need = i;
         if (need == to)
             return false;
