@@ -1,6 +1,7 @@
 // The blanks of a translated sentence beside the Latin words they stood beside.
 #include "BlankPlacement.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,14 @@ bool IsWidePunctuation(char16_t c) {
            (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65) || (c >= 0x2010 && c <= 0x206F);
 }
 
+// Whether c is a blank or Latin; most characters of a sentence are neither, as the first test
+// tells: the wide blank and the full-width letters and digits are the only ones past ASCII.
+bool IsBlankOrLatin(char16_t c) {
+    if (c >= 0x7F && c != 0x3000 && c < 0xFF10)
+        return false;
+    return IsBlankCharacter(c) || IsLatinOrDigit(c);
+}
+
 Piece BlankAt(size_t sourceStart) {
     Piece p;
     p.text = u" ";
@@ -45,6 +54,9 @@ Piece BlankAt(size_t sourceStart) {
 } // namespace
 
 void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view source) {
+    // A source without blanks and Latin has none to place: most Chinese and Japanese sentences.
+    if (std::none_of(source.begin(), source.end(), IsBlankOrLatin))
+        return;
     // Whether a source blank stands beside a Latin word or number: such blanks follow the word.
     auto besideLatin = [&](size_t at) {
         return (at > 0 && IsLatinOrDigit(source[at - 1])) || (at + 1 < source.size() && IsLatinOrDigit(source[at + 1]));

@@ -18,40 +18,40 @@ int SourceRank(WordSource source) {
 }
 
 void LongestAt(std::u16string_view rest, const DictionaryStack& dics, std::vector<LexiconMatch>& matches,
-               std::vector<const ChineseFunctionWord*>& functions, ChineseReach& r) {
+               ChineseReach& r) {
     r.best = ChineseToken();
     r.length = 0;
     r.lengths.clear();
     int bestRank = 99;
-    auto consider = [&](size_t length, int rank, ChineseToken&& t) {
-        const bool grammar = t.type == TokenType::Function;
+    // Whether a word of the length and rank beats the best so far, which it then becomes.
+    auto beats = [&](size_t length, int rank, bool grammar) {
         r.lengths.push_back({length, grammar});
         if (length > r.length || (length == r.length && rank < bestRank)) {
             r.length = length;
             bestRank = rank;
-            r.best = std::move(t);
+            return true;
         }
+        return false;
     };
     matches.clear();
     dics.FindPrefixes(rest, matches);
-    for (LexiconMatch& m : matches) {
-        if (m.senses.empty())
-            continue;
-        ChineseToken t;
-        t.type = TokenType::Word;
-        t.wordClass = char(m.kind.wordClass);
-        t.source = m.source;
-        t.senses = std::move(m.senses);
-        consider(m.length, SourceRank(m.source), std::move(t));
+    // Only the best match is made into a token.
+    const LexiconMatch* bestWord = nullptr;
+    for (const LexiconMatch& m : matches)
+        if (!m.senses.empty() && beats(m.length, SourceRank(m.source), false))
+            bestWord = &m;
+    if (bestWord) {
+        r.best.type = TokenType::Word;
+        r.best.wordClass = char(bestWord->kind.wordClass);
+        r.best.source = bestWord->source;
+        r.best.senses = bestWord->senses;
     }
-    functions.clear();
-    FindChineseFunctionWords(rest, functions);
-    if (!functions.empty()) {
-        ChineseToken t;
-        t.type = TokenType::Function;
-        t.function = functions.front();
-        t.source = WordSource::Grammar;
-        consider(functions.front()->surface.size(), SourceRank(WordSource::Grammar), std::move(t));
+    const ChineseFunctionWord* function = LongestChineseFunctionWord(rest);
+    if (function && beats(function->surface.size(), SourceRank(WordSource::Grammar), true)) {
+        r.best = ChineseToken();
+        r.best.type = TokenType::Function;
+        r.best.function = function;
+        r.best.source = WordSource::Grammar;
     }
 }
 
@@ -70,18 +70,17 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
     tokens.clear();
     tokens.reserve(text.size());
     std::vector<LexiconMatch>& matches = buffers.matches;
-    std::vector<const ChineseFunctionWord*>& functions = buffers.functions;
     // The reach of the words at each position, found once: the look two words ahead asks for
     // the positions that the cut reaches next.
     std::vector<ChineseReach>& reaches = buffers.reaches;
     if (reaches.size() < text.size() + 1)
         reaches.resize(text.size() + 1);
-    std::vector<bool>& known = buffers.known;
-    known.assign(text.size() + 1, false);
+    std::vector<uint8_t>& known = buffers.known;
+    known.assign(text.size() + 1, 0);
     auto reachAt = [&](size_t at) -> const ChineseReach& {
         if (!known[at]) {
-            LongestAt(text.substr(at), dics, matches, functions, reaches[at]);
-            known[at] = true;
+            LongestAt(text.substr(at), dics, matches, reaches[at]);
+            known[at] = 1;
         }
         return reaches[at];
     };
@@ -96,11 +95,11 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
         const std::u16string_view rest = text.substr(i);
         const ChineseReach& here = reachAt(i);
         size_t bestLength = here.length;
-        ChineseToken best = here.best;
+        const ChineseToken* best = &here.best;  // copied only into the tokens
         // A word of the hand-written lists (没问题, 版本) is taken whole: it was written to
         // beat the grammar words inside it (没 + 问题, 版 + 本).
-        const bool handWritten = best.type == TokenType::Word && best.source == WordSource::System &&
-                                 !best.senses.empty() && best.senses[0].tier == 0;
+        const bool handWritten = best->type == TokenType::Word && best->source == WordSource::System &&
+                                 !best->senses.empty() && best->senses[0].tier == 0;
         if (bestLength > 1 && !handWritten) {
             // Two words ahead: a shorter first word wins when the pair reaches further, or as
             // far with more grammar words (受 + 任何, not 受任 + 何).
@@ -108,7 +107,7 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
                 const auto next = longestFrom(i + first);
                 return std::make_pair(first + next.first, int(grammar) + int(next.second));
             };
-            bool longestIsGrammar = best.type == TokenType::Function;
+            bool longestIsGrammar = best->type == TokenType::Function;
             std::pair<size_t, int> top = score(bestLength, longestIsGrammar);
             size_t chosen = bestLength;
             for (const auto& [length, grammar] : here.lengths) {
@@ -122,10 +121,10 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
             }
             if (chosen != bestLength) {
                 ChineseReach& shorter = buffers.shorter;
-                LongestAt(rest.substr(0, chosen), dics, matches, functions, shorter);
+                LongestAt(rest.substr(0, chosen), dics, matches, shorter);
                 if (shorter.length == chosen) {
                     bestLength = chosen;
-                    best = shorter.best;
+                    best = &shorter.best;
                 }
             }
         }
@@ -145,9 +144,9 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
             i += n;
             continue;
         }
-        best.start = offset + i;
-        best.length = bestLength;
-        tokens.push_back(std::move(best));
+        tokens.push_back(*best);
+        tokens.back().start = offset + i;
+        tokens.back().length = bestLength;
         i += bestLength;
     }
 }

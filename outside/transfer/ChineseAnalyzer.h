@@ -5,6 +5,7 @@
 #include "Dictionaries.h"
 #include "JapaneseAnalyzer.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,9 +34,8 @@ struct ChineseReach {
 // The buffers of an analysis, kept by the caller for the next one so that it allocates little.
 struct ChineseAnalysisBuffers {
     std::vector<LexiconMatch> matches;
-    std::vector<const ChineseFunctionWord*> functions;
     std::vector<ChineseReach> reaches;  // by position, valid where known
-    std::vector<bool> known;
+    std::vector<uint8_t> known;  // bytes, not bits: read at every step of the cut
     ChineseReach shorter;
 };
 

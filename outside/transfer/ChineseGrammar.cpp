@@ -241,9 +241,23 @@ const ChineseFunctionWord* ChineseFunctionWordOf(std::u16string_view word) {
     return nullptr;
 }
 
-void FindChineseFunctionWords(std::u16string_view text, std::vector<const ChineseFunctionWord*>& out) {
+namespace {
+
+const SurfaceTrie<ChineseFunctionWord>& FunctionWordIndex() {
     static const SurfaceTrie<ChineseFunctionWord> index(kWords);
-    index.Find(text, out);
+    return index;
+}
+
+} // namespace
+
+void FindChineseFunctionWords(std::u16string_view text, std::vector<const ChineseFunctionWord*>& out) {
+    FunctionWordIndex().Find(text, out);
+}
+
+const ChineseFunctionWord* LongestChineseFunctionWord(std::u16string_view text) {
+    // Asked at every place of a text: the index is taken once, not through a call each time.
+    static const SurfaceTrie<ChineseFunctionWord>& index = FunctionWordIndex();
+    return index.Longest(text);
 }
 
 } // namespace transfer

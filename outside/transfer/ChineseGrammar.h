@@ -63,6 +63,8 @@ struct ChineseFunctionWord {
 
 // Entries whose surface is a prefix of the text, longest first.
 void FindChineseFunctionWords(std::u16string_view text, std::vector<const ChineseFunctionWord*>& out);
+// The first of them alone, or nullptr: the one the longest match takes.
+const ChineseFunctionWord* LongestChineseFunctionWord(std::u16string_view text);
 
 // A word that the table reads otherwise as it stands after a number: 一把钥匙 counts with 把,
 // which before a noun and a verb is the disposal. Null for other words.

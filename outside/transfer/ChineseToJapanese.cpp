@@ -5,6 +5,9 @@
 #include "JapaneseInflection.h"
 #include "Punctuation.h"
 
+#include <initializer_list>
+#include <unordered_set>
+
 namespace transfer {
 
 namespace {
@@ -18,13 +21,51 @@ Piece Inserted(PieceText text) {
     return p;
 }
 
-void Append(Pieces& to, const Pieces& from) { to.insert(to.end(), from.begin(), from.end()); }
+void Append(Pieces& to, const Pieces& from) {
+    if (!from.empty())
+        to.insert(to.end(), from.begin(), from.end());
+}
+
+// A list of words a rule asks about at nearly every clause, found by their hash rather than
+// compared one after another.
+class CWordSet {
+public:
+    CWordSet(std::initializer_list<std::u16string_view> words) : m_words(words) {}
+    bool Has(std::u16string_view word) const { return m_words.count(word) != 0; }
+
+private:
+    std::unordered_set<std::u16string_view> m_words;
+};
+
+// A part of a clause, empty, from the room kept between translations; given back at the end of
+// the scope. Clauses nest, so the parts are given back in the reverse order of their lending.
+class CClausePart {
+public:
+    explicit CClausePart(ChineseToJapaneseBuffers& buffers) : m_buffers(buffers) {
+        if (buffers.lent == buffers.parts.size())
+            buffers.parts.push_back(std::make_unique<Pieces>());
+        m_pieces = buffers.parts[buffers.lent++].get();
+        m_pieces->clear();
+    }
+    ~CClausePart() { --m_buffers.lent; }
+    CClausePart(const CClausePart&) = delete;
+    CClausePart& operator=(const CClausePart&) = delete;
+    Pieces& Get() { return *m_pieces; }
+
+private:
+    ChineseToJapaneseBuffers& m_buffers;
+    Pieces* m_pieces;
+};
 
 class CCjTransfer {
 public:
     CCjTransfer(const std::vector<ChineseToken>& tokens, std::u16string_view source,
-                const CCharacterTables& tables, const ChineseOptions& options, TextArena& arena, Pieces& out)
-        : m_tokens(tokens), m_source(source), m_tables(tables), m_options(options), m_arena(arena), m_out(out) {}
+                const CCharacterTables& tables, const ChineseOptions& options, TextArena& arena, Pieces& out,
+                ChineseToJapaneseBuffers& buffers)
+        : m_tokens(tokens), m_source(source), m_tables(tables), m_options(options), m_arena(arena), m_out(out),
+          m_buffers(buffers) {
+        m_buffers.verbs.assign(tokens.size(), -1);
+    }
 
     void Run() {
         size_t from = 0;
@@ -255,7 +296,15 @@ private:
                (close == u'”' || close == u'」' || close == u'』' || close == u'’');
     }
 
+    // Asked of most words many times over by the rules: answered once a translation.
     bool IsVerb(size_t i) const {
+        int8_t& known = m_buffers.verbs[i];
+        if (known < 0)
+            known = ActsAsVerb(i);
+        return known != 0;
+    }
+
+    bool ActsAsVerb(size_t i) const {
         const ChineseToken& t = m_tokens[i];
         // 见面: a noun of the data whose Japanese is a verb acts as one.
         if (t.type == TokenType::Word) {
@@ -392,8 +441,10 @@ private:
     }
 
     // The literal's length is known when compiled, not counted at each call.
+    // The length first: most words asked about are not the one named.
     template <size_t N> bool IsWord(size_t i, const char16_t (&w)[N]) const {
-        return m_tokens[i].type == TokenType::Word && Surface(i) == std::u16string_view(w, N - 1);
+        const ChineseToken& t = m_tokens[i];
+        return t.type == TokenType::Word && t.length == N - 1 && Surface(i) == std::u16string_view(w, N - 1);
     }
 
     bool AllNounLike(size_t from, size_t to) const {
@@ -598,7 +649,7 @@ private:
         Piece p = WordPiece(m_tokens[i], 0, false);
         const Sense s = m_tokens[i].senses[0];
         if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation == kAdjectiveType)
-            p.text = m_arena.Keep(InflectJapanese(s.text, s.kind, kFormConnective));
+            p.text = Inflected(s.text, s.kind, kFormConnective);
         else
             p.text = m_arena.Join(p.text, u"で");
         return p;
@@ -662,7 +713,7 @@ private:
     // others, a verb straight before a noun modifies it: 删除指定文件, 指定したファイルを削除する.
     bool TakesVerbObject(size_t i) const {
         const std::u16string_view v = m_source.substr(m_tokens[i].start, m_tokens[i].length);
-        static constexpr std::u16string_view kWords[] = {
+        static const CWordSet kWords = {
             u"开始", u"继续", u"喜欢", u"爱",   u"希望", u"决定", u"停止", u"学习", u"学",
             u"准备", u"同意", u"拒绝", u"试图", u"尝试", u"打算", u"计划", u"帮助", u"帮",
             u"请",   u"要求", u"允许", u"禁止", u"负责", u"去",   u"来",   u"忘记", u"忘",
@@ -671,10 +722,7 @@ private:
             u"觉得", u"认为", u"知道", u"看见", u"听见", u"发现", u"感到", u"享有", u"享受",
             u"受",   u"受到", u"遭受", u"得到", u"获得", u"给予", u"予以", u"实行", u"实现",
             u"包括", u"包含", u"要",   u"待",   u"有",   u"丧失", u"失去"};
-        for (std::u16string_view w : kWords)
-            if (v == w)
-                return true;
-        return false;
+        return kWords.Has(v);
     }
 
     // 标准输出, 目录更改: a verb that is a noun in Japanese, last after a noun, ends the compound.
@@ -695,8 +743,7 @@ private:
     }
 
     bool IsInstrument(size_t k) const {
-        const std::u16string_view w = m_source.substr(m_tokens[k].start, m_tokens[k].length);
-        return m_tokens[k].type == TokenType::Word && (w == u"用" || w == u"使用" || w == u"利用");
+        return IsWord(k, u"用") || IsWord(k, u"使用") || IsWord(k, u"利用");
     }
 
     // 失败, 成功 after another verb: that action is what fails.
@@ -775,6 +822,14 @@ private:
         return false;
     }
 
+    // The word inflected, kept in the arena.
+    PieceText Inflected(std::u16string_view word, WordKind kind, uint32_t forms) const {
+        std::u16string& text = m_buffers.inflection;
+        text.clear();
+        InflectJapanese(word, kind, forms, text);
+        return m_arena.Keep(text);
+    }
+
     // The translation of a word with the other translations asked for.
     Piece WordPiece(const ChineseToken& t, uint32_t forms, bool predicate) const {
         Piece p;
@@ -784,7 +839,7 @@ private:
         switch (t.type) {
         case TokenType::Word: {
             const Sense& s = t.senses[0];
-            p.text = predicate ? m_arena.Keep(InflectJapanese(s.text, s.kind, forms)) : PieceText(s.text);
+            p.text = predicate ? Inflected(s.text, s.kind, forms) : PieceText(s.text);
             const size_t wanted = m_options.alternatives <= 1 ? 1 : size_t(m_options.alternatives);
             if (wanted > 1 && t.senses.size() > 1) {
                 std::u16string others;
@@ -800,7 +855,7 @@ private:
         case TokenType::UnknownKanji:
             p.text = m_tables.Map(CharMap::SimplifiedToJapanese, surface, m_arena);
             if (predicate)
-                p.text = m_arena.Keep(InflectJapanese(p.text, {kNounClass, kSuruNounSubclass, 0}, forms));
+                p.text = Inflected(p.text, {kNounClass, kSuruNounSubclass, 0}, forms);
             break;
         case TokenType::Punctuation:
             p.text = Punctuated(surface);
@@ -1101,7 +1156,9 @@ private:
             }
         }
         uint32_t forms = 0;
-        Pieces subject, adjuncts, beforeObject;
+        CClausePart subjectPart(m_buffers), adjunctsPart(m_buffers);
+        Pieces& subject = subjectPart.Get();
+        Pieces& adjuncts = adjunctsPart.Get();
         size_t i = from;
         bool sawAdjunct = false;
         bool onlyTime = true; // 昨天我: the subject after words of time
@@ -1151,7 +1208,8 @@ private:
                     size_t end = i + 1;
                     while (end < firstVerb && !IsAdjunctStart(end))
                         ++end;
-                    Pieces np;
+                    CClausePart npPart(m_buffers);
+                    Pieces& np = npPart.Get();
                     // 在菜单中: 中 after a thing says only where, which で says (メニューで).
                     const bool inside = f == C::Preposition && t.function->surface == u"在" && end > i + 2 &&
                                         IsWord(end - 1, u"中") && m_tokens[end - 2].type == TokenType::Word &&
@@ -1474,8 +1532,9 @@ private:
             // 发生错误: what happens takes が, エラーが発生する.
             objectParticle = u"が";
         }
-        Pieces object;
-        Pieces tail;
+        CClausePart objectPart(m_buffers), tailPart(m_buffers);
+        Pieces& object = objectPart.Get();
+        Pieces& tail = tailPart.Get();
         bool verbModifiesNoun = next == after && next < objectEnd && IsPlainVerb(next) &&
                                 m_tokens[next].length == 2 && !TakesVerbObject(verb) && next + 1 < objectEnd &&
                                 !IsPlace(objectEnd - 1);
@@ -1529,7 +1588,6 @@ private:
             out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier ? u"が" : u"は"));
         }
         Append(out, adjuncts);
-        Append(out, beforeObject);
         // 使用树状格式列出内容: the tool with で, the second verb the clause's own.
         if (IsInstrument(verb) && shared.empty() && HasWords(object) && HasWords(tail) && !verbClauseObject) {
             Append(out, object);
@@ -1580,7 +1638,7 @@ private:
             if (!object.empty()) {
                 Append(out, object);
                 Piece copula = WordPiece(v, 0, false);
-                copula.text = m_arena.Keep(InflectJapanese(u"", {kNounClass, 1, 0}, inflection));
+                copula.text = Inflected(u"", {kNounClass, 1, 0}, inflection);
                 out.push_back(std::move(copula));
             }
         } else if (v.Is(C::Existence) || v.Is(C::Negation)) {
@@ -1594,8 +1652,8 @@ private:
             Piece aru = WordPiece(v, 0, false);
             // 有我呢, 有人吗: a person is there, いる.
             const bool someone = after + 1 == objectEnd && (IsPersonalPronoun(after) || IsWord(after, u"人"));
-            aru.text = m_arena.Keep(someone ? InflectJapanese(u"いる", {kVerbClass, 2, 1}, inflection)
-                                            : InflectJapanese(u"ある", {kVerbClass, 2, 10}, inflection));
+            aru.text = someone ? Inflected(u"いる", {kVerbClass, 2, 1}, inflection)
+                             : Inflected(u"ある", {kVerbClass, 2, 10}, inflection);
             out.push_back(std::move(aru));
         } else {
             if (HasWords(object)) {
@@ -1628,11 +1686,10 @@ private:
             Piece done = WordPiece(v, inflection, true);
             // 会议开始: 开始 without an object is what begins, 始まる.
             if (IsArrival(verbIndex))
-                done.text = m_arena.Keep(InflectJapanese(
-                    u"着く", {kVerbClass, 2, 2}, inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u)));
+                done.text = Inflected(u"着く", {kVerbClass, 2, 2},
+                                      inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u));
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
-                done.text =
-                    m_arena.Keep(InflectJapanese(u"始まる", {kVerbClass, 2, 10}, inflection));
+                done.text = Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
             else if (relative && inflection == 0 && v.type == TokenType::Word &&
                      v.senses[0].kind.wordClass == kAdjectiveClass &&
                      v.senses[0].kind.conjugation != kAdjectiveType)
@@ -1665,19 +1722,13 @@ private:
 
     // Verbs whose place takes に: 去学校, 学校に行く.
     static bool IsMotionVerb(const ChineseToken& t) {
-        if (t.type != TokenType::Word || t.senses.empty())
-            return false;
-        const std::u16string_view j = t.senses[0].text;
-        if (j.empty() || std::u16string_view(u"行来帰入着到住参違反属従適会似頼乗答勝接知ア連近戻渡").find(j[0]) ==
-                             std::u16string_view::npos)
-            return false;
         // Besides motion, verbs whose partner takes に: 法律に違反する, 団体に属する.
-        return j == u"行く" || j == u"来る" || j == u"帰る" || j == u"入る" || j == u"着く" ||
-               j == u"到着" || j == u"住む" || j == u"参加" || j == u"違反" || j == u"反する" ||
-               j == u"属する" || j == u"参与" || j == u"従事" || j == u"適応" || j == u"適合" ||
-               j == u"反対" || j == u"会う" || j == u"似る" || j == u"頼る" || j == u"乗る" ||
-               j == u"答える" || j == u"勝つ" || j == u"違背" || j == u"接続" || j == u"知らせる" || j == u"アクセス" ||
-               j == u"連絡" || j == u"近づく" || j == u"戻る" || j == u"渡す";
+        static const CWordSet kWords = {
+            u"行く",     u"来る",     u"帰る",   u"入る",   u"着く",   u"到着", u"住む", u"参加",
+            u"違反",     u"反する",   u"属する", u"参与",   u"従事",   u"適応", u"適合", u"反対",
+            u"会う",     u"似る",     u"頼る",   u"乗る",   u"答える", u"勝つ", u"違背", u"接続",
+            u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す"};
+        return t.type == TokenType::Word && !t.senses.empty() && kWords.Has(t.senses[0].text);
     }
 
     bool IsAdjunctStart(size_t i) const {
@@ -1702,8 +1753,9 @@ private:
     bool SaysThat(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
         static constexpr std::u16string_view kThinking[] = {u"觉得", u"认为", u"说", u"相信", u"希望", u"听说",
                                                            u"以为", u"知道", u"问", u"发现", u"记得", u"忘记"};
+        static constexpr std::u16string_view kFirsts = u"觉认说相希听以知问发记忘";
         if (m_tokens[verb].type != TokenType::Word ||
-            std::u16string_view(u"觉认说相希听以知问发记忘").find(m_source[m_tokens[verb].start]) == std::u16string_view::npos ||
+            kFirsts.find(m_source[m_tokens[verb].start]) == kFirsts.npos ||
             !IsOneOf(Surface(verb), kThinking))
             return false;
         size_t start = verb + 1;
@@ -1837,8 +1889,8 @@ private:
     bool NeedClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
         size_t need = to;
         for (size_t i = from; i + 1 < to && need == to; ++i)
-            if (m_tokens[i].type == TokenType::Word && m_source.substr(m_tokens[i].start, m_tokens[i].length) == u"需要" &&
-                !m_tokens[i + 1].Is(C::De) && m_tokens[i + 1].type != TokenType::Punctuation)
+            if (IsWord(i, u"需要") && !m_tokens[i + 1].Is(C::De) &&
+                m_tokens[i + 1].type != TokenType::Punctuation)
                 need = i;
         if (need == to)
             return false;
@@ -1874,7 +1926,7 @@ private:
         } else {
             Nominal(need + 1, to, out);
             out.push_back(Inserted(u"が"));
-            needed.text = m_arena.Keep(InflectJapanese(u"必要", {kAdjectiveClass, 0, kAdjectivalNounType}, forms));
+            needed.text = Inflected(u"必要", {kAdjectiveClass, 0, kAdjectivalNounType}, forms);
         }
         out.push_back(needed);
         return true;
@@ -1918,8 +1970,8 @@ private:
         Piece is = WordPiece(m_tokens[at], 0, false);
         const bool question = (forms & kZhQuestion) && !modifier;
         forms &= ~uint32_t(kZhQuestion | kZhPast);
-        is.text = m_arena.Keep(living ? InflectJapanese(u"いる", {kVerbClass, 2, 1}, forms)
-                                      : InflectJapanese(u"ある", {kVerbClass, 2, 10}, forms));
+        is.text = living ? Inflected(u"いる", {kVerbClass, 2, 1}, forms)
+                         : Inflected(u"ある", {kVerbClass, 2, 10}, forms);
         out.push_back(std::move(is));
         if (question)
             out.push_back(Inserted(u"か"));
@@ -1957,8 +2009,8 @@ private:
         const bool toUs = IsWord(person, u"我") || IsWord(person, u"我们") || IsWord(person, u"咱们");
         const bool question = (forms & kZhQuestion) && !modifier;
         Piece given = WordPiece(m_tokens[give], 0, false);
-        given.text = m_arena.Keep(InflectJapanese(toUs ? u"くれる" : u"あげる", {kVerbClass, 2, 1},
-                                                  forms & ~uint32_t(kZhQuestion)));
+        given.text = Inflected(toUs ? u"くれる" : u"あげる", {kVerbClass, 2, 1},
+                                                  forms & ~uint32_t(kZhQuestion));
         out.push_back(std::move(given));
         if (question)
             out.push_back(Inserted(u"か"));
@@ -1991,7 +2043,7 @@ private:
                 }
                 Nominal(k + 1, to, out);
                 Piece takes = WordPiece(m_tokens[k], 0, false);
-                takes.text = m_arena.Keep(InflectJapanese(u"かかる", {kVerbClass, 2, 10}, extra));
+                takes.text = Inflected(u"かかる", {kVerbClass, 2, 10}, extra);
                 out.push_back(std::move(takes));
                 return;
             }
@@ -2041,7 +2093,8 @@ private:
                 break;
             }
         // 法律之前人人平等: the place before the subject, with its particle, comes after it.
-        Pieces where;
+        CClausePart wherePart(m_buffers);
+        Pieces& where = wherePart.Get();
         for (size_t k = from + 1; k + 1 < subjectEnd; ++k) {
             if (m_tokens[k].type == TokenType::Word && IsPlace(k) && !m_tokens[k + 1].Is(C::De)) {
                 where.clear();
@@ -2151,6 +2204,7 @@ private:
     ChineseOptions m_options;
     TextArena& m_arena;
     Pieces& m_out;
+    ChineseToJapaneseBuffers& m_buffers;
     int m_nDepth = 0;
     bool m_bRelative = false;      // the clause to come modifies a noun through 的
     bool m_bRelativeThing = false; // and the noun is a thing, not what the clause is about
@@ -2161,8 +2215,8 @@ private:
 
 void TranslateChineseTokens(const std::vector<ChineseToken>& tokens, std::u16string_view source,
                             const CCharacterTables& tables, const ChineseOptions& options, TextArena& arena,
-                            Pieces& out) {
-    CCjTransfer(tokens, source, tables, options, arena, out).Run();
+                            Pieces& out, ChineseToJapaneseBuffers& buffers) {
+    CCjTransfer(tokens, source, tables, options, arena, out, buffers).Run();
 }
 
 } // namespace transfer

@@ -76,15 +76,33 @@ EndingTable MakeEndingTable() {
     return byType;
 }
 
+namespace {
+
+constexpr size_t kFormCount = size_t(Form::Stem) + 1;
+
+// The ending of each type in each form, found once: asked for at every form a word is put in.
+const std::array<std::array<const Ending*, kFormCount>, 256>& EndingsByTypeAndForm() {
+    static const std::array<std::array<const Ending*, kFormCount>, 256> byTypeAndForm = [] {
+        std::array<std::array<const Ending*, kFormCount>, 256> a{};
+        for (size_t type = 0; type < a.size(); ++type) {
+            // The shortest ending of the form, and of equal ones the first listed: しない, not せない.
+            for (const Ending& e : EndingsOf(uint8_t(type))) {
+                const Ending*& best = a[type][size_t(e.form)];
+                if (!best || e.text.size() < best->text.size())
+                    best = &e;
+            }
+        }
+        return a;
+    }();
+    return byTypeAndForm;
+}
+
+} // namespace
+
 bool IsConjugationType(uint8_t type) { return !EndingsOf(type).empty(); }
 
 const Ending* EndingIn(uint8_t type, Form form) {
-    // The shortest ending of the form, and of equal ones the first listed: しない, not せない.
-    const Ending* best = nullptr;
-    for (const Ending& e : EndingsOf(type))
-        if (e.form == form && (!best || e.text.size() < best->text.size()))
-            best = &e;
-    return best;
+    return size_t(form) < kFormCount ? EndingsByTypeAndForm()[type][size_t(form)] : nullptr;
 }
 
 bool PastIsVoiced(uint8_t type) { return type == 4 || type == 7 || type == 8 || type == 9; }

@@ -13,21 +13,37 @@ struct Conjugable {
     uint8_t type = 0;
 };
 
+// The forms are written onto the end of out, so that a word inflected makes no string of its own.
+void With(const Conjugable& c, Form form, std::u16string& out) {
+    out += c.stem;
+    if (const Ending* e = EndingIn(c.type, form))
+        out += e->text;
+}
+
+void Past(const Conjugable& c, char16_t plain, char16_t voiced, std::u16string& out) {
+    With(c, Form::Past, out);
+    out += PastIsVoiced(c.type) ? voiced : plain;
+}
+
+// The same as the start of a new stem.
 std::u16string With(const Conjugable& c, Form form) {
-    const Ending* e = EndingIn(c.type, form);
-    return c.stem + (e ? std::u16string(e->text) : std::u16string());
+    std::u16string stem;
+    With(c, form, stem);
+    return stem;
 }
 
 std::u16string Past(const Conjugable& c, char16_t plain, char16_t voiced) {
-    return With(c, Form::Past) + (PastIsVoiced(c.type) ? voiced : plain);
+    std::u16string stem;
+    Past(c, plain, voiced, stem);
+    return stem;
 }
 
 bool EndsWith(std::u16string_view s, std::u16string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-std::u16string NounForm(std::u16string_view word, uint32_t forms) {
-    std::u16string out(word);
+void NounForm(std::u16string_view word, uint32_t forms, std::u16string& out) {
+    out += word;
     if (forms & kFormNegative)
         out += (forms & kFormPast) ? u"ではなかった" : u"ではない";
     else if (forms & kFormConnective)
@@ -38,17 +54,18 @@ std::u16string NounForm(std::u16string_view word, uint32_t forms) {
         out += u"であるべきである";
     else
         out += u"である";
-    return out;
 }
 
-std::u16string AdjectiveForm(const Conjugable& a, uint32_t forms) {
+void AdjectiveForm(const Conjugable& a, uint32_t forms, std::u16string& out) {
+    out += a.stem;
     if (forms & kFormNegative)
-        return a.stem + ((forms & kFormPast) ? u"くなかった" : u"くない");
-    if (forms & kFormConnective)
-        return a.stem + u"く";
-    if (forms & kFormPast)
-        return a.stem + u"かった";
-    return a.stem + u"い";
+        out += (forms & kFormPast) ? u"くなかった" : u"くない";
+    else if (forms & kFormConnective)
+        out += u"く";
+    else if (forms & kFormPast)
+        out += u"かった";
+    else
+        out += u"い";
 }
 
 // Voice, desire, potential and aspect each make a new verb to inflect further.
@@ -93,62 +110,111 @@ Conjugable Derive(Conjugable v, uint32_t forms) {
     return v;
 }
 
-std::u16string VerbForm(Conjugable v, uint32_t forms) {
+// Whether the forms make a new verb of the word before it is inflected.
+bool Derives(uint32_t forms) {
+    return forms & (kFormFinish | kFormCausative | kFormPassive | kFormPotential | kFormProgressive |
+                    kFormExperience);
+}
+
+void VerbForm(Conjugable v, uint32_t forms, std::u16string& out) {
     // 已经看过: the experience is had now, 見たことがある.
     if ((forms & kFormExperience) && !(forms & kFormNegative))
         forms &= ~uint32_t(kFormPast);
-    v = Derive(v, forms);
+    if (Derives(forms))
+        v = Derive(std::move(v), forms);
     // 容易使用, 很难回答: 使いやすい, 答えにくい, adjectives of their own.
     if (forms & (kFormEasy | kFormHard)) {
         Conjugable how{With(v, Form::Continuative) + ((forms & kFormEasy) ? u"やす" : u"にく"),
                        kAdjectiveType};
-        return AdjectiveForm(how, forms);
+        return AdjectiveForm(how, forms, out);
     }
     if (forms & kFormWant) {
         Conjugable wish{With(v, Form::Continuative) + u"た", kAdjectiveType};
-        return AdjectiveForm(wish, forms);
+        return AdjectiveForm(wish, forms, out);
     }
     const bool isAru = v.type == 10 && EndsWith(v.stem, u"あ");
     if (forms & kFormTe)
-        return Past(v, u'て', u'で');
+        return Past(v, u'て', u'で', out);
     if ((forms & kFormVolitional) && !(forms & kFormNegative))
-        return With(v, Form::Volitional);
+        return With(v, Form::Volitional, out);
     if (forms & kFormRequest) {
         // 请不要: the negation asked for, ないでください.
-        const std::u16string_view please = (forms & kFormPlainRequest) ? u"" : u"ください";
-        if (forms & (kFormNegative | kFormMustNot))
-            return With(v, Form::Irrealis) + u"ないで" + std::u16string(please);
-        return Past(v, u'て', u'で') + std::u16string(please);
+        if (forms & (kFormNegative | kFormMustNot)) {
+            With(v, Form::Irrealis, out);
+            out += u"ないで";
+        } else {
+            Past(v, u'て', u'で', out);
+        }
+        if (!(forms & kFormPlainRequest))
+            out += u"ください";
+        return;
     }
     if (forms & kFormBetter) {
-        if (forms & (kFormNegative | kFormMustNot))
-            return With(v, Form::Irrealis) + u"ないほうがいい";
-        return Past(v, u'た', u'だ') + u"ほうがいい";
+        if (forms & (kFormNegative | kFormMustNot)) {
+            With(v, Form::Irrealis, out);
+            out += u"ないほうがいい";
+        } else {
+            Past(v, u'た', u'だ', out);
+            out += u"ほうがいい";
+        }
+        return;
     }
-    if (forms & kFormRight)
-        return With(v, Form::Terminal) + u"権利を有する";
-    if (forms & kFormMustNot)
-        return Past(v, u'て', u'で') + u"はならない";
-    if (forms & kFormMust)
-        return With(v, Form::Irrealis) + u"なければならない";
-    if (forms & kFormShould)
-        return With(v, Form::Terminal) + u"べきである";
+    if (forms & kFormRight) {
+        With(v, Form::Terminal, out);
+        out += u"権利を有する";
+        return;
+    }
+    if (forms & kFormMustNot) {
+        Past(v, u'て', u'で', out);
+        out += u"はならない";
+        return;
+    }
+    if (forms & kFormMust) {
+        With(v, Form::Irrealis, out);
+        out += u"なければならない";
+        return;
+    }
+    if (forms & kFormShould) {
+        With(v, Form::Terminal, out);
+        out += u"べきである";
+        return;
+    }
     // 可能已损坏: what may have happened, 破損したかもしれない.
-    if (forms & kFormMay)
-        return ((forms & kFormPast) ? Past(v, u'た', u'だ') : With(v, Form::Terminal)) +
-               u"かもしれない";
+    if (forms & kFormMay) {
+        if (forms & kFormPast)
+            Past(v, u'た', u'だ', out);
+        else
+            With(v, Form::Terminal, out);
+        out += u"かもしれない";
+        return;
+    }
     if (forms & kFormNegative) {
-        const std::u16string base = isAru ? v.stem.substr(0, v.stem.size() - 1) : With(v, Form::Irrealis);
-        return base + ((forms & kFormPast) ? u"なかった" : u"ない");
+        if (isAru)
+            out += std::u16string_view(v.stem).substr(0, v.stem.size() - 1);
+        else
+            With(v, Form::Irrealis, out);
+        out += (forms & kFormPast) ? u"なかった" : u"ない";
+        return;
     }
     // 読んでい is no form of its own before the next clause: 読んでいて.
-    if ((forms & kFormConnective) && (forms & kFormProgressive))
-        return With(v, Form::Continuative) + u"て";
+    if ((forms & kFormConnective) && (forms & kFormProgressive)) {
+        With(v, Form::Continuative, out);
+        out += u"て";
+        return;
+    }
     if (forms & kFormConnective)
-        return With(v, Form::Continuative);
+        return With(v, Form::Continuative, out);
     if (forms & kFormPast)
-        return Past(v, u'た', u'だ');
-    return With(v, Form::Terminal);
+        return Past(v, u'た', u'だ', out);
+    With(v, Form::Terminal, out);
+}
+
+// The stem of a verb in its dictionary form.
+std::u16string_view VerbStem(std::u16string_view word, uint8_t type) {
+    const Ending* terminal = EndingIn(type, Form::Terminal);
+    if (terminal && EndsWith(word, terminal->text))
+        return word.substr(0, word.size() - terminal->text.size());
+    return word;
 }
 
 } // namespace
@@ -162,52 +228,56 @@ bool IsPredicateKind(WordKind kind) {
 }
 
 std::u16string InflectJapanese(std::u16string_view word, WordKind kind, uint32_t forms) {
+    std::u16string out;
+    InflectJapanese(word, kind, forms, out);
+    return out;
+}
+
+void InflectJapanese(std::u16string_view word, WordKind kind, uint32_t forms, std::u16string& out) {
     if (forms & kFormExcess) {
         // 太好了, 太美了: delight rather than excess.
         const bool adjective = kind.wordClass == kAdjectiveClass;
-        if (adjective && (forms & kFormPast) && !(forms & kFormNegative))
-            return u"とても" + InflectJapanese(word, kind, forms & ~uint32_t(kFormExcess | kFormPast));
+        if (adjective && (forms & kFormPast) && !(forms & kFormNegative)) {
+            out += u"とても";
+            return InflectJapanese(word, kind, forms & ~uint32_t(kFormExcess | kFormPast), out);
+        }
         // 不太有趣: not very, あまり面白くない.
-        if (forms & kFormNegative)
-            return u"あまり" + InflectJapanese(word, kind, forms & ~uint32_t(kFormExcess));
+        if (forms & kFormNegative) {
+            out += u"あまり";
+            return InflectJapanese(word, kind, forms & ~uint32_t(kFormExcess), out);
+        }
         // Otherwise the stem or the continuative with すぎる, itself a verb of the first type.
         const uint32_t rest = forms & ~uint32_t(kFormExcess);
         if (adjective && kind.conjugation == kAdjectiveType)
             return VerbForm({std::u16string(EndsWith(word, u"い") ? word.substr(0, word.size() - 1) : word) + u"すぎ", 1},
-                            rest);
+                            rest, out);
         if (adjective)
             return VerbForm({std::u16string(EndsWith(word, u"だ") ? word.substr(0, word.size() - 1) : word) + u"すぎ", 1},
-                            rest);
+                            rest, out);
         if (kind.wordClass == kNounClass && kind.subclass == kSuruNounSubclass)
-            return VerbForm({std::u16string(word) + u"しすぎ", 1}, rest);
-        if (kind.wordClass == kVerbClass && IsConjugationType(kind.conjugation) && kind.conjugation < kAdjectiveType) {
-            const Ending* terminal = EndingIn(kind.conjugation, Form::Terminal);
-            std::u16string_view stem = word;
-            if (terminal && EndsWith(word, terminal->text))
-                stem = word.substr(0, word.size() - terminal->text.size());
-            return VerbForm({With({std::u16string(stem), kind.conjugation}, Form::Continuative) + u"すぎ", 1}, rest);
-        }
+            return VerbForm({std::u16string(word) + u"しすぎ", 1}, rest, out);
+        if (kind.wordClass == kVerbClass && IsConjugationType(kind.conjugation) && kind.conjugation < kAdjectiveType)
+            return VerbForm({With({std::u16string(VerbStem(word, kind.conjugation)), kind.conjugation},
+                                  Form::Continuative) + u"すぎ", 1},
+                            rest, out);
         forms = rest;
     }
     if (kind.wordClass == kVerbClass && IsConjugationType(kind.conjugation) &&
-        kind.conjugation < kAdjectiveType) {
-        const Ending* terminal = EndingIn(kind.conjugation, Form::Terminal);
-        std::u16string_view stem = word;
-        if (terminal && EndsWith(word, terminal->text))
-            stem = word.substr(0, word.size() - terminal->text.size());
-        return VerbForm({std::u16string(stem), kind.conjugation}, forms);
+        kind.conjugation < kAdjectiveType)
+        return VerbForm({std::u16string(VerbStem(word, kind.conjugation)), kind.conjugation}, forms, out);
+    if (kind.wordClass == kVerbClass) {
+        out += word;  // a fixed form: 食べた, 行かない
+        return;
     }
-    if (kind.wordClass == kVerbClass)
-        return std::u16string(word);  // a fixed form: 食べた, 行かない
     if (kind.wordClass == kNounClass && kind.subclass == kSuruNounSubclass)
-        return VerbForm({std::u16string(word), kSuruType}, forms);
+        return VerbForm({std::u16string(word), kSuruType}, forms, out);
     if (kind.wordClass == kAdjectiveClass && kind.conjugation == kAdjectiveType) {
         std::u16string_view stem = EndsWith(word, u"い") ? word.substr(0, word.size() - 1) : word;
-        return AdjectiveForm({std::u16string(stem), kAdjectiveType}, forms);
+        return AdjectiveForm({std::u16string(stem), kAdjectiveType}, forms, out);
     }
     if (kind.wordClass == kAdjectiveClass)
-        return NounForm(EndsWith(word, u"だ") ? word.substr(0, word.size() - 1) : word, forms);
-    return NounForm(word, forms);
+        return NounForm(EndsWith(word, u"だ") ? word.substr(0, word.size() - 1) : word, forms, out);
+    NounForm(word, forms, out);
 }
 
 } // namespace transfer

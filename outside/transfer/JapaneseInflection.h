@@ -40,6 +40,8 @@ enum JapaneseForm : uint32_t {
 // word is a dictionary form of the kind given; a noun is given a copula (である …). A verb
 // phrase written as "noun + する" is inflected on する.
 std::u16string InflectJapanese(std::u16string_view word, WordKind kind, uint32_t forms);
+// The same written onto the end of out.
+void InflectJapanese(std::u16string_view word, WordKind kind, uint32_t forms, std::u16string& out);
 // Whether the kind inflects as a predicate of its own (verbs, adjectives, adjectival nouns).
 bool IsPredicateKind(WordKind kind);
 

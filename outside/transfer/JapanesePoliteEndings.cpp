@@ -73,7 +73,7 @@ std::u16string Polite(std::u16string_view text) {
 }
 
 bool IsSentenceEnd(std::u16string_view text) {
-    return text == u"。" || text == u"？" || text == u"?" || text == u"！";
+    return text.size() == 1 && (text[0] == u'。' || text[0] == u'？' || text[0] == u'?' || text[0] == u'！');
 }
 
 bool FromUserDictionary(const Piece& p, const std::vector<ChineseToken>& tokens) {

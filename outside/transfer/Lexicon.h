@@ -53,11 +53,13 @@ public:
         : m_rows(rows), m_count(count), m_pool(pool) {}
     bool empty() const { return m_count == 0; }
     size_t size() const { return m_count; }
+    // The rows lie inside the pool (a lexicon checks them when it takes them): read unchecked,
+    // as the rules of a translation read the senses of every word many times over.
     Sense operator[](size_t i) const {
         const LexiconSenseRow& r = m_rows[i];
-        const std::u16string_view pool(*m_pool);
-        return {pool.substr(r.textOffset, r.textLength), pool.substr(r.alternativeOffset, r.alternativeLength),
-                r.kind, r.tier};
+        const char16_t* pool = m_pool->data();
+        return {std::u16string_view(pool + r.textOffset, r.textLength),
+                std::u16string_view(pool + r.alternativeOffset, r.alternativeLength), r.kind, r.tier};
     }
 
 private:

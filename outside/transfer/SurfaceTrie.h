@@ -60,6 +60,22 @@ public:
                              [](const Word* a, const Word* b) { return a->surface.size() > b->surface.size(); });
     }
 
+    // The first of the longest words the text starts with (the first Find would give), or nullptr.
+    const Word* Longest(std::u16string_view text) const {
+        if (text.empty())
+            return nullptr;
+        uint32_t deepest = 0;
+        uint32_t node = m_rootChildren[text[0]];
+        for (size_t k = 1; node != 0; ++k) {
+            if (!m_nodes[node].words.empty())
+                deepest = node;
+            if (k == text.size())
+                break;
+            node = Child(node, text[k]);
+        }
+        return deepest != 0 ? m_nodes[deepest].words.front() : nullptr;
+    }
+
 private:
     struct Node {
         std::vector<std::pair<char16_t, uint32_t>> children;

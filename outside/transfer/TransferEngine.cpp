@@ -74,6 +74,7 @@ struct CTransferEngine::Buffers {
     JapaneseToChineseBuffers japaneseToChinese;
     std::vector<ChineseToken> chineseTokens;
     ChineseAnalysisBuffers chinese;
+    ChineseToJapaneseBuffers chineseToJapanese;
     std::u16string source;
     SplitText split;
     std::u16string sentence;
@@ -429,7 +430,7 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
             AnalyzeChinese(part, run.start, dics, b.chineseTokens, b.chinese);
             TidySpokenChinese(b.chineseTokens, lookup);
             JoinChineseComplements(b.chineseTokens, lookup);
-            TranslateChineseTokens(b.chineseTokens, lookup, m_tables, options, b.arena, pieces);
+            TranslateChineseTokens(b.chineseTokens, lookup, m_tables, options, b.arena, pieces, b.chineseToJapanese);
             KeepToShiftJis(pieces, first);
             if (ReadsAsMessage(part))
                 MakeEndingsPolite(pieces, first, b.chineseTokens, b.arena);
