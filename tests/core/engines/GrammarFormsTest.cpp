@@ -526,7 +526,7 @@ const Case kChinese[] = {
     {"我想去日本旅行。", "私は日本に旅行に行きたい。"},
     {"他来中国学习汉语。", "彼は中国に中国語を勉強しに来る。"},
     // How the action goes, after 得: an adverb before the verb.
-    {"他跑得很快。", "彼はずいぶん速く走る。"},
+    {"他跑得很快。", "彼はとても速く走る。"},
     {"他写得快。", "彼は速く書く。"},
     // A thing that has had the action done to it: the passive; not an action that happens of
     // itself (操作已完成 above).
@@ -651,6 +651,28 @@ const Case kChinese[] = {
     // A demonstrative before a relative clause is the noun's; 在…中 after a thing is で.
     {"少年终于找到了那把失落的剑。", "少年はついにその失った剣を見つけた。"},
     {"你可以随时在菜单中保存游戏。", "いつでもメニューでゲームを保存できる。"},
+    // 是…的: what was done, in the past, with のだ; riding and then coming; asked with の.
+    {"我是昨天来的。", "私は昨日来たのだ。"},
+    {"他是坐飞机来的。", "彼は飛行機に乗って来たのだ。"},
+    {"这本书是我买的。", "この本は私が買ったのだ。"},
+    {"你是什么时候到的？", "いつ着いたの？"},
+    {"我不是昨天来的。", "私は昨日来たのではない。"},
+    // 只有…才: だけが before 才 in the clause, てこそ before a clause of its own; 只有 alone: しか.
+    {"只有你才能帮我。", "あなただけが私を手伝える。"},
+    {"只有打败这个敌人，才能进入下一关。", "この敵を倒してこそ、次のステージに入れます。"},
+    {"我只有一个苹果。", "私はりんごしかない。"},
+    // 越…越: ば…ほど, a quality reached after an action with なる.
+    {"越早越好。", "早ければ早いほど良いです。"},
+    {"你越说我越生气。", "言えば言うほど私は怒る。"},
+    {"雨越下越大。", "雨は降れば降るほど大きくなります。"},
+    // A subject that asks takes が.
+    {"谁来了？", "誰が来た？"},
+    {"谁知道答案？", "誰が答えを知っていますか？"},
+    // The verb said again before 得: its object with を, a skill done well 上手に, a language 話す.
+    {"他说汉语说得很好。", "彼はとても上手に中国語を話す。"},
+    {"她唱歌唱得很好。", "彼女はとても上手に歌う。"},
+    {"他会说日语。", "彼は日本語を話す。"},
+    {"他是很聪明的。", "彼はとても聡明なのだ。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
