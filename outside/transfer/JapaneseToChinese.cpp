@@ -1482,6 +1482,40 @@ private:
         return false;
     }
 
+    // 给我, 借给我: a verb of くれる, whose 我 goes after the aspect or gives way to the one named.
+    static bool EndsWithGivenToMe(const Piece& verb) {
+        const std::u16string_view t = verb.text;
+        return t.size() >= 2 && t[t.size() - 1] == u'我' && t[t.size() - 2] == u'给';
+    }
+
+    void GivenAfterAspect(Piece& verb, Pieces& afterVerb) const {
+        verb.text = verb.text.substr(0, verb.text.size() - 1);
+        if (!verb.alternative.empty())
+            verb.alternative = verb.alternative.substr(0, verb.alternative.size() - 1);
+        if (afterVerb.empty() || !afterVerb[0].word)
+            afterVerb.insert(afterVerb.begin(), Grammar(u"我", u"我"));
+    }
+
+    // The helper verb after the predicate's て: u'给' after あげる (done for someone: 给朋友读书),
+    // u'请' after もらう, いただく (asked of someone: 请朋友帮忙), 0 for none.
+    char16_t DoneForOrAsked(const Phrase& pred) const {
+        if (pred.body.empty() || pred.body[0].sourceLength == 0)
+            return 0;
+        const size_t headEnd = pred.body[0].sourceStart + pred.body[0].sourceLength;
+        auto at = std::lower_bound(m_tokens.begin(), m_tokens.end(), headEnd,
+                                   [](const JapaneseToken& t, size_t start) { return t.start < start; });
+        for (; at != m_tokens.end() && (at->IsFunction(J::Auxiliary) || at->IsFunction(J::LightVerb)); ++at) {
+            std::u16string_view w = at->function->surface;
+            if (w.size() > 2 && (w[0] == u'て' || w[0] == u'で'))
+                w.remove_prefix(1);
+            if (w.size() >= 2 && w.substr(0, 2) == u"あげ"sv)
+                return u'给';
+            if (w.size() >= 2 && (w.substr(0, 2) == u"もら"sv || w.substr(0, 2) == u"いた"sv))
+                return u'请';
+        }
+        return 0;
+    }
+
     // Verbs whose thing goes to someone, who follows as 给 and the person (借给我).
     static bool HandsOver(std::u16string_view verb) {
         static constexpr std::u16string_view kHanding[] = {
@@ -1904,6 +1938,20 @@ private:
                     before.push_back(Grammar(u"让", u"讓", m));
                     Take(before, ph.body);
                     pred->consumedCausative = true;
+                } else if (pred && w.function == J::Dative && pred->head == Phrase::Head::Verb && !ph.timeNoun &&
+                           ph.kind == Phrase::Kind::Nominal && !pred->existence &&
+                           !VerbIs(*pred, {u"教"sv, u"告诉"sv, u"问"sv, u"送"sv, u"给"sv}) && DoneForOrAsked(*pred)) {
+                    // 友達に読んであげた, 友達に手伝ってもらった: 给朋友读了, 请朋友帮忙了; 兄に貸して
+                    // もらった is borrowed from him, 跟哥哥借了.
+                    const bool forThem = DoneForOrAsked(*pred) == u'给';
+                    const bool borrowed = !forThem && VerbIs(*pred, {u"借给"sv});
+                    if (borrowed) {
+                        pred->body[0].text = u"借";
+                        pred->body[0].alternative = {};
+                    }
+                    before.push_back(borrowed ? Grammar(u"跟", u"跟", m)
+                                              : Grammar(forThem ? u"给" : u"请", forThem ? u"給" : u"請", m));
+                    Take(before, ph.body);
                 } else if (pred && pred->existence) {
                     if (!ph.timeNoun) {
                         placeAt = before.size();
@@ -2040,6 +2088,9 @@ private:
             pred->bareNoun = !hasSubject && before.empty() && pred->final.empty() && pred->nextPrefix.empty() &&
                              !(pred->features & (kConnective | kConditional | kContinuing));
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
+            // 本をくれた, 私に本をくれた: 给了我书, the one who gets it after the aspect, once.
+            if (!verb.empty() && (verb.size() > 1 || !afterVerb.empty()) && EndsWithGivenToMe(verb[0]))
+                GivenAfterAspect(verb[0], afterVerb);
             if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() && before[0].text == u"一边"sv) {
                 std::rotate(before.begin(), before.begin() + 1, before.begin() + std::ptrdiff_t(subjectEnd));
             }
@@ -2115,6 +2166,9 @@ private:
         const char16_t c = m_source[mark.body[0].sourceStart];
         if (c != u'？' && c != u'?')
             return;
+        for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
+            if (m_out[k].text == u"请"sv)
+                return;  // 開けてくれますか？: a request, 请打开窗？
         for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
             for (std::u16string_view q : {u"吗"sv, u"吧"sv, u"呢"sv, u"嘛"sv, u"啊"sv, u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv,
                                           u"多少"sv, u"多久"sv, u"几"sv, u"如何"sv, u"难道"sv})

@@ -160,7 +160,7 @@ const Case kJapanese[] = {
     // The helpers after て add nothing; asking for the action is 请.
     {"友達が説明してくれた。", "朋友说明了。"},
     // A thing handed over after てくれる comes to me; くれる and もらう alone give and receive.
-    {"友達が本を貸してくれた。", "朋友借给我了书。"},
+    {"友達が本を貸してくれた。", "朋友借给了我书。"},
     {"先生から手紙をもらった。", "从老师收到了信。"},
     // What seems so, must be or cannot be: 好像, 应该, 不可能 before the predicate; そうだ after
     // a stem is how it looks (看起来), after a full form what is heard (听说).
@@ -356,6 +356,19 @@ const Case kJapanese[] = {
     {"彼女は笑いながら手を振った。", "她一边笑挥了手。"},
     // 続ける after て is a verb of its own, not 继续 before the verb.
     {"ボタンを押して続けてください。", "按按钮并请继续。"},
+    // てあげる: 给 before the one it is done for; 教える keeps its person after it.
+    {"友達に本を読んであげた。", "给朋友读了书。"},
+    {"弟に宿題を教えてあげる。", "教弟弟作业。"},
+    // くれた: 给了我, the one who gets it after the aspect, said once; another one named instead.
+    {"彼は私に本をくれた。", "他给了我书。"},
+    {"本をくれた。", "给了我书。"},
+    {"妹に本をくれた。", "给了妹妹书。"},
+    {"兄が私にお金を貸してくれた。", "哥哥借给了我钱。"},
+    // てもらう: 请 before the one asked, borrowing 跟; もらえますか asks with 请 alone.
+    {"友達に手伝ってもらった。", "请朋友帮忙了。"},
+    {"先生に説明してもらいたい。", "想请老师说明。"},
+    {"兄にお金を貸してもらった。", "跟哥哥借了钱。"},
+    {"窓を開けてくれますか？", "请打开窗？"},
 };
 
 const Case kChinese[] = {
