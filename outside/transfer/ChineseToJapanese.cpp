@@ -55,6 +55,11 @@ public:
                 const size_t end = i - 2 > start && m_tokens[i - 2].Is(C::De) ? i - 2 : i - 1;
                 Clause(start, end, m_out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
                 m_out.push_back(Inserted(when == u"前" ? u"前に" : when));
+            } else if (from + 1 < i && next != i && m_tokens[from].Is(C::Modal) &&
+                       m_tokens[from].function->surface == u"要" && IsRequest(next) && HasPredicate(from + 1, i)) {
+                // 要保存文件，请…: what one wants to do, ファイルを保存するには、….
+                Clause(from + 1, i, m_out, true);
+                m_out.push_back(Inserted(u"には"));
             } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from) &&
                        HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition)) {
                 // 安装已完成，请重新启动: a request or a question after a statement is a sentence
@@ -853,6 +858,11 @@ private:
 
     // A nominal span: nouns with their modifiers, 的 as の or as the end of a modifier.
     void Nominal(size_t from, size_t to, Pieces& out) {
+        // 你看这个: a demonstrative alone is the thing itself, これ.
+        if (to == from + 1 && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese)) {
+            out.push_back(Demonstrative(m_tokens[from]));
+            return;
+        }
         size_t segment = from;
         for (size_t i = from; i < to; ++i) {
             const ChineseToken& t = m_tokens[i];
@@ -1066,6 +1076,8 @@ private:
         if (m_bOnly && OnlyWho(from, to, out, modifier, extra))
             return;
         if (m_bMore && TheMoreTheMore(from, to, out, modifier, extra))
+            return;
+        if (m_bWhile && WhileDoing(from, to, out, modifier, extra))
             return;
         size_t verb = to;
         const size_t lead = IsRequest(from) && m_tokens[from].Is(C::Modal) ? from + 1 : from;
@@ -1782,6 +1794,7 @@ private:
                                      SaidAgainBeforeDe(verb, start, to) != verb))
             return false;
         const bool subject = start < to && (IsPersonalPronoun(start) || m_tokens[start].Is(C::Demonstrative) ||
+                                            (m_bWho && IsAskingWord(start)) ||
                                             (m_tokens[start].type == TokenType::Word &&
                                              (m_tokens[start].wordClass == 'N' || m_tokens[start].wordClass == 't')));
         if (!subject || !HasPredicate(start + 1, to))
@@ -1799,7 +1812,9 @@ private:
                     w == u"什么时候" || w == u"多少";
         }
         Clause(start, end, out, true);
-        out.push_back(Inserted(inner || IsWord(verb, u"问") ? u"か" : u"と"));
+        // 你觉得哪个好: what one thinks, asked, takes と all the same (どれが良いと思う).
+        const bool thinks = IsWord(verb, u"觉得") || IsWord(verb, u"认为");
+        out.push_back(Inserted((inner && !thinks) || IsWord(verb, u"问") ? u"か" : u"と"));
         Clause(from, start, out, false, extra);
         if (asks)
             out.push_back(Inserted(u"か"));
@@ -1846,7 +1861,7 @@ private:
     // Words that ask what, who, where or how much.
     bool IsAskingWord(size_t i) const {
         static constexpr std::u16string_view kWords[] = {u"多少钱", u"多少", u"什么", u"谁", u"哪里", u"哪儿",
-                                                         u"什么时候", u"几点", u"怎么样"};
+                                                         u"什么时候", u"几点", u"怎么样", u"哪个"};
         return m_tokens[i].type == TokenType::Word && IsOneOf(Surface(i), kWords);
     }
 
@@ -2007,6 +2022,34 @@ private:
 
     bool IsMore(size_t i) const {
         return m_tokens[i].type == TokenType::Word && m_tokens[i].length == 1 && m_source[m_tokens[i].start] == u'越';
+    }
+
+    // 一边笑一边挥手: the two done at once, 笑いながら手を振る.
+    bool WhileDoing(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t first = from;
+        while (first < to && !IsWord(first, u"一边"))
+            ++first;
+        size_t second = first + 2;
+        while (second < to && !IsWord(second, u"一边"))
+            ++second;
+        if (second + 1 >= to || !IsPlainVerb(first + 1) || !HasPredicate(second + 1, to))
+            return false;
+        if (first > from) {
+            Nominal(from, first, out);
+            out.push_back(Inserted(modifier ? u"が" : u"は"));
+        }
+        Pieces doing;
+        Clause(first + 1, second, doing, true, kFormConnective);
+        if (doing.empty())
+            return false;
+        // The continuative of the first verb, not its te-form: 笑い, 食べ.
+        std::u16string_view last = doing.back().text;
+        if (last.size() >= 2 && last.back() == u'て')
+            last.remove_suffix(1);
+        doing.back().text = m_arena.Join(last, u"ながら");
+        Append(out, doing);
+        Clause(second + 1, to, out, modifier, extra);
+        return true;
     }
 
     // The form before ば of a plain predicate (言う: 言えば, 早い: 早ければ, 簡単だ: 簡単なら), or
@@ -2247,9 +2290,21 @@ private:
                     out.push_back(phrase ? WordPiece(m_tokens[from], 0, false)
                                          : Inserted(modifier ? u"が" : u"は"));
                 }
-                Nominal(k + 1, to, out);
+                // 我要拉面: a thing chosen, ラーメンにする; an amount of time or money is what it takes.
+                size_t end = to;
+                while (end > k + 1 && m_tokens[end - 1].Is(C::Final))
+                    --end;
+                bool amount = false;
+                for (size_t j = k + 1; j < end && !amount; ++j) {
+                    const std::u16string_view w = Surface(j);
+                    amount = IsNumeral(j) || IsDurationUnit(j) || w.find(u'时') != std::u16string_view::npos ||
+                             w.find(u'多') != std::u16string_view::npos || w.find(u'久') != std::u16string_view::npos ||
+                             w.find(u'钱') != std::u16string_view::npos;
+                }
+                Nominal(k + 1, amount ? to : end, out);
                 Piece takes = WordPiece(m_tokens[k], 0, false);
-                takes.text = m_arena.Keep(InflectJapanese(u"かかる", {kVerbClass, 2, 10}, extra));
+                takes.text = m_arena.Keep(amount ? InflectJapanese(u"かかる", {kVerbClass, 2, 10}, extra)
+                                                 : u"に" + InflectJapanese(u"する", {kVerbClass, 2, kSuruType}, extra));
                 out.push_back(std::move(takes));
                 return;
             }
@@ -2420,6 +2475,7 @@ private:
     bool m_bHow = false;     // 得, 得很
     bool m_bWho = false;     // 谁, 什么, 哪…
     bool m_bSay = false;     // 说, 讲
+    bool m_bWhile = false;   // 一边
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -2428,7 +2484,8 @@ private:
         // The low six bits of the characters looked for: most others fail this test alone.
         constexpr uint64_t kLows = (1ull << (u'越' & 63)) | (1ull << (u'只' & 63)) | (1ull << (u'是' & 63)) |
                                    (1ull << (u'得' & 63)) | (1ull << (u'谁' & 63)) | (1ull << (u'什' & 63)) |
-                                   (1ull << (u'哪' & 63)) | (1ull << (u'说' & 63)) | (1ull << (u'讲' & 63));
+                                   (1ull << (u'哪' & 63)) | (1ull << (u'说' & 63)) | (1ull << (u'讲' & 63)) |
+                                   (1ull << (u'边' & 63));
         const size_t end = m_tokens.back().start + m_tokens.back().length;
         for (size_t k = m_tokens.front().start; k < end; ++k) {
             if (!((kLows >> (m_source[k] & 63)) & 1))
@@ -2440,6 +2497,7 @@ private:
             case u'得': m_bHow = true; break;
             case u'谁': case u'什': case u'哪': m_bWho = true; break;
             case u'说': case u'讲': m_bSay = true; break;
+            case u'边': m_bWhile = true; break;
             default: break;
             }
         }

@@ -977,6 +977,15 @@ private:
             p.final.push_back(Grammar(u"吧", u"吧", &t));
             return;
         }
+        // 逃げるな！, 行くなよ: な after a verb's plain form at the end forbids (别跑).
+        if (w.surface == u"な"sv && p.head == Phrase::Head::Verb && p.features == 0 && t.start > 0 &&
+            std::u16string_view(u"うくぐすつぬぶむる").find(m_source[t.start - 1]) != std::u16string_view::npos &&
+            (t.start + 1 >= m_source.size() ||
+             std::u16string_view(u"！!。よ").find(m_source[t.start + 1]) != std::u16string_view::npos)) {
+            p.forbids = true;
+            AddFeatures(p, kNegative, t);
+            return;
+        }
         if (!w.simplified.empty())
             p.final.push_back(Grammar(w.simplified, w.traditional, &t));
     }
@@ -1701,6 +1710,17 @@ private:
         for (Phrase& ph : phrases) {
             if (pred && ph.kind == Phrase::Kind::Adverb)
                 pred->degree = true;
+            // これを見て, それが欲しい: これ, それ, あれ alone with a verb or an adjective are the thing
+            // itself (看这个, 想要那个); as the topic or with a noun they stay 这, 那 (这太高, 这是).
+            if (pred && (pred->head == Phrase::Head::Verb || pred->head == Phrase::Head::Adjective) &&
+                ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
+                !(ph.marker && ph.marker->IsFunction(J::Topic)) &&
+                ph.body[0].text.size() == 1 && (ph.body[0].text[0] == u'这' || ph.body[0].text[0] == u'那') &&
+                m_source[ph.body[0].sourceStart + 1] == u'れ') {
+                const bool near = ph.body[0].text[0] == u'这';
+                ph.body[0].text = near ? u"这个" : u"那个";
+                ph.body[0].alternative = near ? u"這個" : u"那個";
+            }
             // 誰も答えなかった: no one is 谁也 before the negation, not 大家.
             if (pred && (pred->features & kNegative) && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
                 m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {

@@ -167,7 +167,7 @@ const Case kJapanese[] = {
     {"誰かが来たようだ。", "有人好像来了。"},
     {"そんなことがあるはずがない。", "不可能有那样的事。"},
     {"彼が負けるわけがない。", "他不可能输。"},
-    {"このケーキはおいしそうだ。", "这糕看起来很好吃。"},
+    {"このケーキはおいしそうだ。", "这蛋糕看起来很好吃。"},
     {"明日は晴れるそうです。", "明天听说放晴。"},
     // Speech: なきゃ is what must be, ちゃう what is done and over; ことがある only after a verb.
     {"早く寝なきゃ。", "必须早点睡觉。"},
@@ -255,7 +255,7 @@ const Case kJapanese[] = {
     {"新しい CD-ROM を追加するには apt-cdrom を使用してください。", "要添加新的 CD-ROM 请使用 apt-cdrom。"},
     // なければいけない: 必须; する必要がある: 需要; 必要はない: 不需要; および: 和.
     {"文字列を2個与えなければいけません。", "必须给予2个字符串。"},
-    {"これを実行する必要があるかもしれません。", "可能需要执行这。"},
+    {"これを実行する必要があるかもしれません。", "可能需要执行这个。"},
     {"心配する必要はない。", "不需要担心。"},
     {"本および雑誌を買う。", "买书和杂志。"},
     // Digits with つ: 个, with no 的 after them.
@@ -369,6 +369,9 @@ const Case kJapanese[] = {
     {"先生に説明してもらいたい。", "想请老师说明。"},
     {"兄にお金を貸してもらった。", "跟哥哥借了钱。"},
     {"窓を開けてくれますか？", "请打开窗？"},
+    // これ alone as an object is the thing, 这个; な after a verb's plain form forbids.
+    {"これを見て。", "看这个。"},
+    {"逃げるな！", "别逃跑！"},
 };
 
 const Case kChinese[] = {
@@ -414,7 +417,7 @@ const Case kChinese[] = {
     {"人人应受法律保护。", "すべての人は法律保護を受けるべきです。"},
     {"读取标准输入。", "標準入力を読み込みます。"},
     // 没有 before a noun: there is none; 失败 after an action: that action fails.
-    {"我没有钱。", "私は銭がない。"},
+    {"我没有钱。", "私はお金がない。"},
     {"创建文件失败。", "ファイルの作成に失敗します。"},
     // 任何 opening the subject: も; alternatives joined by 或 share the last verb's form.
     {"任何人不得进入。", "いかなる人も入ってはなりません。"},
@@ -686,6 +689,13 @@ const Case kChinese[] = {
     {"她唱歌唱得很好。", "彼女はとても上手に歌う。"},
     {"他会说日语。", "彼は日本語を話す。"},
     {"他是很聪明的。", "彼はとても聡明なのだ。"},
+    // A demonstrative alone is the thing; 要 before a request is what one wants to do (には);
+    // 一边…一边 is ながら; 要 before a thing chosen is にする; thinking asked about takes と.
+    {"你看这个。", "これを見る。"},
+    {"要保存文件，请从菜单中选择“保存”。", "ファイルを保存するには、メニュー中から「保存」を選択してください。"},
+    {"她一边笑一边挥手。", "彼女は笑いながら手を振る。"},
+    {"我要拉面。", "私はラーメンにする。"},
+    {"你觉得哪个好？", "どれが良いと思う？"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
