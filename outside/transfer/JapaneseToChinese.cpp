@@ -1058,6 +1058,14 @@ private:
                     p.body[0].text = u"回来";
                     p.body[0].alternative = u"回來";
                 }
+                // 入ってきた, 出てくる: coming in or out toward the speaker (进来, 出来).
+                if ((w.features & kAfterTe) && p.body.size() == 1 &&
+                    (w.surface == u"くる"sv || w.surface == u"き"sv || w.surface == u"こ"sv) &&
+                    (p.body[0].text == u"进入"sv || p.body[0].text == u"进去"sv || p.body[0].text == u"出去"sv)) {
+                    const bool in = p.body[0].text != u"出去"sv;
+                    p.body[0].text = in ? u"进来" : u"出来";
+                    p.body[0].alternative = in ? u"進來" : u"出來";
+                }
                 // 貸してくれる: a thing handed over comes to me (借给我); after てあげる the one who
                 // gets it is named apart, if at all.
                 if ((w.features & kAfterTe) && p.body.size() == 1 && w.surface.size() >= 2 &&
@@ -1710,6 +1718,10 @@ private:
         for (Phrase& ph : phrases) {
             if (pred && ph.kind == Phrase::Kind::Adverb)
                 pred->degree = true;
+            // もう帰ろう: もう before what is proposed says it is time, which 吧 says already.
+            if (pred && (pred->features & kVolitional) && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
+                ph.body[0].text == u"已经"sv)
+                ph.body.clear();
             // これを見て, それが欲しい: これ, それ, あれ alone with a verb or an adjective are the thing
             // itself (看这个, 想要那个); as the topic or with a noun they stay 这, 那 (这太高, 这是).
             if (pred && (pred->head == Phrase::Head::Verb || pred->head == Phrase::Head::Adjective) &&
@@ -2062,7 +2074,14 @@ private:
                 if (w.surface == u"しか"sv && pred && (pred->features & kNegative) && ph.kind == Phrase::Kind::Nominal &&
                     pred->head == Phrase::Head::Verb) {
                     pred->features &= ~uint32_t(kNegative);
-                    if (pred->features & kPotential) {
+                    // 一度しか使えません: how many times one can, 只能使用一次.
+                    const bool times = (pred->features & kPotential) && !ph.body.empty() && ph.body.back().text.size() >= 2 &&
+                                       (ph.body.back().text.back() == u'次' || ph.body.back().text.back() == u'遍');
+                    if (times) {
+                        before.push_back(Grammar(u"只", u"只", m));
+                        subjectEnd = before.size();
+                        Take(objects, ph.body);
+                    } else if (pred->features & kPotential) {
                         before.push_back(Grammar(u"只有", u"只有", m));
                         Take(before, ph.body);
                         subjectEnd = before.size();

@@ -372,6 +372,10 @@ const Case kJapanese[] = {
     // これ alone as an object is the thing, 这个; な after a verb's plain form forbids.
     {"これを見て。", "看这个。"},
     {"逃げるな！", "别逃跑！"},
+    // もう before what is proposed goes; coming in toward the speaker; how many times one can.
+    {"もう帰ろうか。", "回去吧。"},
+    {"ドアを開けると、冷たい風が入ってきた。", "打开门后，冷的风进来了。"},
+    {"この道具は一度しか使えません。", "这道具只可以使用一次。"},
 };
 
 const Case kChinese[] = {
