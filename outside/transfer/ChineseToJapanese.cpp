@@ -43,7 +43,10 @@ public:
             bool stop = false;
             // A clause before a comma and another clause of the sentence goes on to it.
             const size_t next = NextClause(i);
-            if (next == i) {
+            if (i == from + 1 && m_tokens[from].Is(C::Final) && m_tokens[from].function->surface == u"啊") {
+                // 啊，原来是这样: 啊 alone before a comma is the exclamation, ああ.
+                m_out.push_back(Inserted(u"ああ"));
+            } else if (next == i) {
                 Clause(from, i, m_out, false, extra);
             } else if (const std::u16string_view when = TimeOfClause(from, i); !when.empty()) {
                 // 下载完成后，…: ダウンロードが完成した後、; 当…时: …とき.
@@ -71,6 +74,11 @@ public:
                 // 请先关闭…，然后…: 閉じて、それから…てください.
                 Clause(from, i, m_out, false, kFormTe);
                 asked = kFormRequest;
+            } else if (from + 1 < i && next != i && m_tokens[from].type == TokenType::Word && m_tokens[from].length == 1 &&
+                       m_source[m_tokens[from].start] == u'一' && IsPlainVerb(from + 1) && ThenFollows(next)) {
+                // 一打开门，冷风就吹了进来: as soon as the first is done, the next, 開けるとすぐに、….
+                Clause(from + 1, i, m_out, true);
+                m_out.push_back(Inserted(u"とすぐに"));
             } else if (m_bOnly && from + 1 < i && IsOnly(from) && IsThen(next)) {
                 // 只有努力，才能成功: only by doing it, 努力してこそ、成功できる.
                 OnlyByDoing(from + 1, i, m_out);
@@ -105,6 +113,14 @@ public:
             }
             from = i + 1;
         }
+    }
+
+    // 就 among the words of the clause from i.
+    bool ThenFollows(size_t i) const {
+        for (; i < m_tokens.size() && !EndsClause(m_tokens[i]); ++i)
+            if (m_tokens[i].Is(C::Modal) && m_tokens[i].function->surface == u"就")
+                return true;
+        return false;
     }
 
     // 只有 opening a clause.

@@ -700,6 +700,9 @@ const Case kChinese[] = {
     {"她一边笑一边挥手。", "彼女は笑いながら手を振る。"},
     {"我要拉面。", "私はラーメンにする。"},
     {"你觉得哪个好？", "どれが良いと思う？"},
+    // 啊 alone before a comma exclaims; 一 and 就 in clauses of their own: as soon as.
+    {"啊，原来是这样。", "ああ、そういうことか。"},
+    {"一打开门，冷风就吹了进来。", "ドアを開くとすぐに、寒い風は吹いた。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
