@@ -88,6 +88,8 @@ const ChineseFunctionWord kWords[] = {
     {u"并非", C::Copula, kZhNegative, u"ではない"},
     {u"有", C::Existence, 0, u"ある"},
     {u"有没有", C::Existence, kZhQuestion, u"ある"},
+    // 只有一个: there is only that, 一つしかない; 只有…才: only if, only who (てこそ, だけが).
+    {u"只有", C::Existence, 0, u"ある"},
     {u"被", C::Passive, 0, u"に"},
     {u"让", C::Causative, 0, u"に"},
     {u"使", C::Causative, 0, u"に"},

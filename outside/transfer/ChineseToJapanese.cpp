@@ -65,6 +65,7 @@ public:
         : m_tokens(tokens), m_source(source), m_tables(tables), m_options(options), m_arena(arena), m_out(out),
           m_buffers(buffers) {
         m_buffers.verbs.assign(tokens.size(), -1);
+        NoteRareWords();
     }
 
     void Run() {
@@ -82,7 +83,10 @@ public:
             bool stop = false;
             // A clause before a comma and another clause of the sentence goes on to it.
             const size_t next = NextClause(i);
-            if (next == i) {
+            if (i == from + 1 && m_tokens[from].Is(C::Final) && m_tokens[from].function->surface == u"啊") {
+                // 啊，原来是这样: 啊 alone before a comma is the exclamation, ああ.
+                m_out.push_back(Inserted(u"ああ"));
+            } else if (next == i) {
                 Clause(from, i, m_out, false, extra);
             } else if (const std::u16string_view when = TimeOfClause(from, i); !when.empty()) {
                 // 下载完成后，…: ダウンロードが完成した後、; 当…时: …とき.
@@ -94,6 +98,11 @@ public:
                 const size_t end = i - 2 > start && m_tokens[i - 2].Is(C::De) ? i - 2 : i - 1;
                 Clause(start, end, m_out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
                 m_out.push_back(Inserted(when == u"前" ? u"前に" : when));
+            } else if (from + 1 < i && next != i && m_tokens[from].Is(C::Modal) &&
+                       m_tokens[from].function->surface == u"要" && IsRequest(next) && HasPredicate(from + 1, i)) {
+                // 要保存文件，请…: what one wants to do, ファイルを保存するには、….
+                Clause(from + 1, i, m_out, true);
+                m_out.push_back(Inserted(u"には"));
             } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from) &&
                        HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition)) {
                 // 安装已完成，请重新启动: a request or a question after a statement is a sentence
@@ -105,6 +114,14 @@ public:
                 // 请先关闭…，然后…: 閉じて、それから…てください.
                 Clause(from, i, m_out, false, kFormTe);
                 asked = kFormRequest;
+            } else if (from + 1 < i && next != i && m_tokens[from].type == TokenType::Word && m_tokens[from].length == 1 &&
+                       m_source[m_tokens[from].start] == u'一' && IsPlainVerb(from + 1) && ThenFollows(next)) {
+                // 一打开门，冷风就吹了进来: as soon as the first is done, the next, 開けるとすぐに、….
+                Clause(from + 1, i, m_out, true);
+                m_out.push_back(Inserted(u"とすぐに"));
+            } else if (m_bOnly && from + 1 < i && IsOnly(from) && IsThen(next)) {
+                // 只有努力，才能成功: only by doing it, 努力してこそ、成功できる.
+                OnlyByDoing(from + 1, i, m_out);
             } else if (const std::u16string_view* sub = from < i ? Subordinator(from) : nullptr) {
                 // 因为下雨，…: the clause, then ので, ため, なら or が.
                 const bool predicate = HasPredicate(from + 1, i);
@@ -135,6 +152,36 @@ public:
                 m_out.push_back(std::move(mark));
             }
             from = i + 1;
+        }
+    }
+
+    // 就 among the words of the clause from i.
+    bool ThenFollows(size_t i) const {
+        for (; i < m_tokens.size() && !EndsClause(m_tokens[i]); ++i)
+            if (m_tokens[i].Is(C::Modal) && m_tokens[i].function->surface == u"就")
+                return true;
+        return false;
+    }
+
+    // 只有 opening a clause.
+    bool IsOnly(size_t i) const { return m_tokens[i].Is(C::Existence) && m_tokens[i].function->surface == u"只有"; }
+
+    // 才 opening a clause: only then.
+    bool IsThen(size_t i) const {
+        return i < m_tokens.size() && m_tokens[i].Is(C::Modal) && m_tokens[i].function->surface == u"才";
+    }
+
+    // What is done, or the way, that alone lets the next clause happen: してこそ, こうしてこそ,
+    // 努力でこそ.
+    void OnlyByDoing(size_t from, size_t to, Pieces& out) {
+        if (HasPredicate(from, to)) {
+            Clause(from, to, out, true, kFormTe);
+            out.push_back(Inserted(u"こそ"));
+        } else if (from + 1 == to && (IsWord(from, u"这样") || IsWord(from, u"那样"))) {
+            out.push_back(Inserted(IsWord(from, u"这样") ? u"こうしてこそ" : u"そうしてこそ"));
+        } else {
+            Nominal(from, to, out);
+            out.push_back(Inserted(u"でこそ"));
         }
     }
 
@@ -427,6 +474,10 @@ private:
         static constexpr std::u16string_view kWords[] = {u"年", u"天", u"小时", u"分钟", u"星期",
                                                          u"周", u"秒", u"秒钟", u"个月"};
         return IsOneOf(w, kWords);
+    }
+
+    static bool EndsWith(std::u16string_view w, std::u16string_view end) {
+        return w.size() >= end.size() && w.substr(w.size() - end.size()) == end;
     }
 
     template <typename Words> static bool IsOneOf(std::u16string_view w, const Words& words) {
@@ -877,6 +928,11 @@ private:
 
     // A nominal span: nouns with their modifiers, 的 as の or as the end of a modifier.
     void Nominal(size_t from, size_t to, Pieces& out) {
+        // 你看这个: a demonstrative alone is the thing itself, これ.
+        if (to == from + 1 && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese)) {
+            out.push_back(Demonstrative(m_tokens[from]));
+            return;
+        }
         size_t segment = from;
         for (size_t i = from; i < to; ++i) {
             const ChineseToken& t = m_tokens[i];
@@ -1027,6 +1083,8 @@ private:
                     p.text = m_arena.Keep(Surface(i));
                 else if ((IsWord(i, u"点") || IsWord(i, u"点钟")) && i > from && IsNumeral(i - 1))
                     p.text = u"時";
+                else if (IsWord(i, u"天") && i > from && IsNumeral(i - 1))
+                    p.text = u"日";  // 三天: 三日
             }
             out.push_back(std::move(p));
         }
@@ -1082,6 +1140,14 @@ private:
         if (DoingLeadsTo(from, to, out, modifier, extra))
             return;
         if (NeedClause(from, to, out, modifier, extra))
+            return;
+        if (m_bIs && !modifier && extra == 0 && HowItWasDone(from, to, out))
+            return;
+        if (m_bOnly && OnlyWho(from, to, out, modifier, extra))
+            return;
+        if (m_bMore && TheMoreTheMore(from, to, out, modifier, extra))
+            return;
+        if (m_bWhile && WhileDoing(from, to, out, modifier, extra))
             return;
         size_t verb = to;
         const size_t lead = IsRequest(from) && m_tokens[from].Is(C::Modal) ? from + 1 : from;
@@ -1164,8 +1230,11 @@ private:
         bool onlyTime = true; // 昨天我: the subject after words of time
         bool anySubject = false;
         bool about = false;      // 要 before the verb: about to, with 了 at the end
+        bool speaks = false;     // 说汉语: a language spoken, 話す
+        size_t saying = to;      // 跑步跑得: the verb said again alone, whose Japanese is said
         bool perfect = false;    // 已, 已经 before the verb
         size_t subjectLast = to; // the subject's last word
+        bool asksWho = false;    // 谁来了: a subject that asks takes が, never は
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
             if (t.type == TokenType::Function) {
@@ -1339,6 +1408,7 @@ private:
                 }
                 Nominal(i, end, subject);
                 subjectLast = end - 1;
+                asksWho = asksWho || (m_bWho && AsksWho(i, end));
                 i = end;
                 continue;
             }
@@ -1356,18 +1426,34 @@ private:
         }
         // 跑得很快: how the action goes, after 得, comes before the verb, とても速く走る (得很 is
         // a word of the data too).
-        if (verb + 1 < to && ((m_tokens[verb + 1].Is(C::Complement) &&
-                               m_tokens[verb + 1].function->surface == u"得") ||
-                              IsWord(verb + 1, u"得很"))) {
+        // 他说汉语说得很好: the verb said again before 得 has its object between, which comes
+        // before the verb with を, 中国語をとても上手に話す.
+        const size_t said = m_bHow ? SaidAgainBeforeDe(verb, after, to) : verb;
+        if (said + 1 < to && ((m_tokens[said + 1].Is(C::Complement) &&
+                               m_tokens[said + 1].function->surface == u"得") ||
+                              IsWord(said + 1, u"得很"))) {
             size_t end = to;
             while (end > after && m_tokens[end - 1].Is(C::Final))
                 --end;
-            const size_t start = IsWord(verb + 1, u"得很") ? verb + 2 : after;
+            const size_t start = IsWord(said + 1, u"得很") ? said + 2 : said == verb ? after : said + 2;
             if (end > start && IsAdjective(end - 1) && DegreeOf(start, end - 1) == start) {
-                if (start > after)
-                    adjuncts.push_back(WordPiece(m_tokens[verb + 1], 0, false));
+                if (IsWord(said + 1, u"得很"))
+                    adjuncts.push_back(Inserted(u"とても"));
                 Words(start, end - 1, adjuncts);
-                adjuncts.push_back(AdverbialAdjective(end - 1));
+                // 说得很好, 唱得好: a skill done well, 上手に.
+                if (IsWord(end - 1, u"好") && IsSkill(verb))
+                    adjuncts.push_back(Inserted(u"上手に"));
+                else
+                    adjuncts.push_back(AdverbialAdjective(end - 1));
+                if (said > after) {
+                    Nominal(after, said, beforeObject);
+                    beforeObject.push_back(Inserted(u"を"));
+                    speaks = SpeaksLanguage(verb, said - 1);
+                } else if (said == after) {
+                    saying = said;  // 跑步跑得很快: the verb said alone, 走る
+                }
+                // 他汉语说得很好: the language before the verb is the one spoken.
+                speaks = speaks || (subjectLast < verb && SpeaksLanguage(verb, subjectLast));
                 after = end;
             }
         }
@@ -1437,10 +1523,13 @@ private:
         // 按ESC键返回主菜单, 找到钥匙打开门: an action with its object and then another, done one
         // after the other, ESCキーを押してメインメニューに戻る; not a verb that takes an action as
         // its object (开始写信), nor a tool (用), nor going somewhere to do it (去买).
-        if (!modifier && next > after && next < objectEnd && IsPlainVerb(next) && m_tokens[verb].type == TokenType::Word &&
+        // 坐飞机来: riding, then coming, 飛行機に乗って来る.
+        const bool rides = next == after && next < objectEnd && (IsWord(next, u"来") || IsWord(next, u"去")) &&
+                           m_tokens[verb].type == TokenType::Word && EndsWith(m_tokens[verb].senses[0].text, u"乗る");
+        if (!modifier && (next > after || rides) && next < objectEnd && IsPlainVerb(next) && m_tokens[verb].type == TokenType::Word &&
             !TakesVerbObject(verb) && !IsInstrument(verb) && !IsWord(verb, u"去") && !IsWord(verb, u"来") &&
             !HasDe(after, next) && !IsDuration(after, next) && !m_tokens[after].Is(C::Preposition) && shared.empty() &&
-            !OnlyTime(after, next) && AllNounLike(after, next) && !(next + 1 == objectEnd && IsOutcome(next))) {
+            (rides || !OnlyTime(after, next)) && AllNounLike(after, next) && !(next + 1 == objectEnd && IsOutcome(next))) {
             m_bMeanwhile = (forms & kZhProgressive) != 0;
             Clause(from, next, out, false, kFormTe);
             Clause(next, to, out, false, extra);
@@ -1487,7 +1576,7 @@ private:
             !HasPredicate(next + 1, objectEnd)) {
             Append(out, subject);
             if (!subject.empty())
-                out.push_back(Inserted(anySubject ? u"も" : modifier ? u"が" : u"は"));
+                out.push_back(Inserted(anySubject ? u"も" : modifier || asksWho ? u"が" : u"は"));
             Append(out, adjuncts);
             if (after < next) {
                 Nominal(after, next, out);
@@ -1541,7 +1630,7 @@ private:
         for (size_t k = next + 1; verbModifiesNoun && k < objectEnd; ++k)
             verbModifiesNoun = IsNounLike(k) && m_tokens[k].type != TokenType::Function;
         bool verbClauseObject = false;
-        size_t verbIndex = verb;
+        size_t verbIndex = saying < to ? saying : verb;
         if (verbModifiesNoun) {
             // 删除指定文件: the second verb modifies the noun after it, in the past form.
             object.push_back(WordPiece(m_tokens[next], kFormPast, true));
@@ -1585,7 +1674,7 @@ private:
             const bool where = v.Is(C::Existence) && firstVerb > from + 1 &&
                                m_tokens[firstVerb - 1].type == TokenType::Word &&
                                IsPlace(firstVerb - 1);
-            out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier ? u"が" : u"は"));
+            out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier || asksWho ? u"が" : u"は"));
         }
         Append(out, adjuncts);
         // 使用树状格式列出内容: the tool with で, the second verb the clause's own.
@@ -1645,9 +1734,13 @@ private:
             if (v.Is(C::Negation))
                 inflection |= kZhNegative;
 
+            // 只有一个苹果: there is only that, りんごしかない.
+            const bool only = v.Is(C::Existence) && v.function->surface == u"只有" && HasWords(object);
+            if (only)
+                inflection |= kZhNegative;
             if (!object.empty()) {
                 Append(out, object);
-                out.push_back(Inserted(u"が"));
+                out.push_back(Inserted(only ? u"しか" : u"が"));
             }
             Piece aru = WordPiece(v, 0, false);
             // 有我呢, 有人吗: a person is there, いる.
@@ -1684,6 +1777,8 @@ private:
                 out.push_back(Inserted(u"、"));
             }
             Piece done = WordPiece(v, inflection, true);
+            if (speaks || (m_bSay && next == objectEnd && objectEnd > after && SpeaksLanguage(verbIndex, objectEnd - 1)))
+                done.text = Inflected(u"話す", {kVerbClass, 2, 5}, inflection);
             // 会议开始: 开始 without an object is what begins, 始まる.
             if (IsArrival(verbIndex))
                 done.text = Inflected(u"着く", {kVerbClass, 2, 2},
@@ -1761,7 +1856,12 @@ private:
         size_t start = verb + 1;
         while (start < to && m_tokens[start].Is(C::Aspect))
             ++start;
+        // 说得很好, 说汉语说得很好: how well it is said, not what.
+        if (m_bHow && start < to && (IsWord(start, u"得很") || (m_tokens[start].Is(C::Complement) && Surface(start) == u"得") ||
+                                     SaidAgainBeforeDe(verb, start, to) != verb))
+            return false;
         const bool subject = start < to && (IsPersonalPronoun(start) || m_tokens[start].Is(C::Demonstrative) ||
+                                            (m_bWho && IsAskingWord(start)) ||
                                             (m_tokens[start].type == TokenType::Word &&
                                              (m_tokens[start].wordClass == 'N' || m_tokens[start].wordClass == 't')));
         if (!subject || !HasPredicate(start + 1, to))
@@ -1779,7 +1879,9 @@ private:
                     w == u"什么时候" || w == u"多少";
         }
         Clause(start, end, out, true);
-        out.push_back(Inserted(inner || IsWord(verb, u"问") ? u"か" : u"と"));
+        // 你觉得哪个好: what one thinks, asked, takes と all the same (どれが良いと思う).
+        const bool thinks = IsWord(verb, u"觉得") || IsWord(verb, u"认为");
+        out.push_back(Inserted((inner && !thinks) || IsWord(verb, u"问") ? u"か" : u"と"));
         Clause(from, start, out, false, extra);
         if (asks)
             out.push_back(Inserted(u"か"));
@@ -1826,8 +1928,56 @@ private:
     // Words that ask what, who, where or how much.
     bool IsAskingWord(size_t i) const {
         static constexpr std::u16string_view kWords[] = {u"多少钱", u"多少", u"什么", u"谁", u"哪里", u"哪儿",
-                                                         u"什么时候", u"几点", u"怎么样"};
+                                                         u"什么时候", u"几点", u"怎么样", u"哪个"};
         return m_tokens[i].type == TokenType::Word && IsOneOf(Surface(i), kWords);
+    }
+
+    // The verb at verb said again after its object and before 得 (说汉语说得), or verb.
+    size_t SaidAgainBeforeDe(size_t verb, size_t after, size_t to) const {
+        if (!m_bHow || after >= to || m_tokens[verb].type != TokenType::Word)
+            return verb;
+        // 唱歌唱得, 跑步跑得: a verb with its object in one word, said again alone.
+        if (m_tokens[after].type == TokenType::Word && after + 1 < to && Surface(after).size() < Surface(verb).size() &&
+            Surface(verb).substr(0, Surface(after).size()) == Surface(after) &&
+            (IsWord(after + 1, u"得很") || (m_tokens[after + 1].Is(C::Complement) && Surface(after + 1) == u"得")))
+            return after;
+        size_t k = after;
+        while (k < to && IsNounLike(k))
+            ++k;
+        if (k == after || k + 1 >= to || m_tokens[k].type != TokenType::Word || Surface(k) != Surface(verb))
+            return verb;
+        return k;
+    }
+
+    // Verbs done well or badly as a skill: 说, 写, 唱 … 得好 is 上手に.
+    bool IsSkill(size_t verb) const {
+        static constexpr std::u16string_view kWords[] = {u"说", u"讲", u"写", u"唱", u"画", u"跳", u"弹",
+                                                         u"做", u"打", u"踢", u"游", u"开", u"说话", u"唱歌",
+                                                         u"跳舞", u"画画", u"写字", u"游泳", u"做饭"};
+        return m_tokens[verb].type == TokenType::Word && IsOneOf(Surface(verb), kWords);
+    }
+
+    // 说 or 讲 with a language as its object (汉语, 日文, 中国话): to speak it, 話す.
+    bool SpeaksLanguage(size_t verb, size_t object) const {
+        const char16_t c = m_source[m_tokens[verb].start];
+        if ((c != u'说' && c != u'讲') || m_tokens[verb].length != 1 || m_tokens[verb].type != TokenType::Word)
+            return false;
+        const std::u16string_view w = Surface(object);
+        return m_tokens[object].type == TokenType::Word && w.size() >= 2 &&
+               (w.back() == u'语' || w.back() == u'文' || w == u"中国话" || w == u"普通话");
+    }
+
+    // 谁, 哪个人, 什么 among the words of a subject: the one asked about, which takes が.
+    bool AsksWho(size_t from, size_t to) const {
+        for (size_t k = from; m_bWho && k < to; ++k) {
+            if (m_tokens[k].type != TokenType::Word || m_tokens[k].wordClass != 'R')
+                continue;
+            const char16_t first = m_source[m_tokens[k].start];
+            if ((first == u'谁' && m_tokens[k].length == 1) || IsWord(k, u"什么") || IsWord(k, u"哪个") ||
+                IsWord(k, u"哪些") || IsWord(k, u"哪位"))
+                return true;
+        }
+        return false;
     }
 
     // Verbs of making or doing for someone, whose person after 给 is who it is for (给我做了晚饭),
@@ -1859,6 +2009,172 @@ private:
         Clause(one + 1, then, out, true);
         out.push_back(Inserted(u"とすぐに"));
         Clause(then + 1, to, out, modifier, extra);
+        return true;
+    }
+
+    // 只有你才能帮我: only the one named before 才 can, あなただけが私を手伝える.
+    bool OnlyWho(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        if (!m_bOnly || !IsOnly(from))
+            return false;
+        size_t then = from + 1;
+        while (then < to && IsNounLike(then))
+            ++then;
+        if (then == from + 1 || !IsThen(then) || !HasPredicate(then + 1, to))
+            return false;
+        Nominal(from + 1, then, out);
+        out.push_back(Inserted(u"だけが"));
+        Clause(then, to, out, modifier, extra);
+        return true;
+    }
+
+    // 越来越 is a word of its own; 越…越 with an action or a quality after each: the more one,
+    // the more the other, 見れば見るほど好きになる, 早ければ早いほど良い.
+    bool TheMoreTheMore(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        if (!m_bMore)
+            return false;
+        size_t first = from;
+        while (first < to && !IsMore(first))
+            ++first;
+        if (first + 3 >= to)
+            return false;
+        size_t second = first + 2;
+        while (second < to && !IsMore(second))
+            ++second;
+        if (second + 1 >= to)
+            return false;
+        // 你越说我越生气: the subject of the second half stands before its 越.
+        size_t otherSubject = second;
+        if (otherSubject > first + 2 && (IsPersonalPronoun(otherSubject - 1) ||
+                                         (m_tokens[otherSubject - 1].type == TokenType::Word &&
+                                          m_tokens[otherSubject - 1].wordClass == 'N' && IsPlainVerb(otherSubject - 2))))
+            --otherSubject;
+        Pieces condition;
+        // 雨越下越大: 下 of the rain is its falling.
+        const bool rains = otherSubject == first + 2 && IsWord(first + 1, u"下") && first > from && IsWord(first - 1, u"雨");
+        if (rains)
+            condition.push_back(Inserted(u"降る"));
+        else
+            Clause(first + 1, otherSubject, condition, true);
+        if (condition.empty() || condition.back().text.empty())
+            return false;
+        const std::u16string_view plain = condition.back().text;
+        const std::u16string provided = ProvidedForm(plain);
+        if (provided.empty())
+            return false;
+        condition.back().text = m_arena.Keep(provided + std::u16string(plain) + u"ほど");
+        if (first > from) {
+            Nominal(from, first, out);
+            out.push_back(Inserted(modifier || otherSubject < second ? u"が" : u"は"));
+        }
+        Append(out, condition);
+        if (otherSubject < second) {
+            Nominal(otherSubject, second, out);
+            out.push_back(Inserted(modifier ? u"が" : u"は"));
+        }
+        size_t end = to;
+        while (end > second + 2 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+            --end;
+        // 越跑越快, 越看越喜欢: a quality after an action is what one comes to, 速くなる, 好きになる.
+        if (end == second + 2 && (IsPlainVerb(first + 1) || rains) &&
+            (IsAdjective(second + 1) || (IsState(second + 1) && m_tokens[second + 1].type == TokenType::Word &&
+                                         m_tokens[second + 1].senses[0].kind.wordClass == kAdjectiveClass))) {
+            Piece p = AdverbialAdjective(second + 1);
+            p.text = m_arena.Keep(std::u16string(p.text) + InflectJapanese(u"なる", {kVerbClass, 2, 10}, extra));
+            out.push_back(std::move(p));
+            return true;
+        }
+        Clause(second + 1, to, out, modifier, extra);
+        return true;
+    }
+
+    bool IsMore(size_t i) const {
+        return m_tokens[i].type == TokenType::Word && m_tokens[i].length == 1 && m_source[m_tokens[i].start] == u'越';
+    }
+
+    // 一边笑一边挥手: the two done at once, 笑いながら手を振る.
+    bool WhileDoing(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t first = from;
+        while (first < to && !IsWord(first, u"一边"))
+            ++first;
+        size_t second = first + 2;
+        while (second < to && !IsWord(second, u"一边"))
+            ++second;
+        if (second + 1 >= to || !IsPlainVerb(first + 1) || !HasPredicate(second + 1, to))
+            return false;
+        if (first > from) {
+            Nominal(from, first, out);
+            out.push_back(Inserted(modifier ? u"が" : u"は"));
+        }
+        Pieces doing;
+        Clause(first + 1, second, doing, true, kFormConnective);
+        if (doing.empty())
+            return false;
+        // The continuative of the first verb, not its te-form: 笑い, 食べ.
+        std::u16string_view last = doing.back().text;
+        if (last.size() >= 2 && last.back() == u'て')
+            last.remove_suffix(1);
+        doing.back().text = m_arena.Join(last, u"ながら");
+        Append(out, doing);
+        Clause(second + 1, to, out, modifier, extra);
+        return true;
+    }
+
+    // The form before ば of a plain predicate (言う: 言えば, 早い: 早ければ, 簡単だ: 簡単なら), or
+    // nothing where it has no such ending.
+    static std::u16string ProvidedForm(std::u16string_view plain) {
+        static constexpr std::u16string_view kU = u"うくぐすつぬぶむる";
+        static constexpr std::u16string_view kE = u"えけげせてねべめれ";
+        std::u16string out;
+        if (plain.size() < 2)
+            return out;
+        if (plain.size() > 3 && plain.substr(plain.size() - 3) == u"である") {
+            out.assign(plain.substr(0, plain.size() - 3));
+            out += u"であれば";
+        } else if (plain.back() == u'い') {
+            out.assign(plain.substr(0, plain.size() - 1));
+            out += u"ければ";
+        } else if (const size_t at = kU.find(plain.back()); at != std::u16string_view::npos) {
+            out.assign(plain.substr(0, plain.size() - 1));
+            out += kE[at];
+            out += u'ば';
+        }
+        return out;
+    }
+
+    // 我是昨天来的, 这本书是我买的: 是 and 的 around what was done tell when, where, how or by
+    // whom it was done, in the past, 私は昨日来たのだ; the subject, then the clause and のである,
+    // which the ending of speech makes のだ and of messages のです.
+    bool HowItWasDone(size_t from, size_t to, Pieces& out) {
+        if (!m_bIs)
+            return false;
+        size_t end = to;
+        bool asks = false;
+        while (end > from + 3 && m_tokens[end - 1].Is(C::Final)) {
+            asks = asks || (m_tokens[end - 1].function->features & kZhQuestion);
+            --end;
+        }
+        if (end < from + 3 || !m_tokens[end - 1].Is(C::De))
+            return false;
+        size_t is = from;
+        while (is < end && !m_tokens[is].Is(C::Copula))
+            ++is;
+        if (is + 2 >= end || (m_tokens[is].function->surface != u"是" && m_tokens[is].function->surface != u"不是") ||
+            HasDe(is + 1, end - 1) || !IsVerbAfter(is + 1, end - 1))
+            return false;
+        for (size_t k = from; k < is; ++k)
+            if (!IsNounLike(k) && !(m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 'R'))
+                return false;
+        if (is == from + 1 && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese))
+            out.push_back(Demonstrative(m_tokens[from]));  // 这是谁做的: これは
+        else if (is > from)
+            Nominal(from, is, out);
+        if (is > from)
+            out.push_back(Inserted(AsksWho(from, is) ? u"が" : u"は"));
+        // 是坐飞机来的: an action opening the clause is how, and goes on to the next one.
+        Clause(is + 1, end - 1, out, !IsPlainVerb(is + 1), kFormPast);
+        out.push_back(Inserted(m_tokens[is].function->features & kZhNegative ? u"のではない" : u"のである"));
+        if (asks)
+            out.push_back(Inserted(u"か"));
         return true;
     }
 
@@ -2041,9 +2357,27 @@ private:
                     out.push_back(phrase ? WordPiece(m_tokens[from], 0, false)
                                          : Inserted(modifier ? u"が" : u"は"));
                 }
-                Nominal(k + 1, to, out);
+                // 我要拉面: a thing chosen, ラーメンにする; an amount of time or money is what it takes.
+                size_t end = to;
+                while (end > k + 1 && m_tokens[end - 1].Is(C::Final))
+                    --end;
+                bool amount = false;
+                for (size_t j = k + 1; j < end && !amount; ++j) {
+                    const std::u16string_view w = Surface(j);
+                    amount = IsNumeral(j) || IsDurationUnit(j) || w.find(u'时') != std::u16string_view::npos ||
+                             w.find(u'多') != std::u16string_view::npos || w.find(u'久') != std::u16string_view::npos ||
+                             w.find(u'钱') != std::u16string_view::npos;
+                }
+                Nominal(k + 1, amount ? to : end, out);
                 Piece takes = WordPiece(m_tokens[k], 0, false);
-                takes.text = Inflected(u"かかる", {kVerbClass, 2, 10}, extra);
+                if (amount) {
+                    takes.text = Inflected(u"かかる", {kVerbClass, 2, 10}, extra);
+                } else {
+                    std::u16string& text = m_buffers.inflection;
+                    text.assign(u"に");
+                    InflectJapanese(u"する", {kVerbClass, 2, kSuruType}, extra, text);
+                    takes.text = m_arena.Keep(text);
+                }
                 out.push_back(std::move(takes));
                 return;
             }
@@ -2113,7 +2447,7 @@ private:
         for (size_t i = subjectEnd; i < adjective; ++i)
             also = also || IsAlso(i);
         if (subjectEnd > from)
-            out.push_back(Inserted(also ? u"も" : modifier ? u"が" : u"は"));
+            out.push_back(Inserted(also ? u"も" : modifier || (m_bWho && AsksWho(from, subjectEnd)) ? u"が" : u"は"));
         Append(out, where);
         for (size_t i = subjectEnd; i < adjective; ++i) {
             const ChineseToken& t = m_tokens[i];
@@ -2209,6 +2543,40 @@ private:
     bool m_bRelative = false;      // the clause to come modifies a noun through 的
     bool m_bRelativeThing = false; // and the noun is a thing, not what the clause is about
     bool m_bMeanwhile = false;     // the clause to come is done while the next one is (笑着说)
+    // Words the rarer rules look for, noted once a sentence so that other sentences pass them by.
+    bool m_bMore = false;    // 越
+    bool m_bOnly = false;    // 只有
+    bool m_bIs = false;      // 是, 不是
+    bool m_bHow = false;     // 得, 得很
+    bool m_bWho = false;     // 谁, 什么, 哪…
+    bool m_bSay = false;     // 说, 讲
+    bool m_bWhile = false;   // 一边
+
+    // By the characters of the sentence, cheaper than its tokens.
+    void NoteRareWords() {
+        if (m_tokens.empty())
+            return;
+        // The low six bits of the characters looked for: most others fail this test alone.
+        constexpr uint64_t kLows = (1ull << (u'越' & 63)) | (1ull << (u'只' & 63)) | (1ull << (u'是' & 63)) |
+                                   (1ull << (u'得' & 63)) | (1ull << (u'谁' & 63)) | (1ull << (u'什' & 63)) |
+                                   (1ull << (u'哪' & 63)) | (1ull << (u'说' & 63)) | (1ull << (u'讲' & 63)) |
+                                   (1ull << (u'边' & 63));
+        const size_t end = m_tokens.back().start + m_tokens.back().length;
+        for (size_t k = m_tokens.front().start; k < end; ++k) {
+            if (!((kLows >> (m_source[k] & 63)) & 1))
+                continue;
+            switch (m_source[k]) {
+            case u'越': m_bMore = true; break;
+            case u'只': m_bOnly = true; break;
+            case u'是': m_bIs = true; break;
+            case u'得': m_bHow = true; break;
+            case u'谁': case u'什': case u'哪': m_bWho = true; break;
+            case u'说': case u'讲': m_bSay = true; break;
+            case u'边': m_bWhile = true; break;
+            default: break;
+            }
+        }
+    }
 };
 
 } // namespace

@@ -177,9 +177,9 @@ void MakeEndingsSpoken(Pieces& pieces, size_t first, const std::vector<ChineseTo
             text.replace(text.size() - 4, 4, u"だった");
         }
         const std::u16string_view particle = final ? final->surface : std::u16string_view();
-        // 是我妈妈做的: 母が作ったのだ, the copula after a verb through の.
+        // 是我妈妈做的: 母が作ったのだ, the copula after a verb through の; 是很聪明的: 聡明なのだ.
         if (noun && text.empty() && last - 1 > first && !pieces[last - 2].text.empty() &&
-            IsIn(pieces[last - 2].text.back(), u"たるうくすつぬむぶぐいだ"))
+            IsIn(pieces[last - 2].text.back(), u"たるうくすつぬむぶぐいだな"))
             text = u"の";
         if (question) {
             if (particle == u"呢")

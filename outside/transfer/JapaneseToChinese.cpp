@@ -979,6 +979,15 @@ private:
             p.final.push_back(Grammar(u"吧", u"吧", &t));
             return;
         }
+        // 逃げるな！, 行くなよ: な after a verb's plain form at the end forbids (别跑).
+        if (w.surface == u"な"sv && p.head == Phrase::Head::Verb && p.features == 0 && t.start > 0 &&
+            std::u16string_view(u"うくぐすつぬぶむる").find(m_source[t.start - 1]) != std::u16string_view::npos &&
+            (t.start + 1 >= m_source.size() ||
+             std::u16string_view(u"！!。よ").find(m_source[t.start + 1]) != std::u16string_view::npos)) {
+            p.forbids = true;
+            AddFeatures(p, kNegative, t);
+            return;
+        }
         if (!w.simplified.empty())
             p.final.push_back(Grammar(w.simplified, w.traditional, &t));
     }
@@ -1050,6 +1059,14 @@ private:
                     (p.body[0].text == u"回去"sv || p.body[0].text == u"回到"sv)) {
                     p.body[0].text = u"回来";
                     p.body[0].alternative = u"回來";
+                }
+                // 入ってきた, 出てくる: coming in or out toward the speaker (进来, 出来).
+                if ((w.features & kAfterTe) && p.body.size() == 1 &&
+                    (w.surface == u"くる"sv || w.surface == u"き"sv || w.surface == u"こ"sv) &&
+                    (p.body[0].text == u"进入"sv || p.body[0].text == u"进去"sv || p.body[0].text == u"出去"sv)) {
+                    const bool in = p.body[0].text != u"出去"sv;
+                    p.body[0].text = in ? u"进来" : u"出来";
+                    p.body[0].alternative = in ? u"進來" : u"出來";
                 }
                 // 貸してくれる: a thing handed over comes to me (借给我); after てあげる the one who
                 // gets it is named apart, if at all.
@@ -1484,6 +1501,40 @@ private:
         return false;
     }
 
+    // 给我, 借给我: a verb of くれる, whose 我 goes after the aspect or gives way to the one named.
+    static bool EndsWithGivenToMe(const Piece& verb) {
+        const std::u16string_view t = verb.text;
+        return t.size() >= 2 && t[t.size() - 1] == u'我' && t[t.size() - 2] == u'给';
+    }
+
+    void GivenAfterAspect(Piece& verb, Pieces& afterVerb) const {
+        verb.text = verb.text.substr(0, verb.text.size() - 1);
+        if (!verb.alternative.empty())
+            verb.alternative = verb.alternative.substr(0, verb.alternative.size() - 1);
+        if (afterVerb.empty() || !afterVerb[0].word)
+            afterVerb.insert(afterVerb.begin(), Grammar(u"我", u"我"));
+    }
+
+    // The helper verb after the predicate's て: u'给' after あげる (done for someone: 给朋友读书),
+    // u'请' after もらう, いただく (asked of someone: 请朋友帮忙), 0 for none.
+    char16_t DoneForOrAsked(const Phrase& pred) const {
+        if (pred.body.empty() || pred.body[0].sourceLength == 0)
+            return 0;
+        const size_t headEnd = pred.body[0].sourceStart + pred.body[0].sourceLength;
+        auto at = std::lower_bound(m_tokens.begin(), m_tokens.end(), headEnd,
+                                   [](const JapaneseToken& t, size_t start) { return t.start < start; });
+        for (; at != m_tokens.end() && (at->IsFunction(J::Auxiliary) || at->IsFunction(J::LightVerb)); ++at) {
+            std::u16string_view w = at->function->surface;
+            if (w.size() > 2 && (w[0] == u'て' || w[0] == u'で'))
+                w.remove_prefix(1);
+            if (w.size() >= 2 && w.substr(0, 2) == u"あげ"sv)
+                return u'给';
+            if (w.size() >= 2 && (w.substr(0, 2) == u"もら"sv || w.substr(0, 2) == u"いた"sv))
+                return u'请';
+        }
+        return 0;
+    }
+
     // Verbs whose thing goes to someone, who follows as 给 and the person (借给我).
     static bool HandsOver(std::u16string_view verb) {
         static constexpr std::u16string_view kHanding[] = {
@@ -1669,6 +1720,21 @@ private:
         for (Phrase& ph : phrases) {
             if (pred && ph.kind == Phrase::Kind::Adverb)
                 pred->degree = true;
+            // もう帰ろう: もう before what is proposed says it is time, which 吧 says already.
+            if (pred && (pred->features & kVolitional) && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
+                ph.body[0].text == u"已经"sv)
+                ph.body.clear();
+            // これを見て, それが欲しい: これ, それ, あれ alone with a verb or an adjective are the thing
+            // itself (看这个, 想要那个); as the topic or with a noun they stay 这, 那 (这太高, 这是).
+            if (pred && (pred->head == Phrase::Head::Verb || pred->head == Phrase::Head::Adjective) &&
+                ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
+                !(ph.marker && ph.marker->IsFunction(J::Topic)) &&
+                ph.body[0].text.size() == 1 && (ph.body[0].text[0] == u'这' || ph.body[0].text[0] == u'那') &&
+                m_source[ph.body[0].sourceStart + 1] == u'れ') {
+                const bool near = ph.body[0].text[0] == u'这';
+                ph.body[0].text = near ? u"这个" : u"那个";
+                ph.body[0].alternative = near ? u"這個" : u"那個";
+            }
             // 誰も答えなかった: no one is 谁也 before the negation, not 大家.
             if (pred && (pred->features & kNegative) && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
                 m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
@@ -1906,6 +1972,20 @@ private:
                     before.push_back(Grammar(u"让", u"讓", m));
                     Take(before, ph.body);
                     pred->consumedCausative = true;
+                } else if (pred && w.function == J::Dative && pred->head == Phrase::Head::Verb && !ph.timeNoun &&
+                           ph.kind == Phrase::Kind::Nominal && !pred->existence &&
+                           !VerbIs(*pred, {u"教"sv, u"告诉"sv, u"问"sv, u"送"sv, u"给"sv}) && DoneForOrAsked(*pred)) {
+                    // 友達に読んであげた, 友達に手伝ってもらった: 给朋友读了, 请朋友帮忙了; 兄に貸して
+                    // もらった is borrowed from him, 跟哥哥借了.
+                    const bool forThem = DoneForOrAsked(*pred) == u'给';
+                    const bool borrowed = !forThem && VerbIs(*pred, {u"借给"sv});
+                    if (borrowed) {
+                        pred->body[0].text = u"借";
+                        pred->body[0].alternative = {};
+                    }
+                    before.push_back(borrowed ? Grammar(u"跟", u"跟", m)
+                                              : Grammar(forThem ? u"给" : u"请", forThem ? u"給" : u"請", m));
+                    Take(before, ph.body);
                 } else if (pred && pred->existence) {
                     if (!ph.timeNoun) {
                         placeAt = before.size();
@@ -1996,7 +2076,14 @@ private:
                 if (w.surface == u"しか"sv && pred && (pred->features & kNegative) && ph.kind == Phrase::Kind::Nominal &&
                     pred->head == Phrase::Head::Verb) {
                     pred->features &= ~uint32_t(kNegative);
-                    if (pred->features & kPotential) {
+                    // 一度しか使えません: how many times one can, 只能使用一次.
+                    const bool times = (pred->features & kPotential) && !ph.body.empty() && ph.body.back().text.size() >= 2 &&
+                                       (ph.body.back().text.back() == u'次' || ph.body.back().text.back() == u'遍');
+                    if (times) {
+                        before.push_back(Grammar(u"只", u"只", m));
+                        subjectEnd = before.size();
+                        Take(objects, ph.body);
+                    } else if (pred->features & kPotential) {
                         before.push_back(Grammar(u"只有", u"只有", m));
                         Take(before, ph.body);
                         subjectEnd = before.size();
@@ -2042,6 +2129,9 @@ private:
             pred->bareNoun = !hasSubject && before.empty() && pred->final.empty() && pred->nextPrefix.empty() &&
                              !(pred->features & (kConnective | kConditional | kContinuing));
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
+            // 本をくれた, 私に本をくれた: 给了我书, the one who gets it after the aspect, once.
+            if (!verb.empty() && (verb.size() > 1 || !afterVerb.empty()) && EndsWithGivenToMe(verb[0]))
+                GivenAfterAspect(verb[0], afterVerb);
             if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() && before[0].text == u"一边"sv) {
                 std::rotate(before.begin(), before.begin() + 1, before.begin() + std::ptrdiff_t(subjectEnd));
             }
@@ -2117,6 +2207,9 @@ private:
         const char16_t c = m_source[mark.body[0].sourceStart];
         if (c != u'？' && c != u'?')
             return;
+        for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
+            if (m_out[k].text == u"请"sv)
+                return;  // 開けてくれますか？: a request, 请打开窗？
         for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
             for (std::u16string_view q : {u"吗"sv, u"吧"sv, u"呢"sv, u"嘛"sv, u"啊"sv, u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv,
                                           u"多少"sv, u"多久"sv, u"几"sv, u"如何"sv, u"难道"sv})

@@ -160,14 +160,14 @@ const Case kJapanese[] = {
     // The helpers after て add nothing; asking for the action is 请.
     {"友達が説明してくれた。", "朋友说明了。"},
     // A thing handed over after てくれる comes to me; くれる and もらう alone give and receive.
-    {"友達が本を貸してくれた。", "朋友借给我了书。"},
+    {"友達が本を貸してくれた。", "朋友借给了我书。"},
     {"先生から手紙をもらった。", "从老师收到了信。"},
     // What seems so, must be or cannot be: 好像, 应该, 不可能 before the predicate; そうだ after
     // a stem is how it looks (看起来), after a full form what is heard (听说).
     {"誰かが来たようだ。", "有人好像来了。"},
     {"そんなことがあるはずがない。", "不可能有那样的事。"},
     {"彼が負けるわけがない。", "他不可能输。"},
-    {"このケーキはおいしそうだ。", "这糕看起来很好吃。"},
+    {"このケーキはおいしそうだ。", "这蛋糕看起来很好吃。"},
     {"明日は晴れるそうです。", "明天听说放晴。"},
     // Speech: なきゃ is what must be, ちゃう what is done and over; ことがある only after a verb.
     {"早く寝なきゃ。", "必须早点睡觉。"},
@@ -255,7 +255,7 @@ const Case kJapanese[] = {
     {"新しい CD-ROM を追加するには apt-cdrom を使用してください。", "要添加新的 CD-ROM 请使用 apt-cdrom。"},
     // なければいけない: 必须; する必要がある: 需要; 必要はない: 不需要; および: 和.
     {"文字列を2個与えなければいけません。", "必须给予2个字符串。"},
-    {"これを実行する必要があるかもしれません。", "可能需要执行这。"},
+    {"これを実行する必要があるかもしれません。", "可能需要执行这个。"},
     {"心配する必要はない。", "不需要担心。"},
     {"本および雑誌を買う。", "买书和杂志。"},
     // Digits with つ: 个, with no 的 after them.
@@ -356,6 +356,26 @@ const Case kJapanese[] = {
     {"彼女は笑いながら手を振った。", "她一边笑挥了手。"},
     // 続ける after て is a verb of its own, not 继续 before the verb.
     {"ボタンを押して続けてください。", "按按钮并请继续。"},
+    // てあげる: 给 before the one it is done for; 教える keeps its person after it.
+    {"友達に本を読んであげた。", "给朋友读了书。"},
+    {"弟に宿題を教えてあげる。", "教弟弟作业。"},
+    // くれた: 给了我, the one who gets it after the aspect, said once; another one named instead.
+    {"彼は私に本をくれた。", "他给了我书。"},
+    {"本をくれた。", "给了我书。"},
+    {"妹に本をくれた。", "给了妹妹书。"},
+    {"兄が私にお金を貸してくれた。", "哥哥借给了我钱。"},
+    // てもらう: 请 before the one asked, borrowing 跟; もらえますか asks with 请 alone.
+    {"友達に手伝ってもらった。", "请朋友帮忙了。"},
+    {"先生に説明してもらいたい。", "想请老师说明。"},
+    {"兄にお金を貸してもらった。", "跟哥哥借了钱。"},
+    {"窓を開けてくれますか？", "请打开窗？"},
+    // これ alone as an object is the thing, 这个; な after a verb's plain form forbids.
+    {"これを見て。", "看这个。"},
+    {"逃げるな！", "别逃跑！"},
+    // もう before what is proposed goes; coming in toward the speaker; how many times one can.
+    {"もう帰ろうか。", "回去吧。"},
+    {"ドアを開けると、冷たい風が入ってきた。", "打开门后，冷的风进来了。"},
+    {"この道具は一度しか使えません。", "这道具只可以使用一次。"},
 };
 
 const Case kChinese[] = {
@@ -401,7 +421,7 @@ const Case kChinese[] = {
     {"人人应受法律保护。", "すべての人は法律保護を受けるべきです。"},
     {"读取标准输入。", "標準入力を読み込みます。"},
     // 没有 before a noun: there is none; 失败 after an action: that action fails.
-    {"我没有钱。", "私は銭がない。"},
+    {"我没有钱。", "私はお金がない。"},
     {"创建文件失败。", "ファイルの作成に失敗します。"},
     // 任何 opening the subject: も; alternatives joined by 或 share the last verb's form.
     {"任何人不得进入。", "いかなる人も入ってはなりません。"},
@@ -526,7 +546,7 @@ const Case kChinese[] = {
     {"我想去日本旅行。", "私は日本に旅行に行きたい。"},
     {"他来中国学习汉语。", "彼は中国に中国語を勉強しに来る。"},
     // How the action goes, after 得: an adverb before the verb.
-    {"他跑得很快。", "彼はずいぶん速く走る。"},
+    {"他跑得很快。", "彼はとても速く走る。"},
     {"他写得快。", "彼は速く書く。"},
     // A thing that has had the action done to it: the passive; not an action that happens of
     // itself (操作已完成 above).
@@ -651,6 +671,38 @@ const Case kChinese[] = {
     // A demonstrative before a relative clause is the noun's; 在…中 after a thing is で.
     {"少年终于找到了那把失落的剑。", "少年はついにその失った剣を見つけた。"},
     {"你可以随时在菜单中保存游戏。", "いつでもメニューでゲームを保存できる。"},
+    // 是…的: what was done, in the past, with のだ; riding and then coming; asked with の.
+    {"我是昨天来的。", "私は昨日来たのだ。"},
+    {"他是坐飞机来的。", "彼は飛行機に乗って来たのだ。"},
+    {"这本书是我买的。", "この本は私が買ったのだ。"},
+    {"你是什么时候到的？", "いつ着いたの？"},
+    {"我不是昨天来的。", "私は昨日来たのではない。"},
+    // 只有…才: だけが before 才 in the clause, てこそ before a clause of its own; 只有 alone: しか.
+    {"只有你才能帮我。", "あなただけが私を手伝える。"},
+    {"只有打败这个敌人，才能进入下一关。", "この敵を倒してこそ、次のステージに入れます。"},
+    {"我只有一个苹果。", "私はりんごしかない。"},
+    // 越…越: ば…ほど, a quality reached after an action with なる.
+    {"越早越好。", "早ければ早いほど良いです。"},
+    {"你越说我越生气。", "言えば言うほど私は怒る。"},
+    {"雨越下越大。", "雨は降れば降るほど大きくなります。"},
+    // A subject that asks takes が.
+    {"谁来了？", "誰が来た？"},
+    {"谁知道答案？", "誰が答えを知っていますか？"},
+    // The verb said again before 得: its object with を, a skill done well 上手に, a language 話す.
+    {"他说汉语说得很好。", "彼はとても上手に中国語を話す。"},
+    {"她唱歌唱得很好。", "彼女はとても上手に歌う。"},
+    {"他会说日语。", "彼は日本語を話す。"},
+    {"他是很聪明的。", "彼はとても聡明なのだ。"},
+    // A demonstrative alone is the thing; 要 before a request is what one wants to do (には);
+    // 一边…一边 is ながら; 要 before a thing chosen is にする; thinking asked about takes と.
+    {"你看这个。", "これを見る。"},
+    {"要保存文件，请从菜单中选择“保存”。", "ファイルを保存するには、メニュー中から「保存」を選択してください。"},
+    {"她一边笑一边挥手。", "彼女は笑いながら手を振る。"},
+    {"我要拉面。", "私はラーメンにする。"},
+    {"你觉得哪个好？", "どれが良いと思う？"},
+    // 啊 alone before a comma exclaims; 一 and 就 in clauses of their own: as soon as.
+    {"啊，原来是这样。", "ああ、そういうことか。"},
+    {"一打开门，冷风就吹了进来。", "ドアを開くとすぐに、寒い風は吹いた。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
