@@ -1222,9 +1222,10 @@ private:
             }
         }
         uint32_t forms = 0;
-        CClausePart subjectPart(m_buffers), adjunctsPart(m_buffers);
+        CClausePart subjectPart(m_buffers), adjunctsPart(m_buffers), beforeObjectPart(m_buffers);
         Pieces& subject = subjectPart.Get();
         Pieces& adjuncts = adjunctsPart.Get();
+        Pieces& beforeObject = beforeObjectPart.Get();
         size_t i = from;
         bool sawAdjunct = false;
         bool onlyTime = true; // 昨天我: the subject after words of time
@@ -1677,6 +1678,7 @@ private:
             out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier || asksWho ? u"が" : u"は"));
         }
         Append(out, adjuncts);
+        Append(out, beforeObject);
         // 使用树状格式列出内容: the tool with で, the second verb the clause's own.
         if (IsInstrument(verb) && shared.empty() && HasWords(object) && HasWords(tail) && !verbClauseObject) {
             Append(out, object);
