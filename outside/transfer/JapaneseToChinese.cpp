@@ -69,6 +69,7 @@ struct Phrase {
     const JapaneseToken* beforeVerb = nullptr;   // 容易, 开始 … straight before the verb
     const JapaneseToken* clauseSuffix = nullptr;  // … 以后, … 的时候 after the clause
     bool quoted = false;   // …と言った: the words a verb of saying or thinking after it says
+    bool thoughtNow = false;  // …と思う, …と思います: thought by the speaker, in the present
     bool question = false;
     bool degree = false;   // an adverb of the clause stands before the adjective: no 很
     bool placeIsVerb = false;  // 本は机の上にある: 书在桌子上, 在 without 有
@@ -1118,6 +1119,7 @@ private:
             } else if (w.function == J::Conjunctive) {
                 if (w.surface == u"と"sv && SaysOrThinks(At(i + 1))) {
                     p.quoted = true;
+                    p.thoughtNow = ThinksNow(i + 1);
                     ++i;
                     break;
                 }
@@ -1555,6 +1557,18 @@ private:
             if (v == verb)
                 return true;
         return false;
+    }
+
+    // 思う, 思います at i: a thought in the present; 思った, 思っている are told of someone.
+    bool ThinksNow(size_t i) const {
+        const JapaneseToken* verb = At(i);
+        if (!verb || verb->senses.empty() || verb->form == Form::Past)
+            return false;
+        const std::u16string_view v = verb->senses[0].text;
+        if (v != u"想"sv && v != u"认为"sv && v != u"觉得"sv)
+            return false;
+        const JapaneseToken* next = At(i + 1);
+        return !(next && next->type == TokenType::Function && (next->function->features & kPast));
     }
 
     // Verbs of a state: with ている the state itself (知っている: 知道).
@@ -2313,9 +2327,17 @@ private:
                 }
                 if (p.quoted) {
                     // 彼は…と言った: the topic speaks, and what is said follows the verb (他说…).
+                    // But 彼は来ないと思う: thinking in the present is the speaker's own, and the
+                    // topic belongs to what is thought (我想他不来), unless it is the speaker
+                    // (私は…と思う); and a time (明日は…と思う) never speaks.
                     Phrase speaker(&m_spareBodies);
-                    const bool spoken = !current.empty() && current.front().marker &&
-                                        current.front().marker->IsFunction(J::Topic);
+                    const Phrase* topic = !current.empty() && current.front().marker &&
+                                                  current.front().marker->IsFunction(J::Topic)
+                                              ? &current.front()
+                                              : nullptr;
+                    const bool firstPerson = topic && topic->body.size() == 1 &&
+                                             (topic->body.front().text == u"我"sv || topic->body.front().text == u"我们"sv);
+                    const bool spoken = topic && !topic->timeNoun && (firstPerson || !p.thoughtNow);
                     if (spoken) {
                         speaker = std::move(current.front());
                         current.erase(current.begin());

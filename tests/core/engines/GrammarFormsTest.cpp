@@ -233,6 +233,12 @@ const Case kJapanese[] = {
     // goes before the adverbs that led.
     {"彼はまだ仕事が終わっていないと言った。", "他说工作还没结束。"},
     {"私は明日は雨だと思う。", "我想明天是雨。"},
+    // A thought in the present is the speaker's: the topic belongs to what is thought, and a
+    // time never thinks; a thought told in the past or as going on is the topic's.
+    {"彼は来ないと思います。", "我想他不来。"},
+    {"それは高いと思う。", "我想那很高。"},
+    {"明日は雨が降ると思う。", "我想明天下雨。"},
+    {"彼はそれが正しいと思った。", "他想那个正确。"},
     // The greeting 今日は stands alone; before more words it is today and は.
     {"今日はとても暑い。", "今天很热。"},
     // An adjective's te-form goes on to the next predicate.
