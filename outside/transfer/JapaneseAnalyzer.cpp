@@ -417,6 +417,14 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             t.form = best.form;
             t.source = best.match->source;
             t.senses = best.match->senses;
+            // いい is listed as an adjectival noun so that it is never conjugated (よい gives the
+            // forms), but where no noun follows it is an adjective's full form: いいと思う, いいね
+            // (いい天気 stays 好天气).
+            if (t.kind.conjugation == kAdjectivalNounType && t.form == Form::Stem && rest.substr(0, t.length) == u"いい" &&
+                (rest.size() == 2 || (ClassOf(rest[2]) != CharClass::Kanji && ClassOf(rest[2]) != CharClass::Katakana))) {
+                t.kind.conjugation = kAdjectiveType;
+                t.form = Form::Terminal;
+            }
         } else {
             t.type = TokenType::Function;
             t.function = best.function;

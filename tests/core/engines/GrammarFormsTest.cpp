@@ -239,6 +239,9 @@ const Case kJapanese[] = {
     {"それは高いと思う。", "我想那很高。"},
     {"明日は雨が降ると思う。", "我想明天下雨。"},
     {"彼はそれが正しいと思った。", "他想那个正确。"},
+    // いい with no noun after it is the adjective's full form: と after it quotes, not 跟.
+    {"それはいいと思う。", "我想那很好。"},
+    {"いいけど、高い。", "很好，但是很高。"},
     // The greeting 今日は stands alone; before more words it is today and は.
     {"今日はとても暑い。", "今天很热。"},
     // An adjective's te-form goes on to the next predicate.
