@@ -2335,6 +2335,27 @@ private:
         return true;
     }
 
+    // The one who wants (from..modal), then the thing wanted (thing..to) with が and 欲しい.
+    void WantedThing(size_t from, size_t modal, size_t thing, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        if (modal > from) {
+            Nominal(from, modal, out);
+            out.push_back(Inserted(modifier ? u"が" : u"は"));
+        }
+        size_t end = to;
+        while (end > thing && m_tokens[end - 1].Is(C::Final))
+            --end;
+        // 一个 before the thing: Japanese wants the thing itself.
+        size_t first = thing;
+        if (first + 1 < end && IsWord(first, u"一个"))
+            ++first;
+        Nominal(first, end, out);
+        out.push_back(Inserted(u"が"));
+        Piece wants = WordPiece(m_tokens[modal], 0, false);
+        wants.text = Inflected(u"欲しい", {kAdjectiveClass, 0, kAdjectiveType}, extra);
+        out.push_back(std::move(wants));
+        Nominal(end, to, out);
+    }
+
     // A clause without a verb: a noun phrase, or a subject and an adjective.
     void AdjectiveClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
         size_t adjective = to;
@@ -2351,7 +2372,22 @@ private:
         if (adjective == to) {
             // 到车站要多长时间: 要 before an amount, with no verb, is what it takes, かかる.
             for (size_t k = from; k + 1 < to; ++k) {
-                if (!m_tokens[k].Is(C::Modal) || m_tokens[k].function->surface != u"要")
+                if (!m_tokens[k].Is(C::Modal))
+                    continue;
+                // 我想要一个新手机: a thing wanted, with no verb, 携帯電話が欲しい; 我不要这个,
+                // 我不想要这个: これが欲しくない.
+                const std::u16string_view modal = m_tokens[k].function->surface;
+                const bool notWantTo = modal == u"不想" && m_tokens[k + 1].Is(C::Modal) &&
+                                       m_tokens[k + 1].function->surface == u"要";
+                if (modal == u"想要" || modal == u"不要" || notWantTo) {
+                    const size_t thing = notWantTo ? k + 2 : k + 1;
+                    if (thing < to) {
+                        WantedThing(from, k, thing, to, out, modifier,
+                                    extra | (modal == u"想要" ? 0u : uint32_t(kFormNegative)));
+                        return;
+                    }
+                }
+                if (m_tokens[k].function->surface != u"要")
                     continue;
                 if (k > from) {
                     const bool phrase = m_tokens[from].Is(C::Preposition);
