@@ -2335,6 +2335,37 @@ private:
         return true;
     }
 
+    // 我叫小明, 我的名字叫王芳: with no verb after it 叫 gives a person's name, which keeps its
+    // characters (小明と言う) rather than being read as words (小さい明).
+    bool Named(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t k = from + 1;
+        while (k + 1 < to && !(m_tokens[k].Is(C::Causative) && m_tokens[k].function->surface == u"叫"))
+            ++k;
+        if (k + 1 >= to || !(IsPersonalPronoun(k - 1) || IsWord(k - 1, u"名字")))
+            return false;
+        size_t end = to;
+        while (end > k + 1 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        if (end - (k + 1) > 2)
+            return false;
+        for (size_t j = k + 1; j < end; ++j)
+            if ((m_tokens[j].type != TokenType::Word && m_tokens[j].type != TokenType::UnknownKanji) ||
+                IsAskingWord(j) || IsPersonalPronoun(j))
+                return false;
+        Nominal(from, k, out);
+        out.push_back(Inserted(modifier ? u"が" : u"は"));
+        Piece name;
+        name.sourceStart = m_tokens[k + 1].start;
+        name.sourceLength = m_tokens[end - 1].start + m_tokens[end - 1].length - name.sourceStart;
+        name.text = m_tables.Map(CharMap::SimplifiedToJapanese, m_source.substr(name.sourceStart, name.sourceLength), m_arena);
+        out.push_back(std::move(name));
+        Piece says = WordPiece(m_tokens[k], 0, false);
+        says.text = Inflected(u"と言う", {kVerbClass, 2, 12}, extra);
+        out.push_back(std::move(says));
+        Nominal(end, to, out);
+        return true;
+    }
+
     // The one who wants (from..modal), then the thing wanted (thing..to) with が and 欲しい.
     void WantedThing(size_t from, size_t modal, size_t thing, size_t to, Pieces& out, bool modifier, uint32_t extra) {
         if (modal > from) {
@@ -2358,6 +2389,8 @@ private:
 
     // A clause without a verb: a noun phrase, or a subject and an adjective.
     void AdjectiveClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra = 0) {
+        if (Named(from, to, out, modifier, extra))
+            return;
         size_t adjective = to;
         for (size_t i = from + 1; i < to; ++i) {
             // Adjectives linked by 而 before 的 modify the noun after them.

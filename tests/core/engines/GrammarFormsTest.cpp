@@ -712,6 +712,9 @@ const Case kChinese[] = {
     {"我想要一个苹果。", "私はりんごが欲しい。"},
     {"我不想要这个。", "私はこれが欲しくない。"},
     {"他不要钱。", "彼はお金が欲しくない。"},
+    // 叫 with a person's name and no verb: the name keeps its characters.
+    {"我叫小明。", "私は小明と言う。"},
+    {"你好，我叫李华。", "こんにちは、私は李華と言う。"},
     {"你觉得哪个好？", "どれが良いと思う？"},
     // 啊 alone before a comma exclaims; 一 and 就 in clauses of their own: as soon as.
     {"啊，原来是这样。", "ああ、そういうことか。"},
