@@ -295,7 +295,11 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         // A verb's or adjective's past stem (降っ, 高かっ) is followed by its た or て, never by a
         // word: 降ったため is 降っ + た + ため, not 降っ + たたむ.
         const bool afterPastStem = previous && previous->type == TokenType::Word && previous->form == Form::Past;
-        if (!afterPastStem)
+        // 見ただけ, 疲れただけ: after a verb's stem ただ is its た, not the adverb 只是.
+        const bool pastAfterStem = previous && previous->type == TokenType::Word && previous->kind.wordClass == kVerbClass &&
+                                   (previous->form == Form::Continuative || previous->form == Form::Irrealis) &&
+                                   rest.substr(0, 2) == u"ただ";
+        if (!afterPastStem && !pastAfterStem)
             dics.FindPrefixes(rest, matches);
         // After a numeral 時 is the hour: 七時に is 七 時 に, not 七 and the adverb 時に.
         const bool hourAfterNumeral = rest[0] == u'時' && previous &&

@@ -315,6 +315,12 @@ const JapaneseFunctionWord kWords[] = {
     {u"つもりはない", J::Auxiliary, kIntend | kNegative | kAfterPredicate, u"", u""},
     {u"つもりはありません", J::Auxiliary, kIntend | kNegative | kPolite | kAfterPredicate, u"", u""},
     // After a verb's continuative: how easy it is, and its start and going on, before the verb.
+    // 疲れただけだ, 見ただけです: nothing more was done than that (只是累了, 只是看了).
+    {u"だけだ", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},
+    {u"だけです", J::Auxiliary, kPolite | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},
+    {u"だけだった", J::Auxiliary, kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},
+    {u"だけでした", J::Auxiliary, kPolite | kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是",
+     u"只是"},
     {u"やすい", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"容易", u"容易"},
     {u"やすく", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"容易", u"容易"},
     {u"やすかった", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"容易", u"容易"},

@@ -242,6 +242,9 @@ const Case kJapanese[] = {
     // いい with no noun after it is the adjective's full form: と after it quotes, not 跟.
     {"それはいいと思う。", "我想那很好。"},
     {"いいけど、高い。", "很好，但是很高。"},
+    // だけだ after a predicate: nothing more than that, 只是 before the verb.
+    {"疲れただけだ。", "只是累了。"},
+    {"彼は笑っただけだった。", "他只是笑了。"},
     // The greeting 今日は stands alone; before more words it is today and は.
     {"今日はとても暑い。", "今天很热。"},
     // An adjective's te-form goes on to the next predicate.
