@@ -1246,6 +1246,10 @@ private:
                     // invitation.
                     if ((features & kZhRequest) && !AddressesReader(from, i))
                         features &= ~uint32_t(kZhRequest);
+                    // 我会说日语, 会游泳: 会 before a skill is being able to (話せる); elsewhere it
+                    // is what will be.
+                    if ((t.function->surface == u"会" || t.function->surface == u"不会") && i + 1 == firstVerb && firstVerb < to && IsSkill(firstVerb))
+                        features |= kZhPotential;
                     forms |= features;
                     about = about || t.function->surface == u"要";
                     // 已经: もう, and the verb in the past.
@@ -1524,9 +1528,11 @@ private:
         // 按ESC键返回主菜单, 找到钥匙打开门: an action with its object and then another, done one
         // after the other, ESCキーを押してメインメニューに戻る; not a verb that takes an action as
         // its object (开始写信), nor a tool (用), nor going somewhere to do it (去买).
-        // 坐飞机来: riding, then coming, 飛行機に乗って来る.
+        // 坐飞机来, 开车去: riding or driving, then coming, 飛行機に乗って来る, 車を運転して行く.
         const bool rides = next == after && next < objectEnd && (IsWord(next, u"来") || IsWord(next, u"去")) &&
-                           m_tokens[verb].type == TokenType::Word && EndsWith(m_tokens[verb].senses[0].text, u"乗る");
+                           m_tokens[verb].type == TokenType::Word &&
+                           (EndsWith(m_tokens[verb].senses[0].text, u"乗る") ||
+                            EndsWith(m_tokens[verb].senses[0].text, u"運転"));
         if (!modifier && (next > after || rides) && next < objectEnd && IsPlainVerb(next) && m_tokens[verb].type == TokenType::Word &&
             !TakesVerbObject(verb) && !IsInstrument(verb) && !IsWord(verb, u"去") && !IsWord(verb, u"来") &&
             !HasDe(after, next) && !IsDuration(after, next) && !m_tokens[after].Is(C::Preposition) && shared.empty() &&
@@ -1955,7 +1961,7 @@ private:
     bool IsSkill(size_t verb) const {
         static constexpr std::u16string_view kWords[] = {u"说", u"讲", u"写", u"唱", u"画", u"跳", u"弹",
                                                          u"做", u"打", u"踢", u"游", u"开", u"说话", u"唱歌",
-                                                         u"跳舞", u"画画", u"写字", u"游泳", u"做饭"};
+                                                         u"跳舞", u"画画", u"写字", u"游泳", u"做饭", u"开车"};
         return m_tokens[verb].type == TokenType::Word && IsOneOf(Surface(verb), kWords);
     }
 

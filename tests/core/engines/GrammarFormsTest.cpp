@@ -703,7 +703,7 @@ const Case kChinese[] = {
     // The verb said again before 得: its object with を, a skill done well 上手に, a language 話す.
     {"他说汉语说得很好。", "彼はとても上手に中国語を話す。"},
     {"她唱歌唱得很好。", "彼女はとても上手に歌う。"},
-    {"他会说日语。", "彼は日本語を話す。"},
+    {"他会说日语。", "彼は日本語を話せる。"},
     {"他是很聪明的。", "彼はとても聡明なのだ。"},
     // A demonstrative alone is the thing; 要 before a request is what one wants to do (には);
     // 一边…一边 is ながら; 要 before a thing chosen is にする; thinking asked about takes と.
@@ -717,6 +717,10 @@ const Case kChinese[] = {
     {"他不要钱。", "彼はお金が欲しくない。"},
     // 叫 with a person's name and no verb: the name keeps its characters.
     {"我叫小明。", "私は小明と言う。"},
+    // 会 and 不会 before a skill: being able to; before anything else, what will be.
+    {"他不会说英语。", "彼は英語を話せない。"},
+    {"你会开车吗？", "車を運転できる？"},
+    {"他开车去上班。", "彼は車を運転して出勤に行く。"},
     {"你好，我叫李华。", "こんにちは、私は李華と言う。"},
     {"你觉得哪个好？", "どれが良いと思う？"},
     // 啊 alone before a comma exclaims; 一 and 就 in clauses of their own: as soon as.
