@@ -16,7 +16,9 @@ class ServiceRequestsTest : public testing::Test {
 protected:
     void SetUp() override {
         const char* temp = std::getenv("TEMP");
-        m_resultFile = std::string(temp ? temp : "/tmp") + "/twin-service-result.tmp";
+        // One file for each test: CTest runs the tests of this suite side by side.
+        m_resultFile = std::string(temp ? temp : "/tmp") + "/twin-service-result-" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".tmp";
         std::remove(m_resultFile.c_str());
     }
     void TearDown() override { std::remove(m_resultFile.c_str()); }

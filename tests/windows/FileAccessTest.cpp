@@ -46,7 +46,9 @@ int FilesIn(const std::wstring& folder) {
 class FileAccessTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_folder = TempFolder() + L"twintext-file-access";
+        // One folder for each test: CTest runs the tests of this suite side by side.
+        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_folder = TempFolder() + L"twintext-file-access-" + std::wstring(name.begin(), name.end());
         ::CreateDirectoryW(m_folder.c_str(), nullptr);
     }
     void TearDown() override {
