@@ -873,12 +873,16 @@ private:
         return false;
     }
 
-    // The word inflected, kept in the arena.
-    PieceText Inflected(std::u16string_view word, WordKind kind, uint32_t forms) const {
+    // The word inflected, after the lead if there is one (と思う, 必要がある), kept in the arena.
+    PieceText Inflected(std::u16string_view lead, std::u16string_view word, WordKind kind, uint32_t forms) const {
         std::u16string& text = m_buffers.inflection;
-        text.clear();
+        text.assign(lead);
         InflectJapanese(word, kind, forms, text);
         return m_arena.Keep(text);
+    }
+
+    PieceText Inflected(std::u16string_view word, WordKind kind, uint32_t forms) const {
+        return Inflected({}, word, kind, forms);
     }
 
     // The translation of a word with the other translations asked for.
@@ -1571,8 +1575,7 @@ private:
             }
             out.push_back(WordPiece(m_tokens[verb], kFormTe, true));
             Words(lasted, objectEnd, out);
-            out.push_back(Inserted(m_arena.Keep(
-                u"に" + InflectJapanese(u"なる", {kVerbClass, 2, 10}, extra & kFormConnective))));
+            out.push_back(Inserted(Inflected(u"に", u"なる", {kVerbClass, 2, 10}, extra & kFormConnective)));
             return;
         }
         // 去日本旅行: the place one goes to takes に, and so does what one goes for,
@@ -1711,8 +1714,7 @@ private:
         if (verbClauseObject &&
             (IsWord(verb, u"预定") || IsWord(verb, u"计划") || IsWord(verb, u"打算"))) {
             Piece plan = WordPiece(m_tokens[verb], 0, false);
-            plan.text = m_arena.Keep(std::u16string(IsWord(verb, u"打算") ? u"つもり" : u"予定") +
-                                     InflectJapanese(u"", {kNounClass, 1, 0}, inflection));
+            plan.text = Inflected(IsWord(verb, u"打算") ? u"つもり" : u"予定", u"", {kNounClass, 1, 0}, inflection);
             out.push_back(std::move(plan));
             if (question && !modifier)
                 out.push_back(Inserted(u"か"));
@@ -2087,7 +2089,7 @@ private:
             (IsAdjective(second + 1) || (IsState(second + 1) && m_tokens[second + 1].type == TokenType::Word &&
                                          m_tokens[second + 1].senses[0].kind.wordClass == kAdjectiveClass))) {
             Piece p = AdverbialAdjective(second + 1);
-            p.text = m_arena.Keep(std::u16string(p.text) + InflectJapanese(u"なる", {kVerbClass, 2, 10}, extra));
+            p.text = Inflected(p.text, u"なる", {kVerbClass, 2, 10}, extra);
             out.push_back(std::move(p));
             return true;
         }
@@ -2203,7 +2205,7 @@ private:
         }
         Clause(at + 1, to, out, true);
         Piece think = WordPiece(m_tokens[at], 0, false);
-        think.text = m_arena.Keep(u"と" + InflectJapanese(u"思う", {kVerbClass, 2, 12}, extra));
+        think.text = Inflected(u"と", u"思う", {kVerbClass, 2, 12}, extra);
         out.push_back(std::move(think));
         return true;
     }
@@ -2246,7 +2248,7 @@ private:
         Piece needed = WordPiece(m_tokens[need], 0, false);
         if (action) {
             Clause(need + 1, to, out, true);
-            needed.text = m_arena.Keep(u"必要が" + InflectJapanese(u"ある", {kVerbClass, 2, 10}, forms));
+            needed.text = Inflected(u"必要が", u"ある", {kVerbClass, 2, 10}, forms);
         } else {
             Nominal(need + 1, to, out);
             out.push_back(Inserted(u"が"));
@@ -2447,14 +2449,8 @@ private:
                 }
                 Nominal(k + 1, amount ? to : end, out);
                 Piece takes = WordPiece(m_tokens[k], 0, false);
-                if (amount) {
-                    takes.text = Inflected(u"かかる", {kVerbClass, 2, 10}, extra);
-                } else {
-                    std::u16string& text = m_buffers.inflection;
-                    text.assign(u"に");
-                    InflectJapanese(u"する", {kVerbClass, 2, kSuruType}, extra, text);
-                    takes.text = m_arena.Keep(text);
-                }
+                takes.text = amount ? Inflected(u"かかる", {kVerbClass, 2, 10}, extra)
+                                    : Inflected(u"に", u"する", {kVerbClass, 2, kSuruType}, extra);
                 out.push_back(std::move(takes));
                 return;
             }
@@ -2584,10 +2580,7 @@ private:
             (m_tokens[adjective + 1].function->features & kZhPast) &&
             !LinksAdjectives(adjective + 1)) {
             Piece p = AdverbialAdjective(adjective);
-            p.text =
-                m_arena.Keep(std::u16string(p.text) +
-                             InflectJapanese(u"なる", {kVerbClass, 2, 10},
-                                             (forms & ~uint32_t(kZhQuestion)) | kFormPast | extra));
+            p.text = Inflected(p.text, u"なる", {kVerbClass, 2, 10}, (forms & ~uint32_t(kZhQuestion)) | kFormPast | extra);
             out.push_back(std::move(p));
             Words(adjective + 2, to, out);
             return;
