@@ -16,6 +16,9 @@ const JapaneseFunctionWord kWords[] = {
     // Case particles.
     {u"は", J::Topic, 0, u"", u""},
     {u"が", J::Subject, 0, u"", u""},
+    // 電車の方が速い: the one that is more so of two, 比较 unless より names the other.
+    {u"の方が", J::Subject, 0, u"比较", u"比較"},
+    {u"のほうが", J::Subject, 0, u"比较", u"比較"},
     {u"を", J::Object, 0, u"", u""},
     {u"も", J::Also, 0, u"也", u"也"},
     {u"の", J::Genitive, 0, u"的", u"的"},
@@ -438,6 +441,11 @@ const JapaneseFunctionWord kWords[] = {
     {u"そうだった", J::Auxiliary, kMaybe, u"看起来", u"看起來"},
     {u"そうな", J::Auxiliary, kMaybe, u"看起来", u"看起來"},
     {u"そうに", J::Auxiliary, kMaybe | kConnective, u"看起来", u"看起來"},
+    // 忙しそうに見える: how it looks, said once (看起来很忙).
+    {u"そうに見える", J::Auxiliary, kMaybe, u"看起来", u"看起來"},
+    {u"そうに見えます", J::Auxiliary, kMaybe | kPolite, u"看起来", u"看起來"},
+    {u"そうに見えた", J::Auxiliary, kMaybe, u"看起来", u"看起來"},
+    {u"そうに見えました", J::Auxiliary, kMaybe | kPolite, u"看起来", u"看起來"},
     {u"そう", J::Auxiliary, kMaybe, u"看起来", u"看起來"},
     // 食べちゃった, 待たせちゃって: the speech of てしまう, what is done and over.
     {u"ちゃう", J::Auxiliary, kPast | kAfterPredicate, u"", u""},

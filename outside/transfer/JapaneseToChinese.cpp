@@ -217,6 +217,9 @@ private:
             return false;
         const bool fits = t.kind.conjugation == kAdjectiveType ? t.form == Form::Terminal
                                                                : t.form == Form::Attributive;
+        // 0より大きい値: a comparison before the noun is a clause of its own (比0大的值).
+        if (i > 0 && m_tokens[i - 1].type == TokenType::Function && m_tokens[i - 1].function->function == J::Than)
+            return false;
         const JapaneseToken* next = At(i + 1);
         // 不明な SOCKSv5 エラー: a blank before a Latin noun.
         if (next && next->type == TokenType::Space && At(i + 2) &&
@@ -486,6 +489,9 @@ private:
                 const JapaneseToken* after = At(i + 1);
                 const bool negated = after && after->IsFunction(J::Auxiliary) &&
                                      (after->function->features & kNegative);
+                // 大きくなければならない, 高くてもいい: an auxiliary after the adverbial form makes it
+                // the predicate.
+                const bool predicate = after && after->IsFunction(J::Auxiliary);
                 const JapaneseToken* become = after;
                 if (t.form == Form::Adverbial && !negated && become && become->IsFunction(J::Become) &&
                     become->function->surface.substr(0, 1) == u"な"sv) {
@@ -498,9 +504,8 @@ private:
                     m_phrases.back().features &= ~uint32_t(kProgressive);
                     continue;
                 }
-                // おいしくて安い: the te-form goes on to the next predicate (好吃而且便宜).
-                const bool goesOn = after && after->IsFunction(J::Auxiliary) && after->function->surface == u"て"sv;
-                if (t.form == Form::Adverbial && !negated && !goesOn) {
+                // おいしくて安い: the te-form, an auxiliary too, goes on to the next predicate (好吃而且便宜).
+                if (t.form == Form::Adverbial && !predicate) {
                     p.kind = Phrase::Kind::Adverb;
                     p.body.push_back(WordPiece(t));
                     p.body.push_back(Grammar(u"地", u"地"));
@@ -842,6 +847,29 @@ private:
                 break;
             }
         }
+        // 三十分待った, 三日かかる: minutes and days counted right before a verb are how long (等了
+        // 三十分钟, 需要三天), after the verb; with a particle or alone they are a time (三日に).
+        if (IsDate(p.body) && At(i) && At(i)->type == TokenType::Word && At(i)->kind.wordClass == kVerbClass) {
+            const size_t from = p.body.front().sourceStart, to = p.body.back().sourceStart + p.body.back().sourceLength;
+            const char16_t unit = m_source[to - 1];
+            if (unit == u'分' || unit == u'日') {
+                Piece numeral = p.body.front();
+                numeral.text = m_source.substr(from, to - 1 - from);
+                numeral.alternative.clear();
+                numeral.sourceLength = uint32_t(to - 1 - from);
+                Piece counter = p.body.back();
+                counter.text = unit == u'分' ? u"分钟" : u"天";
+                counter.alternative = unit == u'分' ? u"分鐘" : u"天";
+                counter.sourceStart = uint32_t(to - 1);
+                counter.sourceLength = 1;
+                p.body.clear();
+                p.body.push_back(numeral);
+                p.body.push_back(counter);
+                p.asObject = true;
+                m_phrases.push_back(std::move(p));
+                return i;
+            }
+        }
         // 何時に起きた: the time asked stands before the verb as a time does (几点起床).
         p.timeNoun = lastIsTime || IsDate(p.body) ||
                      (p.body.size() == 1 && (p.body[0].text == u"几点"sv || p.body[0].text == u"什么时候"sv));
@@ -915,6 +943,25 @@ private:
                 p.marker = next;
                 ++i;
             }
+        }
+        // 水だけです: all there is, 只有水; これだけだ, それだけです: that is all, 就是这些.
+        if (const JapaneseToken* copula = At(i); copula && copula->IsFunction(J::Copula) && p.marker &&
+                                                 p.marker->function->surface == u"だけ"sv && !p.body.empty()) {
+            const bool demonstrative = p.body.size() == 1 && p.body[0].text.size() == 1 &&
+                                       (p.body[0].text[0] == u'这' || p.body[0].text[0] == u'那');
+            if (demonstrative) {
+                const bool far = m_source[p.body[0].sourceStart] == u'あ';
+                p.body[0].text = far ? u"那些" : u"这些";
+                p.body[0].alternative = far ? u"那些" : u"這些";
+            }
+            Phrase pred(&m_spareBodies);
+            pred.kind = Phrase::Kind::Predicate;
+            pred.body.push_back(demonstrative ? Grammar(u"就是", u"就是", p.marker) : Grammar(u"只有", u"只有", p.marker));
+            p.marker = nullptr;
+            p.asObject = true;
+            m_phrases.push_back(std::move(p));
+            AddFeatures(pred, copula->function->features & ~(kContinuing | kPast), *copula);
+            return CollectPredicate(pred, i + 1, *copula);
         }
         // 中止になった: an action that came about is the action done (中止了).
         const JapaneseToken* become = At(i);
@@ -1671,6 +1718,17 @@ private:
             return;
         // ちょっと before what is asked or proposed; before a statement it is 有点 or 稍微.
         const bool asks = pred.request || (pred.features & (kVolitional | kConnective));
+        // 少し休む, また来ます: an action still to come, done for a while (休息一下) or again (再来);
+        // not what one can, is doing or did, nor one with its thing named (少し水を飲む: 喝一点水).
+        const bool comes = pred.head == Phrase::Head::Verb &&
+                           !(pred.features & (kPast | kProgressive | kPotential | kPassive));
+        // A verb that Chinese says as a state (違う: 不同) or with its thing named as the
+        // subject (時間がかかる) is not an action.
+        const bool briefAction = comes && !HasObject(phrases) && !pred.existence && !pred.body.empty() &&
+                                 pred.body[0].text.substr(0, 1) != u"不"sv &&
+                                 std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
+                                     return ph.marker && ph.marker->IsFunction(J::Subject);
+                                 });
         for (Phrase& ph : phrases) {
             // もう一度 is a set phrase of the data, ちょっと an adverb.
             if ((ph.kind != Phrase::Kind::Adverb && ph.kind != Phrase::Kind::Nominal && ph.kind != Phrase::Kind::Link) ||
@@ -1682,12 +1740,13 @@ private:
             if (said[0] != u'ち' && said[0] != u'少' && said[0] != u'も' && adverb.text != u"又"sv)
                 continue;
             // また遊ぼう: again, still to come, is 再 (再玩吧).
-            if (asks && adverb.text == u"又"sv) {
+            if ((asks || comes) && adverb.text == u"又"sv) {
                 adverb.text = u"再";
                 adverb.alternative.clear();
                 continue;
             }
-            if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && asks && !IsStative(pred)) {
+            if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && (asks || briefAction) &&
+                !IsStative(pred)) {
                 pred.tail = Phrase::Tail::Briefly;
                 pred.tailSource = nullptr;
                 ph.body.clear();
@@ -1732,8 +1791,20 @@ private:
                     ph.body[0].alternative = u"有點";
                 }
         for (Phrase& ph : phrases) {
-            if (pred && ph.kind == Phrase::Kind::Adverb)
+            // An adverb of degree, or a comparison (比大阪大), takes the place of 很.
+            if (pred && (ph.kind == Phrase::Kind::Adverb || (ph.marker && ph.marker->IsFunction(J::Than))))
                 pred->degree = true;
+            // こちらの方が安い: the one that is more so, 这里比较便宜; with より the other is named
+            // (电车比公共汽车快), and neither takes 很.
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+                !ph.marker->function->simplified.empty()) {
+                pred->degree = true;
+                if (std::none_of(phrases.begin(), phrases.end(), [](const Phrase& other) {
+                        return other.marker && other.marker->IsFunction(J::Than);
+                    }))
+                    ph.body.push_back(Grammar(ph.marker->function->simplified, ph.marker->function->traditional,
+                                              ph.marker));
+            }
             // もう帰ろう: もう before what is proposed says it is time, which 吧 says already.
             if (pred && (pred->features & kVolitional) && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
                 ph.body[0].text == u"已经"sv)
@@ -1847,11 +1918,16 @@ private:
             }
             // 雨が降る, 風が吹く: the weather comes after its verb (下雨, 刮风).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"下"sv, u"刮"sv, u"吹"sv}) && ph.body.size() == 1 &&
+                VerbIs(*pred, {u"下"sv, u"刮"sv, u"吹"sv, u"降落"sv}) && ph.body.size() == 1 &&
                 (ph.body[0].text == u"雨"sv || ph.body[0].text == u"雪"sv || ph.body[0].text == u"风"sv ||
                  ph.body[0].text == u"大雨"sv || ph.body[0].text == u"大雪"sv)) {
-                if (ph.body[0].text == u"风"sv)
+                if (ph.body[0].text == u"风"sv) {
                     pred->body.front().text = u"刮";
+                } else if (pred->body.front().text == u"降落"sv) {
+                    // 降りそうだ reads as 降りる, getting off; of rain it is 降る.
+                    pred->body.front().text = u"下";
+                    pred->body.front().alternative = u"下";
+                }
                 Take(objects, ph.body);
                 continue;
             }
@@ -2013,8 +2089,9 @@ private:
                     Take(before, ph.body);
                 } else if (ph.timeNoun || !pred || pred->head != Phrase::Head::Verb) {
                     Take(before, ph.body);
-                } else if (VerbIs(*pred, {u"失败"sv, u"成功"sv})) {
-                    // 変換に失敗する: 转换失败, what failed before the verb.
+                } else if (VerbIs(*pred, {u"失败"sv, u"成功"sv, u"需要"sv})) {
+                    // 変換に失敗する: 转换失败, what failed before the verb; この処理には時間がかかる:
+                    // 这个处理需要时间.
                     Take(before, ph.body);
                 } else if (VerbIs(*pred, {u"复制"sv, u"拷贝"sv, u"移动"sv, u"保存"sv, u"写入"sv, u"输出"sv, u"发送"sv, u"送"sv,
                                           u"转移"sv, u"上传"sv, u"下载"sv, u"添加"sv, u"恢复"sv, u"传送"sv})) {
@@ -2143,8 +2220,10 @@ private:
             pred->bareNoun = !hasSubject && before.empty() && pred->final.empty() && pred->nextPrefix.empty() &&
                              !(pred->features & (kConnective | kConditional | kContinuing));
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
-            // 本をくれた, 私に本をくれた: 给了我书, the one who gets it after the aspect, once.
-            if (!verb.empty() && (verb.size() > 1 || !afterVerb.empty()) && EndsWithGivenToMe(verb[0]))
+            // 本をくれた, 私に本をくれた: 给了我书, the one who gets it after the aspect, once; but
+            // before a while (ちょっと貸してくれる: 借给我一下).
+            const bool onlyBriefly = pred->tail == Phrase::Tail::Briefly && verb.size() == 2 && afterVerb.empty();
+            if (!verb.empty() && (verb.size() > 1 || !afterVerb.empty()) && !onlyBriefly && EndsWithGivenToMe(verb[0]))
                 GivenAfterAspect(verb[0], afterVerb);
             if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() && before[0].text == u"一边"sv) {
                 std::rotate(before.begin(), before.begin() + 1, before.begin() + std::ptrdiff_t(subjectEnd));
