@@ -401,6 +401,17 @@ const JapaneseFunctionWord kWords[] = {
     {u"ではならない", J::Auxiliary, kMustNot, u"", u""},
     {u"てもよい", J::Auxiliary, kMay, u"", u""},
     {u"てもいい", J::Auxiliary, kMay, u"", u""},
+    {u"てもよろしい", J::Auxiliary, kMay | kPolite, u"", u""},
+    {u"てもよろしいです", J::Auxiliary, kMay | kPolite, u"", u""},
+    {u"ても構わない", J::Auxiliary, kMay, u"", u""},
+    {u"てもかまわない", J::Auxiliary, kMay, u"", u""},
+    // 読んでもいい: the voiced て; after a noun でも is even (何でもいい).
+    {u"でもいい", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
+    {u"でもよい", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
+    {u"でもよろしい", J::Auxiliary, kMay | kPolite | kOnlyAfterPredicate, u"", u""},
+    {u"でもよろしいです", J::Auxiliary, kMay | kPolite | kOnlyAfterPredicate, u"", u""},
+    {u"でも構わない", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
+    {u"でもかまわない", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
     // 心配しなくてもいい: there is no need (不用担心).
     {u"なくてもいい", J::Auxiliary, kMay | kNegative, u"", u""},
     {u"なくてもよい", J::Auxiliary, kMay | kNegative, u"", u""},

@@ -312,6 +312,56 @@ private:
         }
     }
 
+    // この本, その車: Chinese counts the thing it points at, 这本书, 那辆车; 个 where the noun has
+    // no measure word of its own.
+    struct NounMeasure {
+        std::u16string_view noun;
+        char16_t simplified, traditional;
+    };
+    static constexpr NounMeasure kNounMeasures[] = {
+        {u"书", u'本', u'本'},     {u"小说", u'本', u'本'},   {u"杂志", u'本', u'本'},   {u"词典", u'本', u'本'},
+        {u"笔记本", u'本', u'本'}, {u"衬衫", u'件', u'件'},   {u"衣服", u'件', u'件'},   {u"事", u'件', u'件'},
+        {u"事情", u'件', u'件'},   {u"外套", u'件', u'件'},   {u"行李", u'件', u'件'},   {u"纸", u'张', u'張'},
+        {u"照片", u'张', u'張'},   {u"票", u'张', u'張'},     {u"桌子", u'张', u'張'},   {u"床", u'张', u'張'},
+        {u"地图", u'张', u'張'},   {u"卡", u'张', u'張'},     {u"图片", u'张', u'張'},   {u"车", u'辆', u'輛'},
+        {u"汽车", u'辆', u'輛'},   {u"自行车", u'辆', u'輛'}, {u"公共汽车", u'辆', u'輛'}, {u"出租车", u'辆', u'輛'},
+        {u"电影", u'部', u'部'},   {u"歌", u'首', u'首'},     {u"城市", u'座', u'座'},   {u"城镇", u'座', u'座'},
+        {u"城堡", u'座', u'座'},   {u"桥", u'座', u'座'},     {u"山", u'座', u'座'},     {u"塔", u'座', u'座'},
+        {u"岛", u'座', u'座'},     {u"猫", u'只', u'隻'},     {u"狗", u'只', u'隻'},     {u"鸟", u'只', u'隻'},
+        {u"路", u'条', u'條'},     {u"河", u'条', u'條'},     {u"鱼", u'条', u'條'},     {u"街", u'条', u'條'},
+        {u"裤子", u'条', u'條'},   {u"店", u'家', u'家'},     {u"公司", u'家', u'家'},   {u"餐厅", u'家', u'家'},
+        {u"医院", u'家', u'家'},   {u"银行", u'家', u'家'},   {u"电脑", u'台', u'台'},   {u"机器", u'台', u'台'},
+        {u"剑", u'把', u'把'},     {u"刀", u'把', u'把'},     {u"椅子", u'把', u'把'},   {u"伞", u'把', u'傘'},
+        {u"老师", u'位', u'位'},   {u"客人", u'位', u'位'}};
+    // Nouns of place, time and kind after この stay as they are: この中 (这中), この後 (这后).
+    static constexpr std::u16string_view kUncounted = u"中上下前后里边内外间时次样种些位个点天年月日周回度方";
+
+    bool IsDemonstrativeBefore(const JapaneseToken& t, const Piece& piece) const {
+        if (t.type != TokenType::Word || t.length != 2 || piece.sourceStart != t.start || piece.text.size() != 1)
+            return false;
+        const std::u16string_view said = m_source.substr(t.start, 2);
+        return said[1] == u'の' && (said[0] == u'こ' || said[0] == u'そ' || said[0] == u'あ' || said[0] == u'ど');
+    }
+
+    void CountWithMeasure(Piece& demonstrative, const Piece& noun) {
+        // この二つ: the numeral brings its own measure word (这两个).
+        if (noun.text.empty() || (noun.text.size() == 1 && kUncounted.find(noun.text[0]) != std::u16string_view::npos) ||
+            std::u16string_view(u"一二两三四五六七八九十百千万几0123456789").find(noun.text[0]) != std::u16string_view::npos)
+            return;
+        char16_t simplified = u'个', traditional = u'個';
+        for (const NounMeasure& m : kNounMeasures)
+            if (noun.text == m.noun) {
+                simplified = m.simplified;
+                traditional = m.traditional;
+                break;
+            }
+        const char16_t pointer = demonstrative.text[0];
+        const char16_t pointerTraditional = demonstrative.alternative.empty() ? pointer : demonstrative.alternative[0];
+        demonstrative.text = m_arena.Join(std::u16string_view(&pointer, 1), std::u16string_view(&simplified, 1));
+        demonstrative.alternative =
+            m_arena.Join(std::u16string_view(&pointerTraditional, 1), std::u16string_view(&traditional, 1));
+    }
+
     // 四月, 十五日, 2024年: a numeral and a unit of the calendar or the clock is a time.
     bool IsDate(const Pieces& body) const {
         if (body.empty() || body.front().sourceLength == 0 || body.back().sourceLength == 0)
@@ -555,8 +605,48 @@ private:
             } else {
                 i = BuildFunction(i);
             }
+            if (m_quote.verb != SIZE_MAX && i > m_quote.verb)
+                SayBeforeQuote();
         }
         MarkListCommas();
+    }
+
+    // 彼は「行こう」と言った: the verb of saying goes before what it quotes, with a colon (他说了：
+    // “去吧”).
+    struct QuoteToMove {
+        size_t from = SIZE_MAX, to = SIZE_MAX;  // the quotation's phrases, its marks included
+        size_t verb = SIZE_MAX;                 // the token of the verb of saying
+    };
+
+    void SayBeforeQuote() {
+        const QuoteToMove quote = m_quote;
+        m_quote = {};
+        if (quote.to > m_phrases.size() || quote.from >= quote.to || m_phrases.size() == quote.to)
+            return;
+        Phrase colon(&m_spareBodies);
+        colon.kind = Phrase::Kind::Link;
+        Piece mark = Grammar(u"：", u"：");
+        mark.word = false;
+        colon.body.push_back(mark);
+        m_phrases.push_back(std::move(colon));
+        std::rotate(m_phrases.begin() + std::ptrdiff_t(quote.from), m_phrases.begin() + std::ptrdiff_t(quote.to),
+                    m_phrases.end());
+    }
+
+    // Someone named before the quotation that the verb right after it says: the verb is to go
+    // before the quotation.
+    void QuoteBeforeVerb(size_t verb) {
+        for (size_t k = m_phrases.size(); k-- > 1;) {
+            const Phrase& ph = m_phrases[k];
+            if (ph.kind != Phrase::Kind::Mark || ph.body.empty() || ph.body[0].sourceLength != 1)
+                continue;
+            const char16_t c = m_source[ph.body[0].sourceStart];
+            if (c != u'「' && c != u'『' && c != u'“')
+                continue;
+            if (m_phrases[k - 1].kind == Phrase::Kind::Nominal)
+                m_quote = {k, m_phrases.size(), verb};
+            return;
+        }
     }
 
     // 人種、言語、宗教: a comma between bare nouns of a list is Chinese 、, and the list one
@@ -668,6 +758,16 @@ private:
         // ゆっくりと歩く: と after an adverb says how, with no word of its own (慢慢地走).
         if (afterAdverb && w.function == J::With)
             return i + 1;
+        // 「行こう」と彼は言った: と after a quotation and before its verb of saying quotes
+        // (“去吧”他说了), with no word of its own.
+        if (w.surface == u"と"sv && i > 0 && m_tokens[i - 1].type == TokenType::Punctuation &&
+            std::u16string_view(u"」』\"”").find(m_source[m_tokens[i - 1].start]) != std::u16string_view::npos)
+            for (size_t k = i + 1; k < i + 5 && k < m_tokens.size() && !EndsSentence(k); ++k)
+                if (SaysOrThinks(&m_tokens[k])) {
+                    if (k == i + 1)
+                        QuoteBeforeVerb(k);
+                    return i + 1;
+                }
         if (w.function == J::Final && (w.features & kQuestion) && AsksInSentence()) {
             m_lastClauseAsks = true;
             return i + 1;
@@ -763,6 +863,10 @@ private:
                     break;
                 if (t.type != TokenType::Function) {
                     p.body.push_back(WordPiece(t));
+                    if (isTime || IsNumeral(t))
+                        ;
+                    else if (p.body.size() >= 2 && i > 0 && IsDemonstrativeBefore(m_tokens[i - 1], p.body[p.body.size() - 2]))
+                        CountWithMeasure(p.body[p.body.size() - 2], p.body.back());
                     const size_t n = p.body.size();
                     if (n >= 3 && p.body[n - 2].text == u" "sv)
                         CountHours(p.body[n - 3], p.body.back());
@@ -1031,7 +1135,7 @@ private:
         if (w.surface == u"な"sv && p.head == Phrase::Head::Verb && p.features == 0 && t.start > 0 &&
             std::u16string_view(u"うくぐすつぬぶむる").find(m_source[t.start - 1]) != std::u16string_view::npos &&
             (t.start + 1 >= m_source.size() ||
-             std::u16string_view(u"！!。よ").find(m_source[t.start + 1]) != std::u16string_view::npos)) {
+             std::u16string_view(u"！!。よ、，").find(m_source[t.start + 1]) != std::u16string_view::npos)) {
             p.forbids = true;
             AddFeatures(p, kNegative, t);
             return;
@@ -1600,7 +1704,8 @@ private:
             return false;
         const std::u16string_view v = t->senses[0].text;
         for (std::u16string_view verb : {u"说"sv, u"想"sv, u"认为"sv, u"觉得"sv, u"回答"sv, u"写"sv, u"叙述"sv, u"表示"sv, u"相信"sv,
-                                     u"感到"sv, u"感觉"sv, u"告诉"sv, u"问"sv, u"考虑"sv, u"判断"sv, u"主张"sv, u"说明"sv, u"叫"sv})
+                                     u"感到"sv, u"感觉"sv, u"告诉"sv, u"问"sv, u"考虑"sv, u"判断"sv, u"主张"sv, u"说明"sv, u"叫"sv,
+                                     u"喊"sv, u"大喊"sv, u"喊叫"sv, u"低语"sv, u"嘟囔"sv, u"问道"sv})
             if (v == verb)
                 return true;
         return false;
@@ -1790,9 +1895,19 @@ private:
                     ph.body[0].text = u"有点";
                     ph.body[0].alternative = u"有點";
                 }
+        // 一緒に食べませんか: not asking whether but inviting, 一起吃吧.
+        if (pred && pred->head == Phrase::Head::Verb && pred->question &&
+            (pred->features & (kNegative | kPolite | kPast)) == (kNegative | kPolite) &&
+            std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
+                return ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"一起"sv;
+            }))
+            pred->features = (pred->features & ~uint32_t(kNegative)) | kVolitional;
         for (Phrase& ph : phrases) {
-            // An adverb of degree, or a comparison (比大阪大), takes the place of 很.
-            if (pred && (ph.kind == Phrase::Kind::Adverb || (ph.marker && ph.marker->IsFunction(J::Than))))
+            // An adverb of degree, a comparison (比大阪大) or the choice asked for (哪个好) takes the
+            // place of 很.
+            if (pred && (ph.kind == Phrase::Kind::Adverb || (ph.marker && ph.marker->IsFunction(J::Than)) ||
+                         (ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 &&
+                          (ph.body[0].text == u"哪个"sv || ph.body[0].text == u"哪"sv || ph.body[0].text == u"什么"sv))))
                 pred->degree = true;
             // こちらの方が安い: the one that is more so, 这里比较便宜; with より the other is named
             // (电车比公共汽车快), and neither takes 很.
@@ -2076,6 +2191,8 @@ private:
                     before.push_back(borrowed ? Grammar(u"跟", u"跟", m)
                                               : Grammar(forThem ? u"给" : u"请", forThem ? u"給" : u"請", m));
                     Take(before, ph.body);
+                } else if (pred && pred->existence && ph.timeNoun) {
+                    Take(before, ph.body);  // 午後に会議がある: 下午有会议, a time takes no 在
                 } else if (pred && pred->existence) {
                     if (!ph.timeNoun) {
                         placeAt = before.size();
@@ -2322,7 +2439,7 @@ private:
         std::vector<Phrase>& current = m_kept.current;
         current.clear();
         current.reserve(m_phrases.size());
-        Pieces modifier, nextPrefix, quote;
+        Pieces modifier, nextPrefix, quote, asking;
         auto flush = [&](Phrase* pred) {
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
@@ -2435,13 +2552,31 @@ private:
                         return ph.kind == Phrase::Kind::Nominal && ph.marker && !ph.timeNoun &&
                                (ph.marker->IsFunction(J::Topic) || ph.marker->IsFunction(J::Subject));
                     });
-                    if (!named && VerbIs(p, {u"想"sv, u"认为"sv, u"觉得"sv})) {
+                    // どちらがいいと思いますか: asked, the thought is the listener's (你觉得哪个好), and
+                    // 吗 closes what is thought, unless a word of it asks.
+                    const bool thinks = VerbIs(p, {u"想"sv, u"认为"sv, u"觉得"sv});
+                    const bool asked = thinks && p.question;
+                    if (!named && thinks) {
                         Phrase speaker(&m_spareBodies);
-                        speaker.body.push_back(Grammar(u"我", u"我"));
+                        speaker.body.push_back(asked ? Grammar(u"你", u"你") : Grammar(u"我", u"我"));
                         current.insert(current.begin(), std::move(speaker));
                     }
+                    if (asked) {
+                        p.body.front().text = u"觉得";
+                        p.body.front().alternative = u"覺得";
+                        Take(asking, p.final);
+                    }
                     flush(&p);
+                    const bool asksWhat = std::any_of(quote.begin(), quote.end(), [](const Piece& piece) {
+                        for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv, u"多少"sv, u"几"sv})
+                            if (piece.text.find(q) != std::u16string_view::npos)
+                                return true;
+                        return false;
+                    });
                     Take(m_out, quote);
+                    if (!asksWhat)
+                        Take(m_out, asking);
+                    asking.clear();
                     break;
                 }
                 flush(&p);
@@ -2499,6 +2634,7 @@ private:
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
     bool m_lastClauseAsks = false;  // the clause rendered last, or the sentence so far, asks
+    QuoteToMove m_quote;
     size_t m_sentenceStart = 0;       // where the sentence being rendered begins in m_out
     bool m_sentenceHasContent = false;  // it has a noun or a predicate, not only a cry
 
