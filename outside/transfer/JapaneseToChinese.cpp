@@ -75,6 +75,7 @@ struct Phrase {
     bool placeIsVerb = false;  // 本は机の上にある: 书在桌子上, 在 without 有
     bool bareNoun = false;     // a noun predicate alone in its clause: no 是
     bool forbids = false;      // 心配しないで at the end: 别担心
+    bool placeAsked = false;   // ここはどこ: the place itself is asked for, 是 and not 在 (这里是哪里)
     bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
     // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
     // auxiliary's own or the one an adverb of measure gives; named, not kept as text.
@@ -490,6 +491,10 @@ private:
         size_t i = 0;
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
+            // 何ですか。: a set phrase that asks with its own か ends with ？ (是什么？).
+            if (t.type == TokenType::Word && t.length >= 2 && m_source[t.start + t.length - 1] == u'か' &&
+                EndsSentence(i + 1) && !t.senses.empty() && AsksWithWord(t.senses[0].text))
+                m_lastClauseAsks = true;
             // 複雑すぎる: the adjectival noun's stem is the predicate's head here, not a noun.
             const JapaneseToken* after = At(i + 1);
             const bool beforeExcess = after && after->type == TokenType::Function && (after->function->features & kExcess);
@@ -631,6 +636,13 @@ private:
         m_phrases.push_back(std::move(colon));
         std::rotate(m_phrases.begin() + std::ptrdiff_t(quote.from), m_phrases.begin() + std::ptrdiff_t(quote.to),
                     m_phrases.end());
+    }
+
+    static bool AsksWithWord(std::u16string_view text) {
+        for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"多少"sv, u"怎么"sv, u"几"sv})
+            if (text.find(q) != std::u16string_view::npos)
+                return true;
+        return false;
     }
 
     // Someone named before the quotation that the verb right after it says: the verb is to go
@@ -1391,7 +1403,7 @@ private:
                 modal(u"应该", u"應該", kShould);
             if (f & kNegative)
                 modal(adjectival ? u"不" : u"不是", adjectival ? u"不" : u"不是", kNegative);
-            else if (!adjectival && pred.body.size() == 1 && pred.body[0].text == u"哪里"sv)
+            else if (!adjectival && pred.body.size() == 1 && pred.body[0].text == u"哪里"sv && !pred.placeAsked)
                 out.push_back(Grammar(u"在", u"在", pred.copula));  // 駅はどこですか: 车站在哪里
             else if (!adjectival && !(pred.bareNoun && !(f & (kMust | kShould | kMaybe))) && !IsStance(pred.body))
                 out.push_back(Grammar(u"是", u"是", pred.copula));
@@ -1508,7 +1520,7 @@ private:
         static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
         const bool lasting = VerbIs(pred, kLasting);
         // 着いている, 来ている: arrived and here, 了, not going on (到了).
-        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去"};
+        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错"};
         const bool arrived = (f & kProgressive) && !(f & (kNegative | kPassive)) && VerbIs(pred, kArrived);
         const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting && !arrived;
         if (goingOn)
@@ -1751,13 +1763,14 @@ private:
             return false;
         const std::u16string_view t = body.back().text;
         // Most places end in none of the tools' last characters: looked at before the words.
-        static constexpr std::u16string_view kLastCharacters = u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵";
+        static constexpr std::u16string_view kLastCharacters = u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金";
         if (kLastCharacters.find(t.back()) == std::u16string_view::npos)
             return false;
         static constexpr std::u16string_view kTools[] = {
             u"鼠标", u"键盘", u"手", u"笔", u"铅笔", u"电话", u"邮件", u"电子邮件", u"剑",
             u"刀", u"钥匙", u"按钮", u"手指", u"筷子", u"相机", u"电脑", u"手机", u"汽车", u"自行车",
-            u"火车", u"飞机", u"船", u"控制器", u"手柄", u"触摸", u"拼音", u"文字", u"方法", u"命令", u"魔法"};
+            u"火车", u"飞机", u"船", u"控制器", u"手柄", u"触摸", u"拼音", u"文字", u"方法", u"命令", u"魔法",
+            u"卡", u"信用卡", u"现金"};
         for (std::u16string_view tool : kTools)
             if (t == tool)
                 return true;
@@ -1895,6 +1908,11 @@ private:
                     ph.body[0].text = u"有点";
                     ph.body[0].alternative = u"有點";
                 }
+        if (pred && pred->head == Phrase::Head::Noun && pred->body.size() == 1 && pred->body[0].text == u"哪里"sv)
+            pred->placeAsked = std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
+                return ph.marker && ph.marker->IsFunction(J::Topic) && ph.body.size() == 1 &&
+                       (ph.body[0].text == u"这里"sv || ph.body[0].text == u"那里"sv);
+            });
         // 一緒に食べませんか: not asking whether but inviting, 一起吃吧.
         if (pred && pred->head == Phrase::Head::Verb && pred->question &&
             (pred->features & (kNegative | kPolite | kPast)) == (kNegative | kPolite) &&
@@ -2030,6 +2048,21 @@ private:
                 !HasAgent(phrases) && !HasObject(phrases) && SaysPolitely()) {
                 Take(objects, ph.body);
                 continue;
+            }
+            // 音がする, 匂いがする: a sound is heard, a smell is there (传来声音, 有味道), after the verb.
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+                VerbIs(*pred, {u"做"sv}) && pred->body[0].sourceLength > 0 &&
+                (m_source[pred->body[0].sourceStart] == u'す' || m_source[pred->body[0].sourceStart] == u'し') &&
+                !ph.body.empty() && !HasObject(phrases)) {
+                const std::u16string_view thing = ph.body.back().text;
+                const bool sound = thing == u"声音"sv || thing == u"声"sv || thing == u"响声"sv;
+                if (sound || thing == u"味道"sv || thing == u"气味"sv || thing == u"香味"sv || thing == u"感觉"sv ||
+                    thing == u"预感"sv) {
+                    pred->body[0].text = sound ? u"传来" : u"有";
+                    pred->body[0].alternative = sound ? u"傳來" : u"有";
+                    Take(objects, ph.body);
+                    continue;
+                }
             }
             // 雨が降る, 風が吹く: the weather comes after its verb (下雨, 刮风).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&

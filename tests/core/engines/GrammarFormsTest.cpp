@@ -142,7 +142,7 @@ const Case kJapanese[] = {
     {"一つ以上のファイルを削除する。", "删除一个以上的文件。"},
     // After an adverb the copula adds nothing; after a question word the question particle neither.
     {"なぜですか。", "为什么？"},
-    {"これは何ですか。", "这是什么。"},
+    {"これは何ですか。", "这是什么？"},
     // ている of a verb of state is the state, of a verb of result the result lasting; of an
     // action the action going on.
     {"私は彼を知っています。", "我知道他。"},
@@ -364,7 +364,7 @@ const Case kJapanese[] = {
     {"彼が戻ってきた。", "他回来了。"},
     {"誰も答えなかった。", "谁也没有回答。"},
     {"あなたのことが好きです。", "喜欢你。"},
-    {"兵士たちは城の門の前に集まった。", "兵士们在城堡的门前聚集了。"},
+    {"兵士たちは城の門の前に集まった。", "士兵们在城堡的门前聚集了。"},
     {"彼女は笑いながら手を振った。", "她一边笑挥了手。"},
     // 続ける after て is a verb of its own, not 继续 before the verb.
     {"ボタンを押して続けてください。", "按按钮并请继续。"},
@@ -397,7 +397,7 @@ const Case kJapanese[] = {
     {"値は0より大きくなければなりません。", "值必须比0大。"},
     {"彼の本はどこですか。", "他的书在哪里？"},
     // から and まで after 遠く: from far off, not because.
-    {"遠くから鐘の音が聞こえてきた。", "从远处听见了钟的音。"},
+    {"遠くから鐘の音が聞こえてきた。", "从远处听见了钟的声音。"},
     // だけだ after a noun: all there is; after a pronoun, that is all.
     {"残ったのは水だけだ。", "存留的只有水。"},
     {"話はそれだけだ。", "话就是这些。"},
@@ -436,8 +436,17 @@ const Case kJapanese[] = {
     {"心配するな、俺がなんとかする。", "别担心，我想办法。"},
     // A quotation and its verb of saying: no 和; someone named before it speaks first.
     {"「行こう」と彼は言った。", "“去吧”他说了。"},
-    {"「誰だ！」と兵士が叫んだ。", "“谁！”兵士喊了。"},
+    {"「誰だ！」と兵士が叫んだ。", "“谁！”士兵喊了。"},
     {"母は「早く寝なさい」と言いました。", "母说了：“早点睡觉”。"},
+    // A sound or a smell that there is (音がする, 香りがする); a wrong answer is wrong, not going on.
+    {"花の香りがする。", "有花的香味。"},
+    {"パスワードが間違っています。", "密码错了。"},
+    // A set phrase that asks ends with ？; ここはどこ asks for the place itself; paying by card.
+    {"あなたの夢は何ですか。", "你的梦是什么？"},
+    {"ここはどこだ？", "这里是哪里？"},
+    {"トイレはどこですか。", "厕所在哪里？"},
+    {"カードで払えますか。", "可以用卡付吗？"},
+    {"明日は早起きしなければならない。", "明天必须早起。"},
 };
 
 const Case kChinese[] = {
