@@ -289,6 +289,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"い", J::Auxiliary, kProgressive | kAfterPredicate, u"", u""},
     {u"おり", J::Auxiliary, kProgressive | kContinuing | kAfterPredicate, u"", u""},
     {u"おる", J::Auxiliary, kProgressive | kAfterPredicate, u"", u""},
+    // 指定されておらず, 対応しておりません: the humble ている negated.
+    {u"おらず", J::Auxiliary, kProgressive | kNegative | kConnective | kAfterPredicate, u"", u""},
+    {u"おりません", J::Auxiliary, kProgressive | kNegative | kPolite | kAfterPredicate, u"", u""},
     {u"しまう", J::Auxiliary, kPast | kAfterPredicate | kAfterTe, u"", u""},
     {u"しまっ", J::Auxiliary, kPast | kAfterPredicate | kAfterTe, u"", u""},
     {u"しまい", J::Auxiliary, kPast | kAfterPredicate | kAfterTe, u"", u""},

@@ -1165,8 +1165,12 @@ private:
                            (p.features & (kNegative | kPast | kPassive | kPotential | kProgressive));
         if ((w.features & kCauseAfterState) && state)
             piece = Grammar(u"因为", u"因為", &t);
-        // 押すと is after pressing; だと, 高いと quote or suppose rather than follow.
-        const bool followsAction = w.surface != u"と"sv || p.head == Phrase::Head::Verb;
+        // 押すと is after pressing; だと, 高いと quote or suppose rather than follow, and so does
+        // what is not (鍵を持っていないと: 如果没有钥匙).
+        const bool supposes = w.surface == u"と"sv && (p.features & kNegative) && !(p.features & kPast);
+        if (supposes)
+            piece = Grammar(u"如果", u"如果", &t);
+        const bool followsAction = (w.surface != u"と"sv || p.head == Phrase::Head::Verb) && !supposes;
         if (!w.simplifiedAfter.empty() && followsAction)
             p.clauseSuffix = &t;
         // 来てから has only the words after the clause (来日本以后).
@@ -1466,6 +1470,8 @@ private:
                     frontModal(u"不", u"不", kNegative);
                 else
                     frontModal(u"没", u"沒", kNegative);
+            } else if (VerbIs(pred, {u"有"sv})) {
+                frontModal(u"没", u"沒", kNegative);  // 鍵を持っていない: 没有钥匙, never 不有
             } else if (((f & kPast) || (f & kExperience)) && pred.head == Phrase::Head::Verb) {
                 frontModal(u"没有", u"沒有", kNegative);
             } else if ((f & kProgressive) && (f & kPassive) && pred.head == Phrase::Head::Verb) {
@@ -1763,14 +1769,14 @@ private:
             return false;
         const std::u16string_view t = body.back().text;
         // Most places end in none of the tools' last characters: looked at before the words.
-        static constexpr std::u16string_view kLastCharacters = u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金";
+        static constexpr std::u16string_view kLastCharacters = u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金杆";
         if (kLastCharacters.find(t.back()) == std::u16string_view::npos)
             return false;
         static constexpr std::u16string_view kTools[] = {
             u"鼠标", u"键盘", u"手", u"笔", u"铅笔", u"电话", u"邮件", u"电子邮件", u"剑",
             u"刀", u"钥匙", u"按钮", u"手指", u"筷子", u"相机", u"电脑", u"手机", u"汽车", u"自行车",
             u"火车", u"飞机", u"船", u"控制器", u"手柄", u"触摸", u"拼音", u"文字", u"方法", u"命令", u"魔法",
-            u"卡", u"信用卡", u"现金"};
+            u"卡", u"信用卡", u"现金", u"摇杆"};
         for (std::u16string_view tool : kTools)
             if (t == tool)
                 return true;
