@@ -1221,6 +1221,9 @@ private:
                     p.tail = Phrase::Tail::Auxiliary;
                     p.tailSource = &t;
                 }
+                // 雨が降っても, 高くても: even if, 即使 before the clause.
+                if ((w.surface == u"ても"sv || w.surface == u"でも"sv) && p.clausePrefix.empty())
+                    p.clausePrefix.push_back(Grammar(u"即使", u"即使", &t));
                 // 帰ってくる, 戻ってきた: coming back (回来).
                 if ((w.features & kAfterTe) && p.body.size() == 1 &&
                     (w.surface == u"くる"sv || w.surface == u"き"sv || w.surface == u"こ"sv) &&
@@ -2152,8 +2155,13 @@ private:
             shortSubject = false;
             if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Topic))
                 topic = true;
-            if (pred && pred->existence && !pred->placeIsVerb && !topic && ph.kind == Phrase::Kind::Nominal &&
-                ph.marker && ph.marker->IsFunction(J::Subject)) {
+            // この辺にコンビニはありますか: a place named first and then the thing as the topic
+            // asks what there is there, as が does.
+            const bool thingAfterItsPlace = placeAt != SIZE_MAX && ph.marker && ph.marker->IsFunction(J::Topic) &&
+                                            &ph != &phrases.front();
+            if (pred && pred->existence && !pred->placeIsVerb && (!topic || thingAfterItsPlace) &&
+                ph.kind == Phrase::Kind::Nominal && ph.marker &&
+                (ph.marker->IsFunction(J::Subject) || thingAfterItsPlace)) {
                 // 机の上に本がある, 時間がない: the place, 有, then the thing (桌子上有书, 没有时间).
                 Take(objects, ph.body);
                 thingAfterPlace = true;
