@@ -19,6 +19,10 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
             return next == u'だ' || next == u'で';
         return next == u'た' || next == u'て';
     }
+    // 向こうから, 向こうの: a case particle never follows the volitional form (向こう is a noun).
+    if (ending.form == Form::Volitional && next != 0 &&
+        (std::u16string_view(u"のにをがはでへ").find(next) != std::u16string_view::npos || rest.substr(0, 2) == u"から"))
+        return false;
     // A verb's bare continuative also ends a clause before a comma: 求め、受け、及び伝える.
     if (ending.text.empty() && ending.form == Form::Continuative && type < kAdjectiveType &&
         (next == u'、' || next == u'，'))

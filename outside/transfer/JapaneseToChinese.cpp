@@ -333,7 +333,7 @@ private:
         {u"裤子", u'条', u'條'},   {u"店", u'家', u'家'},     {u"公司", u'家', u'家'},   {u"餐厅", u'家', u'家'},
         {u"医院", u'家', u'家'},   {u"银行", u'家', u'家'},   {u"电脑", u'台', u'台'},   {u"机器", u'台', u'台'},
         {u"剑", u'把', u'把'},     {u"刀", u'把', u'把'},     {u"椅子", u'把', u'把'},   {u"伞", u'把', u'傘'},
-        {u"老师", u'位', u'位'},   {u"客人", u'位', u'位'}};
+        {u"老师", u'位', u'位'},   {u"客人", u'位', u'位'},   {u"信", u'封', u'封'}};
     // Nouns of place, time and kind after この stay as they are: この中 (这中), この後 (这后).
     static constexpr std::u16string_view kUncounted = u"中上下前后里边内外间时次样种些位个点天年月日周回度方";
 
@@ -636,6 +636,18 @@ private:
         m_phrases.push_back(std::move(colon));
         std::rotate(m_phrases.begin() + std::ptrdiff_t(quote.from), m_phrases.begin() + std::ptrdiff_t(quote.to),
                     m_phrases.end());
+    }
+
+    static bool IsPlaceGoneThrough(std::u16string_view text) {
+        if (text.empty())
+            return false;
+        if (text.back() == u'里' || text.back() == u'中' || text.back() == u'上')
+            return true;
+        for (std::u16string_view place : {u"路"sv, u"道"sv, u"道路"sv, u"街"sv, u"街道"sv, u"公园"sv, u"走廊"sv, u"森林"sv, u"海边"sv,
+                                          u"天空"sv, u"空中"sv, u"河边"sv})
+            if (text == place)
+                return true;
+        return false;
     }
 
     static bool AsksWithWord(std::u16string_view text) {
@@ -2207,6 +2219,13 @@ private:
             const JapaneseToken* m = ph.marker;
             switch (w.function) {
             case J::Object:
+                // 森の中を歩く, 道を走る: the place gone through, 在森林里走.
+                if (pred && VerbIs(*pred, {u"走"sv, u"跑"sv, u"飞"sv, u"飞行"sv, u"散步"sv, u"徘徊"sv, u"游"sv}) &&
+                    !ph.body.empty() && IsPlaceGoneThrough(ph.body.back().text)) {
+                    before.push_back(Grammar(u"在", u"在", m));
+                    Take(before, ph.body);
+                    break;
+                }
                 lastObject = objects.size();
                 Take(objects, ph.body);
                 break;
