@@ -289,6 +289,10 @@ const JapaneseFunctionWord kWords[] = {
     {u"い", J::Auxiliary, kProgressive | kAfterPredicate, u"", u""},
     {u"おり", J::Auxiliary, kProgressive | kContinuing | kAfterPredicate, u"", u""},
     {u"おる", J::Auxiliary, kProgressive | kAfterPredicate, u"", u""},
+    // 表示されなくなる, 来なくなった: no longer, 不再 before the verb (お金がなくなる is the verb).
+    {u"なくなる", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"不再", u"不再"},
+    {u"なくなり", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"不再", u"不再"},
+    {u"なくなっ", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"不再", u"不再"},
     // 指定されておらず, 対応しておりません: the humble ている negated.
     {u"おらず", J::Auxiliary, kProgressive | kNegative | kConnective | kAfterPredicate, u"", u""},
     {u"おりません", J::Auxiliary, kProgressive | kNegative | kPolite | kAfterPredicate, u"", u""},

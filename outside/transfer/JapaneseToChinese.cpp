@@ -638,6 +638,11 @@ private:
                     m_phrases.end());
     }
 
+    // Verbs whose place with に is where the thing goes, after them with 到 (保存到磁盘).
+    static constexpr std::u16string_view kGoesToPlace[] = {
+        u"复制", u"拷贝", u"移动", u"保存", u"写入", u"输出", u"发送", u"送",
+        u"转移", u"上传", u"下载", u"添加", u"恢复", u"传送", u"连接"};
+
     static bool IsPlaceGoneThrough(std::u16string_view text) {
         if (text.empty())
             return false;
@@ -2232,8 +2237,9 @@ private:
             case J::Dative:
             case J::Direction:
                 // この問題には答えられない: what cannot be answered is no one acting (回答不了).
+                // インターネットに接続されていない: where it goes is no one acting (未连接到互联网).
                 if (pred && (pred->features & kPassive) && w.function == J::Dative &&
-                    !pred->consumedPassive &&
+                    !pred->consumedPassive && !VerbIs(*pred, kGoesToPlace) &&
                     !(m && m->function && m->function->surface == u"には"sv && CannotBeDone(*pred))) {
                     before.push_back(Grammar(u"被", u"被", m));
                     Take(before, ph.body);
@@ -2276,8 +2282,7 @@ private:
                     // 変換に失敗する: 转换失败, what failed before the verb; この処理には時間がかかる:
                     // 这个处理需要时间.
                     Take(before, ph.body);
-                } else if (VerbIs(*pred, {u"复制"sv, u"拷贝"sv, u"移动"sv, u"保存"sv, u"写入"sv, u"输出"sv, u"发送"sv, u"送"sv,
-                                          u"转移"sv, u"上传"sv, u"下载"sv, u"添加"sv, u"恢复"sv, u"传送"sv})) {
+                } else if (VerbIs(*pred, kGoesToPlace)) {
                     // ディスクにファイルを保存する: 将文件保存到磁盘.
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
@@ -2425,6 +2430,12 @@ private:
             if (toComplement && !objects.empty()) {
                 before.push_back(Grammar(u"将", u"將"));
                 Take(before, objects);
+            }
+            // 保存した: the aspect follows the verb's 到 (保存到了磁盘).
+            if (toComplement && verb.size() >= 2 && verb.back().text == u"了"sv && !afterVerb.empty() &&
+                afterVerb[0].text == u"到"sv) {
+                afterVerb.insert(afterVerb.begin() + 1, std::move(verb.back()));
+                verb.pop_back();
             }
             // 受 takes its object; alone it is 接受: 求め、受け、伝える.
             if (objects.empty() && !verb.empty() && verb.back().text == u"受"sv)

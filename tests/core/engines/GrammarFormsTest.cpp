@@ -465,6 +465,12 @@ const Case kJapanese[] = {
     {"行こうか。", "去吧。"},
     {"私はその手紙を何度も読み返した。", "我好几次重读了那封信。"},
     {"彼女は何も言わずに部屋を出て行った。", "她什么也不说离开了房间。"},
+    // Where a thing goes with に is no one acting on it, and the aspect follows its 到; なくなる
+    // after a verb is no longer.
+    {"インターネットに接続されていません。", "未连接到互联网。"},
+    {"ディスクにファイルを保存した。", "将文件保存到了磁盘。"},
+    {"通知が表示されなくなります。", "不再显示通知。"},
+    {"彼は来なくなった。", "他不再来了。"},
 };
 
 const Case kChinese[] = {
