@@ -160,6 +160,10 @@ const JapaneseFunctionWord kWords[] = {
     {u"でした", J::Copula, kPast | kPolite, u"是", u"是"},
     {u"だった", J::Copula, kPast, u"是", u"是"},
     {u"でしょう", J::Copula, kPolite, u"是", u"是"},
+    {u"でしょ", J::Copula, kPolite, u"是", u"是"},
+    // 言ったでしょう, 知ってるでしょ: after a predicate, supposing or reminding (吧).
+    {u"でしょう", J::Final, kAfterPredicate, u"吧", u"吧"},
+    {u"でしょ", J::Final, kAfterPredicate, u"吧", u"吧"},
     {u"だろう", J::Copula, 0, u"是", u"是"},
     {u"であろう", J::Copula, 0, u"是", u"是"},
     {u"ではない", J::Copula, kNegative, u"不是", u"不是"},
@@ -318,6 +322,7 @@ const JapaneseFunctionWord kWords[] = {
     {u"予定でした", J::Auxiliary, kPlanned | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
     {u"予定だった", J::Auxiliary, kPlanned | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
     {u"つもりだ", J::Auxiliary, kIntend | kAfterPredicate, u"", u""},
+    {u"つもり", J::Auxiliary, kIntend | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
     {u"つもりです", J::Auxiliary, kIntend | kPolite | kAfterPredicate, u"", u""},
     {u"つもりである", J::Auxiliary, kIntend | kAfterPredicate, u"", u""},
     {u"つもりでした", J::Auxiliary, kIntend | kAfterPredicate, u"", u""},

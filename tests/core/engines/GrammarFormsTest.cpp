@@ -471,6 +471,9 @@ const Case kJapanese[] = {
     {"ディスクにファイルを保存した。", "将文件保存到了磁盘。"},
     {"通知が表示されなくなります。", "不再显示通知。"},
     {"彼は来なくなった。", "他不再来了。"},
+    // でしょ after a predicate reminds (吧); つもり alone at the end intends.
+    {"ほら、言ったでしょ。", "你看，说了吧。"},
+    {"本当に行くつもり？", "打算真的去吗？"},
 };
 
 const Case kChinese[] = {
