@@ -1541,7 +1541,11 @@ private:
         if ((f & kCausative) && !pred.consumedCausative)
             modal(u"让", u"讓", kCausative);
         // ている of a verb of state is the state itself (知っている: 知道, 持っている: 有); of a verb
-        // of result, the result lasting (開いている: 开着).
+        // of result, the result lasting (開いている: 开着). 覚えている is remembering (记得).
+        if ((f & kProgressive) && pred.body.size() == 1 && pred.body[0].text == u"记住"sv) {
+            pred.body[0].text = u"记得";
+            pred.body[0].alternative = u"記得";
+        }
         const bool stative = IsStative(pred);
         static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
         const bool lasting = VerbIs(pred, kLasting);

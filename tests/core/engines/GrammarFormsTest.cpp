@@ -474,6 +474,8 @@ const Case kJapanese[] = {
     // でしょ after a predicate reminds (吧); つもり alone at the end intends.
     {"ほら、言ったでしょ。", "你看，说了吧。"},
     {"本当に行くつもり？", "打算真的去吗？"},
+    {"あの日のことを覚えている。", "记得那日的事。"},
+    {"このように設定します。", "这样设置。"},
 };
 
 const Case kChinese[] = {
