@@ -655,6 +655,14 @@ private:
         return false;
     }
 
+    static bool IsToldThing(std::u16string_view text) {
+        for (std::u16string_view thing : {u"号码"sv, u"电话号码"sv, u"编号"sv, u"路"sv, u"道"sv, u"名字"sv, u"地址"sv, u"方法"sv,
+                                          u"理由"sv, u"原因"sv, u"秘密"sv, u"答案"sv, u"时间"sv, u"情况"sv, u"真相"sv})
+            if (text == thing)
+                return true;
+        return false;
+    }
+
     static bool AsksWithWord(std::u16string_view text) {
         for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"多少"sv, u"怎么"sv, u"几"sv})
             if (text.find(q) != std::u16string_view::npos)
@@ -1943,6 +1951,15 @@ private:
                 return ph.marker && ph.marker->IsFunction(J::Topic) && ph.body.size() == 1 &&
                        (ph.body[0].text == u"这里"sv || ph.body[0].text == u"那里"sv);
             });
+        // 道を教える, 名前を教えて: what one tells rather than teaches (告诉我名字).
+        if (pred && pred->body.size() == 1 && (pred->body[0].text == u"教"sv || pred->body[0].text == u"教给我"sv) &&
+            std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
+                return ph.marker && ph.marker->IsFunction(J::Object) && !ph.body.empty() && IsToldThing(ph.body.back().text);
+            })) {
+            const bool toMe = pred->body[0].text.size() > 1;
+            pred->body[0].text = toMe ? u"告诉我" : u"告诉";
+            pred->body[0].alternative = toMe ? u"告訴我" : u"告訴";
+        }
         // 一緒に食べませんか: not asking whether but inviting, 一起吃吧.
         if (pred && pred->head == Phrase::Head::Verb && pred->question &&
             (pred->features & (kNegative | kPolite | kPast)) == (kNegative | kPolite) &&

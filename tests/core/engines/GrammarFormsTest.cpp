@@ -476,6 +476,9 @@ const Case kJapanese[] = {
     {"本当に行くつもり？", "打算真的去吗？"},
     {"あの日のことを覚えている。", "记得那日的事。"},
     {"このように設定します。", "这样设置。"},
+    // 教える of what one knows is telling (告诉), of a subject teaching.
+    {"電話番号を教えてくれませんか。", "请告诉我电话号码。"},
+    {"数学を教えています。", "在教数学。"},
 };
 
 const Case kChinese[] = {
