@@ -39,9 +39,7 @@ bool IsNumeral(std::u16string_view word) {
 }
 
 bool BeginsCompoundParticle(std::u16string_view text) {
-    std::vector<const JapaneseFunctionWord*> words;
-    FindJapaneseFunctionWords(text, words);
-    for (const JapaneseFunctionWord* w : words)
+    for (const JapaneseFunctionWord* w : JapaneseFunctionWordsAt(text))
         if (w->function == JapaneseFunction::Preposition && w->surface.size() > 1)
             return true;
     return false;
@@ -126,7 +124,7 @@ void Consider(Candidate& best, size_t length, int rank, const LexiconMatch* word
 }
 
 // Of the entries sharing one surface, the one that fits after the previous token.
-const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunctionWord*>& words,
+const JapaneseFunctionWord* ChooseFunction(const JapaneseFunctionWords& words,
                                            size_t surfaceLength, const JapaneseToken* previous) {
     const bool afterPredicate = previous && IsPredicateToken(*previous);
     const bool afterTe = previous && previous->type == TokenType::Function &&
@@ -284,7 +282,6 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
     tokens.clear();
     tokens.reserve(text.size());
     std::vector<LexiconMatch>& matches = buffers.matches;
-    std::vector<const JapaneseFunctionWord*>& functions = buffers.functions;
     size_t i = 0;
     while (i < text.size()) {
         const std::u16string_view rest = text.substr(i);
@@ -368,8 +365,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             }
         }
 
-        functions.clear();
-        FindJapaneseFunctionWords(rest, functions);
+        const JapaneseFunctionWords functions = JapaneseFunctionWordsAt(rest);
         for (size_t k = 0; k < functions.size(); ++k) {
             const size_t length = functions[k]->surface.size();
             if (k > 0 && functions[k - 1]->surface.size() == length)

@@ -562,9 +562,23 @@ const JapaneseFunctionWord kWords[] = {
 
 } // namespace
 
-void FindJapaneseFunctionWords(std::u16string_view text, std::vector<const JapaneseFunctionWord*>& out) {
+namespace {
+
+const SurfaceTrie<JapaneseFunctionWord>& FunctionWordIndex() {
     static const SurfaceTrie<JapaneseFunctionWord> index(kWords);
-    index.Find(text, out);
+    return index;
+}
+
+} // namespace
+
+void FindJapaneseFunctionWords(std::u16string_view text, std::vector<const JapaneseFunctionWord*>& out) {
+    FunctionWordIndex().Find(text, out);
+}
+
+JapaneseFunctionWords JapaneseFunctionWordsAt(std::u16string_view text) {
+    // Asked at every place of a text: the index is taken once, not through a call each time.
+    static const SurfaceTrie<JapaneseFunctionWord>& index = FunctionWordIndex();
+    return index.Along(text);
 }
 
 } // namespace transfer

@@ -2,6 +2,8 @@
 // Chinese: the hand-written grammar of the Japanese-to-Chinese engine.
 #pragma once
 
+#include "SurfaceTrie.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -83,5 +85,8 @@ struct JapaneseFunctionWord {
 // Entries whose surface is a prefix of the text, longest first.
 void FindJapaneseFunctionWords(std::u16string_view text,
                                std::vector<const JapaneseFunctionWord*>& out);
+// The same as the table keeps them, for the analysis, which asks at every place of a text.
+using JapaneseFunctionWords = SurfaceTrie<JapaneseFunctionWord>::Words;
+JapaneseFunctionWords JapaneseFunctionWordsAt(std::u16string_view text);
 
 } // namespace transfer

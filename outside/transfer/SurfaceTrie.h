@@ -73,6 +73,22 @@ public:
                              [](const Word* a, const Word* b) { return a->surface.size() > b->surface.size(); });
     }
 
+    // The words the text starts with, longest first, as the table keeps them: valid while it lives.
+    struct Words {
+        const Word* const* first = nullptr;
+        size_t count = 0;
+        size_t size() const { return count; }
+        const Word* operator[](size_t i) const { return first[i]; }
+        const Word* const* begin() const { return first; }
+        const Word* const* end() const { return first + count; }
+    };
+    Words Along(std::u16string_view text) const {
+        const uint32_t deepest = Deepest(text);
+        if (deepest == 0)
+            return {};
+        return {m_words.data() + m_nodes[deepest].firstWord, m_nodes[deepest].wordCount};
+    }
+
     // The first of the longest words the text starts with (the first Find would give), or nullptr.
     const Word* Longest(std::u16string_view text) const {
         const uint32_t deepest = Deepest(text);
