@@ -94,6 +94,7 @@ struct JapaneseToChinesePhrases {
         uint32_t next;  // the phrase's next one, its place plus one; 0 for none
     };
     std::vector<FeatureSource> featureSources;
+    Pieces modifier, nextPrefix, quote;  // of the clauses being assembled
 };
 
 JapaneseToChineseBuffers::JapaneseToChineseBuffers() = default;
@@ -859,7 +860,7 @@ private:
             Phrase pred(&m_spareBodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.head = Phrase::Head::Noun;
-            pred.body = std::move(p.body);
+            pred.body.swap(p.body);
             return CollectPredicate(pred, i, m_tokens[i - 1]);
         }
         if (next && next->type == TokenType::Function) {
@@ -872,7 +873,7 @@ private:
                 pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass
                                 ? Phrase::Head::AdjectivalNoun
                                 : Phrase::Head::Noun;
-                pred.body = std::move(p.body);
+                pred.body.swap(p.body);
                 pred.copula = next;
                 AddFeatures(pred, next->function->features, *next);
                 return CollectPredicate(pred, i + 1, *next);
@@ -882,7 +883,7 @@ private:
             if (f == J::LightVerb || asked) {
                 Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
-                pred.body = std::move(p.body);
+                pred.body.swap(p.body);
                 if (asked)
                     return CollectPredicate(pred, i, *next);
                 AddFeatures(pred, next->function->features & ~kContinuing, *next);
@@ -923,7 +924,7 @@ private:
             m_tokens[i - 2].IsNoun() && m_tokens[i - 2].kind.subclass == kSuruNounSubclass) {
             Phrase pred(&m_spareBodies);
             pred.kind = Phrase::Kind::Predicate;
-            pred.body = std::move(p.body);
+            pred.body.swap(p.body);
             AddFeatures(pred, become->function->features & ~kContinuing, *become);
             return CollectPredicate(pred, i + 1, *become);
         }
@@ -2243,7 +2244,10 @@ private:
         std::vector<Phrase>& current = m_kept.current;
         current.clear();
         current.reserve(m_phrases.size());
-        Pieces modifier, nextPrefix, quote;
+        Pieces &modifier = m_kept.modifier, &nextPrefix = m_kept.nextPrefix, &quote = m_kept.quote;
+        modifier.clear();
+        nextPrefix.clear();
+        quote.clear();
         auto flush = [&](Phrase* pred) {
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
@@ -2278,7 +2282,7 @@ private:
                     modifier.clear();
                 }
                 if (p.attributive) {
-                    modifier = std::move(p.body);
+                    modifier.swap(p.body);
                     break;
                 }
                 current.push_back(std::move(p));
@@ -2298,7 +2302,7 @@ private:
                 if (!modifier.empty()) {
                     // A modifier with no noun after it stands as it is.
                     Phrase loose(&m_spareBodies);
-                    loose.body = std::move(modifier);
+                    loose.body.swap(modifier);
                     modifier.clear();
                     current.push_back(std::move(loose));
                 }
@@ -2371,7 +2375,7 @@ private:
                 if (p.sentenceEnd) {
                     if (!modifier.empty()) {
                         Phrase loose(&m_spareBodies);
-                        loose.body = std::move(modifier);
+                        loose.body.swap(modifier);
                         modifier.clear();
                         current.push_back(std::move(loose));
                     }
@@ -2404,7 +2408,7 @@ private:
         }
         if (!modifier.empty()) {
             Phrase loose(&m_spareBodies);
-            loose.body = std::move(modifier);
+            loose.body.swap(modifier);
             current.push_back(std::move(loose));
         }
         flush(nullptr);
