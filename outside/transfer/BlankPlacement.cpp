@@ -35,9 +35,10 @@ bool IsWidePunctuation(char16_t c) {
 }
 
 // Whether c is a blank or Latin; most characters of a sentence are neither, as the first test
-// tells: the wide blank and the full-width letters and digits are the only ones past ASCII.
+// tells: the wide blank and the full-width letters and digits are the only ones past ASCII, and
+// kana, kanji and wide punctuation lie in one range between them.
 bool IsBlankOrLatin(char16_t c) {
-    if (c >= 0x7F && c != 0x3000 && c < 0xFF10)
+    if (uint16_t(c - 0x3001) < 0xFF10 - 0x3001 || (c >= 0x7F && c < 0x3000))
         return false;
     return IsBlankCharacter(c) || IsLatinOrDigit(c);
 }
