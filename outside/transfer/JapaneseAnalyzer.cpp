@@ -344,6 +344,9 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 // Longest first: once an ending is too short to beat the best, so are the rest.
                 if (!MayBeat(best, m.length + e.text.size(), rank))
                     break;
+                // Most endings differ from the text in their first character: told by it alone.
+                if (!e.text.empty() && (after.empty() || after[0] != e.text[0]))
+                    continue;
                 if (after.substr(0, e.text.size()) != e.text || !EndingFits(e, type, after.substr(e.text.size())))
                     continue;
                 // 安全に対する: the に begins a compound particle, not the adverbial form.
