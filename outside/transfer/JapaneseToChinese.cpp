@@ -118,6 +118,8 @@ Piece Grammar(PieceText simplified, PieceText traditional,
 // Append for pieces no longer needed where they were. One by one: mostly a few pieces, for
 // which a range insert's own work costs more than the copies.
 void Take(Pieces& to, Pieces& from) {
+    if (from.empty())
+        return;
     if (to.empty() && to.capacity() < from.size())
         to.swap(from);
     else

@@ -41,8 +41,7 @@ void EncodeTarget(const Pieces& pieces, int32_t targetCodePage, const CCharacter
             for (char16_t ch : text)
                 EncodeHanvellSimplified(tables, ch, out.bytes);
         } else {
-            for (char16_t ch : text)
-                at = page->EncodeTo(ch, at);
+            at = page->EncodeTo(text, at);
         }
         if (piece.word && piece.sourceLength > 0) {
             WordRecord record{};
