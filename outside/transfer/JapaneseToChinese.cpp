@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
@@ -82,12 +83,72 @@ struct Phrase {
     const JapaneseToken* tailSource = nullptr;  // the auxiliary
 };
 
+// The phrases of a clause, pointed at where the sentence keeps them rather than moved into a
+// list of their own: a phrase is large, and a clause takes each of the sentence's in turn. Read
+// as a list of phrases.
+class PhraseList {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Phrase;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Phrase*;
+        using reference = Phrase&;
+
+        explicit iterator(Phrase* const* at) : m_at(at) {}
+        Phrase& operator*() const { return **m_at; }
+        Phrase* operator->() const { return *m_at; }
+        iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        iterator operator++(int) {
+            const iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        bool operator==(const iterator& o) const { return m_at == o.m_at; }
+        bool operator!=(const iterator& o) const { return m_at != o.m_at; }
+
+    private:
+        Phrase* const* m_at;
+    };
+    using const_iterator = iterator;
+
+    iterator begin() const { return iterator(m_phrases.data()); }
+    iterator end() const { return iterator(m_phrases.data() + m_phrases.size()); }
+    size_t size() const { return m_phrases.size(); }
+    bool empty() const { return m_phrases.empty(); }
+    Phrase& operator[](size_t i) const { return *m_phrases[i]; }
+    Phrase& front() const { return *m_phrases.front(); }
+    Phrase& back() const { return *m_phrases.back(); }
+    size_t IndexOf(const Phrase& p) const {
+        return size_t(std::find(m_phrases.begin(), m_phrases.end(), &p) - m_phrases.begin());
+    }
+    void push_back(Phrase& p) { m_phrases.push_back(&p); }
+    void push_front(Phrase& p) { m_phrases.insert(m_phrases.begin(), &p); }
+    void pop_front() { m_phrases.erase(m_phrases.begin()); }
+    void reserve(size_t n) { m_phrases.reserve(n); }
+    void clear() { m_phrases.clear(); }
+    // The phrases from place from on taken out into to, which holds nothing else.
+    void MoveTail(size_t from, PhraseList& to) {
+        to.m_phrases.assign(m_phrases.begin() + std::ptrdiff_t(from), m_phrases.end());
+        m_phrases.resize(from);
+    }
+
+private:
+    std::vector<Phrase*> m_phrases;
+};
+
 } // namespace
 
 // The phrases of a sentence, of its clause and of a relative clause, and the words that brought
 // the predicates' features, kept for their room.
 struct JapaneseToChinesePhrases {
-    std::vector<Phrase> phrases, current, inner;
+    std::vector<Phrase> phrases;
+    PhraseList current, inner;
+    std::deque<Phrase> made;  // phrases a clause makes of its own (a modifier left alone, a speaker)
     struct FeatureSource {
         uint32_t bit;
         const JapaneseToken* token;
@@ -147,6 +208,7 @@ public:
         AssembleClauses();
         // Done while the phrases are still in the cache; the next sentence finds them gone.
         m_phrases.clear();
+        m_kept.made.clear();
     }
 
 private:
@@ -1423,14 +1485,14 @@ private:
         return false;
     }
 
-    static bool HasAgent(const std::vector<Phrase>& phrases) {
+    static bool HasAgent(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
             if (ph.marker && ph.marker->IsFunction(J::Dative))
                 return true;
         return false;
     }
 
-    static bool HasObject(const std::vector<Phrase>& phrases) {
+    static bool HasObject(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
             if (ph.marker && ph.marker->IsFunction(J::Object))
                 return true;
@@ -1473,7 +1535,7 @@ private:
 
     // Whether a phrase of the clause names with が what there is: without one, 会社にいる says
     // where the one spoken of is (在公司).
-    static bool NamesThing(const std::vector<Phrase>& phrases) {
+    static bool NamesThing(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
             if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject))
                 return true;
@@ -1655,7 +1717,7 @@ private:
     }
 
     // あまり…ない: 不太, the negation taken into the adverb.
-    static void JoinNotVery(std::vector<Phrase>& phrases, Phrase* pred) {
+    static void JoinNotVery(PhraseList& phrases, Phrase* pred) {
         if (!pred || !(pred->features & kNegative) || (pred->features & (kPotential | kMustNot)))
             return;
         for (Phrase& ph : phrases) {
@@ -1669,7 +1731,7 @@ private:
     }
 
     // ちょっと待って, もう一度言って: the measure of the action follows the verb (等一下, 再说一次).
-    void TakeAdverbTails(std::vector<Phrase>& phrases, Phrase& pred) const {
+    void TakeAdverbTails(PhraseList& phrases, Phrase& pred) const {
         if (pred.tail != Phrase::Tail::None || (pred.features & kNegative))
             return;
         // ちょっと before what is asked or proposed; before a statement it is 有点 or 稍微.
@@ -1713,7 +1775,7 @@ private:
         }
     }
 
-    static bool SaysIf(const std::vector<Phrase>& phrases) {
+    static bool SaysIf(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
             if (ph.kind == Phrase::Kind::Adverb && !ph.body.empty() && ph.body[0].text == u"如果"sv)
                 return true;
@@ -1721,7 +1783,7 @@ private:
     }
 
     // The clause's pieces are appended to out.
-    void RenderClause(std::vector<Phrase>& phrases, Phrase* pred, Pieces& out) {
+    void RenderClause(PhraseList& phrases, Phrase* pred, Pieces& out) {
         const size_t clauseStart = out.size();
         JoinNotVery(phrases, pred);
         if (pred && pred->question && !(pred->features & kVolitional))
@@ -1915,7 +1977,7 @@ private:
             // No comma after a short subject or topic: 人人生而自由, not 人人，生而自由.
             if (afterSubjectNoun && shortSubject && ph.kind == Phrase::Kind::Mark && !quote && pred &&
                 ph.body[0].text == u"，"sv) {
-                const size_t at = size_t(&ph - phrases.data());
+                const size_t at = phrases.IndexOf(ph);
                 const bool listFollows = at + 1 < phrases.size() &&
                                          phrases[at + 1].kind == Phrase::Kind::Nominal && !phrases[at + 1].marker;
                 if (!listFollows)
@@ -2243,7 +2305,7 @@ private:
     }
 
     void AssembleClauses() {
-        std::vector<Phrase>& current = m_kept.current;
+        PhraseList& current = m_kept.current;
         current.clear();
         current.reserve(m_phrases.size());
         Pieces &modifier = m_kept.modifier, &nextPrefix = m_kept.nextPrefix, &quote = m_kept.quote;
@@ -2287,7 +2349,7 @@ private:
                     modifier.swap(p.body);
                     break;
                 }
-                current.push_back(std::move(p));
+                current.push_back(p);
                 break;
             case Phrase::Kind::Predicate:
                 if (!modifier.empty() && p.head == Phrase::Head::Noun && IsNominaliser(p) &&
@@ -2303,10 +2365,10 @@ private:
                 }
                 if (!modifier.empty()) {
                     // A modifier with no noun after it stands as it is.
-                    Phrase loose(&m_spareBodies);
+                    Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
                     loose.body.swap(modifier);
                     modifier.clear();
-                    current.push_back(std::move(loose));
+                    current.push_back(loose);
                 }
                 if (p.attributive) {
                     // A relative clause: its phrases back to the topic of the sentence.
@@ -2318,10 +2380,8 @@ private:
                             break;
                         --from;
                     }
-                    std::vector<Phrase>& inner = m_kept.inner;
-                    inner.assign(std::make_move_iterator(current.begin() + std::ptrdiff_t(from)),
-                                 std::make_move_iterator(current.end()));
-                    current.erase(current.begin() + std::ptrdiff_t(from), current.end());
+                    PhraseList& inner = m_kept.inner;
+                    current.MoveTail(from, inner);
                     RenderClause(inner, &p, modifier);
                     inner.clear();
                     // The 的 of a relative clause that can follow 有权, told apart from an
@@ -2336,7 +2396,7 @@ private:
                     // But 彼は来ないと思う: thinking in the present is the speaker's own, and the
                     // topic belongs to what is thought (我想他不来), unless it is the speaker
                     // (私は…と思う); and a time (明日は…と思う) never speaks.
-                    Phrase speaker(&m_spareBodies);
+                    Phrase* speaker = nullptr;
                     const Phrase* topic = !current.empty() && current.front().marker &&
                                                   current.front().marker->IsFunction(J::Topic)
                                               ? &current.front()
@@ -2345,14 +2405,14 @@ private:
                                              (topic->body.front().text == u"我"sv || topic->body.front().text == u"我们"sv);
                     const bool spoken = topic && !topic->timeNoun && (firstPerson || !p.thoughtNow);
                     if (spoken) {
-                        speaker = std::move(current.front());
-                        current.erase(current.begin());
+                        speaker = &current.front();
+                        current.pop_front();
                     }
                     quote.clear();
                     RenderClause(current, &p, quote);
                     current.clear();
                     if (spoken)
-                        current.push_back(std::move(speaker));
+                        current.push_back(*speaker);
                     break;
                 }
                 if (!quote.empty()) {
@@ -2363,9 +2423,9 @@ private:
                                (ph.marker->IsFunction(J::Topic) || ph.marker->IsFunction(J::Subject));
                     });
                     if (!named && VerbIs(p, {u"想"sv, u"认为"sv, u"觉得"sv})) {
-                        Phrase speaker(&m_spareBodies);
+                        Phrase& speaker = m_kept.made.emplace_back(&m_spareBodies);
                         speaker.body.push_back(Grammar(u"我", u"我"));
-                        current.insert(current.begin(), std::move(speaker));
+                        current.push_front(speaker);
                     }
                     flush(&p);
                     Take(m_out, quote);
@@ -2376,10 +2436,10 @@ private:
             case Phrase::Kind::Mark:
                 if (p.sentenceEnd) {
                     if (!modifier.empty()) {
-                        Phrase loose(&m_spareBodies);
+                        Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
                         loose.body.swap(modifier);
                         modifier.clear();
-                        current.push_back(std::move(loose));
+                        current.push_back(loose);
                     }
                     flush(nullptr);
                     // これは誰の鞄ですか。: Chinese ends a question with ？.
@@ -2393,7 +2453,7 @@ private:
                 } else if (current.empty()) {
                     Take(m_out, p.body);
                 } else {
-                    current.push_back(std::move(p));
+                    current.push_back(p);
                 }
                 break;
             default:
@@ -2404,14 +2464,14 @@ private:
                     Take(m_out, p.body);
                     break;
                 }
-                current.push_back(std::move(p));
+                current.push_back(p);
                 break;
             }
         }
         if (!modifier.empty()) {
-            Phrase loose(&m_spareBodies);
+            Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
             loose.body.swap(modifier);
-            current.push_back(std::move(loose));
+            current.push_back(loose);
         }
         flush(nullptr);
     }
