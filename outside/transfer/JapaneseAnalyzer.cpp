@@ -39,7 +39,7 @@ bool IsNumeral(std::u16string_view word) {
 }
 
 bool BeginsCompoundParticle(std::u16string_view text) {
-    for (const JapaneseFunctionWord* w : JapaneseFunctionWordsAt(text))
+    for (const JapaneseFunctionWord* w : JapaneseFunctionWordIndex().Along(text))
         if (w->function == JapaneseFunction::Preposition && w->surface.size() > 1)
             return true;
     return false;
@@ -282,6 +282,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
     tokens.clear();
     tokens.reserve(text.size());
     std::vector<LexiconMatch>& matches = buffers.matches;
+    const SurfaceTrie<JapaneseFunctionWord>& functionWords = JapaneseFunctionWordIndex();
     size_t i = 0;
     while (i < text.size()) {
         const std::u16string_view rest = text.substr(i);
@@ -368,7 +369,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             }
         }
 
-        const JapaneseFunctionWords functions = JapaneseFunctionWordsAt(rest);
+        const JapaneseFunctionWords functions = functionWords.Along(rest);
         for (size_t k = 0; k < functions.size(); ++k) {
             const size_t length = functions[k]->surface.size();
             if (k > 0 && functions[k - 1]->surface.size() == length)

@@ -562,23 +562,13 @@ const JapaneseFunctionWord kWords[] = {
 
 } // namespace
 
-namespace {
-
-const SurfaceTrie<JapaneseFunctionWord>& FunctionWordIndex() {
+const SurfaceTrie<JapaneseFunctionWord>& JapaneseFunctionWordIndex() {
     static const SurfaceTrie<JapaneseFunctionWord> index(kWords);
     return index;
 }
 
-} // namespace
-
 void FindJapaneseFunctionWords(std::u16string_view text, std::vector<const JapaneseFunctionWord*>& out) {
-    FunctionWordIndex().Find(text, out);
-}
-
-JapaneseFunctionWords JapaneseFunctionWordsAt(std::u16string_view text) {
-    // Asked at every place of a text: the index is taken once, not through a call each time.
-    static const SurfaceTrie<JapaneseFunctionWord>& index = FunctionWordIndex();
-    return index.Along(text);
+    JapaneseFunctionWordIndex().Find(text, out);
 }
 
 } // namespace transfer

@@ -85,8 +85,9 @@ struct JapaneseFunctionWord {
 // Entries whose surface is a prefix of the text, longest first.
 void FindJapaneseFunctionWords(std::u16string_view text,
                                std::vector<const JapaneseFunctionWord*>& out);
-// The same as the table keeps them, for the analysis, which asks at every place of a text.
+// The table itself, for the analysis, which asks at every place of a text: its Along gives the
+// same entries as the table keeps them.
+const SurfaceTrie<JapaneseFunctionWord>& JapaneseFunctionWordIndex();
 using JapaneseFunctionWords = SurfaceTrie<JapaneseFunctionWord>::Words;
-JapaneseFunctionWords JapaneseFunctionWordsAt(std::u16string_view text);
 
 } // namespace transfer
