@@ -515,10 +515,9 @@ private:
             } else if (t.type == TokenType::Word && t.kind.wordClass == kPhraseClass && after &&
                        after->type == TokenType::Punctuation) {
                 // はい、, うん、: an answer or a cry stands apart with its comma (是，明白了).
-                Phrase p(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
-                m_phrases.push_back(std::move(p));
                 ++i;
             } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i)) {
                 i = BuildNominal(i);
@@ -580,7 +579,7 @@ private:
                     p.features |= kPast;
                 i = CollectPredicate(p, i + 1, t);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass) {
-                Phrase p(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Adverb;
                 p.body.push_back(WordPiece(t));
                 // 三時はどう？, どうですか: asked alone, how it stands is 怎么样.
@@ -589,28 +588,24 @@ private:
                     p.body.back().text = u"怎么样";
                     p.body.back().alternative = u"怎麼樣";
                 }
-                m_phrases.push_back(std::move(p));
                 ++i;
             } else if (t.type == TokenType::Word) {
-                Phrase p(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
-                m_phrases.push_back(std::move(p));
                 ++i;
             } else if (t.type == TokenType::Punctuation) {
-                Phrase p(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Mark;
                 p.body.push_back(WordPiece(t));
                 const char16_t c = m_source[t.start];
                 p.sentenceEnd = c == u'。' || c == u'！' || c == u'？' || c == u'!' || c == u'?' ||
                                 c == u'．' || c == 0xFF61;
-                m_phrases.push_back(std::move(p));
                 ++i;
             } else if (t.type == TokenType::Space) {
-                Phrase p(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Blank;
                 p.body.push_back(WordPiece(t));
-                m_phrases.push_back(std::move(p));
                 ++i;
             } else {
                 i = BuildFunction(i);
