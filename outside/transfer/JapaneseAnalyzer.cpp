@@ -334,20 +334,17 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                  ClassOf(rest[m.length]) == CharClass::Punctuation || ClassOf(rest[m.length]) == CharClass::LineBreak))
                 continue;
             const uint8_t type = m.kind.conjugation;
-            const std::vector<Ending>& endings = EndingsOf(type);
             const int rank = SourceRank(m.source, rest.substr(0, m.length));
-            if (endings.empty()) {
+            if (EndingsOf(type).empty()) {
                 Consider(best, m.length, rank, &m, Form::Terminal, nullptr, m.length);
                 continue;
             }
             const std::u16string_view after = rest.substr(m.length);
-            for (const Ending& e : endings) {
+            for (const Ending* ending : EndingsBefore(type, after.empty() ? 0 : after[0])) {
+                const Ending& e = *ending;
                 // Longest first: once an ending is too short to beat the best, so are the rest.
                 if (!MayBeat(best, m.length + e.text.size(), rank))
                     break;
-                // Most endings differ from the text in their first character: told by it alone.
-                if (!e.text.empty() && (after.empty() || after[0] != e.text[0]))
-                    continue;
                 if (after.substr(0, e.text.size()) != e.text || !EndingFits(e, type, after.substr(e.text.size())))
                     continue;
                 // 安全に対する: the に begins a compound particle, not the adverbial form.
