@@ -60,27 +60,6 @@ public:
         *out++ = char(code & 0xFF);
         return out;
     }
-    // The same for every character of text, with room for two bytes each.
-    char* EncodeTo(std::u16string_view text, char* out) const {
-        // The table read through a pointer of its own: the bytes written might otherwise be
-        // the vector's own, as far as the compiler knows, and it would read it anew each time.
-        const uint16_t* table = m_encode.empty() ? nullptr : m_encode.data();
-        for (char16_t ch : text) {
-            if (ch < 0x80) {
-                *out++ = char(ch);
-                continue;
-            }
-            const uint16_t code = table ? table[ch] : 0;
-            if (code == 0) {
-                *out++ = '?';
-                continue;
-            }
-            if (code > 0xFF)
-                *out++ = char(code >> 8);
-            *out++ = char(code & 0xFF);
-        }
-        return out;
-    }
     // Asked at every character of a translation, so worked out in place.
     bool CanEncode(char16_t ch) const { return ch < 0x80 || (!m_encode.empty() && m_encode[ch] != 0); }
 

@@ -41,7 +41,8 @@ void EncodeTarget(const Pieces& pieces, int32_t targetCodePage, const CCharacter
             for (char16_t ch : text)
                 EncodeHanvellSimplified(tables, ch, out.bytes);
         } else {
-            at = page->EncodeTo(text, at);
+            for (char16_t ch : text)
+                at = page->EncodeTo(ch, at);
         }
         if (piece.word && piece.sourceLength > 0) {
             WordRecord record{};
