@@ -1009,16 +1009,16 @@ private:
     void AddFeatures(Phrase& p, uint32_t features, const JapaneseToken& source) {
         features &= ~(kAfterPredicate | kAttributiveOnly | kAfterTe | kOnlyAfterPredicate | kBeforeVerb);
         std::vector<JapaneseToChinesePhrases::FeatureSource>& sources = m_kept.featureSources;
-        for (uint32_t bit = 1; bit != 0 && bit <= features; bit <<= 1) {
-            if ((features & bit) && !(p.features & bit)) {
-                sources.push_back({bit, &source, 0});
-                const uint32_t added = uint32_t(sources.size());
-                if (p.lastFeatureSource)
-                    sources[p.lastFeatureSource - 1].next = added;
-                else
-                    p.firstFeatureSource = added;
-                p.lastFeatureSource = added;
-            }
+        // The bits new to the phrase, lowest first.
+        for (uint32_t fresh = features & ~p.features; fresh != 0; fresh &= fresh - 1) {
+            const uint32_t bit = fresh & (0u - fresh);
+            sources.push_back({bit, &source, 0});
+            const uint32_t added = uint32_t(sources.size());
+            if (p.lastFeatureSource)
+                sources[p.lastFeatureSource - 1].next = added;
+            else
+                p.firstFeatureSource = added;
+            p.lastFeatureSource = added;
         }
         p.features |= features;
     }
@@ -1643,8 +1643,10 @@ private:
     template <typename Words> static bool VerbIs(const Phrase& pred, const Words& verbs) {
         if (pred.body.size() != 1)
             return false;
+        // Told apart by length and first character before the whole is compared.
+        const std::u16string_view text = pred.body.front().text;
         for (std::u16string_view verb : verbs)
-            if (pred.body.front().text == verb)
+            if (verb.size() == text.size() && (text.empty() || verb[0] == text[0]) && verb == text)
                 return true;
         return false;
     }
