@@ -225,7 +225,10 @@ private:
                 const Sense sense = t.senses[0];
                 if (!sense.text.empty()) {
                     p.text = sense.text;
-                    if (!sense.alternative.empty() && sense.alternative != sense.text)
+                    // The system dictionary keeps a text once: the same place is the same text.
+                    const bool same = sense.alternative.data() == sense.text.data() &&
+                                      sense.alternative.size() == sense.text.size();
+                    if (!sense.alternative.empty() && !same && sense.alternative != sense.text)
                         p.alternative = sense.alternative;
                     break;
                 }
