@@ -167,7 +167,9 @@ Piece Grammar(PieceText simplified, PieceText traditional,
               const JapaneseToken* source = nullptr) {
     Piece p;
     p.text = simplified;
-    if (traditional != simplified)
+    // Equal literals are mostly one: the same place is the same text.
+    if ((traditional.data() != simplified.data() || traditional.size() != simplified.size()) &&
+        traditional != simplified)
         p.alternative = traditional;
     if (source) {
         p.sourceStart = source->start;
