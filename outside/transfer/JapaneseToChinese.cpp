@@ -180,15 +180,25 @@ Piece Grammar(PieceText simplified, PieceText traditional,
 
 // Append for pieces no longer needed where they were. One by one: mostly a few pieces, for
 // which a range insert's own work costs more than the copies.
-void Take(Pieces& to, Pieces& from) {
-    if (from.empty())
-        return;
+void TakeSome(Pieces& to, Pieces& from) {
     if (to.empty() && to.capacity() < from.size())
         to.swap(from);
     else
         for (const Piece& p : from)
             to.push_back(p);
     from.clear();
+}
+
+// Room for n pieces; mostly there already, which is told without a call.
+inline void Reserve(Pieces& pieces, size_t n) {
+    if (pieces.capacity() < n)
+        pieces.reserve(n);
+}
+
+// Many of the lists taken are empty: told apart where the call is made, before any call.
+inline void Take(Pieces& to, Pieces& from) {
+    if (!from.empty())
+        TakeSome(to, from);
 }
 
 class CJcTransfer {
@@ -204,7 +214,7 @@ public:
     }
 
     void Run() {
-        m_out.reserve(m_out.size() + m_tokens.size() + 8);
+        Reserve(m_out, m_out.size() + m_tokens.size() + 8);
         m_sentenceStart = m_out.size();
         BuildPhrases();
         AssembleClauses();
@@ -801,7 +811,7 @@ private:
         }
         Phrase p(&m_spareBodies);
         p.kind = Phrase::Kind::Nominal;
-        p.body.reserve(4);
+        Reserve(p.body, 4);
         bool lastIsTime = false;
         size_t nounStart = 0;  // where the nouns after the last 的 or 、 begin in the body
         while (i < m_tokens.size()) {
@@ -1854,8 +1864,8 @@ private:
         before.clear();
         afterVerb.clear();
         objects.clear();
-        before.reserve(pieces);
-        out.reserve(out.size() + pieces);
+        Reserve(before, pieces);
+        Reserve(out, out.size() + pieces);
         if (pred) {
             // もし…ば: the clause's own 如果 stands where もし stood.
             for (const Piece& piece : pred->clausePrefix)
