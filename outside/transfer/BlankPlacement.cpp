@@ -56,7 +56,7 @@ Piece BlankAt(size_t sourceStart) {
 
 void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view source) {
     // A source without blanks and Latin has none to place: most Chinese and Japanese sentences.
-    if (std::none_of(source.begin(), source.end(), IsBlankOrLatin))
+    if (std::none_of(source.begin(), source.end(), [](char16_t c) { return IsBlankOrLatin(c); }))
         return;
     // Whether a source blank stands beside a Latin word or number: such blanks follow the word.
     auto besideLatin = [&](size_t at) {

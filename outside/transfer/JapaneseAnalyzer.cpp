@@ -109,7 +109,7 @@ bool MayBeat(const Candidate& best, size_t length, int rank) {
     return length > best.length || (length == best.length && rank <= best.rank);
 }
 
-void Consider(Candidate& best, size_t length, int rank, const LexiconMatch* word, Form form,
+inline void Consider(Candidate& best, size_t length, int rank, const LexiconMatch* word, Form form,
               const JapaneseFunctionWord* function, size_t stemLength) {
     const int fit = Fit(word, form, stemLength);
     if (length > best.length || (length == best.length && rank < best.rank) ||

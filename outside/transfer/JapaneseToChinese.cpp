@@ -1723,7 +1723,7 @@ private:
             return false;
         }
         for (std::u16string_view a : kScoping)
-            if (t.size() >= a.size() && t.substr(t.size() - a.size()) == a)
+            if (a.back() == t.back() && t.size() >= a.size() && t.substr(t.size() - a.size()) == a)
                 return true;
         return false;
     }
