@@ -226,26 +226,34 @@ public:
 private:
     const JapaneseToken* At(size_t i) const { return i < m_tokens.size() ? &m_tokens[i] : nullptr; }
 
+    // Most pieces are a dictionary word's first sense: made here, the rest apart, so that this
+    // stays a few instructions.
     Piece WordPiece(const JapaneseToken& t) const {
+        if (t.type == TokenType::Word && !t.senses.empty()) {
+            const Sense sense = t.senses[0];
+            if (!sense.text.empty()) {
+                Piece p;
+                p.sourceStart = t.start;
+                p.sourceLength = t.length;
+                p.text = sense.text;
+                // The system dictionary keeps a text once: the same place is the same text.
+                const bool same = sense.alternative.data() == sense.text.data() &&
+                                  sense.alternative.size() == sense.text.size();
+                if (!sense.alternative.empty() && !same && sense.alternative != sense.text)
+                    p.alternative = sense.alternative;
+                return p;
+            }
+        }
+        return OtherPiece(t);
+    }
+
+    Piece OtherPiece(const JapaneseToken& t) const {
         Piece p;
         p.sourceStart = t.start;
         p.sourceLength = t.length;
         const std::u16string_view surface = m_source.substr(t.start, t.length);
         switch (t.type) {
         case TokenType::Word:
-            if (!t.senses.empty()) {
-                const Sense sense = t.senses[0];
-                if (!sense.text.empty()) {
-                    p.text = sense.text;
-                    // The system dictionary keeps a text once: the same place is the same text.
-                    const bool same = sense.alternative.data() == sense.text.data() &&
-                                      sense.alternative.size() == sense.text.size();
-                    if (!sense.alternative.empty() && !same && sense.alternative != sense.text)
-                        p.alternative = sense.alternative;
-                    break;
-                }
-            }
-            [[fallthrough]];
         case TokenType::UnknownKanji:
             p.text = m_tables.Map(CharMap::JapaneseToSimplified, surface, m_arena);
             p.alternative = m_tables.Map(CharMap::JapaneseToTraditional, surface, m_arena);
