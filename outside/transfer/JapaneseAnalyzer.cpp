@@ -19,6 +19,10 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
             return next == u'だ' || next == u'で';
         return next == u'た' || next == u'て';
     }
+    // 向こうから, 向こうの: a case particle never follows the volitional form (向こう is a noun).
+    if (ending.form == Form::Volitional && next != 0 &&
+        (std::u16string_view(u"のにをがはでへ").find(next) != std::u16string_view::npos || rest.substr(0, 2) == u"から"))
+        return false;
     // A verb's bare continuative also ends a clause before a comma: 求め、受け、及び伝える.
     if (ending.text.empty() && ending.form == Form::Continuative && type < kAdjectiveType &&
         (next == u'、' || next == u'，'))
@@ -318,6 +322,10 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                    (m.length == rest.size() || ClassOf(rest[m.length]) == CharClass::Punctuation);
                 if (!clauseStart && !alone)
                     continue;
+                // また is furthermore before a comma (また、…: 此外); before a word, again (また会おう).
+                if (rest.substr(0, m.length) == u"また" &&
+                    (m.length == rest.size() || (rest[m.length] != u'、' && rest[m.length] != u'，')))
+                    continue;
                 Consider(best, m.length, SourceRank(WordSource::Grammar, {}), &m, Form::Terminal, nullptr, m.length);
                 continue;
             }
@@ -352,8 +360,11 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                     BeginsCompoundParticle(after))
                     continue;
                 const size_t length = m.length + e.text.size();
-                // 近くの, 遠くの, 多くの: before の the noun, not the adjective's adverbial form.
-                if (e.form == Form::Adverbial && type == kAdjectiveType && after.substr(e.text.size(), 1) == u"の")
+                // 近くの, 多くの, 遠くから, 早くから: before の, から and まで the noun, not the
+                // adjective's adverbial form.
+                if (e.form == Form::Adverbial && type == kAdjectiveType &&
+                    (after.substr(e.text.size(), 1) == u"の" || after.substr(e.text.size(), 2) == u"から" ||
+                     after.substr(e.text.size(), 2) == u"まで"))
                     continue;
                 // 正しくない: the adjective negated, not the adverb 正しく.
                 const std::u16string_view next = rest.substr(length);
@@ -361,8 +372,15 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                      (next.substr(0, 1) == u"な" || next.substr(0, 2) == u"あり");
                 // 長すぎる: the adjective's bare stem, not the noun spelled the same (長).
                 const bool excessStem = e.text.empty() && e.form == Form::Stem && type == kAdjectiveType;
+                // それだけ, それでも: the pronoun, not the bare stem of a verb in kana spelled the same
+                // (それる), which no particle follows.
+                const bool bareKanaStem = e.text.empty() && type < kAdjectiveType &&
+                                          (e.form == Form::Continuative || e.form == Form::Irrealis) &&
+                                          !next.empty() && std::u16string_view(u"だでもとやよねぞ").find(next[0]) !=
+                                                               std::u16string_view::npos &&
+                                          IsHiraganaWord(rest.substr(0, m.length));
                 Consider(best, length, rank, &m, e.form, nullptr,
-                         m.length + (negated ? 100 : 0) + (excessStem ? 3000 : 0));
+                         m.length + (negated ? 100 : 0) + (excessStem ? 3000 : 0) - (bareKanaStem ? 3000 : 0));
             }
         }
 

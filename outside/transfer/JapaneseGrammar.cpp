@@ -16,6 +16,9 @@ const JapaneseFunctionWord kWords[] = {
     // Case particles.
     {u"は", J::Topic, 0, u"", u""},
     {u"が", J::Subject, 0, u"", u""},
+    // 電車の方が速い: the one that is more so of two, 比较 unless より names the other.
+    {u"の方が", J::Subject, 0, u"比较", u"比較"},
+    {u"のほうが", J::Subject, 0, u"比较", u"比較"},
     {u"を", J::Object, 0, u"", u""},
     {u"も", J::Also, 0, u"也", u"也"},
     {u"の", J::Genitive, 0, u"的", u"的"},
@@ -286,6 +289,13 @@ const JapaneseFunctionWord kWords[] = {
     {u"い", J::Auxiliary, kProgressive | kAfterPredicate, u"", u""},
     {u"おり", J::Auxiliary, kProgressive | kContinuing | kAfterPredicate, u"", u""},
     {u"おる", J::Auxiliary, kProgressive | kAfterPredicate, u"", u""},
+    // 表示されなくなる, 来なくなった: no longer, 不再 before the verb (お金がなくなる is the verb).
+    {u"なくなる", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"不再", u"不再"},
+    {u"なくなり", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"不再", u"不再"},
+    {u"なくなっ", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"不再", u"不再"},
+    // 指定されておらず, 対応しておりません: the humble ている negated.
+    {u"おらず", J::Auxiliary, kProgressive | kNegative | kConnective | kAfterPredicate, u"", u""},
+    {u"おりません", J::Auxiliary, kProgressive | kNegative | kPolite | kAfterPredicate, u"", u""},
     {u"しまう", J::Auxiliary, kPast | kAfterPredicate | kAfterTe, u"", u""},
     {u"しまっ", J::Auxiliary, kPast | kAfterPredicate | kAfterTe, u"", u""},
     {u"しまい", J::Auxiliary, kPast | kAfterPredicate | kAfterTe, u"", u""},
@@ -398,6 +408,17 @@ const JapaneseFunctionWord kWords[] = {
     {u"ではならない", J::Auxiliary, kMustNot, u"", u""},
     {u"てもよい", J::Auxiliary, kMay, u"", u""},
     {u"てもいい", J::Auxiliary, kMay, u"", u""},
+    {u"てもよろしい", J::Auxiliary, kMay | kPolite, u"", u""},
+    {u"てもよろしいです", J::Auxiliary, kMay | kPolite, u"", u""},
+    {u"ても構わない", J::Auxiliary, kMay, u"", u""},
+    {u"てもかまわない", J::Auxiliary, kMay, u"", u""},
+    // 読んでもいい: the voiced て; after a noun でも is even (何でもいい).
+    {u"でもいい", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
+    {u"でもよい", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
+    {u"でもよろしい", J::Auxiliary, kMay | kPolite | kOnlyAfterPredicate, u"", u""},
+    {u"でもよろしいです", J::Auxiliary, kMay | kPolite | kOnlyAfterPredicate, u"", u""},
+    {u"でも構わない", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
+    {u"でもかまわない", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
     // 心配しなくてもいい: there is no need (不用担心).
     {u"なくてもいい", J::Auxiliary, kMay | kNegative, u"", u""},
     {u"なくてもよい", J::Auxiliary, kMay | kNegative, u"", u""},
@@ -438,6 +459,11 @@ const JapaneseFunctionWord kWords[] = {
     {u"そうだった", J::Auxiliary, kMaybe, u"看起来", u"看起來"},
     {u"そうな", J::Auxiliary, kMaybe, u"看起来", u"看起來"},
     {u"そうに", J::Auxiliary, kMaybe | kConnective, u"看起来", u"看起來"},
+    // 忙しそうに見える: how it looks, said once (看起来很忙).
+    {u"そうに見える", J::Auxiliary, kMaybe, u"看起来", u"看起來"},
+    {u"そうに見えます", J::Auxiliary, kMaybe | kPolite, u"看起来", u"看起來"},
+    {u"そうに見えた", J::Auxiliary, kMaybe, u"看起来", u"看起來"},
+    {u"そうに見えました", J::Auxiliary, kMaybe | kPolite, u"看起来", u"看起來"},
     {u"そう", J::Auxiliary, kMaybe, u"看起来", u"看起來"},
     // 食べちゃった, 待たせちゃって: the speech of てしまう, what is done and over.
     {u"ちゃう", J::Auxiliary, kPast | kAfterPredicate, u"", u""},

@@ -76,6 +76,7 @@ struct Phrase {
     bool placeIsVerb = false;  // 本は机の上にある: 书在桌子上, 在 without 有
     bool bareNoun = false;     // a noun predicate alone in its clause: no 是
     bool forbids = false;      // 心配しないで at the end: 别担心
+    bool placeAsked = false;   // ここはどこ: the place itself is asked for, 是 and not 在 (这里是哪里)
     bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
     // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
     // auxiliary's own or the one an adverb of measure gives; named, not kept as text.
@@ -155,7 +156,7 @@ struct JapaneseToChinesePhrases {
         uint32_t next;  // the phrase's next one, its place plus one; 0 for none
     };
     std::vector<FeatureSource> featureSources;
-    Pieces modifier, nextPrefix, quote;  // of the clauses being assembled
+    Pieces modifier, nextPrefix, quote, asking;  // of the clauses being assembled
 };
 
 JapaneseToChineseBuffers::JapaneseToChineseBuffers() = default;
@@ -305,6 +306,9 @@ private:
             return false;
         const bool fits = t.kind.conjugation == kAdjectiveType ? t.form == Form::Terminal
                                                                : t.form == Form::Attributive;
+        // 0より大きい値: a comparison before the noun is a clause of its own (比0大的值).
+        if (i > 0 && m_tokens[i - 1].type == TokenType::Function && m_tokens[i - 1].function->function == J::Than)
+            return false;
         const JapaneseToken* next = At(i + 1);
         // 不明な SOCKSv5 エラー: a blank before a Latin noun.
         if (next && next->type == TokenType::Space && At(i + 2) &&
@@ -395,6 +399,56 @@ private:
             numeral.text = u"两";
             numeral.alternative = u"兩";
         }
+    }
+
+    // この本, その車: Chinese counts the thing it points at, 这本书, 那辆车; 个 where the noun has
+    // no measure word of its own.
+    struct NounMeasure {
+        std::u16string_view noun;
+        char16_t simplified, traditional;
+    };
+    static constexpr NounMeasure kNounMeasures[] = {
+        {u"书", u'本', u'本'},     {u"小说", u'本', u'本'},   {u"杂志", u'本', u'本'},   {u"词典", u'本', u'本'},
+        {u"笔记本", u'本', u'本'}, {u"衬衫", u'件', u'件'},   {u"衣服", u'件', u'件'},   {u"事", u'件', u'件'},
+        {u"事情", u'件', u'件'},   {u"外套", u'件', u'件'},   {u"行李", u'件', u'件'},   {u"纸", u'张', u'張'},
+        {u"照片", u'张', u'張'},   {u"票", u'张', u'張'},     {u"桌子", u'张', u'張'},   {u"床", u'张', u'張'},
+        {u"地图", u'张', u'張'},   {u"卡", u'张', u'張'},     {u"图片", u'张', u'張'},   {u"车", u'辆', u'輛'},
+        {u"汽车", u'辆', u'輛'},   {u"自行车", u'辆', u'輛'}, {u"公共汽车", u'辆', u'輛'}, {u"出租车", u'辆', u'輛'},
+        {u"电影", u'部', u'部'},   {u"歌", u'首', u'首'},     {u"城市", u'座', u'座'},   {u"城镇", u'座', u'座'},
+        {u"城堡", u'座', u'座'},   {u"桥", u'座', u'座'},     {u"山", u'座', u'座'},     {u"塔", u'座', u'座'},
+        {u"岛", u'座', u'座'},     {u"猫", u'只', u'隻'},     {u"狗", u'只', u'隻'},     {u"鸟", u'只', u'隻'},
+        {u"路", u'条', u'條'},     {u"河", u'条', u'條'},     {u"鱼", u'条', u'條'},     {u"街", u'条', u'條'},
+        {u"裤子", u'条', u'條'},   {u"店", u'家', u'家'},     {u"公司", u'家', u'家'},   {u"餐厅", u'家', u'家'},
+        {u"医院", u'家', u'家'},   {u"银行", u'家', u'家'},   {u"电脑", u'台', u'台'},   {u"机器", u'台', u'台'},
+        {u"剑", u'把', u'把'},     {u"刀", u'把', u'把'},     {u"椅子", u'把', u'把'},   {u"伞", u'把', u'傘'},
+        {u"老师", u'位', u'位'},   {u"客人", u'位', u'位'},   {u"信", u'封', u'封'}};
+    // Nouns of place, time and kind after この stay as they are: この中 (这中), この後 (这后).
+    static constexpr std::u16string_view kUncounted = u"中上下前后里边内外间时次样种些位个点天年月日周回度方";
+
+    bool IsDemonstrativeBefore(const JapaneseToken& t, const Piece& piece) const {
+        if (t.type != TokenType::Word || t.length != 2 || piece.sourceStart != t.start || piece.text.size() != 1)
+            return false;
+        const std::u16string_view said = m_source.substr(t.start, 2);
+        return said[1] == u'の' && (said[0] == u'こ' || said[0] == u'そ' || said[0] == u'あ' || said[0] == u'ど');
+    }
+
+    void CountWithMeasure(Piece& demonstrative, const Piece& noun) {
+        // この二つ: the numeral brings its own measure word (这两个).
+        if (noun.text.empty() || (noun.text.size() == 1 && kUncounted.find(noun.text[0]) != std::u16string_view::npos) ||
+            std::u16string_view(u"一二两三四五六七八九十百千万几0123456789").find(noun.text[0]) != std::u16string_view::npos)
+            return;
+        char16_t simplified = u'个', traditional = u'個';
+        for (const NounMeasure& m : kNounMeasures)
+            if (noun.text == m.noun) {
+                simplified = m.simplified;
+                traditional = m.traditional;
+                break;
+            }
+        const char16_t pointer = demonstrative.text[0];
+        const char16_t pointerTraditional = demonstrative.alternative.empty() ? pointer : demonstrative.alternative[0];
+        demonstrative.text = m_arena.Join(std::u16string_view(&pointer, 1), std::u16string_view(&simplified, 1));
+        demonstrative.alternative =
+            m_arena.Join(std::u16string_view(&pointerTraditional, 1), std::u16string_view(&traditional, 1));
     }
 
     // 四月, 十五日, 2024年: a numeral and a unit of the calendar or the clock is a time.
@@ -525,6 +579,10 @@ private:
         size_t i = 0;
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
+            // 何ですか。: a set phrase that asks with its own か ends with ？ (是什么？).
+            if (t.type == TokenType::Word && t.length >= 2 && m_source[t.start + t.length - 1] == u'か' &&
+                EndsSentence(i + 1) && !t.senses.empty() && AsksWithWord(t.senses[0].text))
+                m_lastClauseAsks = true;
             // 複雑すぎる: the adjectival noun's stem is the predicate's head here, not a noun.
             const JapaneseToken* after = At(i + 1);
             const bool beforeExcess = after && after->type == TokenType::Function && (after->function->features & kExcess);
@@ -573,6 +631,9 @@ private:
                 const JapaneseToken* after = At(i + 1);
                 const bool negated = after && after->IsFunction(J::Auxiliary) &&
                                      (after->function->features & kNegative);
+                // 大きくなければならない, 高くてもいい: an auxiliary after the adverbial form makes it
+                // the predicate.
+                const bool predicate = after && after->IsFunction(J::Auxiliary);
                 const JapaneseToken* become = after;
                 if (t.form == Form::Adverbial && !negated && become && become->IsFunction(J::Become) &&
                     become->function->surface.substr(0, 1) == u"な"sv) {
@@ -585,9 +646,8 @@ private:
                     m_phrases.back().features &= ~uint32_t(kProgressive);
                     continue;
                 }
-                // おいしくて安い: the te-form goes on to the next predicate (好吃而且便宜).
-                const bool goesOn = after && after->IsFunction(J::Auxiliary) && after->function->surface == u"て"sv;
-                if (t.form == Form::Adverbial && !negated && !goesOn) {
+                // おいしくて安い: the te-form, an auxiliary too, goes on to the next predicate (好吃而且便宜).
+                if (t.form == Form::Adverbial && !predicate) {
                     p.kind = Phrase::Kind::Adverb;
                     p.body.push_back(WordPiece(t));
                     p.body.push_back(Grammar(u"地", u"地"));
@@ -633,8 +693,72 @@ private:
             } else {
                 i = BuildFunction(i);
             }
+            if (m_quote.verb != SIZE_MAX && i > m_quote.verb)
+                SayBeforeQuote();
         }
         MarkListCommas();
+    }
+
+    // 彼は「行こう」と言った: the verb of saying goes before what it quotes, with a colon (他说了：
+    // “去吧”).
+    struct QuoteToMove {
+        size_t from = SIZE_MAX, to = SIZE_MAX;  // the quotation's phrases, its marks included
+        size_t verb = SIZE_MAX;                 // the token of the verb of saying
+    };
+
+    void SayBeforeQuote() {
+        const QuoteToMove quote = m_quote;
+        m_quote = {};
+        if (quote.to > m_phrases.size() || quote.from >= quote.to || m_phrases.size() == quote.to)
+            return;
+        Phrase colon(&m_spareBodies);
+        colon.kind = Phrase::Kind::Link;
+        Piece mark = Grammar(u"：", u"：");
+        mark.word = false;
+        colon.body.push_back(mark);
+        m_phrases.push_back(std::move(colon));
+        std::rotate(m_phrases.begin() + std::ptrdiff_t(quote.from), m_phrases.begin() + std::ptrdiff_t(quote.to),
+                    m_phrases.end());
+    }
+
+    // Verbs whose place with に is where the thing goes, after them with 到 (保存到磁盘).
+    static constexpr std::u16string_view kGoesToPlace[] = {
+        u"复制", u"拷贝", u"移动", u"保存", u"写入", u"输出", u"发送", u"送",
+        u"转移", u"上传", u"下载", u"添加", u"恢复", u"传送", u"连接"};
+
+    static bool IsPlaceGoneThrough(std::u16string_view text) {
+        if (text.empty())
+            return false;
+        if (text.back() == u'里' || text.back() == u'中' || text.back() == u'上')
+            return true;
+        for (std::u16string_view place : {u"路"sv, u"道"sv, u"道路"sv, u"街"sv, u"街道"sv, u"公园"sv, u"走廊"sv, u"森林"sv, u"海边"sv,
+                                          u"天空"sv, u"空中"sv, u"河边"sv})
+            if (text == place)
+                return true;
+        return false;
+    }
+
+    static bool AsksWithWord(std::u16string_view text) {
+        for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"多少"sv, u"怎么"sv, u"几"sv})
+            if (text.find(q) != std::u16string_view::npos)
+                return true;
+        return false;
+    }
+
+    // Someone named before the quotation that the verb right after it says: the verb is to go
+    // before the quotation.
+    void QuoteBeforeVerb(size_t verb) {
+        for (size_t k = m_phrases.size(); k-- > 1;) {
+            const Phrase& ph = m_phrases[k];
+            if (ph.kind != Phrase::Kind::Mark || ph.body.empty() || ph.body[0].sourceLength != 1)
+                continue;
+            const char16_t c = m_source[ph.body[0].sourceStart];
+            if (c != u'「' && c != u'『' && c != u'“')
+                continue;
+            if (m_phrases[k - 1].kind == Phrase::Kind::Nominal)
+                m_quote = {k, m_phrases.size(), verb};
+            return;
+        }
     }
 
     // 人種、言語、宗教: a comma between bare nouns of a list is Chinese 、, and the list one
@@ -746,6 +870,16 @@ private:
         // ゆっくりと歩く: と after an adverb says how, with no word of its own (慢慢地走).
         if (afterAdverb && w.function == J::With)
             return i + 1;
+        // 「行こう」と彼は言った: と after a quotation and before its verb of saying quotes
+        // (“去吧”他说了), with no word of its own.
+        if (w.surface == u"と"sv && i > 0 && m_tokens[i - 1].type == TokenType::Punctuation &&
+            std::u16string_view(u"」』\"”").find(m_source[m_tokens[i - 1].start]) != std::u16string_view::npos)
+            for (size_t k = i + 1; k < i + 5 && k < m_tokens.size() && !EndsSentence(k); ++k)
+                if (SaysOrThinks(&m_tokens[k])) {
+                    if (k == i + 1)
+                        QuoteBeforeVerb(k);
+                    return i + 1;
+                }
         if (w.function == J::Final && (w.features & kQuestion) && AsksInSentence()) {
             m_lastClauseAsks = true;
             return i + 1;
@@ -841,6 +975,10 @@ private:
                     break;
                 if (t.type != TokenType::Function) {
                     p.body.push_back(WordPiece(t));
+                    if (isTime || IsNumeral(t))
+                        ;
+                    else if (p.body.size() >= 2 && i > 0 && IsDemonstrativeBefore(m_tokens[i - 1], p.body[p.body.size() - 2]))
+                        CountWithMeasure(p.body[p.body.size() - 2], p.body.back());
                     const size_t n = p.body.size();
                     if (n >= 3 && p.body[n - 2].text == u" "sv)
                         CountHours(p.body[n - 3], p.body.back());
@@ -925,6 +1063,29 @@ private:
                 break;
             }
         }
+        // 三十分待った, 三日かかる: minutes and days counted right before a verb are how long (等了
+        // 三十分钟, 需要三天), after the verb; with a particle or alone they are a time (三日に).
+        if (IsDate(p.body) && At(i) && At(i)->type == TokenType::Word && At(i)->kind.wordClass == kVerbClass) {
+            const size_t from = p.body.front().sourceStart, to = p.body.back().sourceStart + p.body.back().sourceLength;
+            const char16_t unit = m_source[to - 1];
+            if (unit == u'分' || unit == u'日') {
+                Piece numeral = p.body.front();
+                numeral.text = m_source.substr(from, to - 1 - from);
+                numeral.alternative.clear();
+                numeral.sourceLength = uint32_t(to - 1 - from);
+                Piece counter = p.body.back();
+                counter.text = unit == u'分' ? u"分钟" : u"天";
+                counter.alternative = unit == u'分' ? u"分鐘" : u"天";
+                counter.sourceStart = uint32_t(to - 1);
+                counter.sourceLength = 1;
+                p.body.clear();
+                p.body.push_back(numeral);
+                p.body.push_back(counter);
+                p.asObject = true;
+                m_phrases.push_back(std::move(p));
+                return i;
+            }
+        }
         // 何時に起きた: the time asked stands before the verb as a time does (几点起床).
         p.timeNoun = lastIsTime || IsDate(p.body) ||
                      (p.body.size() == 1 && (p.body[0].text == u"几点"sv || p.body[0].text == u"什么时候"sv));
@@ -999,6 +1160,25 @@ private:
                 ++i;
             }
         }
+        // 水だけです: all there is, 只有水; これだけだ, それだけです: that is all, 就是这些.
+        if (const JapaneseToken* copula = At(i); copula && copula->IsFunction(J::Copula) && p.marker &&
+                                                 p.marker->function->surface == u"だけ"sv && !p.body.empty()) {
+            const bool demonstrative = p.body.size() == 1 && p.body[0].text.size() == 1 &&
+                                       (p.body[0].text[0] == u'这' || p.body[0].text[0] == u'那');
+            if (demonstrative) {
+                const bool far = m_source[p.body[0].sourceStart] == u'あ';
+                p.body[0].text = far ? u"那些" : u"这些";
+                p.body[0].alternative = far ? u"那些" : u"這些";
+            }
+            Phrase pred(&m_spareBodies);
+            pred.kind = Phrase::Kind::Predicate;
+            pred.body.push_back(demonstrative ? Grammar(u"就是", u"就是", p.marker) : Grammar(u"只有", u"只有", p.marker));
+            p.marker = nullptr;
+            p.asObject = true;
+            m_phrases.push_back(std::move(p));
+            AddFeatures(pred, copula->function->features & ~(kContinuing | kPast), *copula);
+            return CollectPredicate(pred, i + 1, *copula);
+        }
         // 中止になった: an action that came about is the action done (中止了).
         const JapaneseToken* become = At(i);
         if (p.marker && p.marker->IsFunction(J::Dative) && p.marker->length == 1 && become &&
@@ -1067,7 +1247,7 @@ private:
         if (w.surface == u"な"sv && p.head == Phrase::Head::Verb && p.features == 0 && t.start > 0 &&
             std::u16string_view(u"うくぐすつぬぶむる").find(m_source[t.start - 1]) != std::u16string_view::npos &&
             (t.start + 1 >= m_source.size() ||
-             std::u16string_view(u"！!。よ").find(m_source[t.start + 1]) != std::u16string_view::npos)) {
+             std::u16string_view(u"！!。よ、，").find(m_source[t.start + 1]) != std::u16string_view::npos)) {
             p.forbids = true;
             AddFeatures(p, kNegative, t);
             return;
@@ -1085,8 +1265,12 @@ private:
                            (p.features & (kNegative | kPast | kPassive | kPotential | kProgressive));
         if ((w.features & kCauseAfterState) && state)
             piece = Grammar(u"因为", u"因為", &t);
-        // 押すと is after pressing; だと, 高いと quote or suppose rather than follow.
-        const bool followsAction = w.surface != u"と"sv || p.head == Phrase::Head::Verb;
+        // 押すと is after pressing; だと, 高いと quote or suppose rather than follow, and so does
+        // what is not (鍵を持っていないと: 如果没有钥匙).
+        const bool supposes = w.surface == u"と"sv && (p.features & kNegative) && !(p.features & kPast);
+        if (supposes)
+            piece = Grammar(u"如果", u"如果", &t);
+        const bool followsAction = (w.surface != u"と"sv || p.head == Phrase::Head::Verb) && !supposes;
         if (!w.simplifiedAfter.empty() && followsAction)
             p.clauseSuffix = &t;
         // 来てから has only the words after the clause (来日本以后).
@@ -1137,6 +1321,9 @@ private:
                     p.tail = Phrase::Tail::Auxiliary;
                     p.tailSource = &t;
                 }
+                // 雨が降っても, 高くても: even if, 即使 before the clause.
+                if ((w.surface == u"ても"sv || w.surface == u"でも"sv) && p.clausePrefix.empty())
+                    p.clausePrefix.push_back(Grammar(u"即使", u"即使", &t));
                 // 帰ってくる, 戻ってきた: coming back (回来).
                 if ((w.features & kAfterTe) && p.body.size() == 1 &&
                     (w.surface == u"くる"sv || w.surface == u"き"sv || w.surface == u"こ"sv) &&
@@ -1323,7 +1510,7 @@ private:
                 modal(u"应该", u"應該", kShould);
             if (f & kNegative)
                 modal(adjectival ? u"不" : u"不是", adjectival ? u"不" : u"不是", kNegative);
-            else if (!adjectival && pred.body.size() == 1 && pred.body[0].text == u"哪里"sv)
+            else if (!adjectival && pred.body.size() == 1 && pred.body[0].text == u"哪里"sv && !pred.placeAsked)
                 out.push_back(Grammar(u"在", u"在", pred.copula));  // 駅はどこですか: 车站在哪里
             else if (!adjectival && !(pred.bareNoun && !(f & (kMust | kShould | kMaybe))) && !IsStance(pred.body))
                 out.push_back(Grammar(u"是", u"是", pred.copula));
@@ -1386,6 +1573,8 @@ private:
                     frontModal(u"不", u"不", kNegative);
                 else
                     frontModal(u"没", u"沒", kNegative);
+            } else if (VerbIs(pred, {u"有"sv})) {
+                frontModal(u"没", u"沒", kNegative);  // 鍵を持っていない: 没有钥匙, never 不有
             } else if (((f & kPast) || (f & kExperience)) && pred.head == Phrase::Head::Verb) {
                 frontModal(u"没有", u"沒有", kNegative);
             } else if ((f & kProgressive) && (f & kPassive) && pred.head == Phrase::Head::Verb) {
@@ -1440,7 +1629,7 @@ private:
         static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
         const bool lasting = VerbIs(pred, kLasting);
         // 着いている, 来ている: arrived and here, 了, not going on (到了).
-        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去"};
+        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错"};
         const bool arrived = (f & kProgressive) && !(f & (kNegative | kPassive)) && VerbIs(pred, kArrived);
         const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting && !arrived;
         if (goingOn)
@@ -1636,7 +1825,8 @@ private:
             return false;
         const std::u16string_view v = t->senses[0].text;
         for (std::u16string_view verb : {u"说"sv, u"想"sv, u"认为"sv, u"觉得"sv, u"回答"sv, u"写"sv, u"叙述"sv, u"表示"sv, u"相信"sv,
-                                     u"感到"sv, u"感觉"sv, u"告诉"sv, u"问"sv, u"考虑"sv, u"判断"sv, u"主张"sv, u"说明"sv, u"叫"sv})
+                                     u"感到"sv, u"感觉"sv, u"告诉"sv, u"问"sv, u"考虑"sv, u"判断"sv, u"主张"sv, u"说明"sv, u"叫"sv,
+                                     u"喊"sv, u"大喊"sv, u"喊叫"sv, u"低语"sv, u"嘟囔"sv, u"问道"sv})
             if (v == verb)
                 return true;
         return false;
@@ -1684,13 +1874,14 @@ private:
             return false;
         const std::u16string_view t = body.back().text;
         // Most places end in none of the tools' last characters: looked at before the words.
-        static constexpr std::u16string_view kLastCharacters = u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵";
+        static constexpr std::u16string_view kLastCharacters = u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金杆";
         if (kLastCharacters.find(t.back()) == std::u16string_view::npos)
             return false;
         static constexpr std::u16string_view kTools[] = {
             u"鼠标", u"键盘", u"手", u"笔", u"铅笔", u"电话", u"邮件", u"电子邮件", u"剑",
             u"刀", u"钥匙", u"按钮", u"手指", u"筷子", u"相机", u"电脑", u"手机", u"汽车", u"自行车",
-            u"火车", u"飞机", u"船", u"控制器", u"手柄", u"触摸", u"拼音", u"文字", u"方法", u"命令", u"魔法"};
+            u"火车", u"飞机", u"船", u"控制器", u"手柄", u"触摸", u"拼音", u"文字", u"方法", u"命令", u"魔法",
+            u"卡", u"信用卡", u"现金", u"摇杆"};
         for (std::u16string_view tool : kTools)
             if (t == tool)
                 return true;
@@ -1756,6 +1947,17 @@ private:
             return;
         // ちょっと before what is asked or proposed; before a statement it is 有点 or 稍微.
         const bool asks = pred.request || (pred.features & (kVolitional | kConnective));
+        // 少し休む, また来ます: an action still to come, done for a while (休息一下) or again (再来);
+        // not what one can, is doing or did, nor one with its thing named (少し水を飲む: 喝一点水).
+        const bool comes = pred.head == Phrase::Head::Verb &&
+                           !(pred.features & (kPast | kProgressive | kPotential | kPassive));
+        // A verb that Chinese says as a state (違う: 不同) or with its thing named as the
+        // subject (時間がかかる) is not an action.
+        const bool briefAction = comes && !HasObject(phrases) && !pred.existence && !pred.body.empty() &&
+                                 pred.body[0].text.substr(0, 1) != u"不"sv &&
+                                 std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
+                                     return ph.marker && ph.marker->IsFunction(J::Subject);
+                                 });
         for (Phrase& ph : phrases) {
             // もう一度 is a set phrase of the data, ちょっと an adverb.
             if ((ph.kind != Phrase::Kind::Adverb && ph.kind != Phrase::Kind::Nominal && ph.kind != Phrase::Kind::Link) ||
@@ -1767,12 +1969,13 @@ private:
             if (said[0] != u'ち' && said[0] != u'少' && said[0] != u'も' && adverb.text != u"又"sv)
                 continue;
             // また遊ぼう: again, still to come, is 再 (再玩吧).
-            if (asks && adverb.text == u"又"sv) {
+            if ((asks || comes) && adverb.text == u"又"sv) {
                 adverb.text = u"再";
                 adverb.alternative.clear();
                 continue;
             }
-            if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && asks && !IsStative(pred)) {
+            if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && (asks || briefAction) &&
+                !IsStative(pred)) {
                 pred.tail = Phrase::Tail::Briefly;
                 pred.tailSource = nullptr;
                 ph.body.clear();
@@ -1816,9 +2019,36 @@ private:
                     ph.body[0].text = u"有点";
                     ph.body[0].alternative = u"有點";
                 }
+        if (pred && pred->head == Phrase::Head::Noun && pred->body.size() == 1 && pred->body[0].text == u"哪里"sv)
+            pred->placeAsked = std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
+                return ph.marker && ph.marker->IsFunction(J::Topic) && ph.body.size() == 1 &&
+                       (ph.body[0].text == u"这里"sv || ph.body[0].text == u"那里"sv);
+            });
+        // 一緒に食べませんか: not asking whether but inviting, 一起吃吧.
+        if (pred && pred->head == Phrase::Head::Verb && pred->question &&
+            (pred->features & (kNegative | kPolite | kPast)) == (kNegative | kPolite) &&
+            std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
+                return ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"一起"sv;
+            }))
+            pred->features = (pred->features & ~uint32_t(kNegative)) | kVolitional;
         for (Phrase& ph : phrases) {
-            if (pred && ph.kind == Phrase::Kind::Adverb)
+            // An adverb of degree, a comparison (比大阪大) or the choice asked for (哪个好) takes the
+            // place of 很.
+            if (pred && (ph.kind == Phrase::Kind::Adverb || (ph.marker && ph.marker->IsFunction(J::Than)) ||
+                         (ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 &&
+                          (ph.body[0].text == u"哪个"sv || ph.body[0].text == u"哪"sv || ph.body[0].text == u"什么"sv))))
                 pred->degree = true;
+            // こちらの方が安い: the one that is more so, 这里比较便宜; with より the other is named
+            // (电车比公共汽车快), and neither takes 很.
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+                !ph.marker->function->simplified.empty()) {
+                pred->degree = true;
+                if (std::none_of(phrases.begin(), phrases.end(), [](const Phrase& other) {
+                        return other.marker && other.marker->IsFunction(J::Than);
+                    }))
+                    ph.body.push_back(Grammar(ph.marker->function->simplified, ph.marker->function->traditional,
+                                              ph.marker));
+            }
             // もう帰ろう: もう before what is proposed says it is time, which 吧 says already.
             if (pred && (pred->features & kVolitional) && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
                 ph.body[0].text == u"已经"sv)
@@ -1930,13 +2160,33 @@ private:
                 Take(objects, ph.body);
                 continue;
             }
+            // 音がする, 匂いがする: a sound is heard, a smell is there (传来声音, 有味道), after the verb.
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+                VerbIs(*pred, {u"做"sv}) && pred->body[0].sourceLength > 0 &&
+                (m_source[pred->body[0].sourceStart] == u'す' || m_source[pred->body[0].sourceStart] == u'し') &&
+                !ph.body.empty() && !HasObject(phrases)) {
+                const std::u16string_view thing = ph.body.back().text;
+                const bool sound = thing == u"声音"sv || thing == u"声"sv || thing == u"响声"sv;
+                if (sound || thing == u"味道"sv || thing == u"气味"sv || thing == u"香味"sv || thing == u"感觉"sv ||
+                    thing == u"预感"sv) {
+                    pred->body[0].text = sound ? u"传来" : u"有";
+                    pred->body[0].alternative = sound ? u"傳來" : u"有";
+                    Take(objects, ph.body);
+                    continue;
+                }
+            }
             // 雨が降る, 風が吹く: the weather comes after its verb (下雨, 刮风).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"下"sv, u"刮"sv, u"吹"sv}) && ph.body.size() == 1 &&
+                VerbIs(*pred, {u"下"sv, u"刮"sv, u"吹"sv, u"降落"sv}) && ph.body.size() == 1 &&
                 (ph.body[0].text == u"雨"sv || ph.body[0].text == u"雪"sv || ph.body[0].text == u"风"sv ||
                  ph.body[0].text == u"大雨"sv || ph.body[0].text == u"大雪"sv)) {
-                if (ph.body[0].text == u"风"sv)
+                if (ph.body[0].text == u"风"sv) {
                     pred->body.front().text = u"刮";
+                } else if (pred->body.front().text == u"降落"sv) {
+                    // 降りそうだ reads as 降りる, getting off; of rain it is 降る.
+                    pred->body.front().text = u"下";
+                    pred->body.front().alternative = u"下";
+                }
                 Take(objects, ph.body);
                 continue;
             }
@@ -2007,8 +2257,13 @@ private:
             shortSubject = false;
             if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Topic))
                 topic = true;
-            if (pred && pred->existence && !pred->placeIsVerb && !topic && ph.kind == Phrase::Kind::Nominal &&
-                ph.marker && ph.marker->IsFunction(J::Subject)) {
+            // この辺にコンビニはありますか: a place named first and then the thing as the topic
+            // asks what there is there, as が does.
+            const bool thingAfterItsPlace = placeAt != SIZE_MAX && ph.marker && ph.marker->IsFunction(J::Topic) &&
+                                            &ph != &phrases.front();
+            if (pred && pred->existence && !pred->placeIsVerb && (!topic || thingAfterItsPlace) &&
+                ph.kind == Phrase::Kind::Nominal && ph.marker &&
+                (ph.marker->IsFunction(J::Subject) || thingAfterItsPlace)) {
                 // 机の上に本がある, 時間がない: the place, 有, then the thing (桌子上有书, 没有时间).
                 Take(objects, ph.body);
                 thingAfterPlace = true;
@@ -2054,14 +2309,22 @@ private:
             const JapaneseToken* m = ph.marker;
             switch (w.function) {
             case J::Object:
+                // 森の中を歩く, 道を走る: the place gone through, 在森林里走.
+                if (pred && VerbIs(*pred, {u"走"sv, u"跑"sv, u"飞"sv, u"飞行"sv, u"散步"sv, u"徘徊"sv, u"游"sv}) &&
+                    !ph.body.empty() && IsPlaceGoneThrough(ph.body.back().text)) {
+                    before.push_back(Grammar(u"在", u"在", m));
+                    Take(before, ph.body);
+                    break;
+                }
                 lastObject = objects.size();
                 Take(objects, ph.body);
                 break;
             case J::Dative:
             case J::Direction:
                 // この問題には答えられない: what cannot be answered is no one acting (回答不了).
+                // インターネットに接続されていない: where it goes is no one acting (未连接到互联网).
                 if (pred && (pred->features & kPassive) && w.function == J::Dative &&
-                    !pred->consumedPassive &&
+                    !pred->consumedPassive && !VerbIs(*pred, kGoesToPlace) &&
                     !(m && m->function && m->function->surface == u"には"sv && CannotBeDone(*pred))) {
                     before.push_back(Grammar(u"被", u"被", m));
                     Take(before, ph.body);
@@ -2085,6 +2348,8 @@ private:
                     before.push_back(borrowed ? Grammar(u"跟", u"跟", m)
                                               : Grammar(forThem ? u"给" : u"请", forThem ? u"給" : u"請", m));
                     Take(before, ph.body);
+                } else if (pred && pred->existence && ph.timeNoun) {
+                    Take(before, ph.body);  // 午後に会議がある: 下午有会议, a time takes no 在
                 } else if (pred && pred->existence) {
                     if (!ph.timeNoun) {
                         placeAt = before.size();
@@ -2098,11 +2363,11 @@ private:
                     Take(before, ph.body);
                 } else if (ph.timeNoun || !pred || pred->head != Phrase::Head::Verb) {
                     Take(before, ph.body);
-                } else if (VerbIs(*pred, {u"失败"sv, u"成功"sv})) {
-                    // 変換に失敗する: 转换失败, what failed before the verb.
+                } else if (VerbIs(*pred, {u"失败"sv, u"成功"sv, u"需要"sv})) {
+                    // 変換に失敗する: 转换失败, what failed before the verb; この処理には時間がかかる:
+                    // 这个处理需要时间.
                     Take(before, ph.body);
-                } else if (VerbIs(*pred, {u"复制"sv, u"拷贝"sv, u"移动"sv, u"保存"sv, u"写入"sv, u"输出"sv, u"发送"sv, u"送"sv,
-                                          u"转移"sv, u"上传"sv, u"下载"sv, u"添加"sv, u"恢复"sv, u"传送"sv})) {
+                } else if (VerbIs(*pred, kGoesToPlace)) {
                     // ディスクにファイルを保存する: 将文件保存到磁盘.
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
@@ -2228,8 +2493,10 @@ private:
             pred->bareNoun = !hasSubject && before.empty() && pred->final.empty() && pred->nextPrefix.empty() &&
                              !(pred->features & (kConnective | kConditional | kContinuing));
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
-            // 本をくれた, 私に本をくれた: 给了我书, the one who gets it after the aspect, once.
-            if (!verb.empty() && (verb.size() > 1 || !afterVerb.empty()) && EndsWithGivenToMe(verb[0]))
+            // 本をくれた, 私に本をくれた: 给了我书, the one who gets it after the aspect, once; but
+            // before a while (ちょっと貸してくれる: 借给我一下).
+            const bool onlyBriefly = pred->tail == Phrase::Tail::Briefly && verb.size() == 2 && afterVerb.empty();
+            if (!verb.empty() && (verb.size() > 1 || !afterVerb.empty()) && !onlyBriefly && EndsWithGivenToMe(verb[0]))
                 GivenAfterAspect(verb[0], afterVerb);
             if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() && before[0].text == u"一边"sv) {
                 std::rotate(before.begin(), before.begin() + 1, before.begin() + std::ptrdiff_t(subjectEnd));
@@ -2248,6 +2515,12 @@ private:
             if (toComplement && !objects.empty()) {
                 before.push_back(Grammar(u"将", u"將"));
                 Take(before, objects);
+            }
+            // 保存した: the aspect follows the verb's 到 (保存到了磁盘).
+            if (toComplement && verb.size() >= 2 && verb.back().text == u"了"sv && !afterVerb.empty() &&
+                afterVerb[0].text == u"到"sv) {
+                afterVerb.insert(afterVerb.begin() + 1, std::move(verb.back()));
+                verb.pop_back();
             }
             // 受 takes its object; alone it is 接受: 求め、受け、伝える.
             if (objects.empty() && !verb.empty() && verb.back().text == u"受"sv)
@@ -2328,10 +2601,12 @@ private:
         PhraseList& current = m_kept.current;
         current.clear();
         current.reserve(m_phrases.size());
-        Pieces &modifier = m_kept.modifier, &nextPrefix = m_kept.nextPrefix, &quote = m_kept.quote;
+        Pieces &modifier = m_kept.modifier, &nextPrefix = m_kept.nextPrefix, &quote = m_kept.quote,
+               &asking = m_kept.asking;
         modifier.clear();
         nextPrefix.clear();
         quote.clear();
+        asking.clear();
         auto flush = [&](Phrase* pred) {
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
@@ -2442,13 +2717,31 @@ private:
                         return ph.kind == Phrase::Kind::Nominal && ph.marker && !ph.timeNoun &&
                                (ph.marker->IsFunction(J::Topic) || ph.marker->IsFunction(J::Subject));
                     });
-                    if (!named && VerbIs(p, {u"想"sv, u"认为"sv, u"觉得"sv})) {
+                    // どちらがいいと思いますか: asked, the thought is the listener's (你觉得哪个好), and
+                    // 吗 closes what is thought, unless a word of it asks.
+                    const bool thinks = VerbIs(p, {u"想"sv, u"认为"sv, u"觉得"sv});
+                    const bool asked = thinks && p.question;
+                    if (!named && thinks) {
                         Phrase& speaker = m_kept.made.emplace_back(&m_spareBodies);
-                        speaker.body.push_back(Grammar(u"我", u"我"));
+                        speaker.body.push_back(asked ? Grammar(u"你", u"你") : Grammar(u"我", u"我"));
                         current.push_front(speaker);
                     }
+                    if (asked) {
+                        p.body.front().text = u"觉得";
+                        p.body.front().alternative = u"覺得";
+                        Take(asking, p.final);
+                    }
                     flush(&p);
+                    const bool asksWhat = std::any_of(quote.begin(), quote.end(), [](const Piece& piece) {
+                        for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv, u"多少"sv, u"几"sv})
+                            if (piece.text.find(q) != std::u16string_view::npos)
+                                return true;
+                        return false;
+                    });
                     Take(m_out, quote);
+                    if (!asksWhat)
+                        Take(m_out, asking);
+                    asking.clear();
                     break;
                 }
                 flush(&p);
@@ -2506,6 +2799,7 @@ private:
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
     bool m_lastClauseAsks = false;  // the clause rendered last, or the sentence so far, asks
+    QuoteToMove m_quote;
     size_t m_sentenceStart = 0;       // where the sentence being rendered begins in m_out
     bool m_sentenceHasContent = false;  // it has a noun or a predicate, not only a cry
 

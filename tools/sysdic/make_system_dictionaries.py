@@ -139,7 +139,9 @@ def jc_dictionary(tables, ix, hand):
             # Nouns and adjectival nouns are keyed by the whole word, so one spelled alike is
             # the same word (不具合); verbs and adjectives only by their stem.
             whole = (0, pairs.ADJ_NA, pairs.ADJ_NO)
-            for other in [s for s in words if s[0] == slot[0] and
+            # Another hand-written row of the word in another class stays (また, adverb and
+            # conjunction).
+            for other in [s for s in words if s[0] == slot[0] and s not in hand_keys and
                           (s[3] == slot[3] or (s[3] in whole and slot[3] in whole))]:
                 del words[other]
             add(kind, cands, replace=True)

@@ -14,7 +14,7 @@ const Case kJapanese[] = {
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
-    {"この本はあまり面白くない。", "这书不太有趣。"},
+    {"この本はあまり面白くない。", "这本书不太有趣。"},
     // An adverb of degree leaves out 很.
     {"これはあまりに高い。", "这太高。"},
     // The suffix 的, not the noun (target); 及び between nouns as 和.
@@ -118,8 +118,8 @@ const Case kJapanese[] = {
     // すぎる after an adjective's stem, an adjectival noun and a verb: 太, 太多; after a noun it
     // is the verb 過ぎる.
     {"ユーザー名が長すぎます。", "用户名太长。"},
-    {"この問題は複雑すぎる。", "这问题太复杂。"},
-    {"この本は高すぎない。", "这书不太高。"},
+    {"この問題は複雑すぎる。", "这个问题太复杂。"},
+    {"この本は高すぎない。", "这本书不太高。"},
     {"昨日は食べすぎた。", "昨天吃太多了。"},
     {"時間が過ぎる。", "时间过去。"},
     // ため after a state or an event: the cause; after an action: the purpose.
@@ -142,7 +142,7 @@ const Case kJapanese[] = {
     {"一つ以上のファイルを削除する。", "删除一个以上的文件。"},
     // After an adverb the copula adds nothing; after a question word the question particle neither.
     {"なぜですか。", "为什么？"},
-    {"これは何ですか。", "这是什么。"},
+    {"これは何ですか。", "这是什么？"},
     // ている of a verb of state is the state, of a verb of result the result lasting; of an
     // action the action going on.
     {"私は彼を知っています。", "我知道他。"},
@@ -167,7 +167,7 @@ const Case kJapanese[] = {
     {"誰かが来たようだ。", "有人好像来了。"},
     {"そんなことがあるはずがない。", "不可能有那样的事。"},
     {"彼が負けるわけがない。", "他不可能输。"},
-    {"このケーキはおいしそうだ。", "这蛋糕看起来很好吃。"},
+    {"このケーキはおいしそうだ。", "这个蛋糕看起来很好吃。"},
     {"明日は晴れるそうです。", "明天听说放晴。"},
     // Speech: なきゃ is what must be, ちゃう what is done and over; ことがある only after a verb.
     {"早く寝なきゃ。", "必须早点睡觉。"},
@@ -178,25 +178,25 @@ const Case kJapanese[] = {
     {"誰から聞いたの？", "从谁听了？"},
     // The one made to act follows 让; no need is 不用; a name one goes by is 叫; したら is the
     // condition of する; a verb of result with 上 takes 不 inside.
-    {"母は弟に部屋を掃除させた。", "母让弟弟扫除了房间。"},
+    {"母は弟に部屋を掃除させた。", "妈妈让弟弟扫除了房间。"},
     {"心配しなくてもいい。", "不用担心。"},
     {"私は田中と申します。", "我叫田中。"},
     {"設定を変更したら、保存してください。", "如果变更设置，请保存。"},
     {"電車に間に合わない。", "赶不上电车。"},
     // ておく: done and ready (关好); たらどう suggests, with no 如果; られる with an object and no
     // one acting on the subject is what can be done.
-    {"彼は出かける前に窓を閉めておいた。", "他出之前关好了窗。"},
+    {"彼は出かける前に窓を閉めておいた。", "他出去之前关好了窗。"},
     {"休んだらどうですか。", "休息怎么样？"},
     {"雨が降ったらどうする？", "如果下雨怎么做？"},
     {"新しい魔法を覚えられます。", "可以记住新的魔法。"},
-    {"私は母に日記を見られた。", "我被母看了日记。"},
+    {"私は母に日記を見られた。", "我被妈妈看了日记。"},
     // しか and a negation: only; 着いている, 来ている: arrived (了), not going on.
-    {"この機能は管理者しか使えません。", "这功能只有管理员可以使用。"},
+    {"この機能は管理者しか使えません。", "这个功能只有管理员可以使用。"},
     {"水しか飲まない。", "只喝水。"},
     {"友達が来ている。", "朋友来了。"},
     // A negated られる after には is what cannot be done, no one acting; names of countries and
     // languages are words of their own, not sounds.
-    {"この問題には答えられない。", "不能回答这问题。"},
+    {"この問題には答えられない。", "不能回答这个问题。"},
     {"私はフランスへ行く。", "我去法国。"},
     {"ドイツ語を勉強している。", "在学习德语。"},
     {"もう一度説明していただけませんか。", "请再次说明。"},
@@ -214,7 +214,7 @@ const Case kJapanese[] = {
     {"もし時間があれば、行く。", "如果有时间，去。"},
     {"読まなければ分からない。", "如果不读不明白。"},
     {"設定を変更した場合は、再起動してください。", "如果变更了设置，请重新启动。"},
-    {"この場合は問題ない。", "这情况没有问题。"},
+    {"この場合は問題ない。", "这个情况没有问题。"},
     // The e-row form and る: the potential verb.
     {"日本語を話せる人を探している。", "在查找能说日语的人。"},
     // A place with 在 says the action is going on; 近くの is the noun, a place beside the station.
@@ -248,7 +248,7 @@ const Case kJapanese[] = {
     // The greeting 今日は stands alone; before more words it is today and は.
     {"今日はとても暑い。", "今天很热。"},
     // An adjective's te-form goes on to the next predicate.
-    {"この料理はおいしくて安い。", "这菜好吃而且便宜。"},
+    {"この料理はおいしくて安い。", "这个菜好吃而且便宜。"},
     // A numeral with a unit of the calendar is a time, before the verb.
     {"日本では四月に新しい学年が始まります。", "在日本四月新的学年开始。"},
     // What went on takes no 了; an action that came about (になる) is the action done.
@@ -256,12 +256,12 @@ const Case kJapanese[] = {
     // の between a clause and a case particle makes the clause a noun.
     {"外国語を勉強するのは楽しいです。", "学习外国语愉快。"},
     // には after a clause: what it takes to do it (要); before 必要 the action itself.
-    {"このプログラムを実行するには、管理者権限が必要です。", "执行这程序，需要管理员权限。"},
-    {"このファイルを開くには、ダブルクリックします。", "要打开这文件，双击。"},
+    {"このプログラムを実行するには、管理者権限が必要です。", "执行这个程序，需要管理员权限。"},
+    {"このファイルを開くには、ダブルクリックします。", "要打开这个文件，双击。"},
     // Not yet done to it: 未.
     {"保存されていない変更は失われます。", "未保存的变更丢失。"},
     // How many before the thing that is there.
-    {"この町には古いお寺がたくさんあります。", "这城镇有很多旧的庙。"},
+    {"この町には古いお寺がたくさんあります。", "这座城镇有很多旧的庙。"},
     // Names, commands and options in ASCII are one word each; この before one is the adnominal.
     {"この APT は古い。", "这 APT 很旧。"},
     {"新しい CD-ROM を追加するには apt-cdrom を使用してください。", "要添加新的 CD-ROM 请使用 apt-cdrom。"},
@@ -290,9 +290,9 @@ const Case kJapanese[] = {
     {"本を読むとき、眼鏡をかける。", "读书的时候，戴眼镜。"},
     // ぐらい after a number: 左右; たことがある: 过, with no 了.
     {"三時間ぐらいかかる。", "需要三个小时左右。"},
-    {"この本を読んだことがありますか。", "读过这书吗？"},
+    {"この本を読んだことがありますか。", "读过这本书吗？"},
     // 少し before an adjective: 有点.
-    {"この料理は少し高い。", "这菜有点高。"},
+    {"この料理は少し高い。", "这个菜有点高。"},
     // The humble and polite verbs: いたす as する, ござる as ある, させていただく adding nothing; the
     // past of たら is no 了; set phrases of business mail.
     {"資料を送付いたしました。", "发送了资料。"},
@@ -302,9 +302,9 @@ const Case kJapanese[] = {
     {"いつもお世話になっております。", "一直承蒙关照。"},
     {"大変申し訳ございませんが、その日は都合が悪いです。", "非常抱歉，那天不方便。"},
     // やすい, にくい, 始める, 続ける after a verb: before it (容易, 难, 开始, 继续); やすい alone is cheap.
-    {"この本は読みやすくて面白い。", "这书容易读并有趣。"},
+    {"この本は読みやすくて面白い。", "这本书容易读并有趣。"},
     {"彼は本を読み続けた。", "他继续读了书。"},
-    {"このカメラはやすい。", "这相机便宜。"},
+    {"このカメラはやすい。", "这个相机便宜。"},
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
     // の ending a sentence of speech: a question before ？ (吗 unless a question word asks).
@@ -357,14 +357,14 @@ const Case kJapanese[] = {
     {"駅はどこですか。", "车站在哪里？"},
     {"マウスで地図をドラッグして移動できます。", "用鼠标拖动地图并可以移动。"},
     // できる alone, and a thought with no thinker named.
-    {"このオプションを有効にすると、字幕が表示されます。", "启用这选项后，显示字幕。"},
+    {"このオプションを有効にすると、字幕が表示されます。", "启用这个选项后，显示字幕。"},
     {"あの時、私は何もできなかった。", "那时候，我什么也不能做。"},
     {"まだ会社にいると思います。", "我想还在公司。"},
     // Coming back, no one, a person of のこと, a place before a thing, two actions at once.
     {"彼が戻ってきた。", "他回来了。"},
     {"誰も答えなかった。", "谁也没有回答。"},
     {"あなたのことが好きです。", "喜欢你。"},
-    {"兵士たちは城の門の前に集まった。", "兵士们在城堡的门前聚集了。"},
+    {"兵士たちは城の門の前に集まった。", "士兵们在城堡的门前聚集了。"},
     {"彼女は笑いながら手を振った。", "她一边笑挥了手。"},
     // 続ける after て is a verb of its own, not 继续 before the verb.
     {"ボタンを押して続けてください。", "按按钮并请继续。"},
@@ -387,7 +387,90 @@ const Case kJapanese[] = {
     // もう before what is proposed goes; coming in toward the speaker; how many times one can.
     {"もう帰ろうか。", "回去吧。"},
     {"ドアを開けると、冷たい風が入ってきた。", "打开门后，冷的风进来了。"},
-    {"この道具は一度しか使えません。", "这道具只可以使用一次。"},
+    {"この道具は一度しか使えません。", "这个道具只可以使用一次。"},
+    // の方が: the one that is more so, 比较 unless より names the other; a comparison takes no 很,
+    // and before a noun it is a clause of its own.
+    {"こっちの方が安い。", "这边比较便宜。"},
+    {"電車の方がバスより速い。", "电车比公共汽车快。"},
+    {"東京は大阪より大きい。", "东京比大阪大。"},
+    {"0より大きい値を指定してください。", "请指定比0大的值。"},
+    {"値は0より大きくなければなりません。", "值必须比0大。"},
+    {"彼の本はどこですか。", "他的书在哪里？"},
+    // から and まで after 遠く: from far off, not because.
+    {"遠くから鐘の音が聞こえてきた。", "从远处听见了钟的声音。"},
+    // だけだ after a noun: all there is; after a pronoun, that is all.
+    {"残ったのは水だけだ。", "存留的只有水。"},
+    {"話はそれだけだ。", "话就是这些。"},
+    // ちょっと, 少し before an action still to come: 一下 after it; また: 再 of what is to come,
+    // 此外 before a comma.
+    {"少し休むだけだ。", "只是休息一下。"},
+    {"この本、ちょっと貸してくれる？", "这本书借给我一下吗？"},
+    {"明日また来てね。", "明天再来吧。"},
+    {"どうしてまた遅刻したの？", "为什么又迟到了？"},
+    {"また、設定を変更できます。", "此外，可以变更设置。"},
+    // How it looks, said once; rain about to fall; minutes and days as how long.
+    {"彼は忙しそうに見える。", "他看起来很忙。"},
+    {"雨が降りそうだ。", "好像要下雨。"},
+    {"バスを降りた。", "下了公共汽车。"},
+    {"駅まで三十分かかります。", "到车站需要三十分钟。"},
+    {"三十分待った。", "等了三十分钟。"},
+    {"キャラクターにはそれぞれ自分のスキルがある。", "角色各自有自己的技能。"},
+    // この, その before a noun count it: its own measure word, else 个; not before a numeral or a
+    // noun of place.
+    {"このシャツは少し大きすぎます。", "这件衬衫有点太大。"},
+    {"この町には古い寺がたくさんある。", "这座城镇有很多旧的寺。"},
+    {"このファイルを削除しますか？", "删除这个文件吗？"},
+    {"この二つ", "这两个"},
+    {"この中から選んでください。", "请从这中选择。"},
+    // A thought asked about is the listener's; ませんか with 一緒に invites.
+    {"どちらがいいと思いますか。", "你觉得哪个好？"},
+    {"彼は来ると思いますか。", "你觉得他来吗？"},
+    {"一緒に昼ご飯を食べませんか。", "一起吃午饭吧？"},
+    {"分かりませんか。", "不明白吗？"},
+    // A time with に: no 在 before what there is; holidays and the weekend are times.
+    {"午後に会議がある。", "下午有会议。"},
+    {"夏休みに北海道へ行くつもりです。", "打算暑假去北海道。"},
+    // May: てもよろしい, and the voiced でもいい after a verb (not 何でもいい).
+    {"本当に削除してもよろしいですか？", "可以真的删除吗？"},
+    {"休んでもいい。", "可以休息。"},
+    {"心配するな、俺がなんとかする。", "别担心，我想办法。"},
+    // A quotation and its verb of saying: no 和; someone named before it speaks first.
+    {"「行こう」と彼は言った。", "“去吧”他说了。"},
+    {"「誰だ！」と兵士が叫んだ。", "“谁！”士兵喊了。"},
+    {"母は「早く寝なさい」と言いました。", "妈妈说了：“早点睡觉”。"},
+    // A sound or a smell that there is (音がする, 香りがする); a wrong answer is wrong, not going on.
+    {"花の香りがする。", "有花的香味。"},
+    {"パスワードが間違っています。", "密码错了。"},
+    // A set phrase that asks ends with ？; ここはどこ asks for the place itself; paying by card.
+    {"あなたの夢は何ですか。", "你的梦是什么？"},
+    {"ここはどこだ？", "这里是哪里？"},
+    {"トイレはどこですか。", "厕所在哪里？"},
+    {"カードで払えますか。", "可以用卡付吗？"},
+    {"明日は早起きしなければならない。", "明天必须早起。"},
+    // 有 is negated by 没; と after what is not supposes (如果); the humble ている negated.
+    {"鍵を持っていないと、この扉は開かない。", "如果没有钥匙，这个门不打开。"},
+    {"ターゲットが指定されておらず、ファイルも見つかりません", "目标未指定，文件也找不到"},
+    {"左スティックでキャラクターを移動できます。", "可以用左摇杆移动角色。"},
+    {"オートセーブ中は電源を切らないでください。", "请自动存档中不要关闭电源。"},
+    // ても: even if; と言っている is saying; a place and then the thing as the topic asks what is there.
+    {"雨が降っても、試合は行われます。", "即使下雨，比赛进行。"},
+    {"彼は医者になりたいと言っている。", "他在说想成为医生。"},
+    {"この辺にコンビニはありますか。", "这边有便利店吗？"},
+    {"本は机の上にある。", "书在桌子上。"},
+    {"今日は何曜日ですか。", "今天是星期几？"},
+    {"子供のころ、よくこの川で遊んだ。", "小时候，经常在这条河玩儿了。"},
+    // The place gone through with を; no volitional form before a case particle (向こうから).
+    {"二人は静かに森の中を歩いた。", "两个人静静地在森林里走了。"},
+    {"扉の向こうから誰かの声が聞こえる。", "从门对面听见有人的声音。"},
+    {"行こうか。", "去吧。"},
+    {"私はその手紙を何度も読み返した。", "我好几次重读了那封信。"},
+    {"彼女は何も言わずに部屋を出て行った。", "她什么也不说离开了房间。"},
+    // Where a thing goes with に is no one acting on it, and the aspect follows its 到; なくなる
+    // after a verb is no longer.
+    {"インターネットに接続されていません。", "未连接到互联网。"},
+    {"ディスクにファイルを保存した。", "将文件保存到了磁盘。"},
+    {"通知が表示されなくなります。", "不再显示通知。"},
+    {"彼は来なくなった。", "他不再来了。"},
 };
 
 const Case kChinese[] = {
