@@ -35,9 +35,10 @@ bool IsWidePunctuation(char16_t c) {
 }
 
 // Whether c is a blank or Latin; most characters of a sentence are neither, as the first test
-// tells: the wide blank and the full-width letters and digits are the only ones past ASCII.
-bool IsBlankOrLatin(char16_t c) {
-    if (c >= 0x7F && c != 0x3000 && c < 0xFF10)
+// tells: the wide blank and the full-width letters and digits are the only ones past ASCII, and
+// kana, kanji and wide punctuation lie in one range between them.
+inline bool IsBlankOrLatin(char16_t c) {
+    if (uint16_t(c - 0x3001) < 0xFF10 - 0x3001 || (c >= 0x7F && c < 0x3000))
         return false;
     return IsBlankCharacter(c) || IsLatinOrDigit(c);
 }
@@ -55,7 +56,12 @@ Piece BlankAt(size_t sourceStart) {
 
 void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view source) {
     // A source without blanks and Latin has none to place: most Chinese and Japanese sentences.
-    if (std::none_of(source.begin(), source.end(), IsBlankOrLatin))
+    // The test made in place at every character (as a function handed to an algorithm it was
+    // a call each).
+    bool blankOrLatin = false;
+    for (const char16_t c : source)
+        blankOrLatin = blankOrLatin || IsBlankOrLatin(c);
+    if (!blankOrLatin)
         return;
     // Whether a source blank stands beside a Latin word or number: such blanks follow the word.
     auto besideLatin = [&](size_t at) {

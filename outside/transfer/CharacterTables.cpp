@@ -46,20 +46,28 @@ DecodedText CCodePage::Decode(const char* bytes, size_t length) const {
 void CCodePage::Decode(const char* bytes, size_t length, std::u16string& text) const {
     // At most one character a byte: written in place, then cut to the characters made.
     text.resize(length);
-    char16_t* out = text.data();
-    for (size_t i = 0; i < length; ++i) {
-        const uint8_t b = uint8_t(bytes[i]);
-        if (m_leads[b] && i + 1 < length && bytes[i + 1] != 0) {
-            const uint8_t trail = uint8_t(bytes[++i]);
-            const char16_t ch = m_double[size_t(b - 0x80) * 256 + trail];
+    char16_t* const start = text.data();
+    char16_t* out = start;
+    const uint8_t* in = reinterpret_cast<const uint8_t*>(bytes);
+    const uint8_t* const end = in + length;
+    const char16_t* doubles = m_double.data();
+    // Two bytes at a time while two remain: the last byte alone is told apart once, after.
+    while (end - in >= 2) {
+        const uint8_t b = in[0];
+        if (m_leads[b] && in[1] != 0) {
+            const char16_t ch = doubles[size_t(b - 0x80) * 256 + in[1]];
             *out++ = ch ? ch : kUndecodable;
-        } else if (b < 0x80) {
-            *out++ = char16_t(b);
+            in += 2;
         } else {
-            *out++ = m_single[b] ? m_single[b] : kUndecodable;
+            *out++ = b < 0x80 ? char16_t(b) : m_single[b] ? m_single[b] : kUndecodable;
+            ++in;
         }
     }
-    text.resize(size_t(out - text.data()));
+    if (in != end) {
+        const uint8_t b = *in;
+        *out++ = b < 0x80 ? char16_t(b) : m_single[b] ? m_single[b] : kUndecodable;
+    }
+    text.resize(size_t(out - start));
 }
 
 void CCodePage::Encode(char16_t ch, std::string& out) const {

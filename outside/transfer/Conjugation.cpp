@@ -76,6 +76,29 @@ EndingTable MakeEndingTable() {
     return byType;
 }
 
+EndingIndex MakeEndingIndex() {
+    EndingIndex index;
+    for (size_t type = 0; type < index.size(); ++type) {
+        EndingsByFirstCharacter& byFirst = index[type];
+        const std::vector<Ending>& endings = EndingsOf(uint8_t(type));
+        for (const Ending& e : endings) {
+            if (e.text.empty()) {
+                byFirst.emptyOnes.push_back(&e);
+                continue;
+            }
+            if (std::none_of(byFirst.groups.begin(), byFirst.groups.end(),
+                             [&](const EndingsByFirstCharacter::Group& g) { return g.first == e.text[0]; }))
+                byFirst.groups.push_back({e.text[0], {}});
+        }
+        // Each group in the order of the type's list, so that the longest still come first.
+        for (EndingsByFirstCharacter::Group& g : byFirst.groups)
+            for (const Ending& e : endings)
+                if (e.text.empty() || e.text[0] == g.first)
+                    g.endings.push_back(&e);
+    }
+    return index;
+}
+
 namespace {
 
 constexpr size_t kFormCount = size_t(Form::Stem) + 1;

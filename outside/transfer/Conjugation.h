@@ -38,6 +38,34 @@ inline const std::vector<Ending>& EndingsOf(uint8_t type) {
     static const EndingTable table = MakeEndingTable();
     return table[type];
 }
+// The endings of a type that may follow it before a text beginning with c (0 for none): those
+// that begin with c, then the empty ones, longest first as EndingsOf gives them. Asked at every
+// conjugating word of a text, so that the others are never compared with it.
+struct EndingList {
+    const Ending* const* first = nullptr;
+    size_t count = 0;
+    const Ending* const* begin() const { return first; }
+    const Ending* const* end() const { return first + count; }
+    bool empty() const { return count == 0; }
+};
+struct EndingsByFirstCharacter {
+    struct Group {
+        char16_t first;
+        std::vector<const Ending*> endings;  // beginning with first, then the empty ones
+    };
+    std::vector<Group> groups;
+    std::vector<const Ending*> emptyOnes;
+};
+using EndingIndex = std::array<EndingsByFirstCharacter, 256>;
+EndingIndex MakeEndingIndex();
+inline EndingList EndingsBefore(uint8_t type, char16_t c) {
+    static const EndingIndex index = MakeEndingIndex();
+    const EndingsByFirstCharacter& byFirst = index[type];
+    for (const EndingsByFirstCharacter::Group& g : byFirst.groups)
+        if (g.first == c)
+            return {g.endings.data(), g.endings.size()};
+    return {byFirst.emptyOnes.data(), byFirst.emptyOnes.size()};
+}
 // The ending of the type in the form, or nullptr when the type has none there.
 const Ending* EndingIn(uint8_t type, Form form);
 // Whether た and て after the type's past form are voiced (読んだ, 泳いで).

@@ -43,9 +43,7 @@ bool IsNumeral(std::u16string_view word) {
 }
 
 bool BeginsCompoundParticle(std::u16string_view text) {
-    std::vector<const JapaneseFunctionWord*> words;
-    FindJapaneseFunctionWords(text, words);
-    for (const JapaneseFunctionWord* w : words)
+    for (const JapaneseFunctionWord* w : JapaneseFunctionWordIndex().Along(text))
         if (w->function == JapaneseFunction::Preposition && w->surface.size() > 1)
             return true;
     return false;
@@ -115,7 +113,7 @@ bool MayBeat(const Candidate& best, size_t length, int rank) {
     return length > best.length || (length == best.length && rank <= best.rank);
 }
 
-void Consider(Candidate& best, size_t length, int rank, const LexiconMatch* word, Form form,
+inline void Consider(Candidate& best, size_t length, int rank, const LexiconMatch* word, Form form,
               const JapaneseFunctionWord* function, size_t stemLength) {
     const int fit = Fit(word, form, stemLength);
     if (length > best.length || (length == best.length && rank < best.rank) ||
@@ -130,7 +128,7 @@ void Consider(Candidate& best, size_t length, int rank, const LexiconMatch* word
 }
 
 // Of the entries sharing one surface, the one that fits after the previous token.
-const JapaneseFunctionWord* ChooseFunction(const std::vector<const JapaneseFunctionWord*>& words,
+const JapaneseFunctionWord* ChooseFunction(const JapaneseFunctionWords& words,
                                            size_t surfaceLength, const JapaneseToken* previous) {
     const bool afterPredicate = previous && IsPredicateToken(*previous);
     const bool afterTe = previous && previous->type == TokenType::Function &&
@@ -288,7 +286,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
     tokens.clear();
     tokens.reserve(text.size());
     std::vector<LexiconMatch>& matches = buffers.matches;
-    std::vector<const JapaneseFunctionWord*>& functions = buffers.functions;
+    const SurfaceTrie<JapaneseFunctionWord>& functionWords = JapaneseFunctionWordIndex();
     size_t i = 0;
     while (i < text.size()) {
         const std::u16string_view rest = text.substr(i);
@@ -344,14 +342,14 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                  ClassOf(rest[m.length]) == CharClass::Punctuation || ClassOf(rest[m.length]) == CharClass::LineBreak))
                 continue;
             const uint8_t type = m.kind.conjugation;
-            const std::vector<Ending>& endings = EndingsOf(type);
             const int rank = SourceRank(m.source, rest.substr(0, m.length));
-            if (endings.empty()) {
+            if (EndingsOf(type).empty()) {
                 Consider(best, m.length, rank, &m, Form::Terminal, nullptr, m.length);
                 continue;
             }
             const std::u16string_view after = rest.substr(m.length);
-            for (const Ending& e : endings) {
+            for (const Ending* ending : EndingsBefore(type, after.empty() ? 0 : after[0])) {
+                const Ending& e = *ending;
                 // Longest first: once an ending is too short to beat the best, so are the rest.
                 if (!MayBeat(best, m.length + e.text.size(), rank))
                     break;
@@ -386,8 +384,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             }
         }
 
-        functions.clear();
-        FindJapaneseFunctionWords(rest, functions);
+        const JapaneseFunctionWords functions = functionWords.Along(rest);
         for (size_t k = 0; k < functions.size(); ++k) {
             const size_t length = functions[k]->surface.size();
             if (k > 0 && functions[k - 1]->surface.size() == length)

@@ -39,7 +39,6 @@ UnknownRun UnknownRunAt(std::u16string_view text, bool katakanaRuns);
 // The buffers of an analysis, kept by the caller for the next one so that it allocates little.
 struct JapaneseAnalysisBuffers {
     std::vector<LexiconMatch> matches;
-    std::vector<const JapaneseFunctionWord*> functions;
     std::vector<LexiconMatch> wholeWordMatches;  // while matches are in use
 };
 

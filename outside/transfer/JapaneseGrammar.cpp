@@ -593,9 +593,13 @@ const JapaneseFunctionWord kWords[] = {
 
 } // namespace
 
-void FindJapaneseFunctionWords(std::u16string_view text, std::vector<const JapaneseFunctionWord*>& out) {
+const SurfaceTrie<JapaneseFunctionWord>& JapaneseFunctionWordIndex() {
     static const SurfaceTrie<JapaneseFunctionWord> index(kWords);
-    index.Find(text, out);
+    return index;
+}
+
+void FindJapaneseFunctionWords(std::u16string_view text, std::vector<const JapaneseFunctionWord*>& out) {
+    JapaneseFunctionWordIndex().Find(text, out);
 }
 
 } // namespace transfer

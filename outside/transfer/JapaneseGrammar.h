@@ -2,6 +2,8 @@
 // Chinese: the hand-written grammar of the Japanese-to-Chinese engine.
 #pragma once
 
+#include "SurfaceTrie.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -83,5 +85,9 @@ struct JapaneseFunctionWord {
 // Entries whose surface is a prefix of the text, longest first.
 void FindJapaneseFunctionWords(std::u16string_view text,
                                std::vector<const JapaneseFunctionWord*>& out);
+// The table itself, for the analysis, which asks at every place of a text: its Along gives the
+// same entries as the table keeps them.
+const SurfaceTrie<JapaneseFunctionWord>& JapaneseFunctionWordIndex();
+using JapaneseFunctionWords = SurfaceTrie<JapaneseFunctionWord>::Words;
 
 } // namespace transfer

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
@@ -83,18 +84,79 @@ struct Phrase {
     const JapaneseToken* tailSource = nullptr;  // the auxiliary
 };
 
+// The phrases of a clause, pointed at where the sentence keeps them rather than moved into a
+// list of their own: a phrase is large, and a clause takes each of the sentence's in turn. Read
+// as a list of phrases.
+class PhraseList {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Phrase;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Phrase*;
+        using reference = Phrase&;
+
+        explicit iterator(Phrase* const* at) : m_at(at) {}
+        Phrase& operator*() const { return **m_at; }
+        Phrase* operator->() const { return *m_at; }
+        iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        iterator operator++(int) {
+            const iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        bool operator==(const iterator& o) const { return m_at == o.m_at; }
+        bool operator!=(const iterator& o) const { return m_at != o.m_at; }
+
+    private:
+        Phrase* const* m_at;
+    };
+    using const_iterator = iterator;
+
+    iterator begin() const { return iterator(m_phrases.data()); }
+    iterator end() const { return iterator(m_phrases.data() + m_phrases.size()); }
+    size_t size() const { return m_phrases.size(); }
+    bool empty() const { return m_phrases.empty(); }
+    Phrase& operator[](size_t i) const { return *m_phrases[i]; }
+    Phrase& front() const { return *m_phrases.front(); }
+    Phrase& back() const { return *m_phrases.back(); }
+    size_t IndexOf(const Phrase& p) const {
+        return size_t(std::find(m_phrases.begin(), m_phrases.end(), &p) - m_phrases.begin());
+    }
+    void push_back(Phrase& p) { m_phrases.push_back(&p); }
+    void push_front(Phrase& p) { m_phrases.insert(m_phrases.begin(), &p); }
+    void pop_front() { m_phrases.erase(m_phrases.begin()); }
+    void reserve(size_t n) { m_phrases.reserve(n); }
+    void clear() { m_phrases.clear(); }
+    // The phrases from place from on taken out into to, which holds nothing else.
+    void MoveTail(size_t from, PhraseList& to) {
+        to.m_phrases.assign(m_phrases.begin() + std::ptrdiff_t(from), m_phrases.end());
+        m_phrases.resize(from);
+    }
+
+private:
+    std::vector<Phrase*> m_phrases;
+};
+
 } // namespace
 
 // The phrases of a sentence, of its clause and of a relative clause, and the words that brought
 // the predicates' features, kept for their room.
 struct JapaneseToChinesePhrases {
-    std::vector<Phrase> phrases, current, inner;
+    std::vector<Phrase> phrases;
+    PhraseList current, inner;
+    std::deque<Phrase> made;  // phrases a clause makes of its own (a modifier left alone, a speaker)
     struct FeatureSource {
         uint32_t bit;
         const JapaneseToken* token;
         uint32_t next;  // the phrase's next one, its place plus one; 0 for none
     };
     std::vector<FeatureSource> featureSources;
+    Pieces modifier, nextPrefix, quote, asking;  // of the clauses being assembled
 };
 
 JapaneseToChineseBuffers::JapaneseToChineseBuffers() = default;
@@ -106,7 +168,9 @@ Piece Grammar(PieceText simplified, PieceText traditional,
               const JapaneseToken* source = nullptr) {
     Piece p;
     p.text = simplified;
-    if (traditional != simplified)
+    // Equal literals are mostly one: the same place is the same text.
+    if ((traditional.data() != simplified.data() || traditional.size() != simplified.size()) &&
+        traditional != simplified)
         p.alternative = traditional;
     if (source) {
         p.sourceStart = source->start;
@@ -117,13 +181,25 @@ Piece Grammar(PieceText simplified, PieceText traditional,
 
 // Append for pieces no longer needed where they were. One by one: mostly a few pieces, for
 // which a range insert's own work costs more than the copies.
-void Take(Pieces& to, Pieces& from) {
+void TakeSome(Pieces& to, Pieces& from) {
     if (to.empty() && to.capacity() < from.size())
         to.swap(from);
     else
         for (const Piece& p : from)
             to.push_back(p);
     from.clear();
+}
+
+// Room for n pieces; mostly there already, which is told without a call.
+inline void Reserve(Pieces& pieces, size_t n) {
+    if (pieces.capacity() < n)
+        pieces.reserve(n);
+}
+
+// Many of the lists taken are empty: told apart where the call is made, before any call.
+inline void Take(Pieces& to, Pieces& from) {
+    if (!from.empty())
+        TakeSome(to, from);
 }
 
 class CJcTransfer {
@@ -139,34 +215,46 @@ public:
     }
 
     void Run() {
-        m_out.reserve(m_out.size() + m_tokens.size() + 8);
+        Reserve(m_out, m_out.size() + m_tokens.size() + 8);
         m_sentenceStart = m_out.size();
         BuildPhrases();
         AssembleClauses();
         // Done while the phrases are still in the cache; the next sentence finds them gone.
         m_phrases.clear();
+        m_kept.made.clear();
     }
 
 private:
     const JapaneseToken* At(size_t i) const { return i < m_tokens.size() ? &m_tokens[i] : nullptr; }
 
+    // Most pieces are a dictionary word's first sense: made here, the rest apart, so that this
+    // stays a few instructions.
     Piece WordPiece(const JapaneseToken& t) const {
+        if (t.type == TokenType::Word && !t.senses.empty()) {
+            const Sense sense = t.senses[0];
+            if (!sense.text.empty()) {
+                Piece p;
+                p.sourceStart = t.start;
+                p.sourceLength = t.length;
+                p.text = sense.text;
+                // The system dictionary keeps a text once: the same place is the same text.
+                const bool same = sense.alternative.data() == sense.text.data() &&
+                                  sense.alternative.size() == sense.text.size();
+                if (!sense.alternative.empty() && !same && sense.alternative != sense.text)
+                    p.alternative = sense.alternative;
+                return p;
+            }
+        }
+        return OtherPiece(t);
+    }
+
+    Piece OtherPiece(const JapaneseToken& t) const {
         Piece p;
         p.sourceStart = t.start;
         p.sourceLength = t.length;
         const std::u16string_view surface = m_source.substr(t.start, t.length);
         switch (t.type) {
         case TokenType::Word:
-            if (!t.senses.empty()) {
-                const Sense sense = t.senses[0];
-                if (!sense.text.empty()) {
-                    p.text = sense.text;
-                    if (!sense.alternative.empty() && sense.alternative != sense.text)
-                        p.alternative = sense.alternative;
-                    break;
-                }
-            }
-            [[fallthrough]];
         case TokenType::UnknownKanji:
             p.text = m_tables.Map(CharMap::JapaneseToSimplified, surface, m_arena);
             p.alternative = m_tables.Map(CharMap::JapaneseToTraditional, surface, m_arena);
@@ -508,10 +596,9 @@ private:
             } else if (t.type == TokenType::Word && t.kind.wordClass == kPhraseClass && after &&
                        after->type == TokenType::Punctuation) {
                 // はい、, うん、: an answer or a cry stands apart with its comma (是，明白了).
-                Phrase p(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
-                m_phrases.push_back(std::move(p));
                 ++i;
             } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i)) {
                 i = BuildNominal(i);
@@ -575,7 +662,7 @@ private:
                     p.features |= kPast;
                 i = CollectPredicate(p, i + 1, t);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass) {
-                Phrase p(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Adverb;
                 p.body.push_back(WordPiece(t));
                 // 三時はどう？, どうですか: asked alone, how it stands is 怎么样.
@@ -584,28 +671,24 @@ private:
                     p.body.back().text = u"怎么样";
                     p.body.back().alternative = u"怎麼樣";
                 }
-                m_phrases.push_back(std::move(p));
                 ++i;
             } else if (t.type == TokenType::Word) {
-                Phrase p(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
-                m_phrases.push_back(std::move(p));
                 ++i;
             } else if (t.type == TokenType::Punctuation) {
-                Phrase p(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Mark;
                 p.body.push_back(WordPiece(t));
                 const char16_t c = m_source[t.start];
                 p.sentenceEnd = c == u'。' || c == u'！' || c == u'？' || c == u'!' || c == u'?' ||
                                 c == u'．' || c == 0xFF61;
-                m_phrases.push_back(std::move(p));
                 ++i;
             } else if (t.type == TokenType::Space) {
-                Phrase p(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Blank;
                 p.body.push_back(WordPiece(t));
-                m_phrases.push_back(std::move(p));
                 ++i;
             } else {
                 i = BuildFunction(i);
@@ -878,7 +961,7 @@ private:
         }
         Phrase p(&m_spareBodies);
         p.kind = Phrase::Kind::Nominal;
-        p.body.reserve(4);
+        Reserve(p.body, 4);
         bool lastIsTime = false;
         size_t nounStart = 0;  // where the nouns after the last 的 or 、 begin in the body
         while (i < m_tokens.size()) {
@@ -1028,7 +1111,7 @@ private:
             Phrase pred(&m_spareBodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.head = Phrase::Head::Noun;
-            pred.body = std::move(p.body);
+            pred.body.swap(p.body);
             return CollectPredicate(pred, i, m_tokens[i - 1]);
         }
         if (next && next->type == TokenType::Function) {
@@ -1041,7 +1124,7 @@ private:
                 pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass
                                 ? Phrase::Head::AdjectivalNoun
                                 : Phrase::Head::Noun;
-                pred.body = std::move(p.body);
+                pred.body.swap(p.body);
                 pred.copula = next;
                 AddFeatures(pred, next->function->features, *next);
                 return CollectPredicate(pred, i + 1, *next);
@@ -1051,7 +1134,7 @@ private:
             if (f == J::LightVerb || asked) {
                 Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
-                pred.body = std::move(p.body);
+                pred.body.swap(p.body);
                 if (asked)
                     return CollectPredicate(pred, i, *next);
                 AddFeatures(pred, next->function->features & ~kContinuing, *next);
@@ -1111,7 +1194,7 @@ private:
             m_tokens[i - 2].IsNoun() && m_tokens[i - 2].kind.subclass == kSuruNounSubclass) {
             Phrase pred(&m_spareBodies);
             pred.kind = Phrase::Kind::Predicate;
-            pred.body = std::move(p.body);
+            pred.body.swap(p.body);
             AddFeatures(pred, become->function->features & ~kContinuing, *become);
             return CollectPredicate(pred, i + 1, *become);
         }
@@ -1137,16 +1220,16 @@ private:
     void AddFeatures(Phrase& p, uint32_t features, const JapaneseToken& source) {
         features &= ~(kAfterPredicate | kAttributiveOnly | kAfterTe | kOnlyAfterPredicate | kBeforeVerb);
         std::vector<JapaneseToChinesePhrases::FeatureSource>& sources = m_kept.featureSources;
-        for (uint32_t bit = 1; bit != 0 && bit <= features; bit <<= 1) {
-            if ((features & bit) && !(p.features & bit)) {
-                sources.push_back({bit, &source, 0});
-                const uint32_t added = uint32_t(sources.size());
-                if (p.lastFeatureSource)
-                    sources[p.lastFeatureSource - 1].next = added;
-                else
-                    p.firstFeatureSource = added;
-                p.lastFeatureSource = added;
-            }
+        // The bits new to the phrase, lowest first.
+        for (uint32_t fresh = features & ~p.features; fresh != 0; fresh &= fresh - 1) {
+            const uint32_t bit = fresh & (0u - fresh);
+            sources.push_back({bit, &source, 0});
+            const uint32_t added = uint32_t(sources.size());
+            if (p.lastFeatureSource)
+                sources[p.lastFeatureSource - 1].next = added;
+            else
+                p.firstFeatureSource = added;
+            p.lastFeatureSource = added;
         }
         p.features |= features;
     }
@@ -1621,14 +1704,14 @@ private:
         return false;
     }
 
-    static bool HasAgent(const std::vector<Phrase>& phrases) {
+    static bool HasAgent(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
             if (ph.marker && ph.marker->IsFunction(J::Dative))
                 return true;
         return false;
     }
 
-    static bool HasObject(const std::vector<Phrase>& phrases) {
+    static bool HasObject(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
             if (ph.marker && ph.marker->IsFunction(J::Object))
                 return true;
@@ -1671,7 +1754,7 @@ private:
 
     // Whether a phrase of the clause names with が what there is: without one, 会社にいる says
     // where the one spoken of is (在公司).
-    static bool NamesThing(const std::vector<Phrase>& phrases) {
+    static bool NamesThing(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
             if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject))
                 return true;
@@ -1785,8 +1868,10 @@ private:
     template <typename Words> static bool VerbIs(const Phrase& pred, const Words& verbs) {
         if (pred.body.size() != 1)
             return false;
+        // Told apart by length and first character before the whole is compared.
+        const std::u16string_view text = pred.body.front().text;
         for (std::u16string_view verb : verbs)
-            if (pred.body.front().text == verb)
+            if (verb.size() == text.size() && (text.empty() || verb[0] == text[0]) && verb == text)
                 return true;
         return false;
     }
@@ -1849,13 +1934,13 @@ private:
             return false;
         }
         for (std::u16string_view a : kScoping)
-            if (t.size() >= a.size() && t.substr(t.size() - a.size()) == a)
+            if (a.back() == t.back() && t.size() >= a.size() && t.substr(t.size() - a.size()) == a)
                 return true;
         return false;
     }
 
     // あまり…ない: 不太, the negation taken into the adverb.
-    static void JoinNotVery(std::vector<Phrase>& phrases, Phrase* pred) {
+    static void JoinNotVery(PhraseList& phrases, Phrase* pred) {
         if (!pred || !(pred->features & kNegative) || (pred->features & (kPotential | kMustNot)))
             return;
         for (Phrase& ph : phrases) {
@@ -1869,7 +1954,7 @@ private:
     }
 
     // ちょっと待って, もう一度言って: the measure of the action follows the verb (等一下, 再说一次).
-    void TakeAdverbTails(std::vector<Phrase>& phrases, Phrase& pred) const {
+    void TakeAdverbTails(PhraseList& phrases, Phrase& pred) const {
         if (pred.tail != Phrase::Tail::None || (pred.features & kNegative))
             return;
         // ちょっと before what is asked or proposed; before a statement it is 有点 or 稍微.
@@ -1925,7 +2010,7 @@ private:
         }
     }
 
-    static bool SaysIf(const std::vector<Phrase>& phrases) {
+    static bool SaysIf(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
             if (ph.kind == Phrase::Kind::Adverb && !ph.body.empty() && ph.body[0].text == u"如果"sv)
                 return true;
@@ -1933,7 +2018,7 @@ private:
     }
 
     // The clause's pieces are appended to out.
-    void RenderClause(std::vector<Phrase>& phrases, Phrase* pred, Pieces& out) {
+    void RenderClause(PhraseList& phrases, Phrase* pred, Pieces& out) {
         const size_t clauseStart = out.size();
         JoinNotVery(phrases, pred);
         if (pred && pred->question && !(pred->features & kVolitional))
@@ -2038,8 +2123,8 @@ private:
         before.clear();
         afterVerb.clear();
         objects.clear();
-        before.reserve(pieces);
-        out.reserve(out.size() + pieces);
+        Reserve(before, pieces);
+        Reserve(out, out.size() + pieces);
         if (pred) {
             // もし…ば: the clause's own 如果 stands where もし stood.
             for (const Piece& piece : pred->clausePrefix)
@@ -2183,7 +2268,7 @@ private:
             // No comma after a short subject or topic: 人人生而自由, not 人人，生而自由.
             if (afterSubjectNoun && shortSubject && ph.kind == Phrase::Kind::Mark && !quote && pred &&
                 ph.body[0].text == u"，"sv) {
-                const size_t at = size_t(&ph - phrases.data());
+                const size_t at = phrases.IndexOf(ph);
                 const bool listFollows = at + 1 < phrases.size() &&
                                          phrases[at + 1].kind == Phrase::Kind::Nominal && !phrases[at + 1].marker;
                 if (!listFollows)
@@ -2534,10 +2619,15 @@ private:
     }
 
     void AssembleClauses() {
-        std::vector<Phrase>& current = m_kept.current;
+        PhraseList& current = m_kept.current;
         current.clear();
         current.reserve(m_phrases.size());
-        Pieces modifier, nextPrefix, quote, asking;
+        Pieces &modifier = m_kept.modifier, &nextPrefix = m_kept.nextPrefix, &quote = m_kept.quote,
+               &asking = m_kept.asking;
+        modifier.clear();
+        nextPrefix.clear();
+        quote.clear();
+        asking.clear();
         auto flush = [&](Phrase* pred) {
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
@@ -2572,10 +2662,10 @@ private:
                     modifier.clear();
                 }
                 if (p.attributive) {
-                    modifier = std::move(p.body);
+                    modifier.swap(p.body);
                     break;
                 }
-                current.push_back(std::move(p));
+                current.push_back(p);
                 break;
             case Phrase::Kind::Predicate:
                 if (!modifier.empty() && p.head == Phrase::Head::Noun && IsNominaliser(p) &&
@@ -2591,10 +2681,10 @@ private:
                 }
                 if (!modifier.empty()) {
                     // A modifier with no noun after it stands as it is.
-                    Phrase loose(&m_spareBodies);
-                    loose.body = std::move(modifier);
+                    Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
+                    loose.body.swap(modifier);
                     modifier.clear();
-                    current.push_back(std::move(loose));
+                    current.push_back(loose);
                 }
                 if (p.attributive) {
                     // A relative clause: its phrases back to the topic of the sentence.
@@ -2606,10 +2696,8 @@ private:
                             break;
                         --from;
                     }
-                    std::vector<Phrase>& inner = m_kept.inner;
-                    inner.assign(std::make_move_iterator(current.begin() + std::ptrdiff_t(from)),
-                                 std::make_move_iterator(current.end()));
-                    current.erase(current.begin() + std::ptrdiff_t(from), current.end());
+                    PhraseList& inner = m_kept.inner;
+                    current.MoveTail(from, inner);
                     RenderClause(inner, &p, modifier);
                     inner.clear();
                     // The 的 of a relative clause that can follow 有权, told apart from an
@@ -2624,7 +2712,7 @@ private:
                     // But 彼は来ないと思う: thinking in the present is the speaker's own, and the
                     // topic belongs to what is thought (我想他不来), unless it is the speaker
                     // (私は…と思う); and a time (明日は…と思う) never speaks.
-                    Phrase speaker(&m_spareBodies);
+                    Phrase* speaker = nullptr;
                     const Phrase* topic = !current.empty() && current.front().marker &&
                                                   current.front().marker->IsFunction(J::Topic)
                                               ? &current.front()
@@ -2633,14 +2721,14 @@ private:
                                              (topic->body.front().text == u"我"sv || topic->body.front().text == u"我们"sv);
                     const bool spoken = topic && !topic->timeNoun && (firstPerson || !p.thoughtNow);
                     if (spoken) {
-                        speaker = std::move(current.front());
-                        current.erase(current.begin());
+                        speaker = &current.front();
+                        current.pop_front();
                     }
                     quote.clear();
                     RenderClause(current, &p, quote);
                     current.clear();
                     if (spoken)
-                        current.push_back(std::move(speaker));
+                        current.push_back(*speaker);
                     break;
                 }
                 if (!quote.empty()) {
@@ -2655,9 +2743,9 @@ private:
                     const bool thinks = VerbIs(p, {u"想"sv, u"认为"sv, u"觉得"sv});
                     const bool asked = thinks && p.question;
                     if (!named && thinks) {
-                        Phrase speaker(&m_spareBodies);
+                        Phrase& speaker = m_kept.made.emplace_back(&m_spareBodies);
                         speaker.body.push_back(asked ? Grammar(u"你", u"你") : Grammar(u"我", u"我"));
-                        current.insert(current.begin(), std::move(speaker));
+                        current.push_front(speaker);
                     }
                     if (asked) {
                         p.body.front().text = u"觉得";
@@ -2682,10 +2770,10 @@ private:
             case Phrase::Kind::Mark:
                 if (p.sentenceEnd) {
                     if (!modifier.empty()) {
-                        Phrase loose(&m_spareBodies);
-                        loose.body = std::move(modifier);
+                        Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
+                        loose.body.swap(modifier);
                         modifier.clear();
-                        current.push_back(std::move(loose));
+                        current.push_back(loose);
                     }
                     flush(nullptr);
                     // これは誰の鞄ですか。: Chinese ends a question with ？.
@@ -2699,7 +2787,7 @@ private:
                 } else if (current.empty()) {
                     Take(m_out, p.body);
                 } else {
-                    current.push_back(std::move(p));
+                    current.push_back(p);
                 }
                 break;
             default:
@@ -2710,14 +2798,14 @@ private:
                     Take(m_out, p.body);
                     break;
                 }
-                current.push_back(std::move(p));
+                current.push_back(p);
                 break;
             }
         }
         if (!modifier.empty()) {
-            Phrase loose(&m_spareBodies);
-            loose.body = std::move(modifier);
-            current.push_back(std::move(loose));
+            Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
+            loose.body.swap(modifier);
+            current.push_back(loose);
         }
         flush(nullptr);
     }

@@ -217,11 +217,15 @@ private:
         const size_t n = m_source.size();
         m_fullBlankOpen = false;
         while (m_at < n) {
-            // Kana and kanji never end a sentence: passed over in one go.
+            // Kana and kanji never end a sentence: passed over in one go, with a place of its own
+            // (the member would be written back at every character).
             const size_t run = m_at;
-            while (m_at < n && ((m_source[m_at] >= 0x3041 && m_source[m_at] <= 0x30FF) ||
-                                (m_source[m_at] >= 0x4E00 && m_source[m_at] <= 0x9FFF)))
-                ++m_at;
+            const char16_t* text = m_source.data();
+            size_t at = m_at;
+            while (at < n && (uint16_t(text[at] - 0x3041) <= 0x30FF - 0x3041 ||
+                              uint16_t(text[at] - 0x4E00) <= 0x9FFF - 0x4E00))
+                ++at;
+            m_at = at;
             if (m_at > run)
                 m_fullBlankOpen = false;
             if (m_at == n)

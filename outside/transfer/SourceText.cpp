@@ -11,6 +11,17 @@ std::vector<SourceRun> CutIntoRuns(const std::u16string& text) {
 
 void CutIntoRuns(const std::u16string& text, std::vector<SourceRun>& runs) {
     runs.clear();
+    // Most sentences have no line break and no marked span: one run, found by one look at
+    // each character (all that could start either sort before the letters).
+    size_t first = 0;
+    while (first < text.size() && (text[first] > u'[' || (text[first] != u'[' && text[first] != u'\r' &&
+                                                          text[first] != u'\n')))
+        ++first;
+    if (first == text.size()) {
+        if (!text.empty())
+            runs.push_back({RunKind::Text, 0, text.size()});
+        return;
+    }
     size_t textStart = 0;
     auto flushText = [&](size_t end) {
         size_t i = textStart;

@@ -380,7 +380,10 @@ bool CTransferEngine::TranslateDecoded(const TransMode& mode, const std::u16stri
             p.word = false;
             pieces.push_back(std::move(p));
         }
-        // The span's pieces point into the text as it was given.
+        // The span's pieces point into the text as it was given: where it is the text itself,
+        // a sentence at its start already does.
+        if (split.verbatim && span.start == 0)
+            continue;
         for (size_t k = first; k < pieces.size(); ++k) {
             Piece& p = pieces[k];
             if (p.sourceLength > 0) {
