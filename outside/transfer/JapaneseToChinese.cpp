@@ -1073,7 +1073,8 @@ private:
         }
         // 三十分待った, 三日かかる: minutes and days counted right before a verb are how long (等了
         // 三十分钟, 需要三天), after the verb; with a particle or alone they are a time (三日に).
-        if (IsDate(p.body) && At(i) && At(i)->type == TokenType::Word && At(i)->kind.wordClass == kVerbClass) {
+        const bool date = IsDate(p.body);
+        if (date && At(i) && At(i)->type == TokenType::Word && At(i)->kind.wordClass == kVerbClass) {
             const size_t from = p.body.front().sourceStart, to = p.body.back().sourceStart + p.body.back().sourceLength;
             const char16_t unit = m_source[to - 1];
             if (unit == u'分' || unit == u'日') {
@@ -1095,7 +1096,7 @@ private:
             }
         }
         // 何時に起きた: the time asked stands before the verb as a time does (几点起床).
-        p.timeNoun = lastIsTime || IsDate(p.body) ||
+        p.timeNoun = lastIsTime || date ||
                      (p.body.size() == 1 && (p.body[0].text == u"几点"sv || p.body[0].text == u"什么时候"sv));
         // すべての人, すべての人間: 人人.
         if (p.body.size() == 2 && p.body[0].text == u"所有"sv && (p.body[1].text == u"人"sv || p.body[1].text == u"人类"sv)) {
@@ -1965,11 +1966,13 @@ private:
                            !(pred.features & (kPast | kProgressive | kPotential | kPassive));
         // A verb that Chinese says as a state (違う: 不同) or with its thing named as the
         // subject (時間がかかる) is not an action.
-        const bool briefAction = comes && !HasObject(phrases) && !pred.existence && !pred.body.empty() &&
-                                 pred.body[0].text.substr(0, 1) != u"不"sv &&
-                                 std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
-                                     return ph.marker && ph.marker->IsFunction(J::Subject);
-                                 });
+        const auto briefAction = [&] {
+            return comes && !HasObject(phrases) && !pred.existence && !pred.body.empty() &&
+                   pred.body[0].text.substr(0, 1) != u"不"sv &&
+                   std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
+                       return ph.marker && ph.marker->IsFunction(J::Subject);
+                   });
+        };
         for (Phrase& ph : phrases) {
             // もう一度 is a set phrase of the data, ちょっと an adverb.
             if ((ph.kind != Phrase::Kind::Adverb && ph.kind != Phrase::Kind::Nominal && ph.kind != Phrase::Kind::Link) ||
@@ -1986,7 +1989,7 @@ private:
                 adverb.alternative.clear();
                 continue;
             }
-            if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && (asks || briefAction) &&
+            if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && (asks || briefAction()) &&
                 !IsStative(pred)) {
                 pred.tail = Phrase::Tail::Briefly;
                 pred.tailSource = nullptr;
