@@ -579,6 +579,22 @@ private:
         size_t i = 0;
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
+            // 手伝ってくれてありがとう: thanks for what was done, said first (谢谢你帮忙).
+            if (ThanksForWhatWasDone(i)) {
+                size_t start = m_phrases.size();
+                while (start > 0 && !m_phrases[start - 1].sentenceEnd)
+                    --start;
+                Phrase thanks(&m_spareBodies);
+                thanks.kind = Phrase::Kind::Link;
+                thanks.body.push_back(Grammar(u"谢谢你", u"謝謝你", &t));
+                m_phrases.insert(m_phrases.begin() + std::ptrdiff_t(start), std::move(thanks));
+                if (m_quote.verb != SIZE_MAX && start <= m_quote.from) {
+                    ++m_quote.from;
+                    ++m_quote.to;
+                }
+                ++i;
+                continue;
+            }
             // 何ですか。: a set phrase that asks with its own か ends with ？ (是什么？).
             if (t.type == TokenType::Word && t.length >= 2 && m_source[t.start + t.length - 1] == u'か' &&
                 EndsSentence(i + 1) && !t.senses.empty() && AsksWithWord(t.senses[0].text))
@@ -744,6 +760,16 @@ private:
             if (text == thing)
                 return true;
         return false;
+    }
+
+    bool ThanksForWhatWasDone(size_t i) const {
+        const JapaneseToken& t = m_tokens[i];
+        if (i < 3 || t.type != TokenType::Word || t.senses.empty() || t.senses[0].text.substr(0, 2) != u"谢谢"sv)
+            return false;
+        const JapaneseToken& te = m_tokens[i - 1];
+        const JapaneseToken& given = m_tokens[i - 2];
+        return te.type == TokenType::Function && te.function->surface == u"て"sv && given.type == TokenType::Function &&
+               given.function->surface.substr(0, 2) == u"くれ"sv;
     }
 
     static bool AsksWithWord(std::u16string_view text) {
@@ -2396,6 +2422,10 @@ private:
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
                     Take(afterVerb, ph.body);
+                } else if (TakesZaiComplement(*pred) && HasObject(phrases)) {
+                    // ここに名前を書く: with its thing named, the place goes first (在这里写名字).
+                    before.push_back(Grammar(u"在", u"在", m));
+                    Take(before, ph.body);
                 } else if (TakesZaiComplement(*pred)) {
                     // 住んでいる東京に: 住在东京.
                     afterVerb.push_back(Grammar(u"在", u"在", m));

@@ -479,6 +479,12 @@ const Case kJapanese[] = {
     // 教える of what one knows is telling (告诉), of a subject teaching.
     {"電話番号を教えてくれませんか。", "请告诉我电话号码。"},
     {"数学を教えています。", "在教数学。"},
+    // Thanks for what was done come first; the place of writing before the verb with a thing written.
+    {"手伝ってくれてありがとう。", "谢谢你帮忙。"},
+    {"ここに名前を書いてください。", "请在这里写名字。"},
+    {"東京に住んでいる。", "住在东京。"},
+    {"静かにしてください。", "请安静。"},
+    {"どうすればいいですか。", "怎么办？"},
 };
 
 const Case kChinese[] = {
