@@ -72,12 +72,16 @@ public:
         size_t from = 0;
         bool saidWhy = false; // 因为…，所以: the first clause took ので, the second drops 所以
         uint32_t asked = 0; // 请先关闭…，然后重新启动: the request goes on to the next clause
+        bool thenNext = false; // 先找到钥匙，再打开: the first clause took てから, the second drops 再
         for (size_t i = 0; i <= m_tokens.size(); ++i) {
             if (i < m_tokens.size() && !EndsClause(m_tokens[i]))
                 continue;
             if (saidWhy && from < i && IsOpening(from, kThenWords))
                 ++from;
+            if (thenNext && from < i && IsThenAgain(from))
+                ++from;
             saidWhy = false;
+            thenNext = false;
             const uint32_t extra = asked;
             asked = 0;
             bool stop = false;
@@ -109,6 +113,14 @@ public:
                 // of its own.
                 Clause(from, i, m_out, false, extra);
                 stop = true;
+            } else if (m_bAgain && from < i && next != i && IsThenAgain(next) && HasPredicate(from, i) && HasPredicate(next + 1, NextEnd(next)) &&
+                       !Subordinator(from) && !m_tokens[from].Is(C::Preposition) && !m_tokens[i - 1].Is(C::Final)) {
+                // 先找到钥匙，再打开宝箱: the first done, then the next, 鍵を見つけてから、宝箱を開ける.
+                Clause(from, i, m_out, false, kFormTe);
+                m_out.push_back(Inserted(u"から"));
+                if (IsRequest(from))
+                    asked = kFormRequest;
+                thenNext = true;
             } else if (from < i && IsRequest(from) && !IsRequest(next) &&
                        !IsOpening(next, kButWords)) {
                 // 请先关闭…，然后…: 閉じて、それから…てください.
@@ -153,6 +165,24 @@ public:
             }
             from = i + 1;
         }
+    }
+
+    // A verb whose Japanese is an adjective of liking or disliking: 好き, 嫌い.
+    bool IsLiking(size_t i) const {
+        return m_tokens[i].type == TokenType::Word && !m_tokens[i].senses.empty() &&
+               m_tokens[i].senses[0].kind.wordClass == kAdjectiveClass && IsPlainVerb(i);
+    }
+
+    // 再 before a verb: then, after what was done first (先…再).
+    bool IsThenAgain(size_t i) const {
+        return i < m_tokens.size() && m_tokens[i].wordClass == 'F' && IsWord(i, u"再");
+    }
+
+    // The end of the clause from i.
+    size_t NextEnd(size_t i) const {
+        while (i < m_tokens.size() && !EndsClause(m_tokens[i]))
+            ++i;
+        return i;
     }
 
     // 就 among the words of the clause from i.
@@ -1137,6 +1167,20 @@ private:
             Clause(k + 1, to, out, modifier, extra);
             return;
         }
+        if (m_bWait && !modifier && WaitAMoment(from, to, out))
+            return;
+        if (m_bAgain && !modifier) {
+            // 先吃饭再走, 我先刷牙再洗脸: what is done first, then 再 and the next, 食べてから行く.
+            for (size_t k = from + 1; k + 1 < to; ++k) {
+                if (IsThenAgain(k) && HasPredicate(from, k) && HasPredicate(k + 1, to) &&
+                    !m_tokens[k - 1].Is(C::Preposition)) {
+                    Clause(from, k, out, false, kFormTe);
+                    out.push_back(Inserted(u"から"));
+                    Clause(k + 1, to, out, false, extra | (IsRequest(from) ? uint32_t(kFormRequest) : 0u));
+                    return;
+                }
+            }
+        }
         if (AsSoonAs(from, to, out, modifier, extra))
             return;
         if (ThinksSo(from, to, out, modifier, extra))
@@ -1239,6 +1283,7 @@ private:
         size_t saying = to;      // 跑步跑得: the verb said again alone, whose Japanese is said
         bool perfect = false;    // 已, 已经 before the verb
         size_t subjectLast = to; // the subject's last word
+        size_t subjectFirst = to;
         bool asksWho = false;    // 谁来了: a subject that asks takes が, never は
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
@@ -1416,6 +1461,7 @@ private:
                     continue;
                 }
                 Nominal(i, end, subject);
+                subjectFirst = i;
                 subjectLast = end - 1;
                 asksWho = asksWho || (m_bWho && AsksWho(i, end));
                 i = end;
@@ -1499,6 +1545,10 @@ private:
                 forms |= kFormVolitional;
             --objectEnd;
         }
+        // 我们走吧: let us go, 行こう; the one suggesting says who goes.
+        if ((forms & kFormVolitional) && subjectFirst == subjectLast && !anySubject &&
+            (IsWord(subjectFirst, u"我们") || IsWord(subjectFirst, u"咱们")))
+            subject.clear();
         // 没见过: never done, 見たことがない.
         if ((forms & kZhExperience) && (forms & kZhNegative))
             forms &= ~uint32_t(kZhPast);
@@ -1793,6 +1843,8 @@ private:
             if (IsArrival(verbIndex))
                 done.text = Inflected(u"着く", {kVerbClass, 2, 2},
                                       inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u));
+            else if (IsWord(verbIndex, u"走") && !HasWords(object) && tail.empty() && objectEnd == after)
+                done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text = Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
             else if (relative && inflection == 0 && v.type == TokenType::Word &&
@@ -2019,6 +2071,37 @@ private:
         Clause(one + 1, then, out, true);
         out.push_back(Inserted(u"とすぐに"));
         Clause(then + 1, to, out, modifier, extra);
+        return true;
+    }
+
+    // 等一下, 等等我, 你等一下: asking to wait, ちょっと待って, 待って; 等等 is otherwise など after a list.
+    bool WaitAMoment(size_t from, size_t to, Pieces& out) {
+        size_t k = from;
+        while (k < to && (IsWord(k, u"你") || IsWord(k, u"您") || IsWord(k, u"你们")))
+            ++k;
+        if (k >= to)
+            return false;
+        const bool twice = IsWord(k, u"等等");
+        if (!twice && !IsWord(k, u"等"))
+            return false;
+        size_t end = k + 1;
+        // 等等我, 等我一下: who is waited for says nothing more.
+        if (end < to && IsPersonalPronoun(end))
+            ++end;
+        const bool moment = end < to && m_tokens[end].Is(C::Complement) && m_tokens[end].function->surface == u"一下";
+        if (moment)
+            ++end;
+        if (!twice && !moment)
+            return false;
+        while (end < to && m_tokens[end].Is(C::Final))
+            ++end;
+        if (end != to)
+            return false;
+        Piece wait = WordPiece(m_tokens[k], 0, false);
+        wait.sourceStart = m_tokens[from].start;
+        wait.sourceLength = m_tokens[to - 1].start + m_tokens[to - 1].length - wait.sourceStart;
+        wait.text = moment ? u"ちょっと待って" : u"待って";
+        out.push_back(std::move(wait));
         return true;
     }
 
@@ -2621,6 +2704,8 @@ private:
     bool m_bWho = false;     // 谁, 什么, 哪…
     bool m_bSay = false;     // 说, 讲
     bool m_bWhile = false;   // 一边
+    bool m_bAgain = false;   // 再
+    bool m_bWait = false;    // 等
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -2630,7 +2715,7 @@ private:
         constexpr uint64_t kLows = (1ull << (u'越' & 63)) | (1ull << (u'只' & 63)) | (1ull << (u'是' & 63)) |
                                    (1ull << (u'得' & 63)) | (1ull << (u'谁' & 63)) | (1ull << (u'什' & 63)) |
                                    (1ull << (u'哪' & 63)) | (1ull << (u'说' & 63)) | (1ull << (u'讲' & 63)) |
-                                   (1ull << (u'边' & 63));
+                                   (1ull << (u'边' & 63)) | (1ull << (u'再' & 63)) | (1ull << (u'等' & 63));
         const size_t end = m_tokens.back().start + m_tokens.back().length;
         for (size_t k = m_tokens.front().start; k < end; ++k) {
             if (!((kLows >> (m_source[k] & 63)) & 1))
@@ -2643,6 +2728,8 @@ private:
             case u'谁': case u'什': case u'哪': m_bWho = true; break;
             case u'说': case u'讲': m_bSay = true; break;
             case u'边': m_bWhile = true; break;
+            case u'再': m_bAgain = true; break;
+            case u'等': m_bWait = true; break;
             default: break;
             }
         }

@@ -516,7 +516,7 @@ const Case kChinese[] = {
     // A request after a statement is a sentence of its own; one before another clause goes on
     // to it with て, the clause after it asking too.
     {"正在处理，请稍等。", "処理しています。少し待ってください。"},
-    {"请先关闭所有程序，然后重新启动计算机。", "あらかじめすべてのプログラムを閉じて、それからコンピュータを再起動してください。"},
+    {"请先关闭所有程序，然后重新启动计算机。", "まずすべてのプログラムを閉じて、それからコンピュータを再起動してください。"},
     // What may have happened; 是否: a question.
     {"文件可能已损坏。", "ファイルはすでに破損したかもしれません。"},
     {"是否要保存更改？", "変更を保存しますか？"},
@@ -543,7 +543,7 @@ const Case kChinese[] = {
     // 后 ending a clause before a comma: …した後; an action before 完成 is what ends.
     {"下载完成后，文件将自动打开。", "ダウンロードが完成した後、ファイルは自動的に開きます。"},
     // 我们…吧: let us, the volitional form.
-    {"今天天气不错，我们去散步吧。", "今日天気は良く、私たちは散歩に行こう。"},
+    {"今天天气不错，我们去散步吧。", "今日天気は良く、散歩に行こう。"},
     // 难, 容易 before a verb: にくい, やすい; 都 after 每 adds nothing.
     {"这个问题很难回答。", "この問題はとても回答しにくいです。"},
     {"他每天都看报纸。", "彼は毎日新聞を見る。"},
@@ -579,7 +579,7 @@ const Case kChinese[] = {
     {"我小时候住在上海。", "私は子供のころ上海に住んだ。"},
     // 如果 before a request; 我们 after a time with 吧.
     {"如果问题仍然存在，请联系管理员。", "問題が依然として存在するなら、管理者に連絡してください。"},
-    {"明天我们一起去吃饭吧。", "私たちは明日一緒に食事に行こう。"},
+    {"明天我们一起去吃饭吧。", "明日一緒に食事に行こう。"},
     // An adjectival noun ending a relative clause: な.
     {"我喜欢的音乐很好。", "私が好きな音楽はとても良い。"},
     // 免费 before a verb: 無料で; 对…感兴趣: に対して興味を持つ.
@@ -726,6 +726,18 @@ const Case kChinese[] = {
     // 啊 alone before a comma exclaims; 一 and 就 in clauses of their own: as soon as.
     {"啊，原来是这样。", "ああ、そういうことか。"},
     {"一打开门，冷风就吹了进来。", "ドアを開くとすぐに、寒い風は吹いた。"},
+    // 先…再, in one clause or two: the first done, てから, then the next; 先 is まず.
+    {"先吃饭再走。", "まず食事してから行きます。"},
+    {"我先刷牙再洗脸。", "私はまず歯を磨いてから顔を洗う。"},
+    {"请先保存文件，再关闭窗口。", "まずファイルを保存してから、ウィンドウを閉じてください。"},
+    // 等一下, 等等 as asking to wait; 等等 after a list stays など.
+    {"等一下，我马上就来。", "ちょっと待って、私はすぐに来る。"},
+    {"等等我！", "待って！"},
+    {"文件、文件夹等等。", "ファイル、フォルダーなど。"},
+    // 走 with nothing after it is going; 我们 before a suggestion is left unsaid.
+    {"走吧。", "行こう。"},
+    {"我们走吧。", "行こう。"},
+    {"我们一起去看电影吧。", "一緒に映画を見に行こう。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
