@@ -16,6 +16,8 @@ const ChineseFunctionWord kCannot{u"", C::Complement, kZhPotential | kZhNegative
 const ChineseFunctionWord kCan{u"", C::Complement, kZhPotential, u""};
 const ChineseFunctionWord kFinished{u"", C::Complement, kZhFinish, u""};
 const ChineseFunctionWord kSaid{u"", C::Final, 0, u""};
+// 比较 before a quality: fairly, an adverb before the predicate as 已经 is.
+const ChineseFunctionWord kFairly{u"比较", C::Perfect, 0, u"比較的"};
 
 template <typename Words> bool IsOneOf(std::u16string_view w, const Words& words) {
     for (std::u16string_view word : words)
@@ -106,6 +108,11 @@ public:
                 asks.length = 0;
                 out.push_back(asks);
                 ++k;
+                continue;
+            }
+            // 比较便宜: fairly cheap; 比较两个文件 compares.
+            if (k + 1 < n && IsAdjective(k + 1) && t.length == 2 && Surface(k) == u"比较" && IsVerb(k)) {
+                out.push_back(Made(k, k + 1, kFairly));
                 continue;
             }
             if (IsVerb(k) || IsAdjective(k)) {

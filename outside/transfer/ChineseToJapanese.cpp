@@ -764,7 +764,8 @@ private:
     bool OnlyDeterminers(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k) {
             const ChineseToken& t = m_tokens[k];
-            if (t.type == TokenType::Word && (t.wordClass == 'F' || IsWord(k, u"这么") || IsWord(k, u"那么")) &&
+            if (((t.type == TokenType::Word && (t.wordClass == 'F' || IsWord(k, u"这么") || IsWord(k, u"那么"))) ||
+                 t.Is(C::Perfect)) &&
                 k + 1 == to)
                 continue;
             if (t.type == TokenType::Number || t.Is(C::Demonstrative) || t.Is(C::Measure) ||
@@ -1669,7 +1670,11 @@ private:
         // 等了两个小时: a length of time takes no particle.
         if (hasObject && IsDuration(after, next))
             objectParticle = u"";
-        if (after < next && m_tokens[after].Is(C::Preposition)) {
+        // 喜欢在家里做饭: what one likes doing may open with where it is done, 家で料理するのが好きだ.
+        if (after < next && next < objectEnd && IsLiking(verb) && m_tokens[after].Is(C::Preposition) &&
+            IsPlainVerb(next) && m_tokens[after].function->surface == u"在") {
+            next = after;
+        } else if (after < next && m_tokens[after].Is(C::Preposition)) {
             objectParticle = u"に";
             ++after;
             // 推荐给了朋友: the aspect after the preposition is the verb's.
@@ -1771,8 +1776,9 @@ private:
             return;
         }
         // 开始写信: a clause as the object is named by こと.
+        // 喜欢看书: a liking of what is done takes のが, 本を読むのが好きだ.
         if (verbClauseObject && IsPlainVerb(verb))
-            out.push_back(Inserted(u"ことを"));
+            out.push_back(Inserted(IsLiking(verb) ? u"のが" : u"ことを"));
         // 我买的书, 输入的密码: what was done to the thing, 私が買った本, 入力したパスワード; not a
         // lasting state (我喜欢的书), nor the right or the aim the clause tells (受教育的权利).
         if (relative && inflection == 0 && IsPlainVerb(verbIndex) && !IsState(verbIndex) &&
@@ -2325,15 +2331,22 @@ private:
             Nominal(from, subjectEnd, out);
             out.push_back(Inserted(modifier ? u"が" : u"は"));
         }
+        size_t end = to;
+        while (end > need + 1 && m_tokens[end - 1].Is(C::Final))
+            --end;
         // An action opens with its verb: 需要输入密码; a thing may hold a clause (一种…不支持的方法).
-        const bool action = need + 2 < to && IsPlainVerb(need + 1) && !InModifier(need + 1, to);
+        const bool action = need + 2 < end && IsPlainVerb(need + 1) && !InModifier(need + 1, to);
         forms &= ~uint32_t(kZhQuestion);
         Piece needed = WordPiece(m_tokens[need], 0, false);
         if (action) {
             Clause(need + 1, to, out, true);
             needed.text = Inflected(u"必要が", u"ある", {kVerbClass, 2, 10}, forms);
         } else {
-            Nominal(need + 1, to, out);
+            // 我需要帮助: an action alone is needed as a thing, its verb's stem (助けが必要だ).
+            if (end == need + 2 && IsPlainVerb(need + 1) && m_tokens[need + 1].senses[0].kind.wordClass == kVerbClass)
+                out.push_back(WordPiece(m_tokens[need + 1], kFormConnective, true));
+            else
+                Nominal(need + 1, end, out);
             out.push_back(Inserted(u"が"));
             needed.text = Inflected(u"必要", {kAdjectiveClass, 0, kAdjectivalNounType}, forms);
         }

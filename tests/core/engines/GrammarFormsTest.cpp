@@ -738,6 +738,14 @@ const Case kChinese[] = {
     {"走吧。", "行こう。"},
     {"我们走吧。", "行こう。"},
     {"我们一起去看电影吧。", "一緒に映画を見に行こう。"},
+    // 需要 before an action alone needs it as a thing, the verb's stem.
+    {"我需要帮助。", "私は助けが必要だ。"},
+    // 喜欢 before an action: のが好き, also where the action opens with its place.
+    {"我喜欢看书。", "私は本を読むのが好きだ。"},
+    {"我喜欢在家里做饭。", "私は家で料理するのが好きだ。"},
+    // 比较 before a quality: 比較的.
+    {"这家店的菜比较便宜。", "この店の料理は比較的安いです。"},
+    {"这是比较好的方法。", "これは比較的良い方法です。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
