@@ -1152,6 +1152,15 @@ private:
                 out.push_back(Inserted(u"、"));
             ++from;
         }
+        // 请问您需要帮助吗: a word said to the listener opens the clause before a comma, すみません、.
+        if (!modifier && from + 1 < to && m_tokens[from].type == TokenType::Word && m_tokens[from].wordClass == 'I' &&
+            m_tokens[from].senses[0].kind.wordClass == kPhraseClass && m_tokens[from].senses[0].kind.subclass == 1 &&
+            m_tokens[from + 1].type != TokenType::Punctuation && !m_tokens[from + 1].Is(C::Final) &&
+            !m_tokens[from + 1].Is(C::De)) {
+            out.push_back(WordPiece(m_tokens[from], 0, false));
+            out.push_back(Inserted(u"、"));
+            ++from;
+        }
         // 保存文件时发生错误: a clause ending in 时, 后 or 前 inside the sentence is the time of
         // the rest, ファイルを保存するとき、エラーが発生する.
         for (size_t k = from + 1; k + 1 < to; ++k) {
@@ -1430,6 +1439,9 @@ private:
                     adjuncts.back().text = u"どうして";
                 if (IsPastTime(i))
                     forms |= kZhPast;
+                // 你几点起床: the hour asked for takes に, 何時に起きる.
+                if (IsWord(i, u"几点"))
+                    adjuncts.push_back(Inserted(u"に"));
                 onlyTime = onlyTime && t.wordClass == 't';
                 sawAdjunct = true;
                 ++i;
@@ -2558,6 +2570,24 @@ private:
                 return;
             if (Gives(from, to, out, modifier, extra))
                 return;
+            // 你妹妹叫什么名字: the name asked for is the one's, 妹の名前は何ですか.
+            if (IsWord(to - 1, u"叫什么名字") || (to > from + 1 && m_tokens[to - 1].Is(C::Final) && IsWord(to - 2, u"叫什么名字"))) {
+                const size_t asked = IsWord(to - 1, u"叫什么名字") ? to - 1 : to - 2;
+                if (asked > from && AllNounLike(from, asked)) {
+                    Nominal(from, asked, out);
+                    out.push_back(Inserted(u"の"));
+                    out.push_back(WordPiece(m_tokens[asked], 0, false));
+                    return;
+                }
+            }
+            // 这件衣服多少钱: the thing before the price asked is what is asked about, この服は.
+            if (to > from + 1 && IsWord(to - 1, u"多少钱") && AllNounLike(from, to - 1) &&
+                !(to == from + 2 && m_tokens[from].Is(C::Demonstrative))) {
+                Nominal(from, to - 1, out);
+                out.push_back(Inserted(modifier ? u"が" : u"は"));
+                out.push_back(WordPiece(m_tokens[to - 1], 0, false));
+                return;
+            }
             // 这个多少钱: a demonstrative before a question word is the thing asked about, これは.
             if (from + 1 < to && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese) &&
                 IsAskingWord(from + 1)) {
@@ -2606,7 +2636,17 @@ private:
                 from = k + 1;
             }
         }
-        if (subjectEnd == from + 1 && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese)) {
+        // 今天天气真好: the time the quality holds, then what has it, 今日は天気が本当に良い.
+        size_t when = from;
+        while (when < subjectEnd && m_tokens[when].type == TokenType::Word && m_tokens[when].wordClass == 't')
+            ++when;
+        const bool timeFirst = when > from && when < subjectEnd && !modifier && AllNounLike(when, subjectEnd) &&
+                               m_tokens[when].type == TokenType::Word && m_tokens[when].wordClass == 'N';
+        if (timeFirst) {
+            Nominal(from, when, out);
+            out.push_back(Inserted(u"は"));
+            Nominal(when, subjectEnd, out);
+        } else if (subjectEnd == from + 1 && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese)) {
             // 这太高: a demonstrative alone is the thing itself, これ.
             out.push_back(Demonstrative(m_tokens[from]));
         } else {
@@ -2616,7 +2656,7 @@ private:
         for (size_t i = subjectEnd; i < adjective; ++i)
             also = also || IsAlso(i);
         if (subjectEnd > from)
-            out.push_back(Inserted(also ? u"も" : modifier || (m_bWho && AsksWho(from, subjectEnd)) ? u"が" : u"は"));
+            out.push_back(Inserted(also ? u"も" : timeFirst || modifier || (m_bWho && AsksWho(from, subjectEnd)) ? u"が" : u"は"));
         Append(out, where);
         for (size_t i = subjectEnd; i < adjective; ++i) {
             const ChineseToken& t = m_tokens[i];

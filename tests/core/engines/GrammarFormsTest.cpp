@@ -543,7 +543,7 @@ const Case kChinese[] = {
     // 后 ending a clause before a comma: …した後; an action before 完成 is what ends.
     {"下载完成后，文件将自动打开。", "ダウンロードが完成した後、ファイルは自動的に開きます。"},
     // 我们…吧: let us, the volitional form.
-    {"今天天气不错，我们去散步吧。", "今日天気は良く、散歩に行こう。"},
+    {"今天天气不错，我们去散步吧。", "今日は天気が良く、散歩に行こう。"},
     // 难, 容易 before a verb: にくい, やすい; 都 after 每 adds nothing.
     {"这个问题很难回答。", "この問題はとても回答しにくいです。"},
     {"他每天都看报纸。", "彼は毎日新聞を見る。"},
@@ -746,6 +746,15 @@ const Case kChinese[] = {
     // 比较 before a quality: 比較的.
     {"这家店的菜比较便宜。", "この店の料理は比較的安いです。"},
     {"这是比较好的方法。", "これは比較的良い方法です。"},
+    // 请问 opens a question with すみません; a time before the subject of a quality takes は, the
+    // subject が; the name asked for is the one's, the price of a thing takes は, the hour に.
+    {"请问，车站怎么走？", "すみません、駅はどう行きますか？"},
+    {"请问您需要帮助吗？", "すみません、あなたは助けが必要ですか？"},
+    {"你是哪国人？", "どこの国の人？"},
+    {"今天天气真好。", "今日は天気が本当に良いです。"},
+    {"你妹妹叫什么名字？", "妹の名前は何ですか？"},
+    {"这件衣服多少钱？", "この服はいくら？"},
+    {"你几点起床？", "何時に起きる？"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
