@@ -336,12 +336,15 @@ private:
         return demonstrative == u"この" || demonstrative == u"その" || demonstrative == u"あの";
     }
 
-    // A demonstrative standing alone: これ, それ, あれ for この, その, あの.
+    // A demonstrative standing alone: これ, それ, あれ for この, その, あの; すべて, これら for すべての,
+    // これらの (一切都会好的: すべては).
     Piece Demonstrative(const ChineseToken& t) const {
         Piece p = WordPiece(t, 0, false);
         const std::u16string_view d = t.function->japanese;
         if (IsThing(d))
             p.text = m_arena.Join(d.substr(0, 1), u"れ");
+        else if (d.size() > 2 && d.back() == u'の')
+            p.text = d.substr(0, d.size() - 1);
         return p;
     }
 
@@ -1337,7 +1340,9 @@ private:
                     ++i;
                     continue;
                 }
-                if (f == C::Preposition || f == C::Passive || f == C::Causative || f == C::Disposal) {
+                // 和村长说话: 和 opening the clause is with whom, 村長と話す.
+                const bool with = f == C::Join && i == from && t.function->surface == u"和";
+                if (f == C::Preposition || f == C::Passive || f == C::Causative || f == C::Disposal || with) {
                     size_t end = i + 1;
                     while (end < firstVerb && !IsAdjunctStart(end))
                         ++end;
@@ -2646,7 +2651,8 @@ private:
             Nominal(from, when, out);
             out.push_back(Inserted(u"は"));
             Nominal(when, subjectEnd, out);
-        } else if (subjectEnd == from + 1 && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese)) {
+        } else if (subjectEnd == from + 1 && m_tokens[from].Is(C::Demonstrative) &&
+                   (IsThing(m_tokens[from].function->japanese) || EndsWith(m_tokens[from].function->japanese, u"の"))) {
             // 这太高: a demonstrative alone is the thing itself, これ.
             out.push_back(Demonstrative(m_tokens[from]));
         } else {

@@ -402,7 +402,7 @@ const Case kChinese[] = {
     // are the first verb's continuative form.
     {"打印版本信息并退出。", "バージョン情報を印刷し、終了します。"},
     // Verbs side by side share the object after the last.
-    {"用户可以创建、修改和删除文件。", "ユーザーはファイルを作成し、修改し、削除できます。"},
+    {"用户可以创建、修改和删除文件。", "ユーザーはファイルを作成し、変更し、削除できます。"},
     // A verb straight before a noun modifies it, unless the first verb takes a verb as object.
     {"删除指定文件。", "指定したファイルを削除します。"},
     {"无法打开指定文件。", "指定したファイルを開けません。"},
@@ -755,6 +755,14 @@ const Case kChinese[] = {
     {"你妹妹叫什么名字？", "妹の名前は何ですか？"},
     {"这件衣服多少钱？", "この服はいくら？"},
     {"你几点起床？", "何時に起きる？"},
+    // Words of everyday talk; 都会 is 都 and 会; a demonstrative alone drops its の; 和 opening
+    // the clause is with whom.
+    {"我在做作业。", "私は宿題をしている。"},
+    {"对不起，我来晚了。", "ごめん、私は遅れた。"},
+    {"这个房间很干净。", "この部屋はとてもきれいです。"},
+    {"别担心，一切都会好的。", "心配しないで、すべては皆良いです。"},
+    {"这些都很好。", "これらは皆とても良いです。"},
+    {"和朋友说话。", "友達と話します。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
