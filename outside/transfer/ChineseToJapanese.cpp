@@ -821,6 +821,14 @@ private:
         return before.type == TokenType::Word && before.wordClass == 'N' && IsNounLike(k - 1);
     }
 
+    // 按回车键确认: pressing a key or a button, then the action it does, エンターキーを押して確認する.
+    bool PressesKey(size_t verb, size_t k) const {
+        if (!(IsWord(verb, u"按") || IsWord(verb, u"按下") || IsWord(verb, u"点击") || IsWord(verb, u"单击")))
+            return false;
+        const std::u16string_view key = Surface(k - 1);
+        return key.back() == u'键' || key.back() == u'钮';
+    }
+
     bool IsSuruNoun(size_t k) const {
         const ChineseToken& t = m_tokens[k];
         return t.type == TokenType::Word && !t.senses.empty() && t.senses[0].kind.wordClass == kNounClass &&
@@ -894,6 +902,9 @@ private:
                                            (m_source[t.start] == u'这' || m_source[t.start] == u'那')));
         };
         for (size_t k = first; k < end; ++k) {
+            // 找不到我的手机: a pronoun before 的 owns the object, 私の携帯電話.
+            if (m_tokens[k].Is(C::De) && k == first + 1 && IsPersonalPronoun(first))
+                return false;
             if (m_tokens[k].Is(C::De))
                 return !adjectiveOnly;
             if (IsAdjective(k))
@@ -1182,6 +1193,8 @@ private:
         }
         if (m_bWait && !modifier && WaitAMoment(from, to, out))
             return;
+        if (m_bOutcome && !modifier && ActionOutcome(from, to, out, extra))
+            return;
         if (m_bAgain && !modifier) {
             // 先吃饭再走, 我先刷牙再洗脸: what is done first, then 再 and the next, 食べてから行く.
             for (size_t k = from + 1; k + 1 < to; ++k) {
@@ -1297,6 +1310,8 @@ private:
         bool perfect = false;    // 已, 已经 before the verb
         size_t subjectLast = to; // the subject's last word
         size_t subjectFirst = to;
+        bool notNow = false;     // 不 before the verb, or cannot after it: 了 then tells a change, not the past
+        bool doneAfterVerb = false; // 了 straight after the verb
         bool asksWho = false;    // 谁来了: a subject that asks takes が, never は
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
@@ -1304,6 +1319,7 @@ private:
                 const ChineseFunction f = t.function->function;
                 if (f == C::Negation || f == C::Modal || f == C::Progressive || f == C::Perfect) {
                     uint32_t features = t.function->features;
+                    notNow = notNow || ((features & kZhNegative) && !(features & kZhPast));
                     // 请 asks the reader, opening the clause or after 你: 他请我吃饭 is an
                     // invitation.
                     if ((features & kZhRequest) && !AddressesReader(from, i))
@@ -1419,6 +1435,14 @@ private:
             const bool timeOfModifier =
                 subject.empty() && !sawAdjunct && t.type == TokenType::Word && t.wordClass == 't' &&
                 i + 1 < firstVerb && IsVerb(i + 1) && HasDe(i + 1, firstVerb);
+            // 她高兴地笑了: an adjective before 地 tells how, 嬉しく笑った.
+            if (IsAdjective(i) && i + 2 < firstVerb + 1 && m_tokens[i + 1].Is(C::Adverbial)) {
+                adjuncts.push_back(AdverbialAdjective(i));
+                sawAdjunct = true;
+                onlyTime = false;
+                i += 2;
+                continue;
+            }
             if (IsAdjective(i) && i + 1 == firstVerb) {
                 // 详细说明: an adjective straight before the verb tells how, 詳しく説明する; 容易
                 // and 难 how easily it is done, 使いやすい.
@@ -1495,8 +1519,13 @@ private:
         size_t after = verb + 1;
         while (after < to && (m_tokens[after].Is(C::Aspect) || m_tokens[after].Is(C::Complement))) {
             forms |= m_tokens[after].function->features;
+            notNow = notNow || (m_tokens[after].Is(C::Complement) && (m_tokens[after].function->features & kZhNegative));
+            doneAfterVerb = doneAfterVerb || m_tokens[after].function->surface == u"了";
             ++after;
         }
+        // 找不到, 看不见 as words of the data: cannot.
+        if (m_tokens[verb].type == TokenType::Word && m_tokens[verb].length == 3 && m_source[m_tokens[verb].start + 1] == u'不')
+            notNow = true;
         // 跑得很快: how the action goes, after 得, comes before the verb, とても速く走る (得很 is
         // a word of the data too).
         // 他说汉语说得很好: the verb said again before 得 has its object between, which comes
@@ -1572,8 +1601,12 @@ private:
             forms &= ~uint32_t(kZhPast);
         // 已经吃过饭了: 过 after 已经 with 了 at the end says the action is done, not that it was
         // ever done (我已经看过这部电影: 見たことがある).
-        if (perfect && endsDone && (forms & kZhExperience))
+        if (perfect && (endsDone || doneAfterVerb) && (forms & kZhExperience))
             forms = (forms & ~uint32_t(kZhExperience)) | kZhPast;
+        // 我们就不去了, 找不到了, 该走了: 了 at the end after 不, cannot or should tells what has
+        // come to be so, 行かない, 見つからない, 行くべきだ.
+        if ((endsDone || doneAfterVerb) && (notNow || (forms & kZhShould)) && !(forms & kZhExperience))
+            forms &= ~uint32_t(kZhPast);
         // 要迟到了, 要下雨了: 要 with 了 at the end is what is about to happen, 遅刻する.
         if (about && (forms & kZhPast)) {
             size_t end = to;
@@ -1588,7 +1621,7 @@ private:
             // 法律的保护: a verb after 的 is the thing the phrase names.
             if (IsVerb(k) && !InModifier(k, objectEnd) && !(k > after && m_tokens[k - 1].Is(C::De)) &&
                 !(k > after && m_tokens[k - 1].Is(C::Demonstrative) && IsSuruNoun(k)) &&
-                !EndsCompound(k, after, objectEnd)) {
+                (!EndsCompound(k, after, objectEnd) || PressesKey(verb, k))) {
                 next = k;
                 break;
             }
@@ -1866,7 +1899,7 @@ private:
             if (IsArrival(verbIndex))
                 done.text = Inflected(u"着く", {kVerbClass, 2, 2},
                                       inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u));
-            else if (IsWord(verbIndex, u"走") && !HasWords(object) && tail.empty() && objectEnd == after)
+            else if (IsWord(verbIndex, u"走") && !modifier && !HasWords(object) && tail.empty() && objectEnd == after)
                 done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text = Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
@@ -1916,6 +1949,9 @@ private:
         // 城市的冬天: a word after 的 is the noun it describes.
         if (i > 0 && m_tokens[i - 1].Is(C::De) && t.type == TokenType::Word)
             return false;
+        // 高兴地笑: an adjective before 地 tells how.
+        if (t.wordClass == 'A' && t.type == TokenType::Word && i + 1 < m_tokens.size() && m_tokens[i + 1].Is(C::Adverbial))
+            return !t.senses.empty();
         if (t.type == TokenType::Function) {
             const ChineseFunction f = t.function->function;
             return f == C::Negation || f == C::Modal || f == C::Progressive ||
@@ -2094,6 +2130,22 @@ private:
         Clause(one + 1, then, out, true);
         out.push_back(Inserted(u"とすぐに"));
         Clause(then + 1, to, out, modifier, extra);
+        return true;
+    }
+
+    // 文件保存成功: a thing, the action done to it and 成功 or 失败, ファイルの保存に成功した.
+    bool ActionOutcome(size_t from, size_t to, Pieces& out, uint32_t extra) {
+        size_t end = to;
+        while (end > from && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+            --end;
+        if (end < from + 3 || !IsOutcome(end - 1) || !IsSuruNoun(end - 2) || !AllNounLike(from, end - 2) ||
+            m_tokens[end - 3].type != TokenType::Word)
+            return false;
+        Nominal(from, end - 2, out);
+        out.push_back(Inserted(u"の"));
+        out.push_back(WordPiece(m_tokens[end - 2], 0, false));
+        out.push_back(Inserted(u"に"));
+        out.push_back(WordPiece(m_tokens[end - 1], kFormPast | extra, true));
         return true;
     }
 
@@ -2765,6 +2817,7 @@ private:
     bool m_bWhile = false;   // 一边
     bool m_bAgain = false;   // 再
     bool m_bWait = false;    // 等
+    bool m_bOutcome = false; // 成功, 失败
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -2774,7 +2827,8 @@ private:
         constexpr uint64_t kLows = (1ull << (u'越' & 63)) | (1ull << (u'只' & 63)) | (1ull << (u'是' & 63)) |
                                    (1ull << (u'得' & 63)) | (1ull << (u'谁' & 63)) | (1ull << (u'什' & 63)) |
                                    (1ull << (u'哪' & 63)) | (1ull << (u'说' & 63)) | (1ull << (u'讲' & 63)) |
-                                   (1ull << (u'边' & 63)) | (1ull << (u'再' & 63)) | (1ull << (u'等' & 63));
+                                   (1ull << (u'边' & 63)) | (1ull << (u'再' & 63)) | (1ull << (u'等' & 63)) |
+                                   (1ull << (u'功' & 63)) | (1ull << (u'败' & 63));
         const size_t end = m_tokens.back().start + m_tokens.back().length;
         for (size_t k = m_tokens.front().start; k < end; ++k) {
             if (!((kLows >> (m_source[k] & 63)) & 1))
@@ -2789,6 +2843,7 @@ private:
             case u'边': m_bWhile = true; break;
             case u'再': m_bAgain = true; break;
             case u'等': m_bWait = true; break;
+            case u'功': case u'败': m_bOutcome = true; break;
             default: break;
             }
         }

@@ -763,6 +763,19 @@ const Case kChinese[] = {
     {"别担心，一切都会好的。", "心配しないで、すべては皆良いです。"},
     {"这些都很好。", "これらは皆とても良いです。"},
     {"和朋友说话。", "友達と話します。"},
+    // An adjective before 地 tells how; a pronoun before 的 owns the object; 了 after 不, cannot
+    // or should is what has come to be, not the past; 已经 with 过了 is done; 该 before a verb
+    // is should; a key pressed, then the action; a thing's action and its outcome.
+    {"她高兴地笑了。", "彼女は嬉しく笑った。"},
+    {"我找不到我的手机了。", "私は私の携帯電話が見つからない。"},
+    {"如果明天下雨，我们就不去了。", "明日雨が降るなら、私たちは行かない。"},
+    {"我不想吃了。", "私は食べたくない。"},
+    {"我已经吃过了。", "私はもう食べた。"},
+    {"我们该走了。", "私たちは行くべきだ。"},
+    {"该文件已删除。", "このファイルはすでに削除された。"},
+    {"按回车键确认。", "エンター・キーを押して確認します。"},
+    {"文件保存成功。", "ファイルの保存に成功した。"},
+    {"他一边走一边唱歌。", "彼は歩きながら歌を歌う。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
