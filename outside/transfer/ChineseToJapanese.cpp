@@ -418,8 +418,9 @@ private:
         if (n < m_tokens.size() && m_tokens[n].Is(C::De) &&
             (n + 1 == m_tokens.size() || m_tokens[n + 1].Is(C::Final) || m_tokens[n + 1].type == TokenType::Punctuation))
             ++n;
+        // 到了以后: arriving, then what follows it.
         return n == m_tokens.size() || m_tokens[n].Is(C::Aspect) || m_tokens[n].Is(C::Final) ||
-               m_tokens[n].type == TokenType::Punctuation;
+               m_tokens[n].type == TokenType::Punctuation || !TimeWord(n).empty();
     }
 
     static bool IsJapaneseVerb(WordKind kind) {
@@ -1478,7 +1479,8 @@ private:
             }
             if (!sawAdjunct || (subject.empty() && onlyTime)) {
                 size_t end = timeOfModifier ? i + 1 : i;
-                while (end < firstVerb && !IsAdjunctStart(end))
+                // 他突然站了起来: an adjective straight before the verb tells how, not who.
+                while (end < firstVerb && !IsAdjunctStart(end) && !(end > i && end + 1 == firstVerb && IsAdjective(end)))
                     ++end;
                 if (end == i)
                     end = i + 1;
@@ -2482,8 +2484,11 @@ private:
         if (person + 1 >= to || !(IsPersonalPronoun(person) || IsNounLike(person)))
             return false;
         size_t end = to;
-        while (end > person + 1 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+        bool suggests = false;  // 吧 at the end
+        while (end > person + 1 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect))) {
+            suggests = suggests || m_tokens[end - 1].function->surface == u"吧";
             forms |= m_tokens[--end].function->features;
+        }
         if (end <= person + 1 || !AllNounLike(person + 1, end))
             return false;
         for (size_t k = from; k < give; ++k)
@@ -2493,15 +2498,21 @@ private:
             Nominal(from, give, out);
             out.push_back(Inserted(modifier ? u"が" : u"は"));
         }
-        Nominal(person, person + 1, out);
-        out.push_back(Inserted(u"に"));
+        const bool toUs = IsWord(person, u"我") || IsWord(person, u"我们") || IsWord(person, u"咱们");
+        // 给我一杯咖啡吧: asked of the listener, コーヒーをください.
+        const bool asks = toUs && give == from && suggests && !modifier && !(forms & (kZhPast | kZhNegative));
+        if (!asks) {
+            Nominal(person, person + 1, out);
+            out.push_back(Inserted(u"に"));
+        }
         Nominal(person + 1, end, out);
         out.push_back(Inserted(u"を"));
-        const bool toUs = IsWord(person, u"我") || IsWord(person, u"我们") || IsWord(person, u"咱们");
         const bool question = (forms & kZhQuestion) && !modifier;
         Piece given = WordPiece(m_tokens[give], 0, false);
         given.text = Inflected(toUs ? u"くれる" : u"あげる", {kVerbClass, 2, 1},
                                                   forms & ~uint32_t(kZhQuestion));
+        if (asks)
+            given.text = u"ください";
         out.push_back(std::move(given));
         if (question)
             out.push_back(Inserted(u"か"));

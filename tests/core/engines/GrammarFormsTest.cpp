@@ -776,6 +776,16 @@ const Case kChinese[] = {
     {"按回车键确认。", "エンター・キーを押して確認します。"},
     {"文件保存成功。", "ファイルの保存に成功した。"},
     {"他一边走一边唱歌。", "彼は歩きながら歌を歌う。"},
+    // 给我…吧 asks for it; an adjective straight before the verb tells how; arriving before
+    // 以后; the hour before a verb of 出 (点出 is no word); words of everyday talk.
+    {"给我一杯咖啡吧。", "一杯のコーヒーをください。"},
+    {"他给了我一本书。", "彼は私に一冊の本をくれた。"},
+    {"他突然站了起来。", "彼は突然に立った。"},
+    {"到了以后给我打电话。", "着いた後、私に電話をかける。"},
+    {"我们下午三点出发。", "私たちは午後三時に出発する。"},
+    {"不好意思，这里不能抽烟。", "すみません、ここはタバコを吸えません。"},
+    {"那部电影很好看。", "その映画はとても素敵です。"},
+    {"他轻轻地关上了门。", "彼はそっとドアを閉めた。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
