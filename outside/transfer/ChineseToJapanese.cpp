@@ -121,6 +121,10 @@ public:
                 if (IsRequest(from))
                     asked = kFormRequest;
                 thenNext = true;
+            } else if (from < i && next != i && IsRequest(from) && m_tokens[next].Is(C::Progressive)) {
+                // 请稍等，正在加载: what is going on is said on its own, 読み込んでいます.
+                Clause(from, i, m_out, false, extra);
+                stop = true;
             } else if (from < i && IsRequest(from) && !IsRequest(next) &&
                        !IsOpening(next, kButWords)) {
                 // 请先关闭…，然后…: 閉じて、それから…てください.
@@ -1942,7 +1946,7 @@ private:
             u"行く",     u"来る",     u"帰る",   u"入る",   u"着く",   u"到着", u"住む", u"参加",
             u"違反",     u"反する",   u"属する", u"参与",   u"従事",   u"適応", u"適合", u"反対",
             u"会う",     u"似る",     u"頼る",   u"乗る",   u"答える", u"勝つ", u"違背", u"接続",
-            u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す"};
+            u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す",   u"入れる"};
         return t.type == TokenType::Word && !t.senses.empty() && kWords.Has(t.senses[0].text);
     }
 
@@ -2576,7 +2580,11 @@ private:
         if (Named(from, to, out, modifier, extra))
             return;
         size_t adjective = to;
-        for (size_t i = from + 1; i < to; ++i) {
+        // 便宜一点吧: the quality alone opening the clause, asked for.
+        if (from + 1 < to && IsAdjective(from) &&
+            (IsWord(from + 1, u"一点") || IsWord(from + 1, u"一点儿") || IsWord(from + 1, u"一些")))
+            adjective = from;
+        for (size_t i = from + 1; i < to && adjective == to; ++i) {
             // Adjectives linked by 而 before 的 modify the noun after them.
             size_t last = i;
             while (IsAdjective(last) && last + 2 < to && LinksAdjectives(last + 1))
@@ -2779,6 +2787,27 @@ private:
             out.push_back(Inserted(u"ずっと"));
             out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion | kZhPast)) | extra, true));
             return;
+        }
+        // 便宜一点吧, 快一点: a little more of the quality, asked for, 少し安くして; said, 少し安い.
+        if (!compared && adjective + 1 < to &&
+            (IsWord(adjective + 1, u"一点") || IsWord(adjective + 1, u"一点儿") || IsWord(adjective + 1, u"一些"))) {
+            size_t end = adjective + 2;
+            bool asks = false;
+            while (end < to && m_tokens[end].Is(C::Final)) {
+                asks = asks || m_tokens[end].function->surface == u"吧";
+                ++end;
+            }
+            if (end == to) {
+                out.push_back(Inserted(u"少し"));
+                if (asks || (subjectEnd == from && !(forms & (kZhPast | kZhNegative)) && !modifier)) {
+                    Piece p = AdverbialAdjective(adjective);
+                    p.text = m_arena.Join(p.text, u"して");
+                    out.push_back(std::move(p));
+                } else {
+                    out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion)) | extra, true));
+                }
+                return;
+            }
         }
         // 天气冷了: 了 after an adjective is the change to it, 寒くなった.
         if (!(forms & kZhExcess) && adjective + 1 < to && m_tokens[adjective + 1].Is(C::Aspect) &&

@@ -786,6 +786,12 @@ const Case kChinese[] = {
     {"不好意思，这里不能抽烟。", "すみません、ここはタバコを吸えません。"},
     {"那部电影很好看。", "その映画はとても素敵です。"},
     {"他轻轻地关上了门。", "彼はそっとドアを閉めた。"},
+    // A quality with 一点 asked for, or said; a thing put in takes its place with に.
+    {"太贵了，便宜一点吧。", "高すぎ、少し安くして。"},
+    {"这个好一点。", "これは少し良いです。"},
+    {"她把信放进了抽屉里。", "彼女は手紙を引出しに入れた。"},
+    {"请稍等，正在加载。", "少し待ってください。読み込んでいます。"},
+    {"在商店里可以买到武器和药。", "店で武器と薬を買えます。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
