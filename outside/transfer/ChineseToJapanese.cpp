@@ -831,7 +831,7 @@ private:
         if (!(IsWord(verb, u"按") || IsWord(verb, u"按下") || IsWord(verb, u"点击") || IsWord(verb, u"单击")))
             return false;
         const std::u16string_view key = Surface(k - 1);
-        return key.back() == u'键' || key.back() == u'钮';
+        return !key.empty() && (key.back() == u'键' || key.back() == u'钮');
     }
 
     bool IsSuruNoun(size_t k) const {
@@ -1173,7 +1173,7 @@ private:
         }
         // 请问您需要帮助吗: a word said to the listener opens the clause before a comma, すみません、.
         if (!modifier && from + 1 < to && m_tokens[from].type == TokenType::Word && m_tokens[from].wordClass == 'I' &&
-            m_tokens[from].senses[0].kind.wordClass == kPhraseClass && m_tokens[from].senses[0].kind.subclass == 1 &&
+            !m_tokens[from].senses.empty() && m_tokens[from].senses[0].kind.wordClass == kPhraseClass && m_tokens[from].senses[0].kind.subclass == 1 &&
             m_tokens[from + 1].type != TokenType::Punctuation && !m_tokens[from + 1].Is(C::Final) &&
             !m_tokens[from + 1].Is(C::De)) {
             out.push_back(WordPiece(m_tokens[from], 0, false));
@@ -1317,6 +1317,7 @@ private:
         size_t subjectFirst = to;
         bool notNow = false;     // 不 before the verb, or cannot after it: 了 then tells a change, not the past
         bool doneAfterVerb = false; // 了 straight after the verb
+        bool afterExperience = false; // 过 straight after the verb, then 了 (吃过了, 吃过饭了)
         bool asksWho = false;    // 谁来了: a subject that asks takes が, never は
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
@@ -1527,6 +1528,7 @@ private:
             forms |= m_tokens[after].function->features;
             notNow = notNow || (m_tokens[after].Is(C::Complement) && (m_tokens[after].function->features & kZhNegative));
             doneAfterVerb = doneAfterVerb || m_tokens[after].function->surface == u"了";
+            afterExperience = afterExperience || m_tokens[after].function->surface == u"过";
             ++after;
         }
         // 找不到, 看不见 as words of the data: cannot.
@@ -1607,7 +1609,8 @@ private:
             forms &= ~uint32_t(kZhPast);
         // 已经吃过饭了: 过 after 已经 with 了 at the end says the action is done, not that it was
         // ever done (我已经看过这部电影: 見たことがある).
-        if (perfect && (endsDone || doneAfterVerb) && (forms & kZhExperience))
+        // 你吃过早饭了吗: 过 with 了 after it, the verb's or the object's, is done as well.
+        if ((perfect || afterExperience) && (endsDone || doneAfterVerb) && (forms & kZhExperience) && !(forms & kZhNegative))
             forms = (forms & ~uint32_t(kZhExperience)) | kZhPast;
         // 我们就不去了, 找不到了, 该走了: 了 at the end after 不, cannot or should tells what has
         // come to be so, 行かない, 見つからない, 行くべきだ.
