@@ -16,6 +16,10 @@ const ChineseFunctionWord kCannot{u"", C::Complement, kZhPotential | kZhNegative
 const ChineseFunctionWord kCan{u"", C::Complement, kZhPotential, u""};
 const ChineseFunctionWord kFinished{u"", C::Complement, kZhFinish, u""};
 const ChineseFunctionWord kSaid{u"", C::Final, 0, u""};
+// 比较 before a quality: fairly, an adverb before the predicate as 已经 is.
+const ChineseFunctionWord kFairly{u"比较", C::Perfect, 0, u"比較的"};
+// 该 before a verb: should, as 应该; before a noun it is this (该文件).
+const ChineseFunctionWord kShould{u"该", C::Modal, kZhShould, u""};
 
 template <typename Words> bool IsOneOf(std::u16string_view w, const Words& words) {
     for (std::u16string_view word : words)
@@ -109,9 +113,20 @@ public:
                 continue;
             }
             if (IsVerb(k) || IsAdjective(k)) {
+                // 比较便宜: fairly cheap; 比较两个文件 compares.
+                if (t.length == 2 && m_source[t.start] == u'比' && k + 1 < n && IsAdjective(k + 1) &&
+                    Surface(k) == u"比较") {
+                    out.push_back(Made(k, k + 1, kFairly));
+                    continue;
+                }
                 out.push_back(t);
                 if (const size_t end = Joined(k, out); end > k + 1)
                     k = end - 1;
+                continue;
+            }
+            // 我们该走了: should; 该文件 is this file.
+            if (t.type == TokenType::Function && t.length == 1 && m_source[t.start] == u'该' && k + 1 < n && IsVerb(k + 1)) {
+                out.push_back(Made(k, k + 1, kShould));
                 continue;
             }
             // 没问题的, 我会去的: 的 ending what is said stresses it, and says nothing itself.

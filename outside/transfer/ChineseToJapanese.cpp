@@ -72,12 +72,16 @@ public:
         size_t from = 0;
         bool saidWhy = false; // 因为…，所以: the first clause took ので, the second drops 所以
         uint32_t asked = 0; // 请先关闭…，然后重新启动: the request goes on to the next clause
+        bool thenNext = false; // 先找到钥匙，再打开: the first clause took てから, the second drops 再
         for (size_t i = 0; i <= m_tokens.size(); ++i) {
             if (i < m_tokens.size() && !EndsClause(m_tokens[i]))
                 continue;
             if (saidWhy && from < i && IsOpening(from, kThenWords))
                 ++from;
+            if (thenNext && from < i && IsThenAgain(from))
+                ++from;
             saidWhy = false;
+            thenNext = false;
             const uint32_t extra = asked;
             asked = 0;
             bool stop = false;
@@ -107,6 +111,18 @@ public:
                        HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition)) {
                 // 安装已完成，请重新启动: a request or a question after a statement is a sentence
                 // of its own.
+                Clause(from, i, m_out, false, extra);
+                stop = true;
+            } else if (m_bAgain && from < i && next != i && IsThenAgain(next) && HasPredicate(from, i) && HasPredicate(next + 1, NextEnd(next)) &&
+                       !Subordinator(from) && !m_tokens[from].Is(C::Preposition) && !m_tokens[i - 1].Is(C::Final)) {
+                // 先找到钥匙，再打开宝箱: the first done, then the next, 鍵を見つけてから、宝箱を開ける.
+                Clause(from, i, m_out, false, kFormTe);
+                m_out.push_back(Inserted(u"から"));
+                if (IsRequest(from))
+                    asked = kFormRequest;
+                thenNext = true;
+            } else if (from < i && next != i && IsRequest(from) && m_tokens[next].Is(C::Progressive)) {
+                // 请稍等，正在加载: what is going on is said on its own, 読み込んでいます.
                 Clause(from, i, m_out, false, extra);
                 stop = true;
             } else if (from < i && IsRequest(from) && !IsRequest(next) &&
@@ -153,6 +169,24 @@ public:
             }
             from = i + 1;
         }
+    }
+
+    // A verb whose Japanese is an adjective of liking or disliking: 好き, 嫌い.
+    bool IsLiking(size_t i) const {
+        return m_tokens[i].type == TokenType::Word && !m_tokens[i].senses.empty() &&
+               m_tokens[i].senses[0].kind.wordClass == kAdjectiveClass && IsPlainVerb(i);
+    }
+
+    // 再 before a verb: then, after what was done first (先…再).
+    bool IsThenAgain(size_t i) const {
+        return i < m_tokens.size() && m_tokens[i].wordClass == 'F' && IsWord(i, u"再");
+    }
+
+    // The end of the clause from i.
+    size_t NextEnd(size_t i) const {
+        while (i < m_tokens.size() && !EndsClause(m_tokens[i]))
+            ++i;
+        return i;
     }
 
     // 就 among the words of the clause from i.
@@ -306,12 +340,15 @@ private:
         return demonstrative == u"この" || demonstrative == u"その" || demonstrative == u"あの";
     }
 
-    // A demonstrative standing alone: これ, それ, あれ for この, その, あの.
+    // A demonstrative standing alone: これ, それ, あれ for この, その, あの; すべて, これら for すべての,
+    // これらの (一切都会好的: すべては).
     Piece Demonstrative(const ChineseToken& t) const {
         Piece p = WordPiece(t, 0, false);
         const std::u16string_view d = t.function->japanese;
         if (IsThing(d))
             p.text = m_arena.Join(d.substr(0, 1), u"れ");
+        else if (d.size() > 2 && d.back() == u'の')
+            p.text = d.substr(0, d.size() - 1);
         return p;
     }
 
@@ -385,8 +422,9 @@ private:
         if (n < m_tokens.size() && m_tokens[n].Is(C::De) &&
             (n + 1 == m_tokens.size() || m_tokens[n + 1].Is(C::Final) || m_tokens[n + 1].type == TokenType::Punctuation))
             ++n;
+        // 到了以后: arriving, then what follows it.
         return n == m_tokens.size() || m_tokens[n].Is(C::Aspect) || m_tokens[n].Is(C::Final) ||
-               m_tokens[n].type == TokenType::Punctuation;
+               m_tokens[n].type == TokenType::Punctuation || !TimeWord(n).empty();
     }
 
     static bool IsJapaneseVerb(WordKind kind) {
@@ -734,7 +772,8 @@ private:
     bool OnlyDeterminers(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k) {
             const ChineseToken& t = m_tokens[k];
-            if (t.type == TokenType::Word && (t.wordClass == 'F' || IsWord(k, u"这么") || IsWord(k, u"那么")) &&
+            if (((t.type == TokenType::Word && (t.wordClass == 'F' || IsWord(k, u"这么") || IsWord(k, u"那么"))) ||
+                 t.Is(C::Perfect)) &&
                 k + 1 == to)
                 continue;
             if (t.type == TokenType::Number || t.Is(C::Demonstrative) || t.Is(C::Measure) ||
@@ -785,6 +824,14 @@ private:
         if (IsAdjective(k - 1) && k >= from + 2 && m_tokens[k - 2].Is(C::De))
             return true;
         return before.type == TokenType::Word && before.wordClass == 'N' && IsNounLike(k - 1);
+    }
+
+    // 按回车键确认: pressing a key or a button, then the action it does, エンターキーを押して確認する.
+    bool PressesKey(size_t verb, size_t k) const {
+        if (!(IsWord(verb, u"按") || IsWord(verb, u"按下") || IsWord(verb, u"点击") || IsWord(verb, u"单击")))
+            return false;
+        const std::u16string_view key = Surface(k - 1);
+        return !key.empty() && (key.back() == u'键' || key.back() == u'钮');
     }
 
     bool IsSuruNoun(size_t k) const {
@@ -860,6 +907,9 @@ private:
                                            (m_source[t.start] == u'这' || m_source[t.start] == u'那')));
         };
         for (size_t k = first; k < end; ++k) {
+            // 找不到我的手机: a pronoun before 的 owns the object, 私の携帯電話.
+            if (m_tokens[k].Is(C::De) && k == first + 1 && IsPersonalPronoun(first))
+                return false;
             if (m_tokens[k].Is(C::De))
                 return !adjectiveOnly;
             if (IsAdjective(k))
@@ -1121,6 +1171,15 @@ private:
                 out.push_back(Inserted(u"、"));
             ++from;
         }
+        // 请问您需要帮助吗: a word said to the listener opens the clause before a comma, すみません、.
+        if (!modifier && from + 1 < to && m_tokens[from].type == TokenType::Word && m_tokens[from].wordClass == 'I' &&
+            !m_tokens[from].senses.empty() && m_tokens[from].senses[0].kind.wordClass == kPhraseClass && m_tokens[from].senses[0].kind.subclass == 1 &&
+            m_tokens[from + 1].type != TokenType::Punctuation && !m_tokens[from + 1].Is(C::Final) &&
+            !m_tokens[from + 1].Is(C::De)) {
+            out.push_back(WordPiece(m_tokens[from], 0, false));
+            out.push_back(Inserted(u"、"));
+            ++from;
+        }
         // 保存文件时发生错误: a clause ending in 时, 后 or 前 inside the sentence is the time of
         // the rest, ファイルを保存するとき、エラーが発生する.
         for (size_t k = from + 1; k + 1 < to; ++k) {
@@ -1136,6 +1195,22 @@ private:
             out.push_back(Inserted(u"、"));
             Clause(k + 1, to, out, modifier, extra);
             return;
+        }
+        if (m_bWait && !modifier && WaitAMoment(from, to, out))
+            return;
+        if (m_bOutcome && !modifier && ActionOutcome(from, to, out, extra))
+            return;
+        if (m_bAgain && !modifier) {
+            // 先吃饭再走, 我先刷牙再洗脸: what is done first, then 再 and the next, 食べてから行く.
+            for (size_t k = from + 1; k + 1 < to; ++k) {
+                if (IsThenAgain(k) && HasPredicate(from, k) && HasPredicate(k + 1, to) &&
+                    !m_tokens[k - 1].Is(C::Preposition)) {
+                    Clause(from, k, out, false, kFormTe);
+                    out.push_back(Inserted(u"から"));
+                    Clause(k + 1, to, out, false, extra | (IsRequest(from) ? uint32_t(kFormRequest) : 0u));
+                    return;
+                }
+            }
         }
         if (AsSoonAs(from, to, out, modifier, extra))
             return;
@@ -1239,6 +1314,10 @@ private:
         size_t saying = to;      // 跑步跑得: the verb said again alone, whose Japanese is said
         bool perfect = false;    // 已, 已经 before the verb
         size_t subjectLast = to; // the subject's last word
+        size_t subjectFirst = to;
+        bool notNow = false;     // 不 before the verb, or cannot after it: 了 then tells a change, not the past
+        bool doneAfterVerb = false; // 了 straight after the verb
+        bool afterExperience = false; // 过 straight after the verb, then 了 (吃过了, 吃过饭了)
         bool asksWho = false;    // 谁来了: a subject that asks takes が, never は
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
@@ -1246,6 +1325,7 @@ private:
                 const ChineseFunction f = t.function->function;
                 if (f == C::Negation || f == C::Modal || f == C::Progressive || f == C::Perfect) {
                     uint32_t features = t.function->features;
+                    notNow = notNow || ((features & kZhNegative) && !(features & kZhPast));
                     // 请 asks the reader, opening the clause or after 你: 他请我吃饭 is an
                     // invitation.
                     if ((features & kZhRequest) && !AddressesReader(from, i))
@@ -1282,7 +1362,9 @@ private:
                     ++i;
                     continue;
                 }
-                if (f == C::Preposition || f == C::Passive || f == C::Causative || f == C::Disposal) {
+                // 和村长说话: 和 opening the clause is with whom, 村長と話す.
+                const bool with = f == C::Join && i == from && t.function->surface == u"和";
+                if (f == C::Preposition || f == C::Passive || f == C::Causative || f == C::Disposal || with) {
                     size_t end = i + 1;
                     while (end < firstVerb && !IsAdjunctStart(end))
                         ++end;
@@ -1359,6 +1441,14 @@ private:
             const bool timeOfModifier =
                 subject.empty() && !sawAdjunct && t.type == TokenType::Word && t.wordClass == 't' &&
                 i + 1 < firstVerb && IsVerb(i + 1) && HasDe(i + 1, firstVerb);
+            // 她高兴地笑了: an adjective before 地 tells how, 嬉しく笑った.
+            if (IsAdjective(i) && i + 2 < firstVerb + 1 && m_tokens[i + 1].Is(C::Adverbial)) {
+                adjuncts.push_back(AdverbialAdjective(i));
+                sawAdjunct = true;
+                onlyTime = false;
+                i += 2;
+                continue;
+            }
             if (IsAdjective(i) && i + 1 == firstVerb) {
                 // 详细说明: an adjective straight before the verb tells how, 詳しく説明する; 容易
                 // and 难 how easily it is done, 使いやすい.
@@ -1384,6 +1474,9 @@ private:
                     adjuncts.back().text = u"どうして";
                 if (IsPastTime(i))
                     forms |= kZhPast;
+                // 你几点起床: the hour asked for takes に, 何時に起きる.
+                if (IsWord(i, u"几点"))
+                    adjuncts.push_back(Inserted(u"に"));
                 onlyTime = onlyTime && t.wordClass == 't';
                 sawAdjunct = true;
                 ++i;
@@ -1391,7 +1484,8 @@ private:
             }
             if (!sawAdjunct || (subject.empty() && onlyTime)) {
                 size_t end = timeOfModifier ? i + 1 : i;
-                while (end < firstVerb && !IsAdjunctStart(end))
+                // 他突然站了起来: an adjective straight before the verb tells how, not who.
+                while (end < firstVerb && !IsAdjunctStart(end) && !(end > i && end + 1 == firstVerb && IsAdjective(end)))
                     ++end;
                 if (end == i)
                     end = i + 1;
@@ -1416,6 +1510,7 @@ private:
                     continue;
                 }
                 Nominal(i, end, subject);
+                subjectFirst = i;
                 subjectLast = end - 1;
                 asksWho = asksWho || (m_bWho && AsksWho(i, end));
                 i = end;
@@ -1431,8 +1526,14 @@ private:
         size_t after = verb + 1;
         while (after < to && (m_tokens[after].Is(C::Aspect) || m_tokens[after].Is(C::Complement))) {
             forms |= m_tokens[after].function->features;
+            notNow = notNow || (m_tokens[after].Is(C::Complement) && (m_tokens[after].function->features & kZhNegative));
+            doneAfterVerb = doneAfterVerb || m_tokens[after].function->surface == u"了";
+            afterExperience = afterExperience || m_tokens[after].function->surface == u"过";
             ++after;
         }
+        // 找不到, 看不见 as words of the data: cannot.
+        if (m_tokens[verb].type == TokenType::Word && m_tokens[verb].length == 3 && m_source[m_tokens[verb].start + 1] == u'不')
+            notNow = true;
         // 跑得很快: how the action goes, after 得, comes before the verb, とても速く走る (得很 is
         // a word of the data too).
         // 他说汉语说得很好: the verb said again before 得 has its object between, which comes
@@ -1499,13 +1600,22 @@ private:
                 forms |= kFormVolitional;
             --objectEnd;
         }
+        // 我们走吧: let us go, 行こう; the one suggesting says who goes.
+        if ((forms & kFormVolitional) && subjectFirst == subjectLast && !anySubject &&
+            (IsWord(subjectFirst, u"我们") || IsWord(subjectFirst, u"咱们")))
+            subject.clear();
         // 没见过: never done, 見たことがない.
         if ((forms & kZhExperience) && (forms & kZhNegative))
             forms &= ~uint32_t(kZhPast);
         // 已经吃过饭了: 过 after 已经 with 了 at the end says the action is done, not that it was
         // ever done (我已经看过这部电影: 見たことがある).
-        if (perfect && endsDone && (forms & kZhExperience))
+        // 你吃过早饭了吗: 过 with 了 after it, the verb's or the object's, is done as well.
+        if ((perfect || afterExperience) && (endsDone || doneAfterVerb) && (forms & kZhExperience) && !(forms & kZhNegative))
             forms = (forms & ~uint32_t(kZhExperience)) | kZhPast;
+        // 我们就不去了, 找不到了, 该走了: 了 at the end after 不, cannot or should tells what has
+        // come to be so, 行かない, 見つからない, 行くべきだ.
+        if ((endsDone || doneAfterVerb) && (notNow || (forms & kZhShould)) && !(forms & kZhExperience))
+            forms &= ~uint32_t(kZhPast);
         // 要迟到了, 要下雨了: 要 with 了 at the end is what is about to happen, 遅刻する.
         if (about && (forms & kZhPast)) {
             size_t end = to;
@@ -1520,7 +1630,7 @@ private:
             // 法律的保护: a verb after 的 is the thing the phrase names.
             if (IsVerb(k) && !InModifier(k, objectEnd) && !(k > after && m_tokens[k - 1].Is(C::De)) &&
                 !(k > after && m_tokens[k - 1].Is(C::Demonstrative) && IsSuruNoun(k)) &&
-                !EndsCompound(k, after, objectEnd)) {
+                (!EndsCompound(k, after, objectEnd) || PressesKey(verb, k))) {
                 next = k;
                 break;
             }
@@ -1619,7 +1729,11 @@ private:
         // 等了两个小时: a length of time takes no particle.
         if (hasObject && IsDuration(after, next))
             objectParticle = u"";
-        if (after < next && m_tokens[after].Is(C::Preposition)) {
+        // 喜欢在家里做饭: what one likes doing may open with where it is done, 家で料理するのが好きだ.
+        if (after < next && next < objectEnd && IsLiking(verb) && m_tokens[after].Is(C::Preposition) &&
+            IsPlainVerb(next) && m_tokens[after].function->surface == u"在") {
+            next = after;
+        } else if (after < next && m_tokens[after].Is(C::Preposition)) {
             objectParticle = u"に";
             ++after;
             // 推荐给了朋友: the aspect after the preposition is the verb's.
@@ -1721,8 +1835,9 @@ private:
             return;
         }
         // 开始写信: a clause as the object is named by こと.
+        // 喜欢看书: a liking of what is done takes のが, 本を読むのが好きだ.
         if (verbClauseObject && IsPlainVerb(verb))
-            out.push_back(Inserted(u"ことを"));
+            out.push_back(Inserted(IsLiking(verb) ? u"のが" : u"ことを"));
         // 我买的书, 输入的密码: what was done to the thing, 私が買った本, 入力したパスワード; not a
         // lasting state (我喜欢的书), nor the right or the aim the clause tells (受教育的权利).
         if (relative && inflection == 0 && IsPlainVerb(verbIndex) && !IsState(verbIndex) &&
@@ -1793,6 +1908,8 @@ private:
             if (IsArrival(verbIndex))
                 done.text = Inflected(u"着く", {kVerbClass, 2, 2},
                                       inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u));
+            else if (IsWord(verbIndex, u"走") && !modifier && !HasWords(object) && tail.empty() && objectEnd == after)
+                done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text = Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
             else if (relative && inflection == 0 && v.type == TokenType::Word &&
@@ -1832,7 +1949,7 @@ private:
             u"行く",     u"来る",     u"帰る",   u"入る",   u"着く",   u"到着", u"住む", u"参加",
             u"違反",     u"反する",   u"属する", u"参与",   u"従事",   u"適応", u"適合", u"反対",
             u"会う",     u"似る",     u"頼る",   u"乗る",   u"答える", u"勝つ", u"違背", u"接続",
-            u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す"};
+            u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す",   u"入れる"};
         return t.type == TokenType::Word && !t.senses.empty() && kWords.Has(t.senses[0].text);
     }
 
@@ -1841,6 +1958,9 @@ private:
         // 城市的冬天: a word after 的 is the noun it describes.
         if (i > 0 && m_tokens[i - 1].Is(C::De) && t.type == TokenType::Word)
             return false;
+        // 高兴地笑: an adjective before 地 tells how.
+        if (t.wordClass == 'A' && t.type == TokenType::Word && i + 1 < m_tokens.size() && m_tokens[i + 1].Is(C::Adverbial))
+            return !t.senses.empty();
         if (t.type == TokenType::Function) {
             const ChineseFunction f = t.function->function;
             return f == C::Negation || f == C::Modal || f == C::Progressive ||
@@ -2019,6 +2139,53 @@ private:
         Clause(one + 1, then, out, true);
         out.push_back(Inserted(u"とすぐに"));
         Clause(then + 1, to, out, modifier, extra);
+        return true;
+    }
+
+    // 文件保存成功: a thing, the action done to it and 成功 or 失败, ファイルの保存に成功した.
+    bool ActionOutcome(size_t from, size_t to, Pieces& out, uint32_t extra) {
+        size_t end = to;
+        while (end > from && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+            --end;
+        if (end < from + 3 || !IsOutcome(end - 1) || !IsSuruNoun(end - 2) || !AllNounLike(from, end - 2) ||
+            m_tokens[end - 3].type != TokenType::Word)
+            return false;
+        Nominal(from, end - 2, out);
+        out.push_back(Inserted(u"の"));
+        out.push_back(WordPiece(m_tokens[end - 2], 0, false));
+        out.push_back(Inserted(u"に"));
+        out.push_back(WordPiece(m_tokens[end - 1], kFormPast | extra, true));
+        return true;
+    }
+
+    // 等一下, 等等我, 你等一下: asking to wait, ちょっと待って, 待って; 等等 is otherwise など after a list.
+    bool WaitAMoment(size_t from, size_t to, Pieces& out) {
+        size_t k = from;
+        while (k < to && (IsWord(k, u"你") || IsWord(k, u"您") || IsWord(k, u"你们")))
+            ++k;
+        if (k >= to)
+            return false;
+        const bool twice = IsWord(k, u"等等");
+        if (!twice && !IsWord(k, u"等"))
+            return false;
+        size_t end = k + 1;
+        // 等等我, 等我一下: who is waited for says nothing more.
+        if (end < to && IsPersonalPronoun(end))
+            ++end;
+        const bool moment = end < to && m_tokens[end].Is(C::Complement) && m_tokens[end].function->surface == u"一下";
+        if (moment)
+            ++end;
+        if (!twice && !moment)
+            return false;
+        while (end < to && m_tokens[end].Is(C::Final))
+            ++end;
+        if (end != to)
+            return false;
+        Piece wait = WordPiece(m_tokens[k], 0, false);
+        wait.sourceStart = m_tokens[from].start;
+        wait.sourceLength = m_tokens[to - 1].start + m_tokens[to - 1].length - wait.sourceStart;
+        wait.text = moment ? u"ちょっと待って" : u"待って";
+        out.push_back(std::move(wait));
         return true;
     }
 
@@ -2242,15 +2409,22 @@ private:
             Nominal(from, subjectEnd, out);
             out.push_back(Inserted(modifier ? u"が" : u"は"));
         }
+        size_t end = to;
+        while (end > need + 1 && m_tokens[end - 1].Is(C::Final))
+            --end;
         // An action opens with its verb: 需要输入密码; a thing may hold a clause (一种…不支持的方法).
-        const bool action = need + 2 < to && IsPlainVerb(need + 1) && !InModifier(need + 1, to);
+        const bool action = need + 2 < end && IsPlainVerb(need + 1) && !InModifier(need + 1, to);
         forms &= ~uint32_t(kZhQuestion);
         Piece needed = WordPiece(m_tokens[need], 0, false);
         if (action) {
             Clause(need + 1, to, out, true);
             needed.text = Inflected(u"必要が", u"ある", {kVerbClass, 2, 10}, forms);
         } else {
-            Nominal(need + 1, to, out);
+            // 我需要帮助: an action alone is needed as a thing, its verb's stem (助けが必要だ).
+            if (end == need + 2 && IsPlainVerb(need + 1) && m_tokens[need + 1].senses[0].kind.wordClass == kVerbClass)
+                out.push_back(WordPiece(m_tokens[need + 1], kFormConnective, true));
+            else
+                Nominal(need + 1, end, out);
             out.push_back(Inserted(u"が"));
             needed.text = Inflected(u"必要", {kAdjectiveClass, 0, kAdjectivalNounType}, forms);
         }
@@ -2317,8 +2491,11 @@ private:
         if (person + 1 >= to || !(IsPersonalPronoun(person) || IsNounLike(person)))
             return false;
         size_t end = to;
-        while (end > person + 1 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+        bool suggests = false;  // 吧 at the end
+        while (end > person + 1 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect))) {
+            suggests = suggests || m_tokens[end - 1].function->surface == u"吧";
             forms |= m_tokens[--end].function->features;
+        }
         if (end <= person + 1 || !AllNounLike(person + 1, end))
             return false;
         for (size_t k = from; k < give; ++k)
@@ -2328,15 +2505,21 @@ private:
             Nominal(from, give, out);
             out.push_back(Inserted(modifier ? u"が" : u"は"));
         }
-        Nominal(person, person + 1, out);
-        out.push_back(Inserted(u"に"));
+        const bool toUs = IsWord(person, u"我") || IsWord(person, u"我们") || IsWord(person, u"咱们");
+        // 给我一杯咖啡吧: asked of the listener, コーヒーをください.
+        const bool asks = toUs && give == from && suggests && !modifier && !(forms & (kZhPast | kZhNegative));
+        if (!asks) {
+            Nominal(person, person + 1, out);
+            out.push_back(Inserted(u"に"));
+        }
         Nominal(person + 1, end, out);
         out.push_back(Inserted(u"を"));
-        const bool toUs = IsWord(person, u"我") || IsWord(person, u"我们") || IsWord(person, u"咱们");
         const bool question = (forms & kZhQuestion) && !modifier;
         Piece given = WordPiece(m_tokens[give], 0, false);
         given.text = Inflected(toUs ? u"くれる" : u"あげる", {kVerbClass, 2, 1},
                                                   forms & ~uint32_t(kZhQuestion));
+        if (asks)
+            given.text = u"ください";
         out.push_back(std::move(given));
         if (question)
             out.push_back(Inserted(u"か"));
@@ -2400,7 +2583,11 @@ private:
         if (Named(from, to, out, modifier, extra))
             return;
         size_t adjective = to;
-        for (size_t i = from + 1; i < to; ++i) {
+        // 便宜一点吧: the quality alone opening the clause, asked for.
+        if (from + 1 < to && IsAdjective(from) &&
+            (IsWord(from + 1, u"一点") || IsWord(from + 1, u"一点儿") || IsWord(from + 1, u"一些")))
+            adjective = from;
+        for (size_t i = from + 1; i < to && adjective == to; ++i) {
             // Adjectives linked by 而 before 的 modify the noun after them.
             size_t last = i;
             while (IsAdjective(last) && last + 2 < to && LinksAdjectives(last + 1))
@@ -2462,6 +2649,24 @@ private:
                 return;
             if (Gives(from, to, out, modifier, extra))
                 return;
+            // 你妹妹叫什么名字: the name asked for is the one's, 妹の名前は何ですか.
+            if (IsWord(to - 1, u"叫什么名字") || (to > from + 1 && m_tokens[to - 1].Is(C::Final) && IsWord(to - 2, u"叫什么名字"))) {
+                const size_t asked = IsWord(to - 1, u"叫什么名字") ? to - 1 : to - 2;
+                if (asked > from && AllNounLike(from, asked)) {
+                    Nominal(from, asked, out);
+                    out.push_back(Inserted(u"の"));
+                    out.push_back(WordPiece(m_tokens[asked], 0, false));
+                    return;
+                }
+            }
+            // 这件衣服多少钱: the thing before the price asked is what is asked about, この服は.
+            if (to > from + 1 && IsWord(to - 1, u"多少钱") && AllNounLike(from, to - 1) &&
+                !(to == from + 2 && m_tokens[from].Is(C::Demonstrative))) {
+                Nominal(from, to - 1, out);
+                out.push_back(Inserted(modifier ? u"が" : u"は"));
+                out.push_back(WordPiece(m_tokens[to - 1], 0, false));
+                return;
+            }
             // 这个多少钱: a demonstrative before a question word is the thing asked about, これは.
             if (from + 1 < to && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese) &&
                 IsAskingWord(from + 1)) {
@@ -2510,7 +2715,18 @@ private:
                 from = k + 1;
             }
         }
-        if (subjectEnd == from + 1 && m_tokens[from].Is(C::Demonstrative) && IsThing(m_tokens[from].function->japanese)) {
+        // 今天天气真好: the time the quality holds, then what has it, 今日は天気が本当に良い.
+        size_t when = from;
+        while (when < subjectEnd && m_tokens[when].type == TokenType::Word && m_tokens[when].wordClass == 't')
+            ++when;
+        const bool timeFirst = when > from && when < subjectEnd && !modifier && AllNounLike(when, subjectEnd) &&
+                               m_tokens[when].type == TokenType::Word && m_tokens[when].wordClass == 'N';
+        if (timeFirst) {
+            Nominal(from, when, out);
+            out.push_back(Inserted(u"は"));
+            Nominal(when, subjectEnd, out);
+        } else if (subjectEnd == from + 1 && m_tokens[from].Is(C::Demonstrative) &&
+                   (IsThing(m_tokens[from].function->japanese) || EndsWith(m_tokens[from].function->japanese, u"の"))) {
             // 这太高: a demonstrative alone is the thing itself, これ.
             out.push_back(Demonstrative(m_tokens[from]));
         } else {
@@ -2520,7 +2736,7 @@ private:
         for (size_t i = subjectEnd; i < adjective; ++i)
             also = also || IsAlso(i);
         if (subjectEnd > from)
-            out.push_back(Inserted(also ? u"も" : modifier || (m_bWho && AsksWho(from, subjectEnd)) ? u"が" : u"は"));
+            out.push_back(Inserted(also ? u"も" : timeFirst || modifier || (m_bWho && AsksWho(from, subjectEnd)) ? u"が" : u"は"));
         Append(out, where);
         for (size_t i = subjectEnd; i < adjective; ++i) {
             const ChineseToken& t = m_tokens[i];
@@ -2575,6 +2791,27 @@ private:
             out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion | kZhPast)) | extra, true));
             return;
         }
+        // 便宜一点吧, 快一点: a little more of the quality, asked for, 少し安くして; said, 少し安い.
+        if (!compared && adjective + 1 < to &&
+            (IsWord(adjective + 1, u"一点") || IsWord(adjective + 1, u"一点儿") || IsWord(adjective + 1, u"一些"))) {
+            size_t end = adjective + 2;
+            bool asks = false;
+            while (end < to && m_tokens[end].Is(C::Final)) {
+                asks = asks || m_tokens[end].function->surface == u"吧";
+                ++end;
+            }
+            if (end == to) {
+                out.push_back(Inserted(u"少し"));
+                if (asks || (subjectEnd == from && !(forms & (kZhPast | kZhNegative)) && !modifier)) {
+                    Piece p = AdverbialAdjective(adjective);
+                    p.text = m_arena.Join(p.text, u"して");
+                    out.push_back(std::move(p));
+                } else {
+                    out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion)) | extra, true));
+                }
+                return;
+            }
+        }
         // 天气冷了: 了 after an adjective is the change to it, 寒くなった.
         if (!(forms & kZhExcess) && adjective + 1 < to && m_tokens[adjective + 1].Is(C::Aspect) &&
             (m_tokens[adjective + 1].function->features & kZhPast) &&
@@ -2621,6 +2858,9 @@ private:
     bool m_bWho = false;     // 谁, 什么, 哪…
     bool m_bSay = false;     // 说, 讲
     bool m_bWhile = false;   // 一边
+    bool m_bAgain = false;   // 再
+    bool m_bWait = false;    // 等
+    bool m_bOutcome = false; // 成功, 失败
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -2630,7 +2870,8 @@ private:
         constexpr uint64_t kLows = (1ull << (u'越' & 63)) | (1ull << (u'只' & 63)) | (1ull << (u'是' & 63)) |
                                    (1ull << (u'得' & 63)) | (1ull << (u'谁' & 63)) | (1ull << (u'什' & 63)) |
                                    (1ull << (u'哪' & 63)) | (1ull << (u'说' & 63)) | (1ull << (u'讲' & 63)) |
-                                   (1ull << (u'边' & 63));
+                                   (1ull << (u'边' & 63)) | (1ull << (u'再' & 63)) | (1ull << (u'等' & 63)) |
+                                   (1ull << (u'功' & 63)) | (1ull << (u'败' & 63));
         const size_t end = m_tokens.back().start + m_tokens.back().length;
         for (size_t k = m_tokens.front().start; k < end; ++k) {
             if (!((kLows >> (m_source[k] & 63)) & 1))
@@ -2643,6 +2884,9 @@ private:
             case u'谁': case u'什': case u'哪': m_bWho = true; break;
             case u'说': case u'讲': m_bSay = true; break;
             case u'边': m_bWhile = true; break;
+            case u'再': m_bAgain = true; break;
+            case u'等': m_bWait = true; break;
+            case u'功': case u'败': m_bOutcome = true; break;
             default: break;
             }
         }

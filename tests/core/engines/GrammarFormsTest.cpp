@@ -499,7 +499,7 @@ const Case kChinese[] = {
     // are the first verb's continuative form.
     {"打印版本信息并退出。", "バージョン情報を印刷し、終了します。"},
     // Verbs side by side share the object after the last.
-    {"用户可以创建、修改和删除文件。", "ユーザーはファイルを作成し、修改し、削除できます。"},
+    {"用户可以创建、修改和删除文件。", "ユーザーはファイルを作成し、変更し、削除できます。"},
     // A verb straight before a noun modifies it, unless the first verb takes a verb as object.
     {"删除指定文件。", "指定したファイルを削除します。"},
     {"无法打开指定文件。", "指定したファイルを開けません。"},
@@ -613,7 +613,7 @@ const Case kChinese[] = {
     // A request after a statement is a sentence of its own; one before another clause goes on
     // to it with て, the clause after it asking too.
     {"正在处理，请稍等。", "処理しています。少し待ってください。"},
-    {"请先关闭所有程序，然后重新启动计算机。", "あらかじめすべてのプログラムを閉じて、それからコンピュータを再起動してください。"},
+    {"请先关闭所有程序，然后重新启动计算机。", "まずすべてのプログラムを閉じて、それからコンピュータを再起動してください。"},
     // What may have happened; 是否: a question.
     {"文件可能已损坏。", "ファイルはすでに破損したかもしれません。"},
     {"是否要保存更改？", "変更を保存しますか？"},
@@ -640,7 +640,7 @@ const Case kChinese[] = {
     // 后 ending a clause before a comma: …した後; an action before 完成 is what ends.
     {"下载完成后，文件将自动打开。", "ダウンロードが完成した後、ファイルは自動的に開きます。"},
     // 我们…吧: let us, the volitional form.
-    {"今天天气不错，我们去散步吧。", "今日天気は良く、私たちは散歩に行こう。"},
+    {"今天天气不错，我们去散步吧。", "今日は天気が良く、散歩に行こう。"},
     // 难, 容易 before a verb: にくい, やすい; 都 after 每 adds nothing.
     {"这个问题很难回答。", "この問題はとても回答しにくいです。"},
     {"他每天都看报纸。", "彼は毎日新聞を見る。"},
@@ -676,7 +676,7 @@ const Case kChinese[] = {
     {"我小时候住在上海。", "私は子供のころ上海に住んだ。"},
     // 如果 before a request; 我们 after a time with 吧.
     {"如果问题仍然存在，请联系管理员。", "問題が依然として存在するなら、管理者に連絡してください。"},
-    {"明天我们一起去吃饭吧。", "私たちは明日一緒に食事に行こう。"},
+    {"明天我们一起去吃饭吧。", "明日一緒に食事に行こう。"},
     // An adjectival noun ending a relative clause: な.
     {"我喜欢的音乐很好。", "私が好きな音楽はとても良い。"},
     // 免费 before a verb: 無料で; 对…感兴趣: に対して興味を持つ.
@@ -823,6 +823,78 @@ const Case kChinese[] = {
     // 啊 alone before a comma exclaims; 一 and 就 in clauses of their own: as soon as.
     {"啊，原来是这样。", "ああ、そういうことか。"},
     {"一打开门，冷风就吹了进来。", "ドアを開くとすぐに、寒い風は吹いた。"},
+    // 先…再, in one clause or two: the first done, てから, then the next; 先 is まず.
+    {"先吃饭再走。", "まず食事してから行きます。"},
+    {"我先刷牙再洗脸。", "私はまず歯を磨いてから顔を洗う。"},
+    {"请先保存文件，再关闭窗口。", "まずファイルを保存してから、ウィンドウを閉じてください。"},
+    // 等一下, 等等 as asking to wait; 等等 after a list stays など.
+    {"等一下，我马上就来。", "ちょっと待って、私はすぐに来る。"},
+    {"等等我！", "待って！"},
+    {"文件、文件夹等等。", "ファイル、フォルダーなど。"},
+    // 走 with nothing after it is going; 我们 before a suggestion is left unsaid.
+    {"走吧。", "行こう。"},
+    {"我们走吧。", "行こう。"},
+    {"我们一起去看电影吧。", "一緒に映画を見に行こう。"},
+    // 需要 before an action alone needs it as a thing, the verb's stem.
+    {"我需要帮助。", "私は助けが必要だ。"},
+    // 喜欢 before an action: のが好き, also where the action opens with its place.
+    {"我喜欢看书。", "私は本を読むのが好きだ。"},
+    {"我喜欢在家里做饭。", "私は家で料理するのが好きだ。"},
+    // 比较 before a quality: 比較的.
+    {"这家店的菜比较便宜。", "この店の料理は比較的安いです。"},
+    {"这是比较好的方法。", "これは比較的良い方法です。"},
+    // 请问 opens a question with すみません; a time before the subject of a quality takes は, the
+    // subject が; the name asked for is the one's, the price of a thing takes は, the hour に.
+    {"请问，车站怎么走？", "すみません、駅はどう行きますか？"},
+    {"请问您需要帮助吗？", "すみません、あなたは助けが必要ですか？"},
+    {"你是哪国人？", "どこの国の人？"},
+    {"今天天气真好。", "今日は天気が本当に良いです。"},
+    {"你妹妹叫什么名字？", "妹の名前は何ですか？"},
+    {"这件衣服多少钱？", "この服はいくら？"},
+    {"你几点起床？", "何時に起きる？"},
+    // Words of everyday talk; 都会 is 都 and 会; a demonstrative alone drops its の; 和 opening
+    // the clause is with whom.
+    {"我在做作业。", "私は宿題をしている。"},
+    {"对不起，我来晚了。", "ごめん、私は遅れた。"},
+    {"这个房间很干净。", "この部屋はとてもきれいです。"},
+    {"别担心，一切都会好的。", "心配しないで、すべては皆良いです。"},
+    {"这些都很好。", "これらは皆とても良いです。"},
+    {"和朋友说话。", "友達と話します。"},
+    // An adjective before 地 tells how; a pronoun before 的 owns the object; 了 after 不, cannot
+    // or should is what has come to be, not the past; 已经 with 过了 is done; 该 before a verb
+    // is should; a key pressed, then the action; a thing's action and its outcome.
+    {"她高兴地笑了。", "彼女は嬉しく笑った。"},
+    {"我找不到我的手机了。", "私は私の携帯電話が見つからない。"},
+    {"如果明天下雨，我们就不去了。", "明日雨が降るなら、私たちは行かない。"},
+    {"我不想吃了。", "私は食べたくない。"},
+    {"我已经吃过了。", "私はもう食べた。"},
+    {"我们该走了。", "私たちは行くべきだ。"},
+    {"该文件已删除。", "このファイルはすでに削除された。"},
+    {"按回车键确认。", "エンター・キーを押して確認します。"},
+    {"文件保存成功。", "ファイルの保存に成功した。"},
+    {"他一边走一边唱歌。", "彼は歩きながら歌を歌う。"},
+    // 给我…吧 asks for it; an adjective straight before the verb tells how; arriving before
+    // 以后; the hour before a verb of 出 (点出 is no word); words of everyday talk.
+    {"给我一杯咖啡吧。", "一杯のコーヒーをください。"},
+    {"他给了我一本书。", "彼は私に一冊の本をくれた。"},
+    {"他突然站了起来。", "彼は突然に立った。"},
+    {"到了以后给我打电话。", "着いた後、私に電話をかける。"},
+    {"我们下午三点出发。", "私たちは午後三時に出発する。"},
+    {"不好意思，这里不能抽烟。", "すみません、ここはタバコを吸えません。"},
+    {"那部电影很好看。", "その映画はとても素敵です。"},
+    {"他轻轻地关上了门。", "彼はそっとドアを閉めた。"},
+    // A quality with 一点 asked for, or said; a thing put in takes its place with に.
+    {"太贵了，便宜一点吧。", "高すぎ、少し安くして。"},
+    {"这个好一点。", "これは少し良いです。"},
+    {"她把信放进了抽屉里。", "彼女は手紙を引出しに入れた。"},
+    {"请稍等，正在加载。", "少し待ってください。読み込んでいます。"},
+    {"在商店里可以买到武器和药。", "店で武器と薬を買えます。"},
+    // 过 with 了 after it is done; without 了, ever done.
+    {"你吃过早饭了吗？", "朝食を食べた？"},
+    {"我吃过了。", "私は食べた。"},
+    {"我去过日本。", "私は日本に行ったことがある。"},
+    {"别着急，慢慢来。", "焦らないで、ゆっくり来ます。"},
+    {"打开设置菜单。", "設定メニューを開きます。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
