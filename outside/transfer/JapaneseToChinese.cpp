@@ -420,7 +420,7 @@ private:
         {u"路", u'条', u'條'},     {u"河", u'条', u'條'},     {u"鱼", u'条', u'條'},     {u"街", u'条', u'條'},
         {u"裤子", u'条', u'條'},   {u"店", u'家', u'家'},     {u"公司", u'家', u'家'},   {u"餐厅", u'家', u'家'},
         {u"医院", u'家', u'家'},   {u"银行", u'家', u'家'},   {u"电脑", u'台', u'台'},   {u"机器", u'台', u'台'},
-        {u"剑", u'把', u'把'},     {u"刀", u'把', u'把'},     {u"椅子", u'把', u'把'},   {u"伞", u'把', u'傘'},
+        {u"剑", u'把', u'把'},     {u"刀", u'把', u'把'},     {u"椅子", u'把', u'把'},   {u"伞", u'把', u'把'},
         {u"老师", u'位', u'位'},   {u"客人", u'位', u'位'},   {u"信", u'封', u'封'}};
     // Nouns of place, time and kind after この stay as they are: この中 (这中), この後 (这后).
     static constexpr std::u16string_view kUncounted = u"中上下前后里边内外间时次样种些位个点天年月日周回度方";
@@ -1009,9 +1009,8 @@ private:
                     break;
                 if (t.type != TokenType::Function) {
                     p.body.push_back(WordPiece(t));
-                    if (isTime || IsNumeral(t))
-                        ;
-                    else if (p.body.size() >= 2 && i > 0 && IsDemonstrativeBefore(m_tokens[i - 1], p.body[p.body.size() - 2]))
+                    if (!isTime && !IsNumeral(t) && p.body.size() >= 2 && i > 0 &&
+                        IsDemonstrativeBefore(m_tokens[i - 1], p.body[p.body.size() - 2]))
                         CountWithMeasure(p.body[p.body.size() - 2], p.body.back());
                     const size_t n = p.body.size();
                     if (n >= 3 && p.body[n - 2].text == u" "sv)
