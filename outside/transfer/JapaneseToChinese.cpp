@@ -1102,14 +1102,17 @@ private:
         if (date && At(i) && At(i)->type == TokenType::Word && At(i)->kind.wordClass == kVerbClass) {
             const size_t from = p.body.front().sourceStart, to = p.body.back().sourceStart + p.body.back().sourceLength;
             const char16_t unit = m_source[to - 1];
-            if (unit == u'分' || unit == u'日') {
+            // 三年住んでいる: years too, but not a year of the calendar (2020年に).
+            const std::u16string_view number = m_source.substr(from, to - 1 - from);
+            const bool years = unit == u'年' && number.size() <= 2 && number.find(u'〇') == std::u16string_view::npos;
+            if (unit == u'分' || unit == u'日' || years) {
                 Piece numeral = p.body.front();
                 numeral.text = m_source.substr(from, to - 1 - from);
                 numeral.alternative.clear();
                 numeral.sourceLength = uint32_t(to - 1 - from);
                 Piece counter = p.body.back();
-                counter.text = unit == u'分' ? u"分钟" : u"天";
-                counter.alternative = unit == u'分' ? u"分鐘" : u"天";
+                counter.text = unit == u'分' ? u"分钟" : years ? u"年" : u"天";
+                counter.alternative = unit == u'分' ? u"分鐘" : years ? u"年" : u"天";
                 counter.sourceStart = uint32_t(to - 1);
                 counter.sourceLength = 1;
                 p.body.clear();
