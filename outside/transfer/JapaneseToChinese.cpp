@@ -772,8 +772,9 @@ private:
                given.function->surface.substr(0, 2) == u"くれ"sv;
     }
 
+    // Whether a text holds a question word (什么, 哪个, 多少钱).
     static bool AsksWithWord(std::u16string_view text) {
-        for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"多少"sv, u"怎么"sv, u"几"sv})
+        for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv, u"多少"sv, u"多久"sv, u"几"sv})
             if (text.find(q) != std::u16string_view::npos)
                 return true;
         return false;
@@ -955,9 +956,8 @@ private:
             if (ph.sentenceEnd)
                 break;
             for (const Piece& piece : ph.body)
-                for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv, u"多少"sv, u"多久"sv, u"几"sv})
-                    if (piece.text.find(q) != std::u16string_view::npos)
-                        return true;
+                if (AsksWithWord(piece.text))
+                    return true;
         }
         return false;
     }
@@ -2608,9 +2608,8 @@ private:
             // A question word makes 吗 superfluous; looked for only in a question.
             bool asksWhat = false;
             if (pred->question)
-                for (size_t k = clauseStart; k < out.size(); ++k)
-                    for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv, u"多少"sv, u"多久"sv, u"几"sv})
-                        asksWhat = asksWhat || out[k].text.find(q) != std::u16string::npos;
+                for (size_t k = clauseStart; k < out.size() && !asksWhat; ++k)
+                    asksWhat = AsksWithWord(out[k].text);
             for (Piece& p : pred->final)
                 if (!(pred->question && asksWhat))
                     out.push_back(std::move(p));
@@ -2788,12 +2787,8 @@ private:
                         Take(asking, p.final);
                     }
                     flush(&p);
-                    const bool asksWhat = std::any_of(quote.begin(), quote.end(), [](const Piece& piece) {
-                        for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv, u"多少"sv, u"几"sv})
-                            if (piece.text.find(q) != std::u16string_view::npos)
-                                return true;
-                        return false;
-                    });
+                    const bool asksWhat = std::any_of(quote.begin(), quote.end(),
+                                                      [](const Piece& piece) { return AsksWithWord(piece.text); });
                     Take(m_out, quote);
                     if (!asksWhat)
                         Take(m_out, asking);
