@@ -148,7 +148,7 @@ private:
 // the predicates' features, kept for their room.
 struct JapaneseToChinesePhrases {
     std::vector<Phrase> phrases;
-    PhraseList current, inner;
+    PhraseList current, inner, demonstrative;
     std::deque<Phrase> made;  // phrases a clause makes of its own (a modifier left alone, a speaker)
     struct FeatureSource {
         uint32_t bit;
@@ -338,6 +338,12 @@ private:
 
     static constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
 
+    // 100, ５０: a number alone, with no measure word.
+    static bool IsBareNumber(const Pieces& body) {
+        return body.size() == 1 && !body[0].text.empty() &&
+               body[0].text.find_first_not_of(u"0123456789０１２３４５６７８９") == std::u16string_view::npos;
+    }
+
     // Japanese counters after a numeral and the Chinese measure words they become.
     struct Measure {
         char16_t counter;
@@ -462,6 +468,61 @@ private:
         static constexpr std::u16string_view kUnits = u"月日年時分";
         return kUnits.find(text.back()) != std::u16string_view::npos &&
                text.substr(0, text.size() - 1).find_first_not_of(kNumerals) == std::u16string_view::npos;
+    }
+
+    // あと五分で着く, あと少しで終わる: how long is left before it happens (再过五分钟就到,
+    // 再过一会儿就结束), in place of 以后 and the place of で. The tokens taken from i on: the で,
+    // and the adverb before it (少し); none when it is not such a phrase.
+    size_t LeftBeforeItHappens(Phrase& p, size_t i) {
+        if (p.body.empty() || p.body[0].sourceLength != 2 || m_source.substr(p.body[0].sourceStart, 2) != u"あと"sv)
+            return 0;
+        // あと少しで: the adverb stands apart from the noun.
+        const JapaneseToken* adverb = p.body.size() == 1 ? At(i) : nullptr;
+        const bool little = adverb && (m_source.substr(adverb->start, adverb->length) == u"少し"sv ||
+                                       m_source.substr(adverb->start, adverb->length) == u"ちょっと"sv);
+        if (p.body.size() == 1 && !little)
+            return 0;
+        const JapaneseToken* with = At(little ? i + 1 : i);
+        if (!with || with->type != TokenType::Function || with->length != 1 || m_source[with->start] != u'で')
+            return 0;
+        const Piece& last = p.body.back();
+        const size_t from = little ? adverb->start : p.body[1].sourceStart,
+                     to = little ? adverb->start + adverb->length : last.sourceStart + last.sourceLength;
+        if (!little && (last.sourceLength == 0 || to <= from || to > m_source.size()))
+            return 0;
+        const std::u16string_view left = m_source.substr(from, to - from);
+        const char16_t unit = left.back();
+        const bool counted = left.size() >= 2 && std::u16string_view(u"分日年秒").find(unit) != std::u16string_view::npos &&
+                             left.substr(0, left.size() - 1).find_first_not_of(kNumerals) == std::u16string_view::npos;
+        if (!little && !counted)
+            return 0;
+        Piece again = Grammar(u"再过", u"再過", with);
+        again.sourceStart = p.body[0].sourceStart;
+        again.sourceLength = p.body[0].sourceLength;
+        if (little) {
+            Piece moment = Grammar(u"一会儿", u"一會兒", adverb);
+            moment.alternative = u"一會兒";
+            p.body.clear();
+            p.body.push_back(again);
+            p.body.push_back(moment);
+        } else {
+            Piece numeral = p.body[1];
+            numeral.text = left.substr(0, left.size() - 1);
+            numeral.alternative.clear();
+            numeral.sourceLength = uint32_t(left.size() - 1);
+            Piece counter = last;
+            counter.sourceStart = uint32_t(to - 1);
+            counter.sourceLength = 1;
+            counter.text = unit == u'分' ? u"分钟" : unit == u'日' ? u"天" : unit == u'年' ? u"年" : u"秒";
+            counter.alternative = unit == u'分' ? u"分鐘" : counter.text;
+            p.body.clear();
+            p.body.push_back(again);
+            p.body.push_back(numeral);
+            p.body.push_back(counter);
+        }
+        p.body.push_back(Grammar(u"就", u"就", with));
+        p.kind = Phrase::Kind::Adverb;
+        return little ? 2 : 1;
     }
 
     // 2個, 三つ, 1 つ: a number with its measure word and nothing else.
@@ -686,6 +747,12 @@ private:
                     (EndsSentence(i + 1) || (after && (after->IsFunction(J::Copula) || after->IsFunction(J::Final))))) {
                     p.body.back().text = u"怎么样";
                     p.body.back().alternative = u"怎麼樣";
+                }
+                // 別に。, 別にいいよ: alone it waves the question away (没什么).
+                if (m_source.substr(t.start, t.length) == u"別に"sv && (EndsSentence(i + 1) || (after && after->IsFunction(J::Final))) &&
+                    OnlyAdverbsSinceSentenceStart()) {
+                    p.body.back().text = u"没什么";
+                    p.body.back().alternative = u"沒什麼";
                 }
                 ++i;
             } else if (t.type == TokenType::Word) {
@@ -937,6 +1004,14 @@ private:
         return mark == u'？' || mark == u'。' || mark == u'！' || mark == u'?' || mark == u'!';
     }
 
+    // Whether the sentence so far has no phrase but adverbs (そんなに心配しないで).
+    bool OnlyAdverbsSinceSentenceStart() const {
+        for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && !it->sentenceEnd; ++it)
+            if (it->kind != Phrase::Kind::Adverb)
+                return false;
+        return true;
+    }
+
     // Whether a phrase of the sentence so far is its topic (は).
     bool TopicInSentence() const {
         for (size_t k = m_phrases.size(); k-- > 0;) {
@@ -993,6 +1068,11 @@ private:
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
             const std::u16string_view surface = m_source.substr(t.start, t.length);
+            // 誰も彼の言葉を: 誰も carries its own particle and ends its phrase (谁也…他的话).
+            if (!p.body.empty() && i > 0 && m_tokens[i - 1].length == 2 && m_tokens[i - 1].type == TokenType::Word &&
+                m_source[m_tokens[i - 1].start + 1] == u'も' &&
+                (m_source[m_tokens[i - 1].start] == u'誰' || m_source[m_tokens[i - 1].start] == u'何'))
+                break;
             if (!p.body.empty() && (surface == u"毎"sv || surface == u"ごと"sv)) {
                 // チャンネル毎の, ファイルごとに: 每 before the nouns it follows (每通道的, 每文件).
                 p.body.insert(p.body.begin() + std::ptrdiff_t(std::min(nounStart, p.body.size())),
@@ -1096,6 +1176,10 @@ private:
                 break;
             }
         }
+        if (const size_t taken = LeftBeforeItHappens(p, i)) {
+            m_phrases.push_back(std::move(p));
+            return i + taken;
+        }
         // 三十分待った, 三日かかる: minutes and days counted right before a verb are how long (等了
         // 三十分钟, 需要三天), after the verb; with a particle or alone they are a time (三日に).
         const bool date = IsDate(p.body);
@@ -1161,6 +1245,14 @@ private:
             // ご連絡ください: the noun asked for is the verb (请联系).
             const bool asked = f == J::Auxiliary && (next->function->features & kRequest);
             if (f == J::LightVerb || asked) {
+                // 100獲得した: the number counts the object, not the verb's noun (获得了100经验值).
+                if (p.body.size() == 2 && i >= 2 && m_tokens[i - 2].type == TokenType::Number &&
+                    p.body[0].sourceStart == m_tokens[i - 2].start) {
+                    Phrase& number = m_phrases.emplace_back(&m_spareBodies);
+                    number.kind = Phrase::Kind::Nominal;
+                    number.body.push_back(p.body[0]);
+                    p.body.erase(p.body.begin());
+                }
                 Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
                 pred.body.swap(p.body);
@@ -1397,8 +1489,12 @@ private:
                 }
                 // 心配しないで。, 忘れないでね: at the end ないで asks not to (别担心).
                 const JapaneseToken* next = At(i + 1);
+                // So at the start of a sentence before a comma, with nothing done to anything
+                // (心配しないで、私がいるから: 别担心); 朝食を食べないで、 is doing without.
                 if (w.surface.size() == 3 && w.surface == u"ないで"sv &&
-                    (EndsSentence(i + 1) || (next && next->IsFunction(J::Final))))
+                    (EndsSentence(i + 1) || (next && next->IsFunction(J::Final)) ||
+                     (next && next->type == TokenType::Punctuation && m_source[next->start] == u'、' &&
+                      OnlyAdverbsSinceSentenceStart())))
                     p.forbids = true;
                 AddFeatures(p, w.features & ~kRequest, t);
                 if (p.forbids)
@@ -1436,8 +1532,21 @@ private:
                     ++i;
                     break;
                 }
+                // すぐ戻るから。, 大丈夫だからね: a reason with no clause after it reassures or
+                // insists, and Chinese says it plainly (马上回来); からだ。 still answers why.
+                const JapaneseToken* after = At(i + 1);
+                if (w.surface == u"から"sv && (EndsSentence(i + 1) || (after && after->IsFunction(J::Final)))) {
+                    ++i;
+                    break;
+                }
                 AddConjunctive(p, t);
                 ++i;
+                // 雨が降ったからだ。: the copula after the reason says nothing more (因为下了雨).
+                if (w.surface == u"から"sv && At(i) && At(i)->IsFunction(J::Copula) &&
+                    (EndsSentence(i + 1) || (At(i + 1) && At(i + 1)->IsFunction(J::Final)))) {
+                    p.features &= ~uint32_t(kConnective);
+                    ++i;
+                }
                 break;
             } else if (w.function == J::Genitive && w.surface == u"の"sv && EndsSentence(i + 1)) {
                 // どこへ行くの？ asks, 行くの。 explains: the の of speech adds no 的.
@@ -2116,6 +2225,12 @@ private:
                 ph.body[0].text = near ? u"这个" : u"那个";
                 ph.body[0].alternative = near ? u"這個" : u"那個";
             }
+            // ただ見ていただけだ: ただ and だけだ say one "only" (只是在看而已).
+            if (pred && pred->beforeVerb && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
+                ph.body[0].text == u"只"sv && pred->beforeVerb->function->simplified == u"只是"sv) {
+                ph.body.clear();
+                pred->final.insert(pred->final.begin(), Grammar(u"而已", u"而已"));
+            }
             // 誰も答えなかった: no one is 谁也 before the negation, not 大家.
             if (pred && (pred->features & kNegative) && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
                 m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
@@ -2252,6 +2367,13 @@ private:
                                               ph.marker));  // 三時間ぐらい: 三个小时左右
                 continue;
             }
+            // 地震が起きた: what rises with が is an event that happens (发生了地震); people get up
+            // (彼が起きた: 他起床了).
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+                VerbIs(*pred, {u"起床"sv}) && !ph.body.empty() && !NamesPerson(ph.body)) {
+                pred->body.front().text = u"发生";
+                pred->body.front().alternative = u"發生";
+            }
             // エラーが発生する: what happens or appears follows the verb (发生错误, 出现问题).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
                 VerbIs(*pred, {u"发生"sv, u"出现"sv})) {
@@ -2274,8 +2396,9 @@ private:
                 continue;
             }
             // 文字列を2個与える: the number after the object counts it (给予2个字符串).
+            // 経験値を100獲得した: a bare number there too (获得了100经验值).
             if (lastObject != SIZE_MAX && pred && ph.kind == Phrase::Kind::Nominal && !ph.marker &&
-                IsCountedPhrase(ph.body)) {
+                (IsCountedPhrase(ph.body) || IsBareNumber(ph.body))) {
                 objects.insert(objects.begin() + std::ptrdiff_t(lastObject), std::make_move_iterator(ph.body.begin()),
                                std::make_move_iterator(ph.body.end()));
                 ph.body.clear();
@@ -2645,6 +2768,14 @@ private:
         m_out.push_back(Grammar(u"吗", u"嗎"));
     }
 
+    // あの, この as a phrase of their own, before a relative clause.
+    bool IsDemonstrativePhrase(const Phrase& q) const {
+        if (q.kind != Phrase::Kind::Nominal || q.marker || q.body.size() != 1 || q.body[0].sourceLength != 2)
+            return false;
+        const std::u16string_view said = m_source.substr(q.body[0].sourceStart, 2);
+        return said[1] == u'の' && (said[0] == u'こ' || said[0] == u'そ' || said[0] == u'あ' || said[0] == u'ど');
+    }
+
     bool IsNominaliser(const Phrase& p) const {
         if (p.body.empty() || p.body[0].sourceLength == 0)
             return false;
@@ -2662,6 +2793,7 @@ private:
         nextPrefix.clear();
         quote.clear();
         asking.clear();
+        bool modifierCounted = false;  // the modifier begins with a demonstrative that counts its noun
         auto flush = [&](Phrase* pred) {
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
@@ -2693,8 +2825,11 @@ private:
                 }
                 if (!modifier.empty()) {
                     p.body.insert(p.body.begin(), modifier.begin(), modifier.end());
+                    if (modifierCounted && p.body.size() > modifier.size())
+                        CountWithMeasure(p.body.front(), p.body[modifier.size()]);
                     modifier.clear();
                 }
+                modifierCounted = false;
                 if (p.attributive) {
                     modifier.swap(p.body);
                     break;
@@ -2721,19 +2856,34 @@ private:
                     current.push_back(loose);
                 }
                 if (p.attributive) {
-                    // A relative clause: its phrases back to the topic of the sentence.
+                    // A relative clause: its phrases back to the topic of the sentence, or to a
+                    // demonstrative before it, which points at the noun and leaves what precedes
+                    // it to the main clause (ついにあの失われた剣を見つけた: 终于找到了那把丢失的剑).
                     size_t from = current.size();
+                    Phrase* demonstrative = nullptr;
                     while (from > 0) {
-                        const Phrase& q = current[from - 1];
+                        Phrase& q = current[from - 1];
                         if ((q.marker && q.marker->function->function == J::Topic) ||
                             q.kind == Phrase::Kind::Mark || q.kind == Phrase::Kind::Link)
                             break;
+                        if (IsDemonstrativePhrase(q)) {
+                            demonstrative = &q;
+                            break;
+                        }
                         --from;
                     }
                     PhraseList& inner = m_kept.inner;
                     current.MoveTail(from, inner);
+                    if (demonstrative) {
+                        current.MoveTail(from - 1, m_kept.demonstrative);
+                        m_kept.demonstrative.clear();
+                    }
                     RenderClause(inner, &p, modifier);
                     inner.clear();
+                    if (demonstrative) {
+                        modifier.insert(modifier.begin(), demonstrative->body.front());
+                        modifierCounted = true;
+                    }
                     // The 的 of a relative clause that can follow 有权, told apart from an
                     // adjective's: not a word.
                     Piece relative = Grammar(u"的", u"的");

@@ -487,6 +487,29 @@ const Case kJapanese[] = {
     {"東京に住んでいる。", "住在东京。"},
     {"静かにしてください。", "请安静。"},
     {"どうすればいいですか。", "怎么办？"},
+    // A reason that ends the sentence reassures, with no 因为; からだ still answers why.
+    {"心配しないで。すぐに戻ってくるから。", "别担心。立刻回来。"},
+    {"待って、すぐ行くからね。", "等，马上去啊。"},
+    {"雨が降ったからだ。", "因为下了雨。"},
+    // そこで before a word is a place; そこで、 is so.
+    {"おい、そこで何をしているんだ？", "喂，在那里做什么？"},
+    {"そこで、設定を変更した。", "于是，变更了设置。"},
+    // ていただけ is いた and だけ; ただ with だけだ says one only; 別に alone waves it away.
+    {"別に。ただ空を見ていただけだよ。", "没什么。只是在看天空而已。"},
+    // An event rises (发生); a person gets up.
+    {"突然、大きな地震が起きた。", "突然，发生了大地震。"},
+    {"彼が起きた。", "他起床了。"},
+    // A demonstrative ends the relative clause: the adverb before it is the main clause's.
+    {"少年はついにあの失われた剣を見つけた。", "少年终于找到了那把丢失的剑。"},
+    {"誰も彼の言葉を信じなかった。", "谁也没有相信他的话。"},
+    // How long is left before it happens.
+    {"あと五分で着くよ。", "再过五分钟就到。"},
+    {"あと少しで完成だ。", "再过一会儿就完成。"},
+    // A bare number after the object counts it; ないで、 opening a sentence asks not to.
+    {"経験値を100獲得した。", "获得了100经验值。"},
+    {"心配しないで、私がいるから。", "别担心，有我。"},
+    {"朝ご飯を食べないで、学校に行った。", "不吃早饭，去了学校。"},
+    {"それは私のせいじゃない。", "那不是我的错。"},
 };
 
 const Case kChinese[] = {
