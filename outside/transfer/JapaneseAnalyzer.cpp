@@ -330,6 +330,9 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                     continue;
                 // また is furthermore before a comma (また、…: 此外); before a word, again (また会おう).
                 // そこで、 is so; そこで before a word is there and で (そこで何をしている).
+                // それでいい is that way and good, not so.
+                if (rest.substr(0, m.length) == u"それで" && (rest.substr(3, 2) == u"いい" || rest.substr(3, 2) == u"よい"))
+                    continue;
                 if ((rest.substr(0, m.length) == u"また" || rest.substr(0, m.length) == u"そこで") &&
                     (m.length == rest.size() || (rest[m.length] != u'、' && rest[m.length] != u'，')))
                     continue;

@@ -70,12 +70,14 @@ struct Phrase {
     const JapaneseToken* beforeVerb = nullptr;   // 容易, 开始 … straight before the verb
     const JapaneseToken* clauseSuffix = nullptr;  // … 以后, … 的时候 after the clause
     bool quoted = false;   // …と言った: the words a verb of saying or thinking after it says
+    bool embeddedQuestion = false;  // 存在するか確認する: quoted as what the verb after it checks
     bool thoughtNow = false;  // …と思う, …と思います: thought by the speaker, in the present
     bool question = false;
     bool degree = false;   // an adverb of the clause stands before the adjective: no 很
     bool placeIsVerb = false;  // 本は机の上にある: 书在桌子上, 在 without 有
     bool bareNoun = false;     // a noun predicate alone in its clause: no 是
     bool forbids = false;      // 心配しないで at the end: 别担心
+    bool asksFavour = false;   // 待ってくれない？: 能等吗
     bool placeAsked = false;   // ここはどこ: the place itself is asked for, 是 and not 在 (这里是哪里)
     bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
     // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
@@ -1004,6 +1006,68 @@ private:
         return mark == u'？' || mark == u'。' || mark == u'！' || mark == u'?' || mark == u'!';
     }
 
+    // Nominal phrases that say how rather than what: これでいい (这样就行), 言う通りに (按…说的),
+    // 説明書の通りに (按说明书), and 何か before a verb, what is done (吃点什么).
+    void ReadAsManner(Phrase& ph, Phrase* pred) {
+        const Piece& last = ph.body.back();
+        // その通りに書く: as it says (照那样写).
+        if (last.sourceLength == 4) {
+            if (ph.body.size() == 1 && ph.marker && ph.marker->length == 1 && m_source[ph.marker->start] == u'に' &&
+                m_source.substr(last.sourceStart, 4) == u"その通り"sv) {
+                ph.body[0].text = u"照那样";
+                ph.body[0].alternative = u"照那樣";
+                ph.kind = Phrase::Kind::Adverb;
+                ph.marker = nullptr;
+            }
+            return;
+        }
+        const std::u16string_view said = m_source.substr(last.sourceStart, 2);
+        const bool with = ph.marker && ph.marker->length == 1 && m_source[ph.marker->start] == u'で';
+        if (with && ph.body.size() == 1 && (said == u"これ"sv || said == u"それ"sv) && pred &&
+            pred->head == Phrase::Head::Adjective && VerbIs(*pred, {u"好"sv})) {
+            const bool near = said[0] == u'こ';
+            ph.body[0].text = near ? u"这样" : u"那样";
+            ph.body[0].alternative = near ? u"這樣" : u"那樣";
+            ph.kind = Phrase::Kind::Adverb;
+            ph.marker = nullptr;
+            pred->body[0].text = u"就行";
+            pred->body[0].alternative = u"就行";
+            pred->degree = true;
+            return;
+        }
+        if (said == u"通り"sv && ph.body.size() >= 2 && ph.marker && ph.marker->length == 1 &&
+            m_source[ph.marker->start] == u'に') {
+            ph.body.pop_back();
+            // 説明書の通り: the genitive's 的 goes; a relative clause keeps its own (你说的).
+            if (ph.body.back().text == u"的"sv && ph.body.back().sourceLength == 1)
+                ph.body.pop_back();
+            ph.body.insert(ph.body.begin(), Grammar(u"按", u"按", ph.marker));
+            ph.kind = Phrase::Kind::Adverb;
+            ph.marker = nullptr;
+            return;
+        }
+        if (said == u"何か"sv && ph.body.size() == 1 && !ph.marker && pred && pred->head == Phrase::Head::Verb &&
+            !pred->existence) {
+            ph.body[0].text = u"点什么";
+            ph.body[0].alternative = u"點什麼";
+            ph.asObject = true;
+        }
+    }
+
+    // くれる at i asks a favour: くれる？ at the end, くれないか, くれない？.
+    bool AsksFavour(size_t i) const {
+        const JapaneseToken& t = m_tokens[i];
+        const auto asksHere = [&](size_t k) {
+            const JapaneseToken* at = At(k);
+            return at && ((at->type == TokenType::Punctuation && (m_source[at->start] == u'？' || m_source[at->start] == u'?')) ||
+                          (at->IsFunction(J::Final) && at->length == 1 && m_source[at->start] == u'か' && EndsSentence(k + 1)));
+        };
+        if (t.length == 3)
+            return asksHere(i + 1);
+        const JapaneseToken* negation = At(i + 1);
+        return negation && negation->length == 2 && m_source.substr(negation->start, 2) == u"ない"sv && asksHere(i + 2);
+    }
+
     // Whether the sentence so far has no phrase but adverbs (そんなに心配しないで).
     bool OnlyAdverbsSinceSentenceStart() const {
         for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && !it->sentenceEnd; ++it)
@@ -1487,6 +1551,14 @@ private:
                     if (!v.alternative.empty())
                         v.alternative = m_arena.Join(v.alternative, u"好");
                 }
+                // 来てくれる？, 待ってくれないか: asking a favour is asking whether one can (能…吗).
+                if ((w.surface == u"くれる"sv || w.surface == u"くれ"sv) && (w.features & kAfterTe) && AsksFavour(i)) {
+                    p.asksFavour = true;
+                    p.final.push_back(Grammar(u"吗", u"嗎", &t));
+                    m_lastClauseAsks = true;
+                    i += w.surface == u"くれ"sv ? (At(i + 2) && At(i + 2)->IsFunction(J::Final) ? 3 : 2) : 1;
+                    break;
+                }
                 // 心配しないで。, 忘れないでね: at the end ないで asks not to (别担心).
                 const JapaneseToken* next = At(i + 1);
                 // So at the start of a sentence before a comma, with nothing done to anything
@@ -1515,6 +1587,19 @@ private:
                     p.nextPrefix.push_back(Grammar(u"或", u"或", &t));
                     p.features |= kConnective;
                     i += 2;
+                    break;
+                }
+                // 存在するか確認する, 来るかどうか分からない: what is asked is what the verb after it
+                // checks or knows (确认是否存在, 不知道他是否来).
+                const JapaneseToken* after = At(i + 1);
+                const bool whether = after && after->type == TokenType::Word && after->length == 3 &&
+                                     m_source.substr(after->start, 3) == u"どうか"sv;
+                if ((w.features & kQuestion) && w.surface == u"か"sv && after &&
+                    (whether || (after->type == TokenType::Word &&
+                                 (after->kind.wordClass == kVerbClass || after->kind.wordClass == kNounClass)))) {
+                    p.quoted = true;
+                    p.embeddedQuestion = true;
+                    i += whether ? 2 : 1;
                     break;
                 }
                 AddFinal(p, t);
@@ -1603,7 +1688,7 @@ private:
             next = afterBlank;
         const bool beforeNoun = next && (IsNominal(*next) || IsAttributiveAdjective(blank ? i + 1 : i) ||
                                          NominalisesClause(i));
-        p.attributive = beforeNoun && !(p.features & openFeatures) && p.final.empty() &&
+        p.attributive = beforeNoun && !p.embeddedQuestion && !(p.features & openFeatures) && p.final.empty() &&
                         p.clausePrefix.empty() && p.nextPrefix.empty() && !open;
         if (p.attributive && blank)
             ++i;
@@ -1778,8 +1863,8 @@ private:
         const bool stative = IsStative(pred);
         static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
         const bool lasting = VerbIs(pred, kLasting);
-        // 着いている, 来ている: arrived and here, 了, not going on (到了).
-        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错"};
+        // 着いている, 来ている: arrived and here, 了, not going on (到了); 疲れている: tired now (累了).
+        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累"};
         const bool arrived = (f & kProgressive) && !(f & (kNegative | kPassive)) && VerbIs(pred, kArrived);
         const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting && !arrived;
         if (goingOn)
@@ -2193,6 +2278,9 @@ private:
             }))
             pred->features = (pred->features & ~uint32_t(kNegative)) | kVolitional;
         for (Phrase& ph : phrases) {
+            if (ph.kind == Phrase::Kind::Nominal && !ph.body.empty() &&
+                (ph.body.back().sourceLength == 2 || ph.body.back().sourceLength == 4))
+                ReadAsManner(ph, pred);
             // An adverb of degree, a comparison (比大阪大) or the choice asked for (哪个好) takes the
             // place of 很.
             if (pred && (ph.kind == Phrase::Kind::Adverb || (ph.marker && ph.marker->IsFunction(J::Than)) ||
@@ -2637,6 +2725,10 @@ private:
                     break;
                 }
                 Take(before, ph.body);
+                // 私の読んだ本, 君の言う通り: in a relative clause の marks who acts (我读的书).
+                if (pred && pred->attributive && pred->head == Phrase::Head::Verb && w.surface == u"の"sv &&
+                    &ph == &phrases.back())
+                    break;
                 if (!w.simplified.empty())
                     before.push_back(Grammar(w.simplified, w.traditional, m));
                 break;
@@ -2690,6 +2782,8 @@ private:
                         at = k + 1;
                 const JapaneseFunctionWord& w = *pred->request->function;
                 before.insert(before.begin() + std::ptrdiff_t(at), Grammar(w.simplified, w.traditional, pred->request));
+            } else if (pred->asksFavour) {
+                before.insert(before.begin() + std::ptrdiff_t(subjectEnd), Grammar(u"能", u"能"));
             }
             if (toComplement && !objects.empty()) {
                 before.push_back(Grammar(u"将", u"將"));
@@ -2794,6 +2888,7 @@ private:
         quote.clear();
         asking.clear();
         bool modifierCounted = false;  // the modifier begins with a demonstrative that counts its noun
+        bool quoteAsks = false;        // the quote is a question a verb checks or knows (…か確認する)
         auto flush = [&](Phrase* pred) {
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
@@ -2909,6 +3004,18 @@ private:
                         current.pop_front();
                     }
                     quote.clear();
+                    quoteAsks = p.embeddedQuestion;
+                    // ファイルが存在するか: 是否 before the verb, unless a word of it asks (谁来).
+                    if (p.embeddedQuestion &&
+                        std::none_of(current.begin(), current.end(), [](const Phrase& ph) {
+                            return std::any_of(ph.body.begin(), ph.body.end(),
+                                               [](const Piece& piece) { return AsksWithWord(piece.text); });
+                        })) {
+                        Phrase& whether = m_kept.made.emplace_back(&m_spareBodies);
+                        whether.kind = Phrase::Kind::Adverb;
+                        whether.body.push_back(Grammar(u"是否", u"是否"));
+                        current.push_back(whether);
+                    }
                     RenderClause(current, &p, quote);
                     current.clear();
                     if (spoken)
@@ -2936,12 +3043,22 @@ private:
                         p.body.front().alternative = u"覺得";
                         Take(asking, p.final);
                     }
+                    // 誰が来るか知っていますか: the question of the knowing closes the sentence
+                    // (你知道谁来吗).
+                    if (quoteAsks)
+                        Take(asking, p.final);
+                    // 来るかどうか分からない: not knowing (不知道), not failing to understand.
+                    if (quoteAsks && VerbIs(p, {u"明白"sv})) {
+                        p.body.front().text = u"知道";
+                        p.body.front().alternative = u"知道";
+                    }
                     flush(&p);
                     const bool asksWhat = std::any_of(quote.begin(), quote.end(),
                                                       [](const Piece& piece) { return AsksWithWord(piece.text); });
                     Take(m_out, quote);
-                    if (!asksWhat)
+                    if (!asksWhat || quoteAsks)
                         Take(m_out, asking);
+                    quoteAsks = false;
                     asking.clear();
                     break;
                 }
