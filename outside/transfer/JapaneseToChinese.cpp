@@ -78,6 +78,7 @@ struct Phrase {
     bool bareNoun = false;     // a noun predicate alone in its clause: no 是
     bool forbids = false;      // 心配しないで at the end: 别担心
     bool asksFavour = false;   // 待ってくれない？: 能等吗
+    bool describesRight = false;  // 保護される権利: a relative clause of 権利, which 有权 takes
     bool placeAsked = false;   // ここはどこ: the place itself is asked for, 是 and not 在 (这里是哪里)
     bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
     // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
@@ -429,7 +430,8 @@ private:
         {u"裤子", u'条', u'條'},   {u"店", u'家', u'家'},     {u"公司", u'家', u'家'},   {u"餐厅", u'家', u'家'},
         {u"医院", u'家', u'家'},   {u"银行", u'家', u'家'},   {u"电脑", u'台', u'台'},   {u"机器", u'台', u'台'},
         {u"剑", u'把', u'把'},     {u"刀", u'把', u'把'},     {u"椅子", u'把', u'把'},   {u"伞", u'把', u'把'},
-        {u"老师", u'位', u'位'},   {u"客人", u'位', u'位'},   {u"信", u'封', u'封'}};
+        {u"老师", u'位', u'位'},   {u"客人", u'位', u'位'},   {u"信", u'封', u'封'},     {u"门", u'扇', u'扇'},
+        {u"窗", u'扇', u'扇'},     {u"窗户", u'扇', u'扇'},   {u"房子", u'栋', u'棟'},   {u"树", u'棵', u'棵'}};
     // Nouns of place, time and kind after この stay as they are: この中 (这中), この後 (这后).
     static constexpr std::u16string_view kUncounted = u"中上下前后里边内外间时次样种些位个点天年月日周回度方";
 
@@ -634,7 +636,8 @@ private:
         const JapaneseToken* afterNext = At(i + 2);
         if (f == J::With && afterNext && afterNext->IsFunction(J::LightVerb))
             return false;
-        return next && (IsNominal(*next) || IsAttributiveAdjective(i + 1));
+        return next && (IsNominal(*next) || IsAttributiveAdjective(i + 1) ||
+                        (next->type == TokenType::Punctuation && LabelEnd(i + 1)));
     }
 
     void BuildPhrases() {
@@ -679,7 +682,8 @@ private:
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
                 ++i;
-            } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i)) {
+            } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i) ||
+                       (t.type == TokenType::Punctuation && LabelEnd(i))) {
                 i = BuildNominal(i);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kVerbClass) {
                 Phrase p(&m_spareBodies);
@@ -1054,6 +1058,34 @@ private:
         }
     }
 
+    // Where a label opened by the bracket at i closes (［開く］を, 「保存」ボタン, 【設定】の), or 0:
+    // a few words with no sentence mark, then a particle that names a thing or a noun. Speech
+    // in 「」 before と is a quotation, not a label.
+    size_t LabelEnd(size_t i) const {
+        const char16_t open = m_source[m_tokens[i].start];
+        const char16_t close = open == u'［' ? u'］' : open == u'「' ? u'」' : open == u'【' ? u'】' : 0;
+        if (close == 0)
+            return 0;
+        for (size_t k = i + 1; k < m_tokens.size() && k <= i + 6; ++k) {
+            const JapaneseToken& t = m_tokens[k];
+            if (t.type != TokenType::Punctuation)
+                continue;
+            if (m_source[t.start] != close || k == i + 1)
+                return 0;
+            const JapaneseToken* after = At(k + 1);
+            if (!after)
+                return 0;
+            if (after->type == TokenType::Function) {
+                const J f = after->function->function;
+                const bool names = f == J::Object || f == J::Genitive || f == J::Subject || f == J::Topic ||
+                                   f == J::Dative || f == J::Direction;
+                return names ? k : 0;
+            }
+            return IsNominal(*after) ? k : 0;
+        }
+        return 0;
+    }
+
     // くれる at i asks a favour: くれる？ at the end, くれないか, くれない？.
     bool AsksFavour(size_t i) const {
         const JapaneseToken& t = m_tokens[i];
@@ -1142,6 +1174,16 @@ private:
                 p.body.insert(p.body.begin() + std::ptrdiff_t(std::min(nounStart, p.body.size())),
                               Grammar(u"每", u"每", &t));
                 ++i;
+                continue;
+            }
+            if (t.type == TokenType::Punctuation) {
+                // ［開く］をクリック: a label in brackets is a name, whatever its words are.
+                const size_t end = LabelEnd(i);
+                if (end == 0)
+                    break;
+                for (; i <= end; ++i)
+                    p.body.push_back(WordPiece(m_tokens[i]));
+                lastIsTime = false;
                 continue;
             }
             if (IsNominal(t)) {
@@ -1304,6 +1346,10 @@ private:
                 pred.body.swap(p.body);
                 pred.copula = next;
                 AddFeatures(pred, next->function->features, *next);
+                // もう友達でしょう？, 明日は雨だろう: supposed, 是…吧.
+                const std::u16string_view said = m_source.substr(next->start, next->length);
+                if (said == u"でしょう"sv || said == u"でしょ"sv || said == u"だろう"sv)
+                    pred.final.push_back(Grammar(u"吧", u"吧", next));
                 return CollectPredicate(pred, i + 1, *next);
             }
             // ご連絡ください: the noun asked for is the verb (请联系).
@@ -1514,6 +1560,9 @@ private:
                     p.tail = Phrase::Tail::Auxiliary;
                     p.tailSource = &t;
                 }
+                // 傘を持たずに出かけた: without it, and then at once (没带伞就出去了).
+                if (w.surface == u"ずに"sv && p.nextPrefix.empty())
+                    p.nextPrefix.push_back(Grammar(u"就", u"就", &t));
                 // 雨が降っても, 高くても: even if, 即使 before the clause.
                 if ((w.surface == u"ても"sv || w.surface == u"でも"sv) && p.clausePrefix.empty())
                     p.clausePrefix.push_back(Grammar(u"即使", u"即使", &t));
@@ -1692,6 +1741,7 @@ private:
                         p.clausePrefix.empty() && p.nextPrefix.empty() && !open;
         if (p.attributive && blank)
             ++i;
+        p.describesRight = p.attributive && next && next->length == 2 && m_source.substr(next->start, 2) == u"権利"sv;
         // 表示して終了する: 显示…并退出; a comma after て joins the clauses itself, and so does
         // nothing in speech and narration after a verb with no object (帰って休む: 回去休息).
         auto joined = [&] {
@@ -1850,7 +1900,11 @@ private:
             if (pred.body[0].text == u"受"sv)
                 pred.body[0].text = u"受到";
         }
-        else if ((f & kPassive) && !pred.consumedPassive)
+        // 入力された値, 選択されたファイル: what was done to a thing described, with no doer
+        // named, is said without 被 (输入的值); a verb of one character keeps it (被杀的人).
+        // 保護される権利 keeps it: the right is to be protected (有权被保护).
+        else if ((f & kPassive) && !pred.consumedPassive &&
+                 !(pred.attributive && !pred.describesRight && pred.body.size() == 1 && pred.body[0].text.size() >= 2))
             modal(u"被", u"被", kPassive);
         if ((f & kCausative) && !pred.consumedCausative)
             modal(u"让", u"讓", kCausative);
@@ -2635,6 +2689,10 @@ private:
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
                     Take(afterVerb, ph.body);
+                } else if (VerbIs(*pred, {u"搭话"sv, u"说话"sv, u"打招呼"sv, u"道歉"sv, u"商量"sv})) {
+                    // 村人に話しかける: the one spoken to goes with 跟 (跟村民搭话).
+                    before.push_back(Grammar(u"跟", u"跟", m));
+                    Take(before, ph.body);
                 } else if (TakesZaiComplement(*pred) && HasObject(phrases)) {
                     // ここに名前を書く: with its thing named, the place goes first (在这里写名字).
                     before.push_back(Grammar(u"在", u"在", m));
@@ -3090,8 +3148,11 @@ private:
             default:
                 // でも、, はい、: a word that opens the sentence with its comma stays before the
                 // clause, whatever the clause puts first (但是，不去).
+                // So does one that ends in は, a topic of its own (詳しくは: 详细信息请参照帮助).
                 if (p.kind == Phrase::Kind::Link && current.empty() && modifier.empty() && &p != &m_phrases.back() &&
-                    (&p)[1].kind == Phrase::Kind::Mark) {
+                    ((&p)[1].kind == Phrase::Kind::Mark ||
+                     (!p.body.empty() && p.body[0].sourceLength > 1 &&
+                      m_source[p.body[0].sourceStart + p.body[0].sourceLength - 1] == u'は'))) {
                     Take(m_out, p.body);
                     break;
                 }
