@@ -733,7 +733,11 @@ private:
                 if (t.form == Form::Adverbial && !predicate) {
                     p.kind = Phrase::Kind::Adverb;
                     p.body.push_back(WordPiece(t));
-                    p.body.push_back(Grammar(u"地", u"地"));
+                    // 自動的に保存する: words Chinese sets before a verb as they are (自动保存).
+                    const std::u16string_view word = p.body.back().text;
+                    if (word != u"自动"sv && word != u"手动"sv && word != u"直接"sv && word != u"完全"sv &&
+                        word != u"同时"sv)
+                        p.body.push_back(Grammar(u"地", u"地"));
                     m_phrases.push_back(std::move(p));
                     ++i;
                     continue;
@@ -1027,16 +1031,20 @@ private:
         }
         const std::u16string_view said = m_source.substr(last.sourceStart, 2);
         const bool with = ph.marker && ph.marker->length == 1 && m_source[ph.marker->start] == u'で';
-        if (with && ph.body.size() == 1 && (said == u"これ"sv || said == u"それ"sv) && pred &&
-            pred->head == Phrase::Head::Adjective && VerbIs(*pred, {u"好"sv})) {
+        // これで練習ができる: with this done, now (这样就能练习).
+        if (with && ph.body.size() == 1 && (said == u"これ"sv || said == u"それ"sv) && pred) {
             const bool near = said[0] == u'こ';
             ph.body[0].text = near ? u"这样" : u"那样";
             ph.body[0].alternative = near ? u"這樣" : u"那樣";
             ph.kind = Phrase::Kind::Adverb;
             ph.marker = nullptr;
-            pred->body[0].text = u"就行";
-            pred->body[0].alternative = u"就行";
-            pred->degree = true;
+            if (pred->head == Phrase::Head::Adjective && VerbIs(*pred, {u"好"sv})) {
+                pred->body[0].text = u"就行";
+                pred->body[0].alternative = u"就行";
+                pred->degree = true;
+            } else {
+                ph.body.push_back(Grammar(u"就", u"就"));
+            }
             return;
         }
         if (said == u"通り"sv && ph.body.size() >= 2 && ph.marker && ph.marker->length == 1 &&
@@ -1084,6 +1092,36 @@ private:
             return IsNominal(*after) ? k : 0;
         }
         return 0;
+    }
+
+    struct SenseOfThing {
+        std::u16string_view verb, thing, simplified, traditional;
+    };
+    static constexpr SenseOfThing kSensesOfThings[] = {
+        {u"保护", u"约定", u"遵守", u"遵守"},   {u"保护", u"规则", u"遵守", u"遵守"},
+        {u"保护", u"法律", u"遵守", u"遵守"},   {u"保护", u"诺言", u"遵守", u"遵守"},
+        {u"保护", u"时间", u"遵守", u"遵守"},   {u"整理", u"准备", u"做好", u"做好"},
+        {u"记住", u"魔法", u"学会", u"學會"},   {u"记住", u"技能", u"学会", u"學會"},
+        {u"记住", u"咒语", u"学会", u"學會"},   {u"确认", u"更新", u"检查", u"檢查"},
+    };
+
+    // The thing is the object with を, or the topic when there is none (約束は守る).
+    void SenseByThing(const PhraseList& phrases, Phrase& pred) {
+        const std::u16string_view verb = pred.body[0].text;
+        if (verb != u"保护"sv && verb != u"整理"sv && verb != u"记住"sv && verb != u"确认"sv)
+            return;
+        for (const Phrase& ph : phrases) {
+            if (!ph.marker || ph.body.empty() || !(ph.marker->IsFunction(J::Object) || ph.marker->IsFunction(J::Topic)))
+                continue;
+            const std::u16string_view thing = ph.body.back().text;
+            for (const SenseOfThing& s : kSensesOfThings)
+                if (s.verb == verb && thing.size() >= s.thing.size() &&
+                    thing.substr(thing.size() - s.thing.size()) == s.thing) {
+                    pred.body[0].text = s.simplified;
+                    pred.body[0].alternative = s.traditional == s.simplified ? PieceText() : s.traditional;
+                    return;
+                }
+        }
     }
 
     // くれる at i asks a favour: くれる？ at the end, くれないか, くれない？.
@@ -1366,6 +1404,11 @@ private:
                 Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
                 pred.body.swap(p.body);
+                // 電話する: a call made is 打电话.
+                if (pred.body.size() == 1 && pred.body[0].text == u"电话"sv) {
+                    pred.body[0].text = u"打电话";
+                    pred.body[0].alternative = u"打電話";
+                }
                 if (asked)
                     return CollectPredicate(pred, i, *next);
                 AddFeatures(pred, next->function->features & ~kContinuing, *next);
@@ -1560,8 +1603,11 @@ private:
                     p.tail = Phrase::Tail::Auxiliary;
                     p.tailSource = &t;
                 }
-                // 傘を持たずに出かけた: without it, and then at once (没带伞就出去了).
-                if (w.surface == u"ずに"sv && p.nextPrefix.empty())
+                // 傘を持たずに出かけた: without it, and then at once (没带伞就出去了); so does ないで
+                // before another verb (保存しないで閉じる: 不保存就关闭).
+                const JapaneseToken* afterWithout = At(i + 1);
+                if ((w.surface == u"ずに"sv || (w.surface == u"ないで"sv && afterWithout && afterWithout->IsVerb())) &&
+                    p.nextPrefix.empty())
                     p.nextPrefix.push_back(Grammar(u"就", u"就", &t));
                 // 雨が降っても, 高くても: even if, 即使 before the clause.
                 if ((w.surface == u"ても"sv || w.surface == u"でも"sv) && p.clausePrefix.empty())
@@ -1918,7 +1964,7 @@ private:
         static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
         const bool lasting = VerbIs(pred, kLasting);
         // 着いている, 来ている: arrived and here, 了, not going on (到了); 疲れている: tired now (累了).
-        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累"};
+        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累", u"做好"};
         const bool arrived = (f & kProgressive) && !(f & (kNegative | kPassive)) && VerbIs(pred, kArrived);
         const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting && !arrived;
         if (goingOn)
@@ -2324,6 +2370,9 @@ private:
             pred->body[0].text = toMe ? u"告诉我" : u"告诉";
             pred->body[0].alternative = toMe ? u"告訴我" : u"告訴";
         }
+        // The sense a verb takes from its thing: 約束を守る 遵守, 準備を整える 做好, 魔法を覚える 学会.
+        if (pred && pred->body.size() == 1 && pred->body[0].text.size() <= 2)
+            SenseByThing(phrases, *pred);
         // 一緒に食べませんか: not asking whether but inviting, 一起吃吧.
         if (pred && pred->head == Phrase::Head::Verb && pred->question &&
             (pred->features & (kNegative | kPolite | kPast)) == (kNegative | kPolite) &&
@@ -2689,9 +2738,11 @@ private:
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
                     Take(afterVerb, ph.body);
-                } else if (VerbIs(*pred, {u"搭话"sv, u"说话"sv, u"打招呼"sv, u"道歉"sv, u"商量"sv})) {
-                    // 村人に話しかける: the one spoken to goes with 跟 (跟村民搭话).
-                    before.push_back(Grammar(u"跟", u"跟", m));
+                } else if (VerbIs(*pred, {u"搭话"sv, u"说话"sv, u"打招呼"sv, u"道歉"sv, u"商量"sv, u"打电话"sv})) {
+                    // 村人に話しかける: the one spoken to goes with 跟 (跟村民搭话); the one called
+                    // with 给 (给妈妈打电话).
+                    const bool called = pred->body[0].text == u"打电话"sv;
+                    before.push_back(called ? Grammar(u"给", u"給", m) : Grammar(u"跟", u"跟", m));
                     Take(before, ph.body);
                 } else if (TakesZaiComplement(*pred) && HasObject(phrases)) {
                     // ここに名前を書く: with its thing named, the place goes first (在这里写名字).
