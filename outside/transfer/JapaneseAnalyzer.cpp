@@ -27,6 +27,10 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     if (ending.text.empty() && ending.form == Form::Continuative && type < kAdjectiveType &&
         (next == u'、' || next == u'，'))
         return true;
+    // 空から: a verb's irrealis (空か) stands only before the negation, the passive and the
+    // causative; else it is a noun and its particle.
+    if (!ending.text.empty() && ending.form == Form::Irrealis && type < kAdjectiveType)
+        return next != 0 && std::u16string_view(u"なせれずざぬんさ").find(next) != std::u16string_view::npos;
     if (ending.text.empty() && (ending.form == Form::Irrealis || ending.form == Form::Continuative))
         return IsHiragana(next) && next != u'を' && next != u'は' && next != u'が' && next != u'の';
     return true;

@@ -669,9 +669,14 @@ private:
             const JapaneseToken* after = At(i + 1);
             const bool beforeExcess = after && after->type == TokenType::Function && (after->function->features & kExcess);
             if (NominalisesClause(i) && !m_phrases.empty() && m_phrases.back().attributive) {
-                // 勉強するのは楽しい: the clause is the topic itself (学习外语很愉快).
+                // 勉強するのは楽しい: the clause is the topic itself (学习外语很愉快); said to be
+                // someone, it keeps its 的 (世界を救えるのは君だ: 能拯救世界的是你).
+                const JapaneseToken* said = At(i + 2);
+                const JapaneseToken* copula = At(i + 3);
+                const bool isSomeone = said && said->IsNoun() && copula &&
+                                       (copula->IsFunction(J::Copula) || copula->IsFunction(J::List));
                 Phrase p(&m_spareBodies);
-                p.body.push_back(Grammar(u"", u"", &t));
+                p.body.push_back(Grammar(u"", u"", isSomeone ? nullptr : &t));
                 p.marker = At(i + 1);
                 m_phrases.push_back(std::move(p));
                 i += 2;
@@ -757,6 +762,14 @@ private:
                     (EndsSentence(i + 1) || (after && (after->IsFunction(J::Copula) || after->IsFunction(J::Final))))) {
                     p.body.back().text = u"怎么样";
                     p.body.back().alternative = u"怎麼樣";
+                }
+                // ちょっと、どこへ行くの？: before a comma at the start it calls out (喂，).
+                if (after && after->type == TokenType::Punctuation && m_source[after->start] == u'、' &&
+                    m_source.substr(t.start, t.length) == u"ちょっと"sv && OnlyAdverbsSinceSentenceStart() &&
+                    m_phrases.size() >= 1 && (m_phrases.size() == 1 || m_phrases[m_phrases.size() - 2].sentenceEnd)) {
+                    p.kind = Phrase::Kind::Link;
+                    p.body.back().text = u"喂";
+                    p.body.back().alternative = u"喂";
                 }
                 // 別に。, 別にいいよ: alone it waves the question away (没什么).
                 if (m_source.substr(t.start, t.length) == u"別に"sv && (EndsSentence(i + 1) || (after && after->IsFunction(J::Final))) &&
@@ -1534,8 +1547,27 @@ private:
             AddFeatures(p, kNegative, t);
             return;
         }
+        // 何があるんだろう: wondering with a word that asks (有什么呢), not supposing.
+        if (w.simplified == u"吧"sv && w.surface.size() >= 3 && w.surface.substr(w.surface.size() - 3) == u"だろう"sv &&
+            SentenceAsksSoFar(p)) {
+            p.final.push_back(Grammar(u"呢", u"呢", &t));
+            return;
+        }
         if (!w.simplified.empty())
             p.final.push_back(Grammar(w.simplified, w.traditional, &t));
+    }
+
+    // Whether a word of the sentence so far, or of the predicate being built, asks (什么, 哪里).
+    bool SentenceAsksSoFar(const Phrase& p) const {
+        const auto asks = [](const Phrase& ph) {
+            return std::any_of(ph.body.begin(), ph.body.end(), [](const Piece& piece) { return AsksWithWord(piece.text); });
+        };
+        if (asks(p))
+            return true;
+        for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && !it->sentenceEnd; ++it)
+            if (asks(*it))
+                return true;
+        return false;
     }
 
     void AddConjunctive(Phrase& p, const JapaneseToken& t) {
@@ -1670,8 +1702,8 @@ private:
                        !(w.features & (kNegative | kMust | kMustNot));
                 ++i;
             } else if (w.function == J::Copula && p.head != Phrase::Head::Noun) {
-                // 高いです, 読むのである: the copula adds nothing of its own.
-                AddFeatures(p, w.features & (kNegative | kPast | kConnective | kContinuing), t);
+                // 高いです, 読むのである: the copula adds nothing of its own; 行くなら supposes (如果去).
+                AddFeatures(p, w.features & (kNegative | kPast | kConnective | kContinuing | kConditional), t);
                 open = false;
                 ++i;
             } else if (w.function == J::Final) {
@@ -2738,6 +2770,17 @@ private:
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
                     Take(afterVerb, ph.body);
+                } else if (VerbIs(*pred, {u"坐"sv, u"登上"sv, u"跳上"sv}) && pred->body[0].sourceLength > 0 &&
+                           (m_source[pred->body[0].sourceStart] == u'乗' || m_source[pred->body[0].sourceStart] == u'飛')) {
+                    // 電車に乗る: what one rides follows the verb (坐电车); 椅子に座る sits on it (坐在).
+                    // What one sits astride is ridden (骑马).
+                    const std::u16string_view ridden = ph.body.empty() ? std::u16string_view() : ph.body.back().text;
+                    if (pred->body[0].text == u"坐"sv &&
+                        (ridden == u"马"sv || ridden == u"自行车"sv || ridden == u"摩托车"sv || ridden == u"龙"sv)) {
+                        pred->body[0].text = u"骑";
+                        pred->body[0].alternative = u"騎";
+                    }
+                    Take(objects, ph.body);
                 } else if (VerbIs(*pred, {u"搭话"sv, u"说话"sv, u"打招呼"sv, u"道歉"sv, u"商量"sv, u"打电话"sv})) {
                     // 村人に話しかける: the one spoken to goes with 跟 (跟村民搭话); the one called
                     // with 给 (给妈妈打电话).
@@ -2787,7 +2830,11 @@ private:
                 // 公園で遊んでいる: 在公园玩, the place's 在 says it is going on.
                 if (pred && w.simplified == u"在"sv && !pred->existence)
                     pred->features &= ~uint32_t(kProgressive);
-                before.push_back(Grammar(w.simplified, w.traditional, m));
+                // 私について来て: following someone, not about them (跟着我来).
+                if (pred && w.surface == u"について"sv && VerbIs(*pred, {u"来"sv, u"去"sv, u"走"sv}))
+                    before.push_back(Grammar(u"跟着", u"跟著", m));
+                else
+                    before.push_back(Grammar(w.simplified, w.traditional, m));
                 Take(before, ph.body);
                 if (!w.simplifiedAfter.empty())
                     before.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));

@@ -559,6 +559,21 @@ const Case kJapanese[] = {
     {"母に電話した。", "给妈妈打电话了。"},
     {"電話が鳴った。", "电话响了。"},
     {"変更を保存しないで閉じると、内容が失われます。", "不保存变更就关闭后，内容丢失。"},
+    // なら after a verb supposes; だろう after a predicate supposes, and wonders with a word that asks.
+    {"君が行くなら、僕も行く。", "如果你去，我也去。"},
+    {"お前には関係ないだろう。", "你无关吧。"},
+    {"あの山の向こうに何があるんだろう。", "那座山对面有什么呢。"},
+    // について before coming or going follows; に向かって is toward; ちょっと、 at the start calls out.
+    {"私について来てください。", "请跟着我来。"},
+    {"敵に向かって走った。", "朝敌人跑了。"},
+    {"ちょっと、どこへ行くの？", "喂，去哪里？"},
+    // A verb's irrealis stands only before its auxiliaries: 空から is the sky.
+    {"その時、空から光が降ってきた。", "那时，从天空光下了。"},
+    // The clause that is someone keeps its 的; what one rides follows the verb.
+    {"この世界を救えるのは君だけだ。", "能拯救这个世界的只有你。"},
+    {"電車に乗る。", "坐电车。"},
+    {"馬に乗って村へ向かった。", "骑马前往了村。"},
+    {"彼女は手紙を取り出して、私に渡した。", "她取出信，交给了我。"},
 };
 
 const Case kChinese[] = {
