@@ -78,7 +78,7 @@ struct Phrase {
     bool bareNoun = false;     // a noun predicate alone in its clause: no 是
     bool forbids = false;      // 心配しないで at the end: 别担心
     bool asksFavour = false;   // 待ってくれない？: 能等吗
-    bool describesRight = false;  // 保護される権利: a relative clause of 権利, which 有权 takes
+    bool keepsPassive = false;  // 保護される権利, 削除される前: an attributive passive that keeps 被
     bool placeAsked = false;   // ここはどこ: the place itself is asked for, 是 and not 在 (这里是哪里)
     bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
     // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
@@ -1819,7 +1819,12 @@ private:
                         p.clausePrefix.empty() && p.nextPrefix.empty() && !open;
         if (p.attributive && blank)
             ++i;
-        p.describesRight = p.attributive && next && next->length == 2 && m_source.substr(next->start, 2) == u"権利"sv;
+        // 保護される権利, ロックアウトされる前: a right to it or a time of it keeps the passive's 被.
+        if (p.attributive && next && next->type == TokenType::Word) {
+            const std::u16string_view noun = m_source.substr(next->start, next->length);
+            p.keepsPassive = noun == u"権利"sv || noun == u"前"sv || noun == u"後"sv || noun == u"時"sv ||
+                             noun == u"際"sv || noun == u"間"sv;
+        }
         // 表示して終了する: 显示…并退出; a comma after て joins the clauses itself, and so does
         // nothing in speech and narration after a verb with no object (帰って休む: 回去休息).
         auto joined = [&] {
@@ -1982,7 +1987,7 @@ private:
         // named, is said without 被 (输入的值); a verb of one character keeps it (被杀的人).
         // 保護される権利 keeps it: the right is to be protected (有权被保护).
         else if ((f & kPassive) && !pred.consumedPassive &&
-                 !(pred.attributive && !pred.describesRight && pred.body.size() == 1 && pred.body[0].text.size() >= 2))
+                 !(pred.attributive && !pred.keepsPassive && pred.body.size() == 1 && pred.body[0].text.size() >= 2))
             modal(u"被", u"被", kPassive);
         if ((f & kCausative) && !pred.consumedCausative)
             modal(u"让", u"讓", kCausative);
