@@ -91,6 +91,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"について", J::Preposition, 0, u"关于", u"關於"},
     {u"については", J::Preposition, 0, u"关于", u"關於"},
     {u"についての", J::Preposition, kAttributiveOnly, u"关于", u"關於"},
+    // 君のおかげで助かった: thanks to you (多亏你).
+    {u"のおかげで", J::Preposition, 0, u"多亏", u"多虧"},
+    {u"のお陰で", J::Preposition, 0, u"多亏", u"多虧"},
     // 敵に向かって走る: toward it (朝敌人跑).
     {u"に向かって", J::Preposition, 0, u"朝", u"朝"},
     {u"に対して", J::Preposition, 0, u"对", u"對"},
@@ -142,6 +145,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"の下において", J::Preposition, 0, u"在", u"在", u"之下", u"之下"},
     {u"の間で", J::Preposition, 0, u"在", u"在", u"之间", u"之間"},
     {u"の間に", J::Preposition, 0, u"在", u"在", u"之间", u"之間"},
+    // 授業の後で会おう: after it (下课以后).
+    {u"の後で", J::Preposition, 0, u"", u"", u"以后", u"以後"},
+    {u"の後に", J::Preposition, 0, u"", u"", u"以后", u"以後"},
     {u"の中で", J::Preposition, 0, u"在", u"在", u"中", u"中"},
     {u"の中に", J::Preposition, 0, u"在", u"在", u"中", u"中"},
     {u"の上で", J::Preposition, 0, u"在", u"在", u"上", u"上"},

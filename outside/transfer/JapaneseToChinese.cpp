@@ -572,7 +572,7 @@ private:
             {u"横", u"旁边", u"旁邊"},     {u"隣", u"旁边", u"旁邊"},     {u"そば", u"旁边", u"旁邊"},
             {u"奥", u"深处", u"深處"},     {u"近く", u"附近", u"附近"},   {u"周り", u"周围", u"周圍"},
             {u"向こう", u"对面", u"對面"}, {u"裏", u"后面", u"後面"},     {u"右", u"右边", u"右邊"},
-            {u"左", u"左边", u"左邊"}};
+            {u"左", u"左边", u"左邊"},     {u"後", u"后", u"後"}};
         for (const Position& p : kPositions)
             if (p.japanese == word)
                 return &p;
@@ -680,8 +680,11 @@ private:
                 p.marker = At(i + 1);
                 m_phrases.push_back(std::move(p));
                 i += 2;
-            } else if (t.type == TokenType::Word && t.kind.wordClass == kPhraseClass && after &&
-                       after->type == TokenType::Punctuation) {
+            } else if (t.type == TokenType::Word && after && after->type == TokenType::Punctuation &&
+                       (t.kind.wordClass == kPhraseClass ||
+                        (m_source.substr(t.start, t.length) == u"大丈夫"sv && m_source[after->start] == u'、' &&
+                         (m_phrases.empty() || m_phrases.back().sentenceEnd)))) {
+                // 大丈夫、私に任せて: reassurance said first stands apart too (没关系，交给我).
                 // はい、, うん、: an answer or a cry stands apart with its comma (是，明白了).
                 Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Link;
@@ -913,9 +916,11 @@ private:
                 continue;
             if (before.body.empty())
                 continue;
-            // 何人も、誰も、: a pronoun standing as the subject, not an item.
+            // 何人も、誰も、: a pronoun standing as the subject, not an item; 数日後、: a time.
             const Piece& last = before.body.back();
-            if (last.sourceLength > 0 && m_source[last.sourceStart + last.sourceLength - 1] == u'も')
+            if (last.sourceLength > 0 &&
+                std::u16string_view(u"も後前頃").find(m_source[last.sourceStart + last.sourceLength - 1]) !=
+                    std::u16string_view::npos)
                 continue;
             if (after.kind == Phrase::Kind::Nominal) {
                 mark.body[0].text = u"、";
@@ -1721,7 +1726,7 @@ private:
                 const JapaneseToken* after = At(i + 1);
                 const bool whether = after && after->type == TokenType::Word && after->length == 3 &&
                                      m_source.substr(after->start, 3) == u"どうか"sv;
-                if ((w.features & kQuestion) && w.surface == u"か"sv && after &&
+                if ((w.features & kQuestion) && (w.surface == u"か"sv || w.surface == u"のか"sv) && after &&
                     (whether || (after->type == TokenType::Word &&
                                  (after->kind.wordClass == kVerbClass || after->kind.wordClass == kNounClass)))) {
                     p.quoted = true;
@@ -2074,6 +2079,14 @@ private:
     static bool HasObject(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
             if (ph.marker && ph.marker->IsFunction(J::Object))
+                return true;
+        return false;
+    }
+
+    // 誰も, 何も among the phrases: no one, nothing.
+    static bool NoneThere(const PhraseList& phrases) {
+        for (const Phrase& ph : phrases)
+            if (ph.body.size() == 1 && (ph.body[0].text == u"谁也"sv || ph.body[0].text == u"什么也"sv))
                 return true;
         return false;
     }
@@ -2549,9 +2562,13 @@ private:
             }
             // 字幕が表示されます: in messages and help, a thing done by no one named follows the verb
             // without 被 (显示字幕).
+            // So does what is shown somewhere (画面にエラーが表示される: 在屏幕显示错误).
+            const bool shownAtPlace = pred && (pred->features & kPassive) && VerbIs(*pred, {u"显示"sv}) && HasAgent(phrases);
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                pred->head == Phrase::Head::Verb && (pred->features & kPassive) && pred->consumedPassive &&
-                !HasAgent(phrases) && !HasObject(phrases) && SaysPolitely()) {
+                pred->head == Phrase::Head::Verb && (pred->features & kPassive) &&
+                ((pred->consumedPassive && !HasAgent(phrases) && SaysPolitely()) || shownAtPlace) &&
+                !HasObject(phrases)) {
+                pred->consumedPassive = true;
                 Take(objects, ph.body);
                 continue;
             }
@@ -2636,8 +2653,10 @@ private:
             // others are list items and objects (逮捕、拘禁、又は追放される).
             const bool first = before.size() == (pred ? pred->clausePrefix.size() : 0);
             // も at the start of a clause stands for は or が: 任何国都能参加.
+            const bool noOne = !ph.marker && ph.body.size() == 1 &&
+                               (ph.body[0].text == u"谁也"sv || ph.body[0].text == u"什么也"sv);
             const bool subject = ph.kind == Phrase::Kind::Nominal &&
-                                 ((!ph.marker && (ph.timeNoun || first || afterSubjectNoun)) ||
+                                 ((!ph.marker && (ph.timeNoun || first || afterSubjectNoun || noOne)) ||
                                   (ph.marker && (ph.marker->IsFunction(J::Topic) ||
                                                  ph.marker->IsFunction(J::Subject) ||
                                                  (first && ph.marker->IsFunction(J::Also)))));
@@ -2727,7 +2746,7 @@ private:
                 // この問題には答えられない: what cannot be answered is no one acting (回答不了).
                 // インターネットに接続されていない: where it goes is no one acting (未连接到互联网).
                 if (pred && (pred->features & kPassive) && w.function == J::Dative &&
-                    !pred->consumedPassive && !VerbIs(*pred, kGoesToPlace) &&
+                    !pred->consumedPassive && !VerbIs(*pred, kGoesToPlace) && !VerbIs(*pred, {u"显示"sv}) &&
                     !(m && m->function && m->function->surface == u"には"sv && CannotBeDone(*pred))) {
                     before.push_back(Grammar(u"被", u"被", m));
                     Take(before, ph.body);
@@ -2751,8 +2770,9 @@ private:
                     before.push_back(borrowed ? Grammar(u"跟", u"跟", m)
                                               : Grammar(forThem ? u"给" : u"请", forThem ? u"給" : u"請", m));
                     Take(before, ph.body);
-                } else if (pred && pred->existence && ph.timeNoun) {
-                    Take(before, ph.body);  // 午後に会議がある: 下午有会议, a time takes no 在
+                } else if (pred && pred->existence && (ph.timeNoun || ((pred->features & kNegative) && NoneThere(phrases)))) {
+                    // 午後に会議がある: 下午有会议, a time takes no 在; 道には誰もいない: 路上谁也没有.
+                    Take(before, ph.body);
                 } else if (pred && pred->existence) {
                     if (!ph.timeNoun) {
                         placeAt = before.size();
@@ -2786,6 +2806,12 @@ private:
                         pred->body[0].alternative = u"騎";
                     }
                     Take(objects, ph.body);
+                } else if (VerbIs(*pred, {u"出现"sv, u"发生"sv}) || (VerbIs(*pred, {u"显示"sv}) && (pred->features & kPassive))) {
+                    // 村に魔物が現れた, 画面にエラーが表示される: where it appears comes first
+                    // (在村出现了怪物, 在屏幕显示错误), and what is shown needs no 被.
+                    before.push_back(Grammar(u"在", u"在", m));
+                    Take(before, ph.body);
+                    pred->consumedPassive = true;
                 } else if (VerbIs(*pred, {u"搭话"sv, u"说话"sv, u"打招呼"sv, u"道歉"sv, u"商量"sv, u"打电话"sv})) {
                     // 村人に話しかける: the one spoken to goes with 跟 (跟村民搭话); the one called
                     // with 给 (给妈妈打电话).
@@ -2853,6 +2879,16 @@ private:
                      m_source[pred->body[0].sourceStart] == u'申')) {
                     pred->body[0].text = u"叫";
                     pred->body[0].alternative = u"叫";
+                    Take(objects, ph.body);
+                    break;
+                }
+                // 彼を英雄と呼んだ: called him a hero, 称他为英雄.
+                if (pred && VerbIs(*pred, {u"叫"sv}) && !objects.empty() && ph.kind == Phrase::Kind::Nominal &&
+                    pred->body[0].sourceLength > 0 && m_source[pred->body[0].sourceStart] == u'呼') {
+                    pred->body[0].text = u"称";
+                    pred->body[0].alternative = u"稱";
+                    pred->features &= ~uint32_t(kPast);  // 称…为 takes no 了
+                    objects.push_back(Grammar(u"为", u"為", m));
                     Take(objects, ph.body);
                     break;
                 }
@@ -3079,6 +3115,14 @@ private:
                     modifier.pop_back();
                     p.body.erase(p.body.begin());
                 }
+                // 雨がやんだ後、: the time after what happened (雨停了以后), no 的.
+                if (!modifier.empty() && modifier.back().text == u"的"sv && modifier.back().sourceLength == 0 &&
+                    p.body.size() == 1 && p.body[0].sourceLength == 1 && m_source[p.body[0].sourceStart] == u'後') {
+                    modifier.pop_back();
+                    p.body[0].text = u"以后";
+                    p.body[0].alternative = u"以後";
+                    p.timeNoun = true;
+                }
                 if (!modifier.empty()) {
                     p.body.insert(p.body.begin(), modifier.begin(), modifier.end());
                     if (modifierCounted && p.body.size() > modifier.size())
@@ -3208,10 +3252,15 @@ private:
                     // (你知道谁来吗).
                     if (quoteAsks)
                         Take(asking, p.final);
-                    // 来るかどうか分からない: not knowing (不知道), not failing to understand.
+                    // 来るかどうか分からない: not knowing (不知道), not failing to understand;
+                    // 何があったのか教えて: telling (告诉我), not teaching.
                     if (quoteAsks && VerbIs(p, {u"明白"sv})) {
                         p.body.front().text = u"知道";
                         p.body.front().alternative = u"知道";
+                    } else if (quoteAsks && VerbIs(p, {u"教"sv, u"教给我"sv})) {
+                        const bool toMe = p.body.front().text.size() > 1 || (p.features & kRequest) || p.request;
+                        p.body.front().text = toMe ? u"告诉我" : u"告诉";
+                        p.body.front().alternative = toMe ? u"告訴我" : u"告訴";
                     }
                     flush(&p);
                     const bool asksWhat = std::any_of(quote.begin(), quote.end(),

@@ -574,6 +574,22 @@ const Case kJapanese[] = {
     {"電車に乗る。", "坐电车。"},
     {"馬に乗って村へ向かった。", "骑马前往了村。"},
     {"彼女は手紙を取り出して、私に渡した。", "她取出信，交给了我。"},
+    // No one there: the place first, 谁也 before the negation.
+    {"道には誰もいなかった。", "道谁也没有。"},
+    // Reassurance said first stands apart; おかげで thanks.
+    {"大丈夫、私に任せて。", "没事，交给我。"},
+    {"君のおかげで助かったよ。", "多亏你得救了。"},
+    // A time after what happened takes no 的, and keeps its comma.
+    {"雨がやんだ後、私たちはまた前へ歩き続けた。", "雨停以后，我们又继续走了前。"},
+    {"食事の後、散歩した。", "餐后散步了。"},
+    {"授業の後で会おう。", "课业以后见吧。"},
+    // Calling someone something; where a thing appears or is shown comes first.
+    {"町の人々は彼を英雄と呼んだ。", "城镇的人们称他为英雄。"},
+    {"その日の夜、村に魔物が現れた。", "那天的晚上，在村出现了怪物。"},
+    {"画面にエラーが表示される。", "在屏幕显示错误。"},
+    // What happened, asked to be told.
+    {"どこへ行くのか教えてください。", "请告诉我去哪里。"},
+    {"このスキルは一日に一度しか使えません。", "这个技能一天只可以使用一次。"},
 };
 
 const Case kChinese[] = {
