@@ -19,6 +19,10 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
             return next == u'だ' || next == u'で';
         return next == u'た' || next == u'て';
     }
+    // あれは, それを: nor the e-row form (あれ is the pronoun, not ある's).
+    if ((ending.form == Form::Conditional || ending.form == Form::Imperative) && type < kAdjectiveType && next != 0 &&
+        std::u16string_view(u"のにをがはへも").find(next) != std::u16string_view::npos)
+        return false;
     // 向こうから, 向こうの: a case particle never follows the volitional form (向こう is a noun).
     if (ending.form == Form::Volitional && next != 0 &&
         (std::u16string_view(u"のにをがはでへ").find(next) != std::u16string_view::npos || rest.substr(0, 2) == u"から"))
@@ -144,10 +148,14 @@ const JapaneseFunctionWord* ChooseFunction(const JapaneseFunctionWords& words,
                            ((previous->kind.wordClass == kAdjectiveClass && previous->form == Form::Stem) ||
                             (previous->kind.wordClass == kVerbClass &&
                              (previous->form == Form::Continuative || previous->form == Form::Irrealis)));
+    // あれは何？, あれ？: at the start of a clause あれ is the pronoun, not ある's form.
+    const bool clauseStart = !previous || previous->type == TokenType::Punctuation || previous->type == TokenType::Space;
     for (const JapaneseFunctionWord* w : words) {
         if (w->surface.size() != surfaceLength)
             continue;
         if ((w->features & kExcess) && !afterStem)
+            continue;
+        if (clauseStart && w->function == JapaneseFunction::Existence && w->surface == std::u16string_view(u"あれ"))
             continue;
         const bool needsTe = ((w->features & kProgressive) && w->function == JapaneseFunction::Auxiliary) ||
                              (w->features & kAfterTe);

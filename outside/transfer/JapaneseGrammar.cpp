@@ -173,6 +173,8 @@ const JapaneseFunctionWord kWords[] = {
     {u"でしょう", J::Final, kAfterPredicate, u"吧", u"吧"},
     {u"でしょ", J::Final, kAfterPredicate, u"吧", u"吧"},
     {u"だろう", J::Copula, 0, u"是", u"是"},
+    // 会うなんて: after a predicate it marvels, and Chinese says so by the sentence alone.
+    {u"なんて", J::Final, kAfterPredicate, u"", u""},
     // 関係ないだろう, 来るだろ: after a predicate, supposing (吧).
     {u"だろう", J::Final, kAfterPredicate, u"吧", u"吧"},
     {u"だろ", J::Final, kAfterPredicate, u"吧", u"吧"},

@@ -681,14 +681,16 @@ private:
                 m_phrases.push_back(std::move(p));
                 i += 2;
             } else if (t.type == TokenType::Word && after && after->type == TokenType::Punctuation &&
-                       (t.kind.wordClass == kPhraseClass ||
-                        (m_source.substr(t.start, t.length) == u"大丈夫"sv && m_source[after->start] == u'、' &&
-                         (m_phrases.empty() || m_phrases.back().sentenceEnd)))) {
-                // 大丈夫、私に任せて: reassurance said first stands apart too (没关系，交给我).
-                // はい、, うん、: an answer or a cry stands apart with its comma (是，明白了).
+                       (t.kind.wordClass == kPhraseClass || StandsAsCry(t, *after))) {
+                // はい、, うん、: an answer or a cry stands apart with its comma (是，明白了); so
+                // does reassurance said first (大丈夫、私に任せて: 没事，交给我), and あれ？ wonders (咦？).
                 Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
+                if (m_source.substr(t.start, t.length) == u"あれ"sv) {
+                    p.body.back().text = u"咦";
+                    p.body.back().alternative = u"咦";
+                }
                 ++i;
             } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i) ||
                        (t.type == TokenType::Punctuation && LabelEnd(i))) {
@@ -916,6 +918,12 @@ private:
                 continue;
             if (before.body.empty())
                 continue;
+            // 私、あなたのことが好き: a person said first is the topic, not an item.
+            if (k == 1 || m_phrases[k - 2].sentenceEnd) {
+                const std::u16string_view who = before.body.back().text;
+                if (before.body.size() == 1 && (who == u"我"sv || who == u"你"sv || who == u"他"sv || who == u"她"sv))
+                    continue;
+            }
             // 何人も、誰も、: a pronoun standing as the subject, not an item; 数日後、: a time.
             const Piece& last = before.body.back();
             if (last.sourceLength > 0 &&
@@ -1140,6 +1148,15 @@ private:
                     return;
                 }
         }
+    }
+
+    // 大丈夫、 or あれ？ opening a sentence: a cry of its own, not a word of the clause.
+    bool StandsAsCry(const JapaneseToken& t, const JapaneseToken& mark) const {
+        if (!m_phrases.empty() && !m_phrases.back().sentenceEnd)
+            return false;
+        const std::u16string_view said = m_source.substr(t.start, t.length);
+        const char16_t c = m_source[mark.start];
+        return (said == u"大丈夫"sv && c == u'、') || (said == u"あれ"sv && (c == u'？' || c == u'?' || c == u'、'));
     }
 
     // くれる at i asks a favour: くれる？ at the end, くれないか, くれない？.
@@ -1388,6 +1405,26 @@ private:
             pred.head = Phrase::Head::Noun;
             pred.body.swap(p.body);
             return CollectPredicate(pred, i, m_tokens[i - 1]);
+        }
+        // これ見て！: in speech a thing before a verb asked for is its object, particle or not (看这个).
+        if (next && next->IsVerb() && p.body.size() == 1 && p.body[0].sourceLength == 2 &&
+            m_source[p.body[0].sourceStart + 1] == u'れ' && At(i + 1) && At(i + 1)->type == TokenType::Function &&
+            At(i + 1)->length == 1 && m_source[At(i + 1)->start] == u'て' &&
+            (EndsSentence(i + 2) || (At(i + 2) && At(i + 2)->IsFunction(J::Final))))
+            p.asObject = true;
+        // また遅刻か。: か after a noun at the end asks or wonders (又迟到吗？), no "or".
+        if (next && next->IsFunction(J::Or) && next->length == 1 && m_source[next->start] == u'か' &&
+            EndsSentence(i + 1) && !p.body.empty()) {
+            Phrase pred(&m_spareBodies);
+            pred.kind = Phrase::Kind::Predicate;
+            pred.head = Phrase::Head::Noun;
+            pred.bareNoun = true;
+            pred.body.swap(p.body);
+            pred.question = true;
+            pred.final.push_back(Grammar(u"吗", u"嗎", next));
+            m_lastClauseAsks = true;
+            m_phrases.push_back(std::move(pred));
+            return i + 1;
         }
         if (next && next->type == TokenType::Function) {
             const J f = next->function->function;
@@ -2434,6 +2471,13 @@ private:
             if (ph.kind == Phrase::Kind::Nominal && !ph.body.empty() &&
                 (ph.body.back().sourceLength == 2 || ph.body.back().sourceLength == 4))
                 ReadAsManner(ph, pred);
+            // 話はどうなった？: how it turned out (怎么样了).
+            if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"怎么"sv &&
+                VerbIs(*pred, {u"成为"sv, u"变得"sv})) {
+                ph.body.clear();
+                pred->body[0].text = u"怎么样";
+                pred->body[0].alternative = u"怎麼樣";
+            }
             // An adverb of degree, a comparison (比大阪大) or the choice asked for (哪个好) takes the
             // place of 很.
             if (pred && (ph.kind == Phrase::Kind::Adverb || (ph.marker && ph.marker->IsFunction(J::Than)) ||

@@ -590,6 +590,17 @@ const Case kJapanese[] = {
     // What happened, asked to be told.
     {"どこへ行くのか教えてください。", "请告诉我去哪里。"},
     {"このスキルは一日に一度しか使えません。", "这个技能一天只可以使用一次。"},
+    // Speech: か after a noun at the end asks; あれ opening a sentence is the pronoun or a cry,
+    // never ある; a person said first is the topic; これ before a verb asked for is its object.
+    {"あいつ、また遅刻か。", "那家伙又是迟到吗？"},
+    {"あれは何？", "那是什么？"},
+    {"あれ？鍵がない。", "咦？没有钥匙。"},
+    {"私、あなたのことが好きです。", "我喜欢你。"},
+    {"ねえ、これ見て！", "喂，看这个！"},
+    {"そういえば、昨日の話はどうなった？", "说起来，昨天的话怎么样了？"},
+    {"こんなところで会うなんて、奇遇だね。", "在这样的地方见，奇遇啊。"},
+    {"そんなはずはない。", "不可能。"},
+    {"やっと見つけたぞ！", "终于找到了！"},
 };
 
 const Case kChinese[] = {
