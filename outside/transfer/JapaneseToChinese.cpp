@@ -336,7 +336,26 @@ private:
                word.find_first_not_of(numerals) == word.size() - 1;
     }
 
-    static constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
+    // 〇 to 百 and the digits, half and full width. Told by the character rather than by a search
+    // of the list: every noun of a phrase is asked whether it is a numeral.
+    static constexpr bool IsNumeralCharacter(char16_t c) {
+        if ((c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'))
+            return true;
+        switch (c) {
+        case u'〇': case u'一': case u'二': case u'三': case u'四': case u'五': case u'六':
+        case u'七': case u'八': case u'九': case u'十': case u'百':
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    static bool AllNumerals(std::u16string_view text) {
+        for (char16_t c : text)
+            if (!IsNumeralCharacter(c))
+                return false;
+        return true;
+    }
 
     // Japanese counters after a numeral and the Chinese measure words they become.
     struct Measure {
@@ -349,7 +368,7 @@ private:
         {u'回', u"次", u"次"},     {u'杯', u"杯", u"杯"}, {u'歳', u"岁", u"歲"}, {u'台', u"台", u"台"}};
 
     bool IsNumeral(const JapaneseToken& t) const {
-        return t.length > 0 && m_source.substr(t.start, t.length).find_first_not_of(kNumerals) == std::u16string_view::npos;
+        return t.length > 0 && AllNumerals(m_source.substr(t.start, t.length));
     }
 
     // 七時, 二時間, 三時半, 3つ: the hour is 点 after a numeral, the duration 小时 and つ 个; 二
@@ -374,7 +393,7 @@ private:
             return;
         const std::u16string_view n = m_source.substr(numeral.sourceStart, numeral.sourceLength);
         const std::u16string_view c = m_source.substr(counter.sourceStart, counter.sourceLength);
-        if (n.find_first_not_of(kNumerals) != std::u16string_view::npos)
+        if (!AllNumerals(n))
             return;
         if (measure) {
             counter.text = measure->simplified;  // 三人, 一匹: 三个人, 一只
@@ -461,7 +480,7 @@ private:
         const std::u16string_view text = m_source.substr(from, to - from);
         static constexpr std::u16string_view kUnits = u"月日年時分";
         return kUnits.find(text.back()) != std::u16string_view::npos &&
-               text.substr(0, text.size() - 1).find_first_not_of(kNumerals) == std::u16string_view::npos;
+               AllNumerals(text.substr(0, text.size() - 1));
     }
 
     // 2個, 三つ, 1 つ: a number with its measure word and nothing else.
@@ -479,7 +498,7 @@ private:
         if (to <= from + 1 || to > m_source.size())
             return false;
         const std::u16string_view said = m_source.substr(from, to - from);
-        return said.back() == u'人' && said.substr(0, said.size() - 1).find_first_not_of(kNumerals) == std::u16string_view::npos;
+        return said.back() == u'人' && AllNumerals(said.substr(0, said.size() - 1));
     }
 
     // 3 つの, 三時の: a numeral and its counter as pieces of their own.
@@ -488,9 +507,7 @@ private:
             return false;
         const Piece& numeral = body[body.size() - 2].text == u" "sv && body.size() >= 3 ? body[body.size() - 3]
                                                                                         : body[body.size() - 2];
-        if (numeral.sourceLength == 0 ||
-            m_source.substr(numeral.sourceStart, numeral.sourceLength).find_first_not_of(kNumerals) !=
-                std::u16string_view::npos)
+        if (numeral.sourceLength == 0 || !AllNumerals(m_source.substr(numeral.sourceStart, numeral.sourceLength)))
             return false;
         const char16_t counted[] = {u'一', body.back().text[0]};  // the counter after one: 一个
         return IsCounted(std::u16string_view(counted, 2));
