@@ -164,6 +164,23 @@ JapaneseToChineseBuffers::~JapaneseToChineseBuffers() = default;
 
 namespace {
 
+// A list of characters asked about many times, mostly for characters not in it: those are told
+// by a bit of their low eight bits without searching the list.
+class CharacterList {
+public:
+    constexpr explicit CharacterList(std::u16string_view characters) : m_characters(characters) {
+        for (char16_t c : characters)
+            m_bits[(c & 0xFF) >> 6] |= uint64_t(1) << (c & 63);
+    }
+    bool Has(char16_t c) const {
+        return ((m_bits[(c & 0xFF) >> 6] >> (c & 63)) & 1) && m_characters.find(c) != std::u16string_view::npos;
+    }
+
+private:
+    std::u16string_view m_characters;
+    uint64_t m_bits[4] = {};
+};
+
 Piece Grammar(PieceText simplified, PieceText traditional,
               const JapaneseToken* source = nullptr) {
     Piece p;
@@ -329,11 +346,14 @@ private:
     static bool IsCounted(std::u16string_view word) {
         if (word.size() < 2)
             return false;
-        static constexpr std::u16string_view numerals = u"一二三四五六七八九十两几百千万0123456789０１２３４５６７８９";
-        static constexpr std::u16string_view measures = u"个种本张件台名位次条份项只双套组类层段句座头岁杯";
-        return numerals.find(word.front()) != std::u16string_view::npos &&
-               measures.find(word.back()) != std::u16string_view::npos &&
-               word.find_first_not_of(numerals) == word.size() - 1;
+        static constexpr CharacterList numerals(u"一二三四五六七八九十两几百千万0123456789０１２３４５６７８９");
+        static constexpr CharacterList measures(u"个种本张件台名位次条份项只双套组类层段句座头岁杯");
+        if (!numerals.Has(word.front()) || !measures.Has(word.back()) || numerals.Has(word.back()))
+            return false;
+        for (size_t k = 1; k + 1 < word.size(); ++k)
+            if (!numerals.Has(word[k]))
+                return false;
+        return true;
     }
 
     // 〇 to 百 and the digits, half and full width. Told by the character rather than by a search
@@ -1683,13 +1703,15 @@ private:
             pred.body[0].text = u"记得";
             pred.body[0].alternative = u"記得";
         }
-        const bool stative = IsStative(pred);
+        // Only a ている not negated nor passive asks which kind of verb it is.
+        const bool continuing = (f & kProgressive) && !(f & (kNegative | kPassive));
+        const bool stative = continuing && IsStative(pred);
         static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
-        const bool lasting = VerbIs(pred, kLasting);
+        const bool lasting = continuing && VerbIs(pred, kLasting);
         // 着いている, 来ている: arrived and here, 了, not going on (到了).
         static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错"};
-        const bool arrived = (f & kProgressive) && !(f & (kNegative | kPassive)) && VerbIs(pred, kArrived);
-        const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting && !arrived;
+        const bool arrived = continuing && VerbIs(pred, kArrived);
+        const bool goingOn = continuing && !stative && !lasting && !arrived;
         if (goingOn)
             modal(u"在", u"在", kProgressive);
         const bool excess = (f & kExcess) != 0;
@@ -1932,8 +1954,8 @@ private:
             return false;
         const std::u16string_view t = body.back().text;
         // Most places end in none of the tools' last characters: looked at before the words.
-        static constexpr std::u16string_view kLastCharacters = u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金杆";
-        if (kLastCharacters.find(t.back()) == std::u16string_view::npos)
+        static constexpr CharacterList kLastCharacters(u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金杆");
+        if (!kLastCharacters.Has(t.back()))
             return false;
         static constexpr std::u16string_view kTools[] = {
             u"鼠标", u"键盘", u"手", u"笔", u"铅笔", u"电话", u"邮件", u"电子邮件", u"剑",
