@@ -1172,7 +1172,7 @@ private:
         const JapaneseToken* next = At(i);
         // あの人は誰？, 彼は学生。: speech leaves the copula out after a topic; Chinese keeps 是.
         // A set phrase with its copula (何ですか: 是什么) says 是 itself.
-        const bool saysIs = !p.body.empty() && p.body.back().text.substr(0, 1) == u"是"sv;
+        const bool saysIs = !p.body.empty() && !p.body.back().text.empty() && p.body.back().text[0] == u'是';
         if (i > 0 && EndsSentence(i) && m_tokens[i - 1].IsNoun() && !saysIs && TopicInSentence()) {
             Phrase pred(&m_spareBodies);
             pred.kind = Phrase::Kind::Predicate;
