@@ -316,11 +316,16 @@ private:
         }
     }
 
-    // An adjective that modifies the noun after it: 美しい花, 静かな町.
+    // An adjective that modifies the noun after it: 美しい花, 静かな町. Asked of most tokens, which
+    // are told to be no adjective where the question is asked.
     bool IsAttributiveAdjective(size_t i) const {
         const JapaneseToken& t = m_tokens[i];
-        if (t.type != TokenType::Word || t.kind.wordClass != kAdjectiveClass)
-            return false;
+        return t.type == TokenType::Word && t.kind.wordClass == kAdjectiveClass && ModifiesNext(i);
+    }
+
+    // The adjective at i in the form that modifies, with a noun after it.
+    bool ModifiesNext(size_t i) const {
+        const JapaneseToken& t = m_tokens[i];
         const bool fits = t.kind.conjugation == kAdjectiveType ? t.form == Form::Terminal
                                                                : t.form == Form::Attributive;
         // 0より大きい値: a comparison before the noun is a clause of its own (比0大的值).
