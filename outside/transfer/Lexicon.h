@@ -2,6 +2,8 @@
 // system dictionary and the user dictionaries take in memory.
 #pragma once
 
+#include "TextViews.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
