@@ -27,6 +27,10 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     if (ending.text.empty() && ending.form == Form::Continuative && type < kAdjectiveType &&
         (next == u'、' || next == u'，'))
         return true;
+    // 空から: a verb's irrealis (空か) stands only before the negation, the passive and the
+    // causative; else it is a noun and its particle.
+    if (!ending.text.empty() && ending.form == Form::Irrealis && type < kAdjectiveType)
+        return next != 0 && std::u16string_view(u"なせれずざぬんさ").find(next) != std::u16string_view::npos;
     if (ending.text.empty() && (ending.form == Form::Irrealis || ending.form == Form::Continuative))
         return IsHiragana(next) && next != u'を' && next != u'は' && next != u'が' && next != u'の';
     return true;
@@ -277,7 +281,13 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         const bool pastAfterStem = previous && previous->type == TokenType::Word && previous->kind.wordClass == kVerbClass &&
                                    (previous->form == Form::Continuative || previous->form == Form::Irrealis) &&
                                    rest.substr(0, 2) == u"ただ";
-        if (!afterPastStem && !pastAfterStem)
+        // 見ていただけだ: after て, いた and だけ (was only looking), not いただける (may I have) nor
+        // the adverb ただ after いる's stem.
+        const bool wasOnly = previous && previous->type == TokenType::Function &&
+                             ((rest.substr(0, 4) == u"いただけ" &&
+                               (rest.size() == 4 || std::u16string_view(u"だでじよ。、").find(rest[4]) != std::u16string_view::npos)) ||
+                              (rest.substr(0, 2) == u"ただ" && previous->length == 1 && text[i - 1] == u'い'));
+        if (!afterPastStem && !pastAfterStem && !wasOnly)
             dics.FindPrefixes(rest, matches);
         // After a numeral 時 is the hour: 七時に is 七 時 に, not 七 and the adverb 時に.
         const bool hourAfterNumeral = rest[0] == u'時' && previous &&
@@ -299,7 +309,11 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 if (!clauseStart && !alone)
                     continue;
                 // また is furthermore before a comma (また、…: 此外); before a word, again (また会おう).
-                if (rest.substr(0, m.length) == u"また" &&
+                // そこで、 is so; そこで before a word is there and で (そこで何をしている).
+                // それでいい is that way and good, not so.
+                if (rest.substr(0, m.length) == u"それで" && (rest.substr(3, 2) == u"いい" || rest.substr(3, 2) == u"よい"))
+                    continue;
+                if ((rest.substr(0, m.length) == u"また" || rest.substr(0, m.length) == u"そこで") &&
                     (m.length == rest.size() || (rest[m.length] != u'、' && rest[m.length] != u'，')))
                     continue;
                 Consider(best, m.length, SourceRank(WordSource::Grammar, {}), &m, Form::Terminal, nullptr, m.length);

@@ -91,6 +91,8 @@ const JapaneseFunctionWord kWords[] = {
     {u"について", J::Preposition, 0, u"关于", u"關於"},
     {u"については", J::Preposition, 0, u"关于", u"關於"},
     {u"についての", J::Preposition, kAttributiveOnly, u"关于", u"關於"},
+    // 敵に向かって走る: toward it (朝敌人跑).
+    {u"に向かって", J::Preposition, 0, u"朝", u"朝"},
     {u"に対して", J::Preposition, 0, u"对", u"對"},
     {u"に対し", J::Preposition, 0, u"对", u"對"},
     {u"に対しては", J::Preposition, 0, u"对", u"對"},
@@ -165,6 +167,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"でしょう", J::Final, kAfterPredicate, u"吧", u"吧"},
     {u"でしょ", J::Final, kAfterPredicate, u"吧", u"吧"},
     {u"だろう", J::Copula, 0, u"是", u"是"},
+    // 関係ないだろう, 来るだろ: after a predicate, supposing (吧).
+    {u"だろう", J::Final, kAfterPredicate, u"吧", u"吧"},
+    {u"だろ", J::Final, kAfterPredicate, u"吧", u"吧"},
     {u"であろう", J::Copula, 0, u"是", u"是"},
     {u"ではない", J::Copula, kNegative, u"不是", u"不是"},
     {u"でない", J::Copula, kNegative, u"不是", u"不是"},

@@ -70,12 +70,15 @@ struct Phrase {
     const JapaneseToken* beforeVerb = nullptr;   // 容易, 开始 … straight before the verb
     const JapaneseToken* clauseSuffix = nullptr;  // … 以后, … 的时候 after the clause
     bool quoted = false;   // …と言った: the words a verb of saying or thinking after it says
+    bool embeddedQuestion = false;  // 存在するか確認する: quoted as what the verb after it checks
     bool thoughtNow = false;  // …と思う, …と思います: thought by the speaker, in the present
     bool question = false;
     bool degree = false;   // an adverb of the clause stands before the adjective: no 很
     bool placeIsVerb = false;  // 本は机の上にある: 书在桌子上, 在 without 有
     bool bareNoun = false;     // a noun predicate alone in its clause: no 是
     bool forbids = false;      // 心配しないで at the end: 别担心
+    bool asksFavour = false;   // 待ってくれない？: 能等吗
+    bool describesRight = false;  // 保護される権利: a relative clause of 権利, which 有权 takes
     bool placeAsked = false;   // ここはどこ: the place itself is asked for, 是 and not 在 (这里是哪里)
     bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
     // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
@@ -148,7 +151,7 @@ private:
 // the predicates' features, kept for their room.
 struct JapaneseToChinesePhrases {
     std::vector<Phrase> phrases;
-    PhraseList current, inner;
+    PhraseList current, inner, demonstrative;
     std::deque<Phrase> made;  // phrases a clause makes of its own (a modifier left alone, a speaker)
     struct FeatureSource {
         uint32_t bit;
@@ -382,6 +385,12 @@ private:
         return true;
     }
 
+    // 100, ５０: a number alone, with no measure word.
+    static bool IsBareNumber(const Pieces& body) {
+        return body.size() == 1 && !body[0].text.empty() &&
+               body[0].text.find_first_not_of(u"0123456789０１２３４５６７８９") == std::u16string_view::npos;
+    }
+
     // Japanese counters after a numeral and the Chinese measure words they become.
     struct Measure {
         char16_t counter;
@@ -465,7 +474,8 @@ private:
         {u"裤子", u'条', u'條'},   {u"店", u'家', u'家'},     {u"公司", u'家', u'家'},   {u"餐厅", u'家', u'家'},
         {u"医院", u'家', u'家'},   {u"银行", u'家', u'家'},   {u"电脑", u'台', u'台'},   {u"机器", u'台', u'台'},
         {u"剑", u'把', u'把'},     {u"刀", u'把', u'把'},     {u"椅子", u'把', u'把'},   {u"伞", u'把', u'把'},
-        {u"老师", u'位', u'位'},   {u"客人", u'位', u'位'},   {u"信", u'封', u'封'}};
+        {u"老师", u'位', u'位'},   {u"客人", u'位', u'位'},   {u"信", u'封', u'封'},     {u"门", u'扇', u'扇'},
+        {u"窗", u'扇', u'扇'},     {u"窗户", u'扇', u'扇'},   {u"房子", u'栋', u'棟'},   {u"树", u'棵', u'棵'}};
     // Nouns of place, time and kind after この stay as they are: この中 (这中), この後 (这后).
     static constexpr std::u16string_view kUncounted = u"中上下前后里边内外间时次样种些位个点天年月日周回度方";
 
@@ -506,6 +516,61 @@ private:
         static constexpr std::u16string_view kUnits = u"月日年時分";
         return kUnits.find(text.back()) != std::u16string_view::npos &&
                AllNumerals(text.substr(0, text.size() - 1));
+    }
+
+    // あと五分で着く, あと少しで終わる: how long is left before it happens (再过五分钟就到,
+    // 再过一会儿就结束), in place of 以后 and the place of で. The tokens taken from i on: the で,
+    // and the adverb before it (少し); none when it is not such a phrase.
+    size_t LeftBeforeItHappens(Phrase& p, size_t i) {
+        if (p.body.empty() || p.body[0].sourceLength != 2 || m_source.substr(p.body[0].sourceStart, 2) != u"あと"sv)
+            return 0;
+        // あと少しで: the adverb stands apart from the noun.
+        const JapaneseToken* adverb = p.body.size() == 1 ? At(i) : nullptr;
+        const bool little = adverb && (m_source.substr(adverb->start, adverb->length) == u"少し"sv ||
+                                       m_source.substr(adverb->start, adverb->length) == u"ちょっと"sv);
+        if (p.body.size() == 1 && !little)
+            return 0;
+        const JapaneseToken* with = At(little ? i + 1 : i);
+        if (!with || with->type != TokenType::Function || with->length != 1 || m_source[with->start] != u'で')
+            return 0;
+        const Piece& last = p.body.back();
+        const size_t from = little ? adverb->start : p.body[1].sourceStart,
+                     to = little ? adverb->start + adverb->length : last.sourceStart + last.sourceLength;
+        if (!little && (last.sourceLength == 0 || to <= from || to > m_source.size()))
+            return 0;
+        const std::u16string_view left = m_source.substr(from, to - from);
+        const char16_t unit = left.back();
+        const bool counted = left.size() >= 2 && std::u16string_view(u"分日年秒").find(unit) != std::u16string_view::npos &&
+                             left.substr(0, left.size() - 1).find_first_not_of(kNumerals) == std::u16string_view::npos;
+        if (!little && !counted)
+            return 0;
+        Piece again = Grammar(u"再过", u"再過", with);
+        again.sourceStart = p.body[0].sourceStart;
+        again.sourceLength = p.body[0].sourceLength;
+        if (little) {
+            Piece moment = Grammar(u"一会儿", u"一會兒", adverb);
+            moment.alternative = u"一會兒";
+            p.body.clear();
+            p.body.push_back(again);
+            p.body.push_back(moment);
+        } else {
+            Piece numeral = p.body[1];
+            numeral.text = left.substr(0, left.size() - 1);
+            numeral.alternative.clear();
+            numeral.sourceLength = uint32_t(left.size() - 1);
+            Piece counter = last;
+            counter.sourceStart = uint32_t(to - 1);
+            counter.sourceLength = 1;
+            counter.text = unit == u'分' ? u"分钟" : unit == u'日' ? u"天" : unit == u'年' ? u"年" : u"秒";
+            counter.alternative = unit == u'分' ? u"分鐘" : counter.text;
+            p.body.clear();
+            p.body.push_back(again);
+            p.body.push_back(numeral);
+            p.body.push_back(counter);
+        }
+        p.body.push_back(Grammar(u"就", u"就", with));
+        p.kind = Phrase::Kind::Adverb;
+        return little ? 2 : 1;
     }
 
     // 2個, 三つ, 1 つ: a number with its measure word and nothing else.
@@ -613,7 +678,8 @@ private:
         const JapaneseToken* afterNext = At(i + 2);
         if (f == J::With && afterNext && afterNext->IsFunction(J::LightVerb))
             return false;
-        return next && (IsNominal(*next) || IsAttributiveAdjective(i + 1));
+        return next && (IsNominal(*next) || IsAttributiveAdjective(i + 1) ||
+                        (next->type == TokenType::Punctuation && LabelEnd(i + 1)));
     }
 
     void BuildPhrases() {
@@ -645,9 +711,14 @@ private:
             const JapaneseToken* after = At(i + 1);
             const bool beforeExcess = after && after->type == TokenType::Function && (after->function->features & kExcess);
             if (NominalisesClause(i) && !m_phrases.empty() && m_phrases.back().attributive) {
-                // 勉強するのは楽しい: the clause is the topic itself (学习外语很愉快).
+                // 勉強するのは楽しい: the clause is the topic itself (学习外语很愉快); said to be
+                // someone, it keeps its 的 (世界を救えるのは君だ: 能拯救世界的是你).
+                const JapaneseToken* said = At(i + 2);
+                const JapaneseToken* copula = At(i + 3);
+                const bool isSomeone = said && said->IsNoun() && copula &&
+                                       (copula->IsFunction(J::Copula) || copula->IsFunction(J::List));
                 Phrase p(&m_spareBodies);
-                p.body.push_back(Grammar(u"", u"", &t));
+                p.body.push_back(Grammar(u"", u"", isSomeone ? nullptr : &t));
                 p.marker = At(i + 1);
                 m_phrases.push_back(std::move(p));
                 i += 2;
@@ -658,7 +729,8 @@ private:
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
                 ++i;
-            } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i)) {
+            } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i) ||
+                       (t.type == TokenType::Punctuation && LabelEnd(i))) {
                 i = BuildNominal(i);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kVerbClass) {
                 Phrase p(&m_spareBodies);
@@ -708,7 +780,11 @@ private:
                 if (t.form == Form::Adverbial && !predicate) {
                     p.kind = Phrase::Kind::Adverb;
                     p.body.push_back(WordPiece(t));
-                    p.body.push_back(Grammar(u"地", u"地"));
+                    // 自動的に保存する: words Chinese sets before a verb as they are (自动保存).
+                    const std::u16string_view word = p.body.back().text;
+                    if (word != u"自动"sv && word != u"手动"sv && word != u"直接"sv && word != u"完全"sv &&
+                        word != u"同时"sv)
+                        p.body.push_back(Grammar(u"地", u"地"));
                     m_phrases.push_back(std::move(p));
                     ++i;
                     continue;
@@ -728,6 +804,20 @@ private:
                     (EndsSentence(i + 1) || (after && (after->IsFunction(J::Copula) || after->IsFunction(J::Final))))) {
                     p.body.back().text = u"怎么样";
                     p.body.back().alternative = u"怎麼樣";
+                }
+                // ちょっと、どこへ行くの？: before a comma at the start it calls out (喂，).
+                if (after && after->type == TokenType::Punctuation && m_source[after->start] == u'、' &&
+                    m_source.substr(t.start, t.length) == u"ちょっと"sv && OnlyAdverbsSinceSentenceStart() &&
+                    m_phrases.size() >= 1 && (m_phrases.size() == 1 || m_phrases[m_phrases.size() - 2].sentenceEnd)) {
+                    p.kind = Phrase::Kind::Link;
+                    p.body.back().text = u"喂";
+                    p.body.back().alternative = u"喂";
+                }
+                // 別に。, 別にいいよ: alone it waves the question away (没什么).
+                if (m_source.substr(t.start, t.length) == u"別に"sv && (EndsSentence(i + 1) || (after && after->IsFunction(J::Final))) &&
+                    OnlyAdverbsSinceSentenceStart()) {
+                    p.body.back().text = u"没什么";
+                    p.body.back().alternative = u"沒什麼";
                 }
                 ++i;
             } else if (t.type == TokenType::Word) {
@@ -979,6 +1069,138 @@ private:
         return mark == u'？' || mark == u'。' || mark == u'！' || mark == u'?' || mark == u'!';
     }
 
+    // Nominal phrases that say how rather than what: これでいい (这样就行), 言う通りに (按…说的),
+    // 説明書の通りに (按说明书), and 何か before a verb, what is done (吃点什么).
+    void ReadAsManner(Phrase& ph, Phrase* pred) {
+        const Piece& last = ph.body.back();
+        // その通りに書く: as it says (照那样写).
+        if (last.sourceLength == 4) {
+            if (ph.body.size() == 1 && ph.marker && ph.marker->length == 1 && m_source[ph.marker->start] == u'に' &&
+                m_source.substr(last.sourceStart, 4) == u"その通り"sv) {
+                ph.body[0].text = u"照那样";
+                ph.body[0].alternative = u"照那樣";
+                ph.kind = Phrase::Kind::Adverb;
+                ph.marker = nullptr;
+            }
+            return;
+        }
+        const std::u16string_view said = m_source.substr(last.sourceStart, 2);
+        const bool with = ph.marker && ph.marker->length == 1 && m_source[ph.marker->start] == u'で';
+        // これで練習ができる: with this done, now (这样就能练习).
+        if (with && ph.body.size() == 1 && (said == u"これ"sv || said == u"それ"sv) && pred) {
+            const bool near = said[0] == u'こ';
+            ph.body[0].text = near ? u"这样" : u"那样";
+            ph.body[0].alternative = near ? u"這樣" : u"那樣";
+            ph.kind = Phrase::Kind::Adverb;
+            ph.marker = nullptr;
+            if (pred->head == Phrase::Head::Adjective && VerbIs(*pred, {u"好"sv})) {
+                pred->body[0].text = u"就行";
+                pred->body[0].alternative = u"就行";
+                pred->degree = true;
+            } else {
+                ph.body.push_back(Grammar(u"就", u"就"));
+            }
+            return;
+        }
+        if (said == u"通り"sv && ph.body.size() >= 2 && ph.marker && ph.marker->length == 1 &&
+            m_source[ph.marker->start] == u'に') {
+            ph.body.pop_back();
+            // 説明書の通り: the genitive's 的 goes; a relative clause keeps its own (你说的).
+            if (ph.body.back().text == u"的"sv && ph.body.back().sourceLength == 1)
+                ph.body.pop_back();
+            ph.body.insert(ph.body.begin(), Grammar(u"按", u"按", ph.marker));
+            ph.kind = Phrase::Kind::Adverb;
+            ph.marker = nullptr;
+            return;
+        }
+        if (said == u"何か"sv && ph.body.size() == 1 && !ph.marker && pred && pred->head == Phrase::Head::Verb &&
+            !pred->existence) {
+            ph.body[0].text = u"点什么";
+            ph.body[0].alternative = u"點什麼";
+            ph.asObject = true;
+        }
+    }
+
+    // Where a label opened by the bracket at i closes (［開く］を, 「保存」ボタン, 【設定】の), or 0:
+    // a few words with no sentence mark, then a particle that names a thing or a noun. Speech
+    // in 「」 before と is a quotation, not a label.
+    size_t LabelEnd(size_t i) const {
+        const char16_t open = m_source[m_tokens[i].start];
+        const char16_t close = open == u'［' ? u'］' : open == u'「' ? u'」' : open == u'【' ? u'】' : 0;
+        if (close == 0)
+            return 0;
+        for (size_t k = i + 1; k < m_tokens.size() && k <= i + 6; ++k) {
+            const JapaneseToken& t = m_tokens[k];
+            if (t.type != TokenType::Punctuation)
+                continue;
+            if (m_source[t.start] != close || k == i + 1)
+                return 0;
+            const JapaneseToken* after = At(k + 1);
+            if (!after)
+                return 0;
+            if (after->type == TokenType::Function) {
+                const J f = after->function->function;
+                const bool names = f == J::Object || f == J::Genitive || f == J::Subject || f == J::Topic ||
+                                   f == J::Dative || f == J::Direction;
+                return names ? k : 0;
+            }
+            return IsNominal(*after) ? k : 0;
+        }
+        return 0;
+    }
+
+    struct SenseOfThing {
+        std::u16string_view verb, thing, simplified, traditional;
+    };
+    static constexpr SenseOfThing kSensesOfThings[] = {
+        {u"保护", u"约定", u"遵守", u"遵守"},   {u"保护", u"规则", u"遵守", u"遵守"},
+        {u"保护", u"法律", u"遵守", u"遵守"},   {u"保护", u"诺言", u"遵守", u"遵守"},
+        {u"保护", u"时间", u"遵守", u"遵守"},   {u"整理", u"准备", u"做好", u"做好"},
+        {u"记住", u"魔法", u"学会", u"學會"},   {u"记住", u"技能", u"学会", u"學會"},
+        {u"记住", u"咒语", u"学会", u"學會"},   {u"确认", u"更新", u"检查", u"檢查"},
+    };
+
+    // The thing is the object with を, or the topic when there is none (約束は守る).
+    void SenseByThing(const PhraseList& phrases, Phrase& pred) {
+        const std::u16string_view verb = pred.body[0].text;
+        if (verb != u"保护"sv && verb != u"整理"sv && verb != u"记住"sv && verb != u"确认"sv)
+            return;
+        for (const Phrase& ph : phrases) {
+            if (!ph.marker || ph.body.empty() || !(ph.marker->IsFunction(J::Object) || ph.marker->IsFunction(J::Topic)))
+                continue;
+            const std::u16string_view thing = ph.body.back().text;
+            for (const SenseOfThing& s : kSensesOfThings)
+                if (s.verb == verb && thing.size() >= s.thing.size() &&
+                    thing.substr(thing.size() - s.thing.size()) == s.thing) {
+                    pred.body[0].text = s.simplified;
+                    pred.body[0].alternative = s.traditional == s.simplified ? PieceText() : s.traditional;
+                    return;
+                }
+        }
+    }
+
+    // くれる at i asks a favour: くれる？ at the end, くれないか, くれない？.
+    bool AsksFavour(size_t i) const {
+        const JapaneseToken& t = m_tokens[i];
+        const auto asksHere = [&](size_t k) {
+            const JapaneseToken* at = At(k);
+            return at && ((at->type == TokenType::Punctuation && (m_source[at->start] == u'？' || m_source[at->start] == u'?')) ||
+                          (at->IsFunction(J::Final) && at->length == 1 && m_source[at->start] == u'か' && EndsSentence(k + 1)));
+        };
+        if (t.length == 3)
+            return asksHere(i + 1);
+        const JapaneseToken* negation = At(i + 1);
+        return negation && negation->length == 2 && m_source.substr(negation->start, 2) == u"ない"sv && asksHere(i + 2);
+    }
+
+    // Whether the sentence so far has no phrase but adverbs (そんなに心配しないで).
+    bool OnlyAdverbsSinceSentenceStart() const {
+        for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && !it->sentenceEnd; ++it)
+            if (it->kind != Phrase::Kind::Adverb)
+                return false;
+        return true;
+    }
+
     // Whether a phrase of the sentence so far is its topic (は).
     bool TopicInSentence() const {
         for (size_t k = m_phrases.size(); k-- > 0;) {
@@ -1035,11 +1257,26 @@ private:
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
             const std::u16string_view surface = m_source.substr(t.start, t.length);
+            // 誰も彼の言葉を: 誰も carries its own particle and ends its phrase (谁也…他的话).
+            if (!p.body.empty() && i > 0 && m_tokens[i - 1].length == 2 && m_tokens[i - 1].type == TokenType::Word &&
+                m_source[m_tokens[i - 1].start + 1] == u'も' &&
+                (m_source[m_tokens[i - 1].start] == u'誰' || m_source[m_tokens[i - 1].start] == u'何'))
+                break;
             if (!p.body.empty() && (surface == u"毎"sv || surface == u"ごと"sv)) {
                 // チャンネル毎の, ファイルごとに: 每 before the nouns it follows (每通道的, 每文件).
                 p.body.insert(p.body.begin() + std::ptrdiff_t(std::min(nounStart, p.body.size())),
                               Grammar(u"每", u"每", &t));
                 ++i;
+                continue;
+            }
+            if (t.type == TokenType::Punctuation) {
+                // ［開く］をクリック: a label in brackets is a name, whatever its words are.
+                const size_t end = LabelEnd(i);
+                if (end == 0)
+                    break;
+                for (; i <= end; ++i)
+                    p.body.push_back(WordPiece(m_tokens[i]));
+                lastIsTime = false;
                 continue;
             }
             if (IsNominal(t)) {
@@ -1138,6 +1375,10 @@ private:
                 break;
             }
         }
+        if (const size_t taken = LeftBeforeItHappens(p, i)) {
+            m_phrases.push_back(std::move(p));
+            return i + taken;
+        }
         // 三十分待った, 三日かかる: minutes and days counted right before a verb are how long (等了
         // 三十分钟, 需要三天), after the verb; with a particle or alone they are a time (三日に).
         const bool date = IsDate(p.body);
@@ -1198,14 +1439,31 @@ private:
                 pred.body.swap(p.body);
                 pred.copula = next;
                 AddFeatures(pred, next->function->features, *next);
+                // もう友達でしょう？, 明日は雨だろう: supposed, 是…吧.
+                const std::u16string_view said = m_source.substr(next->start, next->length);
+                if (said == u"でしょう"sv || said == u"でしょ"sv || said == u"だろう"sv)
+                    pred.final.push_back(Grammar(u"吧", u"吧", next));
                 return CollectPredicate(pred, i + 1, *next);
             }
             // ご連絡ください: the noun asked for is the verb (请联系).
             const bool asked = f == J::Auxiliary && (next->function->features & kRequest);
             if (f == J::LightVerb || asked) {
+                // 100獲得した: the number counts the object, not the verb's noun (获得了100经验值).
+                if (p.body.size() == 2 && i >= 2 && m_tokens[i - 2].type == TokenType::Number &&
+                    p.body[0].sourceStart == m_tokens[i - 2].start) {
+                    Phrase& number = m_phrases.emplace_back(&m_spareBodies);
+                    number.kind = Phrase::Kind::Nominal;
+                    number.body.push_back(p.body[0]);
+                    p.body.erase(p.body.begin());
+                }
                 Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
                 pred.body.swap(p.body);
+                // 電話する: a call made is 打电话.
+                if (pred.body.size() == 1 && pred.body[0].text == u"电话"sv) {
+                    pred.body[0].text = u"打电话";
+                    pred.body[0].alternative = u"打電話";
+                }
                 if (asked)
                     return CollectPredicate(pred, i, *next);
                 AddFeatures(pred, next->function->features & ~kContinuing, *next);
@@ -1331,8 +1589,27 @@ private:
             AddFeatures(p, kNegative, t);
             return;
         }
+        // 何があるんだろう: wondering with a word that asks (有什么呢), not supposing.
+        if (w.simplified == u"吧"sv && w.surface.size() >= 3 && w.surface.substr(w.surface.size() - 3) == u"だろう"sv &&
+            SentenceAsksSoFar(p)) {
+            p.final.push_back(Grammar(u"呢", u"呢", &t));
+            return;
+        }
         if (!w.simplified.empty())
             p.final.push_back(Grammar(w.simplified, w.traditional, &t));
+    }
+
+    // Whether a word of the sentence so far, or of the predicate being built, asks (什么, 哪里).
+    bool SentenceAsksSoFar(const Phrase& p) const {
+        const auto asks = [](const Phrase& ph) {
+            return std::any_of(ph.body.begin(), ph.body.end(), [](const Piece& piece) { return AsksWithWord(piece.text); });
+        };
+        if (asks(p))
+            return true;
+        for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && !it->sentenceEnd; ++it)
+            if (asks(*it))
+                return true;
+        return false;
     }
 
     void AddConjunctive(Phrase& p, const JapaneseToken& t) {
@@ -1400,6 +1677,12 @@ private:
                     p.tail = Phrase::Tail::Auxiliary;
                     p.tailSource = &t;
                 }
+                // 傘を持たずに出かけた: without it, and then at once (没带伞就出去了); so does ないで
+                // before another verb (保存しないで閉じる: 不保存就关闭).
+                const JapaneseToken* afterWithout = At(i + 1);
+                if ((w.surface == u"ずに"sv || (w.surface == u"ないで"sv && afterWithout && afterWithout->IsVerb())) &&
+                    p.nextPrefix.empty())
+                    p.nextPrefix.push_back(Grammar(u"就", u"就", &t));
                 // 雨が降っても, 高くても: even if, 即使 before the clause.
                 if ((w.surface == u"ても"sv || w.surface == u"でも"sv) && p.clausePrefix.empty())
                     p.clausePrefix.push_back(Grammar(u"即使", u"即使", &t));
@@ -1437,10 +1720,22 @@ private:
                     if (!v.alternative.empty())
                         v.alternative = m_arena.Join(v.alternative, u"好");
                 }
+                // 来てくれる？, 待ってくれないか: asking a favour is asking whether one can (能…吗).
+                if ((w.surface == u"くれる"sv || w.surface == u"くれ"sv) && (w.features & kAfterTe) && AsksFavour(i)) {
+                    p.asksFavour = true;
+                    p.final.push_back(Grammar(u"吗", u"嗎", &t));
+                    m_lastClauseAsks = true;
+                    i += w.surface == u"くれ"sv ? (At(i + 2) && At(i + 2)->IsFunction(J::Final) ? 3 : 2) : 1;
+                    break;
+                }
                 // 心配しないで。, 忘れないでね: at the end ないで asks not to (别担心).
                 const JapaneseToken* next = At(i + 1);
+                // So at the start of a sentence before a comma, with nothing done to anything
+                // (心配しないで、私がいるから: 别担心); 朝食を食べないで、 is doing without.
                 if (w.surface.size() == 3 && w.surface == u"ないで"sv &&
-                    (EndsSentence(i + 1) || (next && next->IsFunction(J::Final))))
+                    (EndsSentence(i + 1) || (next && next->IsFunction(J::Final)) ||
+                     (next && next->type == TokenType::Punctuation && m_source[next->start] == u'、' &&
+                      OnlyAdverbsSinceSentenceStart())))
                     p.forbids = true;
                 AddFeatures(p, w.features & ~kRequest, t);
                 if (p.forbids)
@@ -1449,8 +1744,8 @@ private:
                        !(w.features & (kNegative | kMust | kMustNot));
                 ++i;
             } else if (w.function == J::Copula && p.head != Phrase::Head::Noun) {
-                // 高いです, 読むのである: the copula adds nothing of its own.
-                AddFeatures(p, w.features & (kNegative | kPast | kConnective | kContinuing), t);
+                // 高いです, 読むのである: the copula adds nothing of its own; 行くなら supposes (如果去).
+                AddFeatures(p, w.features & (kNegative | kPast | kConnective | kContinuing | kConditional), t);
                 open = false;
                 ++i;
             } else if (w.function == J::Final) {
@@ -1461,6 +1756,19 @@ private:
                     p.nextPrefix.push_back(Grammar(u"或", u"或", &t));
                     p.features |= kConnective;
                     i += 2;
+                    break;
+                }
+                // 存在するか確認する, 来るかどうか分からない: what is asked is what the verb after it
+                // checks or knows (确认是否存在, 不知道他是否来).
+                const JapaneseToken* after = At(i + 1);
+                const bool whether = after && after->type == TokenType::Word && after->length == 3 &&
+                                     m_source.substr(after->start, 3) == u"どうか"sv;
+                if ((w.features & kQuestion) && w.surface == u"か"sv && after &&
+                    (whether || (after->type == TokenType::Word &&
+                                 (after->kind.wordClass == kVerbClass || after->kind.wordClass == kNounClass)))) {
+                    p.quoted = true;
+                    p.embeddedQuestion = true;
+                    i += whether ? 2 : 1;
                     break;
                 }
                 AddFinal(p, t);
@@ -1478,8 +1786,21 @@ private:
                     ++i;
                     break;
                 }
+                // すぐ戻るから。, 大丈夫だからね: a reason with no clause after it reassures or
+                // insists, and Chinese says it plainly (马上回来); からだ。 still answers why.
+                const JapaneseToken* after = At(i + 1);
+                if (w.surface == u"から"sv && (EndsSentence(i + 1) || (after && after->IsFunction(J::Final)))) {
+                    ++i;
+                    break;
+                }
                 AddConjunctive(p, t);
                 ++i;
+                // 雨が降ったからだ。: the copula after the reason says nothing more (因为下了雨).
+                if (w.surface == u"から"sv && At(i) && At(i)->IsFunction(J::Copula) &&
+                    (EndsSentence(i + 1) || (At(i + 1) && At(i + 1)->IsFunction(J::Final)))) {
+                    p.features &= ~uint32_t(kConnective);
+                    ++i;
+                }
                 break;
             } else if (w.function == J::Genitive && w.surface == u"の"sv && EndsSentence(i + 1)) {
                 // どこへ行くの？ asks, 行くの。 explains: the の of speech adds no 的.
@@ -1536,10 +1857,11 @@ private:
             next = afterBlank;
         const bool beforeNoun = next && (IsNominal(*next) || IsAttributiveAdjective(blank ? i + 1 : i) ||
                                          NominalisesClause(i));
-        p.attributive = beforeNoun && !(p.features & openFeatures) && p.final.empty() &&
+        p.attributive = beforeNoun && !p.embeddedQuestion && !(p.features & openFeatures) && p.final.empty() &&
                         p.clausePrefix.empty() && p.nextPrefix.empty() && !open;
         if (p.attributive && blank)
             ++i;
+        p.describesRight = p.attributive && next && next->length == 2 && m_source.substr(next->start, 2) == u"権利"sv;
         // 表示して終了する: 显示…并退出; a comma after て joins the clauses itself, and so does
         // nothing in speech and narration after a verb with no object (帰って休む: 回去休息).
         auto joined = [&] {
@@ -1698,7 +2020,11 @@ private:
             if (pred.body[0].text == u"受"sv)
                 pred.body[0].text = u"受到";
         }
-        else if ((f & kPassive) && !pred.consumedPassive)
+        // 入力された値, 選択されたファイル: what was done to a thing described, with no doer
+        // named, is said without 被 (输入的值); a verb of one character keeps it (被杀的人).
+        // 保護される権利 keeps it: the right is to be protected (有权被保护).
+        else if ((f & kPassive) && !pred.consumedPassive &&
+                 !(pred.attributive && !pred.describesRight && pred.body.size() == 1 && pred.body[0].text.size() >= 2))
             modal(u"被", u"被", kPassive);
         if ((f & kCausative) && !pred.consumedCausative)
             modal(u"让", u"讓", kCausative);
@@ -1713,8 +2039,8 @@ private:
         const bool stative = continuing && IsStative(pred);
         static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
         const bool lasting = continuing && VerbIs(pred, kLasting);
-        // 着いている, 来ている: arrived and here, 了, not going on (到了).
-        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错"};
+        // 着いている, 来ている: arrived and here, 了, not going on (到了); 疲れている: tired now (累了).
+        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累", u"做好"};
         const bool arrived = continuing && VerbIs(pred, kArrived);
         const bool goingOn = continuing && !stative && !lasting && !arrived;
         if (goingOn)
@@ -2120,6 +2446,9 @@ private:
             pred->body[0].text = toMe ? u"告诉我" : u"告诉";
             pred->body[0].alternative = toMe ? u"告訴我" : u"告訴";
         }
+        // The sense a verb takes from its thing: 約束を守る 遵守, 準備を整える 做好, 魔法を覚える 学会.
+        if (pred && pred->body.size() == 1 && pred->body[0].text.size() <= 2)
+            SenseByThing(phrases, *pred);
         // 一緒に食べませんか: not asking whether but inviting, 一起吃吧.
         if (pred && pred->head == Phrase::Head::Verb && pred->question &&
             (pred->features & (kNegative | kPolite | kPast)) == (kNegative | kPolite) &&
@@ -2128,6 +2457,9 @@ private:
             }))
             pred->features = (pred->features & ~uint32_t(kNegative)) | kVolitional;
         for (Phrase& ph : phrases) {
+            if (ph.kind == Phrase::Kind::Nominal && !ph.body.empty() &&
+                (ph.body.back().sourceLength == 2 || ph.body.back().sourceLength == 4))
+                ReadAsManner(ph, pred);
             // An adverb of degree, a comparison (比大阪大) or the choice asked for (哪个好) takes the
             // place of 很.
             if (pred && (ph.kind == Phrase::Kind::Adverb || (ph.marker && ph.marker->IsFunction(J::Than)) ||
@@ -2159,6 +2491,12 @@ private:
                 const bool near = ph.body[0].text[0] == u'这';
                 ph.body[0].text = near ? u"这个" : u"那个";
                 ph.body[0].alternative = near ? u"這個" : u"那個";
+            }
+            // ただ見ていただけだ: ただ and だけだ say one "only" (只是在看而已).
+            if (pred && pred->beforeVerb && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
+                ph.body[0].text == u"只"sv && pred->beforeVerb->function->simplified == u"只是"sv) {
+                ph.body.clear();
+                pred->final.insert(pred->final.begin(), Grammar(u"而已", u"而已"));
             }
             // 誰も答えなかった: no one is 谁也 before the negation, not 大家.
             if (pred && (pred->features & kNegative) && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
@@ -2296,6 +2634,13 @@ private:
                                               ph.marker));  // 三時間ぐらい: 三个小时左右
                 continue;
             }
+            // 地震が起きた: what rises with が is an event that happens (发生了地震); people get up
+            // (彼が起きた: 他起床了).
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+                VerbIs(*pred, {u"起床"sv}) && !ph.body.empty() && !NamesPerson(ph.body)) {
+                pred->body.front().text = u"发生";
+                pred->body.front().alternative = u"發生";
+            }
             // エラーが発生する: what happens or appears follows the verb (发生错误, 出现问题).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
                 VerbIs(*pred, {u"发生"sv, u"出现"sv})) {
@@ -2318,8 +2663,9 @@ private:
                 continue;
             }
             // 文字列を2個与える: the number after the object counts it (给予2个字符串).
+            // 経験値を100獲得した: a bare number there too (获得了100经验值).
             if (lastObject != SIZE_MAX && pred && ph.kind == Phrase::Kind::Nominal && !ph.marker &&
-                IsCountedPhrase(ph.body)) {
+                (IsCountedPhrase(ph.body) || IsBareNumber(ph.body))) {
                 objects.insert(objects.begin() + std::ptrdiff_t(lastObject), std::make_move_iterator(ph.body.begin()),
                                std::make_move_iterator(ph.body.end()));
                 ph.body.clear();
@@ -2468,6 +2814,23 @@ private:
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
                     Take(afterVerb, ph.body);
+                } else if (VerbIs(*pred, {u"坐"sv, u"登上"sv, u"跳上"sv}) && pred->body[0].sourceLength > 0 &&
+                           (m_source[pred->body[0].sourceStart] == u'乗' || m_source[pred->body[0].sourceStart] == u'飛')) {
+                    // 電車に乗る: what one rides follows the verb (坐电车); 椅子に座る sits on it (坐在).
+                    // What one sits astride is ridden (骑马).
+                    const std::u16string_view ridden = ph.body.empty() ? std::u16string_view() : ph.body.back().text;
+                    if (pred->body[0].text == u"坐"sv &&
+                        (ridden == u"马"sv || ridden == u"自行车"sv || ridden == u"摩托车"sv || ridden == u"龙"sv)) {
+                        pred->body[0].text = u"骑";
+                        pred->body[0].alternative = u"騎";
+                    }
+                    Take(objects, ph.body);
+                } else if (VerbIs(*pred, {u"搭话"sv, u"说话"sv, u"打招呼"sv, u"道歉"sv, u"商量"sv, u"打电话"sv})) {
+                    // 村人に話しかける: the one spoken to goes with 跟 (跟村民搭话); the one called
+                    // with 给 (给妈妈打电话).
+                    const bool called = pred->body[0].text == u"打电话"sv;
+                    before.push_back(called ? Grammar(u"给", u"給", m) : Grammar(u"跟", u"跟", m));
+                    Take(before, ph.body);
                 } else if (TakesZaiComplement(*pred) && HasObject(phrases)) {
                     // ここに名前を書く: with its thing named, the place goes first (在这里写名字).
                     before.push_back(Grammar(u"在", u"在", m));
@@ -2511,7 +2874,11 @@ private:
                 // 公園で遊んでいる: 在公园玩, the place's 在 says it is going on.
                 if (pred && w.simplified == u"在"sv && !pred->existence)
                     pred->features &= ~uint32_t(kProgressive);
-                before.push_back(Grammar(w.simplified, w.traditional, m));
+                // 私について来て: following someone, not about them (跟着我来).
+                if (pred && w.surface == u"について"sv && VerbIs(*pred, {u"来"sv, u"去"sv, u"走"sv}))
+                    before.push_back(Grammar(u"跟着", u"跟著", m));
+                else
+                    before.push_back(Grammar(w.simplified, w.traditional, m));
                 Take(before, ph.body);
                 if (!w.simplifiedAfter.empty())
                     before.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));
@@ -2558,6 +2925,10 @@ private:
                     break;
                 }
                 Take(before, ph.body);
+                // 私の読んだ本, 君の言う通り: in a relative clause の marks who acts (我读的书).
+                if (pred && pred->attributive && pred->head == Phrase::Head::Verb && w.surface == u"の"sv &&
+                    &ph == &phrases.back())
+                    break;
                 if (!w.simplified.empty())
                     before.push_back(Grammar(w.simplified, w.traditional, m));
                 break;
@@ -2611,6 +2982,8 @@ private:
                         at = k + 1;
                 const JapaneseFunctionWord& w = *pred->request->function;
                 before.insert(before.begin() + std::ptrdiff_t(at), Grammar(w.simplified, w.traditional, pred->request));
+            } else if (pred->asksFavour) {
+                before.insert(before.begin() + std::ptrdiff_t(subjectEnd), Grammar(u"能", u"能"));
             }
             if (toComplement && !objects.empty()) {
                 before.push_back(Grammar(u"将", u"將"));
@@ -2689,6 +3062,14 @@ private:
         m_out.push_back(Grammar(u"吗", u"嗎"));
     }
 
+    // あの, この as a phrase of their own, before a relative clause.
+    bool IsDemonstrativePhrase(const Phrase& q) const {
+        if (q.kind != Phrase::Kind::Nominal || q.marker || q.body.size() != 1 || q.body[0].sourceLength != 2)
+            return false;
+        const std::u16string_view said = m_source.substr(q.body[0].sourceStart, 2);
+        return said[1] == u'の' && (said[0] == u'こ' || said[0] == u'そ' || said[0] == u'あ' || said[0] == u'ど');
+    }
+
     bool IsNominaliser(const Phrase& p) const {
         if (p.body.empty() || p.body[0].sourceLength == 0)
             return false;
@@ -2706,6 +3087,8 @@ private:
         nextPrefix.clear();
         quote.clear();
         asking.clear();
+        bool modifierCounted = false;  // the modifier begins with a demonstrative that counts its noun
+        bool quoteAsks = false;        // the quote is a question a verb checks or knows (…か確認する)
         auto flush = [&](Phrase* pred) {
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
@@ -2737,8 +3120,11 @@ private:
                 }
                 if (!modifier.empty()) {
                     p.body.insert(p.body.begin(), modifier.begin(), modifier.end());
+                    if (modifierCounted && p.body.size() > modifier.size())
+                        CountWithMeasure(p.body.front(), p.body[modifier.size()]);
                     modifier.clear();
                 }
+                modifierCounted = false;
                 if (p.attributive) {
                     modifier.swap(p.body);
                     break;
@@ -2765,19 +3151,34 @@ private:
                     current.push_back(loose);
                 }
                 if (p.attributive) {
-                    // A relative clause: its phrases back to the topic of the sentence.
+                    // A relative clause: its phrases back to the topic of the sentence, or to a
+                    // demonstrative before it, which points at the noun and leaves what precedes
+                    // it to the main clause (ついにあの失われた剣を見つけた: 终于找到了那把丢失的剑).
                     size_t from = current.size();
+                    Phrase* demonstrative = nullptr;
                     while (from > 0) {
-                        const Phrase& q = current[from - 1];
+                        Phrase& q = current[from - 1];
                         if ((q.marker && q.marker->function->function == J::Topic) ||
                             q.kind == Phrase::Kind::Mark || q.kind == Phrase::Kind::Link)
                             break;
+                        if (IsDemonstrativePhrase(q)) {
+                            demonstrative = &q;
+                            break;
+                        }
                         --from;
                     }
                     PhraseList& inner = m_kept.inner;
                     current.MoveTail(from, inner);
+                    if (demonstrative) {
+                        current.MoveTail(from - 1, m_kept.demonstrative);
+                        m_kept.demonstrative.clear();
+                    }
                     RenderClause(inner, &p, modifier);
                     inner.clear();
+                    if (demonstrative) {
+                        modifier.insert(modifier.begin(), demonstrative->body.front());
+                        modifierCounted = true;
+                    }
                     // The 的 of a relative clause that can follow 有权, told apart from an
                     // adjective's: not a word.
                     Piece relative = Grammar(u"的", u"的");
@@ -2803,6 +3204,18 @@ private:
                         current.pop_front();
                     }
                     quote.clear();
+                    quoteAsks = p.embeddedQuestion;
+                    // ファイルが存在するか: 是否 before the verb, unless a word of it asks (谁来).
+                    if (p.embeddedQuestion &&
+                        std::none_of(current.begin(), current.end(), [](const Phrase& ph) {
+                            return std::any_of(ph.body.begin(), ph.body.end(),
+                                               [](const Piece& piece) { return AsksWithWord(piece.text); });
+                        })) {
+                        Phrase& whether = m_kept.made.emplace_back(&m_spareBodies);
+                        whether.kind = Phrase::Kind::Adverb;
+                        whether.body.push_back(Grammar(u"是否", u"是否"));
+                        current.push_back(whether);
+                    }
                     RenderClause(current, &p, quote);
                     current.clear();
                     if (spoken)
@@ -2830,12 +3243,22 @@ private:
                         p.body.front().alternative = u"覺得";
                         Take(asking, p.final);
                     }
+                    // 誰が来るか知っていますか: the question of the knowing closes the sentence
+                    // (你知道谁来吗).
+                    if (quoteAsks)
+                        Take(asking, p.final);
+                    // 来るかどうか分からない: not knowing (不知道), not failing to understand.
+                    if (quoteAsks && VerbIs(p, {u"明白"sv})) {
+                        p.body.front().text = u"知道";
+                        p.body.front().alternative = u"知道";
+                    }
                     flush(&p);
                     const bool asksWhat = std::any_of(quote.begin(), quote.end(),
                                                       [](const Piece& piece) { return AsksWithWord(piece.text); });
                     Take(m_out, quote);
-                    if (!asksWhat)
+                    if (!asksWhat || quoteAsks)
                         Take(m_out, asking);
+                    quoteAsks = false;
                     asking.clear();
                     break;
                 }
@@ -2867,8 +3290,11 @@ private:
             default:
                 // でも、, はい、: a word that opens the sentence with its comma stays before the
                 // clause, whatever the clause puts first (但是，不去).
+                // So does one that ends in は, a topic of its own (詳しくは: 详细信息请参照帮助).
                 if (p.kind == Phrase::Kind::Link && current.empty() && modifier.empty() && &p != &m_phrases.back() &&
-                    (&p)[1].kind == Phrase::Kind::Mark) {
+                    ((&p)[1].kind == Phrase::Kind::Mark ||
+                     (!p.body.empty() && p.body[0].sourceLength > 1 &&
+                      m_source[p.body[0].sourceStart + p.body[0].sourceLength - 1] == u'は'))) {
                     Take(m_out, p.body);
                     break;
                 }
