@@ -364,8 +364,10 @@ private:
         return true;
     }
 
-    // 〇 to 百 and the digits, half and full width. Told by the character rather than by a search
-    // of the list: every noun of a phrase is asked whether it is a numeral.
+    static constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
+
+    // The characters of kNumerals, told by the character rather than by a search of the list:
+    // every noun of a phrase is asked whether it is a numeral.
     static constexpr bool IsNumeralCharacter(char16_t c) {
         if ((c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'))
             return true;
