@@ -13,9 +13,13 @@ bool CCodePage::Load(const uint8_t* single, const uint8_t* doubles, const uint8_
                      size_t encodeCount, bool everyHighByteLeads) {
     for (size_t i = 0; i < 256; ++i)
         m_single[i] = char16_t(ReadU16(single + 2 * i));
+    // A pair of bytes with no character is read as kUndecodable, kept in its place so that
+    // decoding tells nothing apart.
     m_double.resize(128 * 256);
-    for (size_t i = 0; i < m_double.size(); ++i)
-        m_double[i] = char16_t(ReadU16(doubles + 2 * i));
+    for (size_t i = 0; i < m_double.size(); ++i) {
+        const char16_t ch = char16_t(ReadU16(doubles + 2 * i));
+        m_double[i] = ch ? ch : kUndecodable;
+    }
     // Every character's code at its own place: encoding is the engines' commonest lookup.
     m_encode.assign(0x10000, 0);
     char16_t previous = 0;
@@ -52,11 +56,11 @@ void CCodePage::Decode(const char* bytes, size_t length, std::u16string& text) c
     const uint8_t* const end = in + length;
     const char16_t* doubles = m_double.data();
     // Two bytes at a time while two remain: the last byte alone is told apart once, after.
-    while (end - in >= 2) {
+    const uint8_t* const last = length > 0 ? end - 1 : end;
+    while (in < last) {
         const uint8_t b = in[0];
         if (m_leads[b] && in[1] != 0) {
-            const char16_t ch = doubles[size_t(b - 0x80) * 256 + in[1]];
-            *out++ = ch ? ch : kUndecodable;
+            *out++ = doubles[size_t(b - 0x80) * 256 + in[1]];
             in += 2;
         } else {
             *out++ = b < 0x80 ? char16_t(b) : m_single[b] ? m_single[b] : kUndecodable;

@@ -261,30 +261,6 @@ UnknownRun UnknownRunAt(std::u16string_view text, bool katakanaRuns) {
     }
 }
 
-bool IsPredicateToken(const JapaneseToken& token) {
-    if (token.type == TokenType::Word) {
-        if (token.kind.wordClass == kVerbClass)
-            return true;
-        if (token.kind.wordClass == kAdjectiveClass)
-            return token.kind.conjugation == kAdjectiveType ? token.form != Form::Stem
-                                                            : token.form != Form::Stem &&
-                                                                  token.form != Form::Attributive;
-        return false;
-    }
-    if (token.type != TokenType::Function)
-        return false;
-    switch (token.function->function) {
-    case JapaneseFunction::Auxiliary:
-    case JapaneseFunction::Copula:
-    case JapaneseFunction::LightVerb:
-    case JapaneseFunction::Existence:
-    case JapaneseFunction::Become:
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::vector<JapaneseToken> AnalyzeJapanese(std::u16string_view text, size_t offset,
                                            const DictionaryStack& dics) {
     std::vector<JapaneseToken> tokens;

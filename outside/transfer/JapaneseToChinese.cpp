@@ -167,6 +167,23 @@ JapaneseToChineseBuffers::~JapaneseToChineseBuffers() = default;
 
 namespace {
 
+// A list of characters asked about many times, mostly for characters not in it: those are told
+// by a bit of their low eight bits without searching the list.
+class CharacterList {
+public:
+    constexpr explicit CharacterList(std::u16string_view characters) : m_characters(characters) {
+        for (char16_t c : characters)
+            m_bits[(c & 0xFF) >> 6] |= uint64_t(1) << (c & 63);
+    }
+    bool Has(char16_t c) const {
+        return ((m_bits[(c & 0xFF) >> 6] >> (c & 63)) & 1) && m_characters.find(c) != std::u16string_view::npos;
+    }
+
+private:
+    std::u16string_view m_characters;
+    uint64_t m_bits[4] = {};
+};
+
 Piece Grammar(PieceText simplified, PieceText traditional,
               const JapaneseToken* source = nullptr) {
     Piece p;
@@ -302,11 +319,16 @@ private:
         }
     }
 
-    // An adjective that modifies the noun after it: 美しい花, 静かな町.
+    // An adjective that modifies the noun after it: 美しい花, 静かな町. Asked of most tokens, which
+    // are told to be no adjective where the question is asked.
     bool IsAttributiveAdjective(size_t i) const {
         const JapaneseToken& t = m_tokens[i];
-        if (t.type != TokenType::Word || t.kind.wordClass != kAdjectiveClass)
-            return false;
+        return t.type == TokenType::Word && t.kind.wordClass == kAdjectiveClass && ModifiesNext(i);
+    }
+
+    // The adjective at i in the form that modifies, with a noun after it.
+    bool ModifiesNext(size_t i) const {
+        const JapaneseToken& t = m_tokens[i];
         const bool fits = t.kind.conjugation == kAdjectiveType ? t.form == Form::Terminal
                                                                : t.form == Form::Attributive;
         // 0より大きい値: a comparison before the noun is a clause of its own (比0大的值).
@@ -332,14 +354,38 @@ private:
     static bool IsCounted(std::u16string_view word) {
         if (word.size() < 2)
             return false;
-        static constexpr std::u16string_view numerals = u"一二三四五六七八九十两几百千万0123456789０１２３４５６７８９";
-        static constexpr std::u16string_view measures = u"个种本张件台名位次条份项只双套组类层段句座头岁杯";
-        return numerals.find(word.front()) != std::u16string_view::npos &&
-               measures.find(word.back()) != std::u16string_view::npos &&
-               word.find_first_not_of(numerals) == word.size() - 1;
+        static constexpr CharacterList numerals(u"一二三四五六七八九十两几百千万0123456789０１２３４５６７８９");
+        static constexpr CharacterList measures(u"个种本张件台名位次条份项只双套组类层段句座头岁杯");
+        if (!numerals.Has(word.front()) || !measures.Has(word.back()) || numerals.Has(word.back()))
+            return false;
+        for (size_t k = 1; k + 1 < word.size(); ++k)
+            if (!numerals.Has(word[k]))
+                return false;
+        return true;
     }
 
     static constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
+
+    // The characters of kNumerals, told by the character rather than by a search of the list:
+    // every noun of a phrase is asked whether it is a numeral.
+    static constexpr bool IsNumeralCharacter(char16_t c) {
+        if ((c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'))
+            return true;
+        switch (c) {
+        case u'〇': case u'一': case u'二': case u'三': case u'四': case u'五': case u'六':
+        case u'七': case u'八': case u'九': case u'十': case u'百':
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    static bool AllNumerals(std::u16string_view text) {
+        for (char16_t c : text)
+            if (!IsNumeralCharacter(c))
+                return false;
+        return true;
+    }
 
     // 100, ５０: a number alone, with no measure word.
     static bool IsBareNumber(const Pieces& body) {
@@ -358,7 +404,7 @@ private:
         {u'回', u"次", u"次"},     {u'杯', u"杯", u"杯"}, {u'歳', u"岁", u"歲"}, {u'台', u"台", u"台"}};
 
     bool IsNumeral(const JapaneseToken& t) const {
-        return t.length > 0 && m_source.substr(t.start, t.length).find_first_not_of(kNumerals) == std::u16string_view::npos;
+        return t.length > 0 && AllNumerals(m_source.substr(t.start, t.length));
     }
 
     // 七時, 二時間, 三時半, 3つ: the hour is 点 after a numeral, the duration 小时 and つ 个; 二
@@ -383,7 +429,7 @@ private:
             return;
         const std::u16string_view n = m_source.substr(numeral.sourceStart, numeral.sourceLength);
         const std::u16string_view c = m_source.substr(counter.sourceStart, counter.sourceLength);
-        if (n.find_first_not_of(kNumerals) != std::u16string_view::npos)
+        if (!AllNumerals(n))
             return;
         if (measure) {
             counter.text = measure->simplified;  // 三人, 一匹: 三个人, 一只
@@ -471,7 +517,7 @@ private:
         const std::u16string_view text = m_source.substr(from, to - from);
         static constexpr std::u16string_view kUnits = u"月日年時分";
         return kUnits.find(text.back()) != std::u16string_view::npos &&
-               text.substr(0, text.size() - 1).find_first_not_of(kNumerals) == std::u16string_view::npos;
+               AllNumerals(text.substr(0, text.size() - 1));
     }
 
     // あと五分で着く, あと少しで終わる: how long is left before it happens (再过五分钟就到,
@@ -544,7 +590,7 @@ private:
         if (to <= from + 1 || to > m_source.size())
             return false;
         const std::u16string_view said = m_source.substr(from, to - from);
-        return said.back() == u'人' && said.substr(0, said.size() - 1).find_first_not_of(kNumerals) == std::u16string_view::npos;
+        return said.back() == u'人' && AllNumerals(said.substr(0, said.size() - 1));
     }
 
     // 3 つの, 三時の: a numeral and its counter as pieces of their own.
@@ -553,9 +599,7 @@ private:
             return false;
         const Piece& numeral = body[body.size() - 2].text == u" "sv && body.size() >= 3 ? body[body.size() - 3]
                                                                                         : body[body.size() - 2];
-        if (numeral.sourceLength == 0 ||
-            m_source.substr(numeral.sourceStart, numeral.sourceLength).find_first_not_of(kNumerals) !=
-                std::u16string_view::npos)
+        if (numeral.sourceLength == 0 || !AllNumerals(m_source.substr(numeral.sourceStart, numeral.sourceLength)))
             return false;
         const char16_t counted[] = {u'一', body.back().text[0]};  // the counter after one: 一个
         return IsCounted(std::u16string_view(counted, 2));
@@ -1398,7 +1442,7 @@ private:
         const JapaneseToken* next = At(i);
         // あの人は誰？, 彼は学生。: speech leaves the copula out after a topic; Chinese keeps 是.
         // A set phrase with its copula (何ですか: 是什么) says 是 itself.
-        const bool saysIs = !p.body.empty() && p.body.back().text.substr(0, 1) == u"是"sv;
+        const bool saysIs = !p.body.empty() && !p.body.back().text.empty() && p.body.back().text[0] == u'是';
         if (i > 0 && EndsSentence(i) && m_tokens[i - 1].IsNoun() && !saysIs && TopicInSentence()) {
             Phrase pred(&m_spareBodies);
             pred.kind = Phrase::Kind::Predicate;
@@ -2039,13 +2083,15 @@ private:
             pred.body[0].text = u"记得";
             pred.body[0].alternative = u"記得";
         }
-        const bool stative = IsStative(pred);
+        // Only a ている not negated nor passive asks which kind of verb it is.
+        const bool continuing = (f & kProgressive) && !(f & (kNegative | kPassive));
+        const bool stative = continuing && IsStative(pred);
         static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
-        const bool lasting = VerbIs(pred, kLasting);
+        const bool lasting = continuing && VerbIs(pred, kLasting);
         // 着いている, 来ている: arrived and here, 了, not going on (到了); 疲れている: tired now (累了).
         static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累", u"做好"};
-        const bool arrived = (f & kProgressive) && !(f & (kNegative | kPassive)) && VerbIs(pred, kArrived);
-        const bool goingOn = (f & kProgressive) && !(f & (kNegative | kPassive)) && !stative && !lasting && !arrived;
+        const bool arrived = continuing && VerbIs(pred, kArrived);
+        const bool goingOn = continuing && !stative && !lasting && !arrived;
         if (goingOn)
             modal(u"在", u"在", kProgressive);
         const bool excess = (f & kExcess) != 0;
@@ -2296,8 +2342,8 @@ private:
             return false;
         const std::u16string_view t = body.back().text;
         // Most places end in none of the tools' last characters: looked at before the words.
-        static constexpr std::u16string_view kLastCharacters = u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金杆";
-        if (kLastCharacters.find(t.back()) == std::u16string_view::npos)
+        static constexpr CharacterList kLastCharacters(u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金杆");
+        if (!kLastCharacters.Has(t.back()))
             return false;
         static constexpr std::u16string_view kTools[] = {
             u"鼠标", u"键盘", u"手", u"笔", u"铅笔", u"电话", u"邮件", u"电子邮件", u"剑",

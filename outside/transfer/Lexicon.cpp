@@ -86,11 +86,6 @@ void CSortedLexicon::BuildTrie() {
     }
 }
 
-inline uint32_t CSortedLexicon::ManyChildrenSlot(uint32_t firstChild, char16_t c) const {
-    const uint32_t hash = (firstChild * 0x9E3779B1u) ^ (uint32_t(c) * 0x85EBCA6Bu);
-    return (hash ^ (hash >> 15)) & uint32_t(m_manyChildren.size() - 1);
-}
-
 void CSortedLexicon::IndexManyChildren() {
     size_t children = 0;
     auto many = [](const TrieNode& n) { return n.childCount > kFewChildren; };
@@ -118,31 +113,6 @@ void CSortedLexicon::IndexManyChildren() {
     for (const TrieNode& n : m_nodes)
         if (many(n))
             index(n);
-}
-
-inline const CSortedLexicon::TrieNode* CSortedLexicon::RootChildOf(char16_t c) const {
-    if (m_rootChildren.empty())
-        return ChildOf(m_root, c);
-    const uint32_t at = m_rootChildren[c];
-    return at ? &m_nodes[at - 1] : nullptr;
-}
-
-inline const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& node, char16_t c) const {
-    const char16_t* first = m_characters.data() + node.firstChild;
-    const char16_t* last = first + node.childCount;
-    if (node.childCount <= kFewChildren) {
-        for (const char16_t* at = first; at != last; ++at)
-            if (*at == c)
-                return &m_nodes[size_t(at - m_characters.data())];
-        return nullptr;
-    }
-    for (uint32_t slot = ManyChildrenSlot(node.firstChild, c);; slot = (slot + 1) & uint32_t(m_manyChildren.size() - 1)) {
-        const ManyChild& at = m_manyChildren[slot];
-        if (at.child == 0)
-            return nullptr;
-        if (at.character == c && at.child - 1 >= node.firstChild && at.child - 1 < node.firstChild + node.childCount)
-            return &m_nodes[at.child - 1];
-    }
 }
 
 bool CSortedLexicon::Adopt(std::vector<EntryRow> entries, std::vector<SenseRow> senses,
@@ -173,25 +143,6 @@ bool CSortedLexicon::Adopt(std::vector<EntryRow> entries, std::vector<SenseRow> 
 
 std::u16string_view CSortedLexicon::Key(const EntryRow& row) const {
     return std::u16string_view(m_keys).substr(row.keyOffset, row.keyLength);
-}
-
-void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
-                                  std::vector<LexiconMatch>& out) const {
-    if (text.empty())
-        return;
-    const TrieNode* node = RootChildOf(text[0]);
-    for (size_t n = 1; node; node = ChildOf(*node, text[n++])) {
-        for (uint32_t i = node->firstEntry; i < node->firstEntry + node->entryCount; ++i) {
-            const EntryRow& row = m_entries[i];
-            LexiconMatch& match = out.emplace_back();
-            match.length = n;
-            match.kind = row.kind;
-            match.source = source;
-            match.senses = SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts);
-        }
-        if (n == text.size())
-            return;
-    }
 }
 
 size_t CSortedLexicon::MemoryBytes() const {

@@ -4,6 +4,7 @@
 
 #include "EngineRecords.h"
 #include "TextArena.h"
+#include "TextViews.h"
 
 #include <string>
 #include <string_view>
