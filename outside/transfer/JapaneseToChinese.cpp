@@ -778,6 +778,13 @@ private:
                     p.kind = Phrase::Kind::Predicate;
                     p.body.push_back(Grammar(u"变得", u"變得", become));
                     p.body.push_back(WordPiece(t));
+                    // 有効になる, 無効になる: a setting takes or loses effect (生效, 失效).
+                    const std::u16string_view state = p.body.back().text;
+                    if (state == u"有效"sv || state == u"无效"sv) {
+                        p.body.erase(p.body.begin());
+                        p.body[0].text = state == u"有效"sv ? u"生效" : u"失效";
+                        p.body[0].alternative = {};
+                    }
                     AddFeatures(p, become->function->features & ~kContinuing, *become);
                     i = CollectPredicate(p, i + 2, *become);
                     m_phrases.back().features &= ~uint32_t(kProgressive);
@@ -1430,8 +1437,10 @@ private:
                 return i;
             }
         }
+        // 再起動後に: a time after something, before the verb as a time.
+        const bool after = p.body.size() >= 2 && p.body.back().sourceLength == 1 && m_source[p.body.back().sourceStart] == u'後';
         // 何時に起きた: the time asked stands before the verb as a time does (几点起床).
-        p.timeNoun = lastIsTime || date ||
+        p.timeNoun = lastIsTime || date || after ||
                      (p.body.size() == 1 && (p.body[0].text == u"几点"sv || p.body[0].text == u"什么时候"sv));
         // すべての人, すべての人間: 人人.
         if (p.body.size() == 2 && p.body[0].text == u"所有"sv && (p.body[1].text == u"人"sv || p.body[1].text == u"人类"sv)) {
@@ -2316,7 +2325,8 @@ private:
     static bool IsStative(const Phrase& pred) {
         static constexpr std::u16string_view kStative[] = {
             u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂", u"明白", u"相信", u"属于", u"包含",
-            u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望", u"担心", u"住", u"支持", u"允许", u"对应"};
+            u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望", u"担心", u"住", u"支持", u"允许", u"对应",
+            u"不足"};
         return VerbIs(pred, kStative);
     }
 

@@ -581,7 +581,7 @@ const Case kJapanese[] = {
     {"君のおかげで助かったよ。", "多亏你得救了。"},
     // A time after what happened takes no 的, and keeps its comma.
     {"雨がやんだ後、私たちはまた前へ歩き続けた。", "雨停以后，我们又继续走了前。"},
-    {"食事の後、散歩した。", "餐后散步了。"},
+    {"食事の後、散歩した。", "餐后，散步了。"},
     {"授業の後で会おう。", "课业以后见吧。"},
     // Calling someone something; where a thing appears or is shown comes first.
     {"町の人々は彼を英雄と呼んだ。", "城镇的人们称他为英雄。"},
@@ -601,6 +601,10 @@ const Case kJapanese[] = {
     {"こんなところで会うなんて、奇遇だね。", "在这样的地方见，奇遇啊。"},
     {"そんなはずはない。", "不可能。"},
     {"やっと見つけたぞ！", "终于找到了！"},
+    // Help texts: a time after something stands before the verb; settings take or lose effect.
+    {"この設定は再起動後に有効になります。", "这个设置重新启动后生效。"},
+    {"このオプションを有効にすると、すべての通知が無効になります。", "启用这个选项后，所有通知失效。"},
+    {"空き容量が不足しています。", "可用空间不足。"},
 };
 
 const Case kChinese[] = {
