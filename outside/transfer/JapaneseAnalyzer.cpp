@@ -358,11 +358,12 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                     BeginsCompoundParticle(after))
                     continue;
                 const size_t length = m.length + e.text.size();
-                // 近くの, 多くの, 遠くから, 早くから: before の, から and まで the noun, not the
-                // adjective's adverbial form.
+                // 近くの, 多くの, 遠くから, 早くから, 遠くで: before の, から, まで and で the noun, not
+                // the adjective's adverbial form.
                 if (e.form == Form::Adverbial && type == kAdjectiveType &&
                     (after.substr(e.text.size(), 1) == u"の" || after.substr(e.text.size(), 2) == u"から" ||
-                     after.substr(e.text.size(), 2) == u"まで"))
+                     after.substr(e.text.size(), 2) == u"まで" ||
+                     (after.substr(e.text.size(), 1) == u"で" && after.substr(e.text.size(), 2) != u"でも")))
                     continue;
                 // 正しくない: the adjective negated, not the adverb 正しく.
                 const std::u16string_view next = rest.substr(length);

@@ -357,6 +357,10 @@ const JapaneseFunctionWord kWords[] = {
     {u"づらい", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"难", u"難"},
     {u"始める", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"开始", u"開始"},
     {u"始め", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"开始", u"開始"},
+    // 泣き出した: began to, all at once (开始哭了).
+    {u"出す", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"开始", u"開始"},
+    {u"出し", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"开始", u"開始"},
+    {u"出した", J::Auxiliary, kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"开始", u"開始"},
     {u"続ける", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"继续", u"繼續"},
     {u"続け", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"继续", u"繼續"},
     // The verb's helpers after て: done for someone, or asked of someone (説明してくれる: 说明;

@@ -790,8 +790,12 @@ private:
                     m_phrases.back().features &= ~uint32_t(kProgressive);
                     continue;
                 }
+                // 城の中は薄暗く、風が吹いていた: before a comma the く-form ends a clause that goes on
+                // (城堡里很昏暗，).
+                const bool endsClause = t.form == Form::Adverbial && t.kind.conjugation == kAdjectiveType && after &&
+                                        after->type == TokenType::Punctuation && m_source[after->start] == u'、';
                 // おいしくて安い: the te-form, an auxiliary too, goes on to the next predicate (好吃而且便宜).
-                if (t.form == Form::Adverbial && !predicate) {
+                if (t.form == Form::Adverbial && !predicate && !endsClause) {
                     p.kind = Phrase::Kind::Adverb;
                     p.body.push_back(WordPiece(t));
                     // 自動的に保存する: words Chinese sets before a verb as they are (自动保存).
@@ -809,6 +813,17 @@ private:
                 if (t.form == Form::Past)
                     p.features |= kPast;
                 i = CollectPredicate(p, i + 1, t);
+            } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass && i > 0 && m_tokens[i - 1].IsNoun() &&
+                       !m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Nominal && !m_phrases.back().marker &&
+                       m_source.substr(t.start, t.length) == u"前に"sv) {
+                // 出発前に, 夜明け前に: before it, a time (出发前).
+                Phrase& before = m_phrases.back();
+                Piece ahead = WordPiece(t);
+                ahead.text = u"前";
+                ahead.alternative = {};
+                before.body.push_back(ahead);
+                before.timeNoun = true;
+                ++i;
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass) {
                 Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Adverb;
@@ -1181,6 +1196,21 @@ private:
         {u"记住", u"魔法", u"学会", u"學會"},   {u"记住", u"技能", u"学会", u"學會"},
         {u"记住", u"咒语", u"学会", u"學會"},   {u"确认", u"更新", u"检查", u"檢查"},
     };
+
+    // 悲しそうな顔をしている: wearing a look (露出…的表情).
+    void WearsALook(const PhraseList& phrases, Phrase& pred) {
+        if (!VerbIs(pred, {u"做"sv}))
+            return;
+        for (Phrase& ph : phrases)
+            if (ph.marker && ph.marker->IsFunction(J::Object) && ph.body.size() >= 2 && ph.body.back().text == u"脸"sv) {
+                ph.body.back().text = u"表情";
+                ph.body.back().alternative = {};
+                pred.body[0].text = u"露出";
+                pred.body[0].alternative = {};
+                pred.features &= ~uint32_t(kProgressive);
+                return;
+            }
+    }
 
     // The thing is the object with を, or the topic when there is none (約束は守る).
     void SenseByThing(const PhraseList& phrases, Phrase& pred) {
@@ -2514,8 +2544,10 @@ private:
             pred->body[0].alternative = toMe ? u"告訴我" : u"告訴";
         }
         // The sense a verb takes from its thing: 約束を守る 遵守, 準備を整える 做好, 魔法を覚える 学会.
-        if (pred && pred->body.size() == 1 && pred->body[0].text.size() <= 2)
+        if (pred && pred->body.size() == 1 && pred->body[0].text.size() <= 2) {
             SenseByThing(phrases, *pred);
+            WearsALook(phrases, *pred);
+        }
         // 一緒に食べませんか: not asking whether but inviting, 一起吃吧.
         if (pred && pred->head == Phrase::Head::Verb && pred->question &&
             (pred->features & (kNegative | kPolite | kPast)) == (kNegative | kPolite) &&
@@ -2895,6 +2927,9 @@ private:
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
                     Take(afterVerb, ph.body);
+                } else if (VerbIs(*pred, {u"发现"sv, u"注意到"sv, u"察觉"sv})) {
+                    // 過ちに気づいた: what one notices follows the verb (发现了自己的错误).
+                    Take(objects, ph.body);
                 } else if (VerbIs(*pred, {u"坐"sv, u"登上"sv, u"跳上"sv}) && pred->body[0].sourceLength > 0 &&
                            (m_source[pred->body[0].sourceStart] == u'乗' || m_source[pred->body[0].sourceStart] == u'飛')) {
                     // 電車に乗る: what one rides follows the verb (坐电车); 椅子に座る sits on it (坐在).
