@@ -1592,7 +1592,14 @@ private:
             question = question || (m_tokens[objectEnd - 1].function->features & kZhQuestion);
             // 我们去吧: let us, 行こう; 早点回去休息吧 with nobody named suggests it too, but
             // 他已经到了吧, 会下雨吧 suppose (だろう).
-            if (m_tokens[objectEnd - 1].Is(C::Final) &&
+            // 你先走吧: told to the one spoken to, 先に行って.
+            if (m_tokens[objectEnd - 1].Is(C::Final) && (m_tokens[objectEnd - 1].function->features & kZhRequest) &&
+                !(forms & (kZhPast | kZhNegative | kZhMay | kZhShould)) && objectEnd == to && !question) {
+                forms |= kFormRequest | kFormPlainRequest;
+                for (Piece& p : adjuncts)
+                    if (p.text == u"まず")
+                        p.text = u"先に";
+            } else if (m_tokens[objectEnd - 1].Is(C::Final) &&
                 m_tokens[objectEnd - 1].function->surface == u"吧" &&
                 (AmongWe(from, firstVerb) || ((!NamesSomeoneElse(from, firstVerb) || SpeakerOffers(from, firstVerb)) &&
                                               !(forms & (kZhPast | kZhNegative | kZhMay | kZhShould)) &&
@@ -1908,7 +1915,8 @@ private:
             if (IsArrival(verbIndex))
                 done.text = Inflected(u"着く", {kVerbClass, 2, 2},
                                       inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u));
-            else if (IsWord(verbIndex, u"走") && !modifier && !HasWords(object) && tail.empty() && objectEnd == after)
+            else if (IsWord(verbIndex, u"走") && !modifier && !HasWords(object) && tail.empty() && objectEnd == after &&
+                     !(verbIndex > 0 && (IsWord(verbIndex - 1, u"很久") || IsWord(verbIndex - 1, u"好久"))))
                 done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text = Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);

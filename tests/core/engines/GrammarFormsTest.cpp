@@ -691,7 +691,7 @@ const Case kChinese[] = {
     {"现在几点？", "今何時？"},
     {"我去一趟车站。", "私は一回の駅に行く。"},
     // 吧 after a verb with nobody named suggests (帰ろう); 就 only stresses.
-    {"早点回去休息吧。", "早めに休息に帰ろう。"},
+    {"早点回去休息吧。", "早めに休憩に帰ろう。"},
     {"拉面就好。", "ラーメンは良いです。"},
     // Messages and help speak politely; speech keeps the plain style.
     {"删除指定文件。", "指定したファイルを削除します。"},
@@ -837,6 +837,21 @@ const Case kChinese[] = {
     {"走吧。", "行こう。"},
     {"我们走吧。", "行こう。"},
     {"我们一起去看电影吧。", "一緒に映画を見に行こう。"},
+    // 你…吧 tells the one spoken to (先 is 先に); 等一下再 is later.
+    {"你先走吧。", "先に行って。"},
+    {"你先吃吧。", "先に食べて。"},
+    {"我现在有点忙，等一下再去。", "私は今少し忙しく、後で行く。"},
+    {"你说得对。", "その通りだ。"},
+    // 下着雨 goes on (降っていて before the next clause); 把 before a last noun counts it.
+    {"外面还下着雨，带把伞吧。", "外はまだ雨が降っていて、傘を持とう。"},
+    // 一个人 before what is done is alone.
+    {"我一个人去。", "私は一人で行く。"},
+    {"她一个人坐在窗边。", "彼女は一人で窓辺に座る。"},
+    // How long, after the verb, goes before it; 快…了 is soon; 一点儿也不 is not at all.
+    {"我们休息一会儿吧。", "少し休憩しよう。"},
+    {"我们在河边走了很久。", "私たちは川辺で長い間歩いた。"},
+    {"电影快开始了。", "映画はもうすぐ始まります。"},
+    {"我一点儿也不累。", "私は少しも疲れない。"},
     // 需要 before an action alone needs it as a thing, the verb's stem.
     {"我需要帮助。", "私は助けが必要だ。"},
     // 喜欢 before an action: のが好き, also where the action opens with its place.
