@@ -502,6 +502,24 @@ private:
         return k == from && k + 1 < to && IsNumeral(k);
     }
 
+    // 进来, 过来, 坐 alone from i to end: what is asked of a guest.
+    bool ComesOrSits(size_t i, size_t end) const {
+        if (i + 1 == end)
+            return IsWord(i, u"进来") || IsWord(i, u"过来") || IsWord(i, u"坐");
+        return i + 2 == end && (IsWord(i, u"进") || IsWord(i, u"过")) && m_tokens[i + 1].Is(C::Complement) &&
+               Surface(i + 1) == u"来";
+    }
+
+    // A person counted with 个 in 人: 两个哥哥, 三个学生.
+    bool IsCountedPerson(size_t i) const {
+        if (m_tokens[i].type != TokenType::Word || m_tokens[i].wordClass != 'N' || m_tokens[i].length > 2)
+            return false;
+        static constexpr std::u16string_view kWords[] = {
+            u"人",   u"哥哥", u"姐姐", u"弟弟", u"妹妹", u"孩子", u"学生", u"朋友", u"老师", u"男人",
+            u"女人", u"儿子", u"女儿", u"客人", u"同学", u"医生", u"小孩", u"男孩", u"女孩", u"士兵"};
+        return IsOneOf(Surface(i), kWords);
+    }
+
     // Units a length of time is counted in: 三年, 两个小时.
     bool IsDurationUnit(size_t i) const {
         if (m_tokens[i].type != TokenType::Word || m_tokens[i].length > 2)
@@ -1092,6 +1110,12 @@ private:
                     if (afterNumber && i + 1 < to && t.function->surface == u"个" &&
                         (IsWord(i + 1, u"小时") || IsWord(i + 1, u"月") || IsWord(i + 1, u"星期")))
                         continue;
+                    // 两个哥哥: people are counted in 人, 二人の兄.
+                    if (afterNumber && i + 1 < to && t.function->surface == u"个" && IsCountedPerson(i + 1)) {
+                        out.push_back(Inserted(u"人"));
+                        out.push_back(Inserted(u"の"));
+                        continue;
+                    }
                     // 看了两遍: a count of times ending the phrase takes no の.
                     if (afterNumber && !t.function->japanese.empty()) {
                         out.push_back(WordPiece(t, 0, false));
@@ -1228,6 +1252,18 @@ private:
             return;
         if (m_bWhile && WhileDoing(from, to, out, modifier, extra))
             return;
+        // 你喝咖啡还是喝茶: one action or the other asked, コーヒーを飲む？それともお茶を飲む.
+        if (!modifier) {
+            for (size_t k = from + 1; k + 1 < to; ++k) {
+                if (m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 'J' && IsWord(k, u"还是") &&
+                    HasPredicate(from, k) && HasPredicate(k + 1, to)) {
+                    Clause(from, k, out, false, extra);
+                    out.push_back(Inserted(u"？それとも"));
+                    Clause(k + 1, to, out, false, extra);
+                    return;
+                }
+            }
+        }
         size_t verb = to;
         const size_t lead = IsRequest(from) && m_tokens[from].Is(C::Modal) ? from + 1 : from;
         for (size_t i = from; i < to; ++i) {
@@ -1593,7 +1629,10 @@ private:
             // 我们去吧: let us, 行こう; 早点回去休息吧 with nobody named suggests it too, but
             // 他已经到了吧, 会下雨吧 suppose (だろう).
             // 你先走吧: told to the one spoken to, 先に行って.
-            if (m_tokens[objectEnd - 1].Is(C::Final) && (m_tokens[objectEnd - 1].function->features & kZhRequest) &&
+            // 进来吧, 坐吧: coming in or sitting down is asked of the one spoken to, 入って.
+            if (m_tokens[objectEnd - 1].Is(C::Final) &&
+                ((m_tokens[objectEnd - 1].function->features & kZhRequest) ||
+                 (m_tokens[objectEnd - 1].function->surface == u"吧" && firstVerb == from && ComesOrSits(verb, objectEnd - 1))) &&
                 !(forms & (kZhPast | kZhNegative | kZhMay | kZhShould)) && objectEnd == to && !question) {
                 forms |= kFormRequest | kFormPlainRequest;
                 for (Piece& p : adjuncts)
@@ -1876,7 +1915,9 @@ private:
             }
             Piece aru = WordPiece(v, 0, false);
             // 有我呢, 有人吗: a person is there, いる.
-            const bool someone = after + 1 == objectEnd && (IsPersonalPronoun(after) || IsWord(after, u"人"));
+            // 我有两个哥哥: people, いる.
+            const bool someone = (after + 1 == objectEnd && (IsPersonalPronoun(after) || IsWord(after, u"人"))) ||
+                                 (objectEnd > after + 1 && IsCountedPerson(objectEnd - 1));
             aru.text = someone ? Inflected(u"いる", {kVerbClass, 2, 1}, inflection)
                              : Inflected(u"ある", {kVerbClass, 2, 10}, inflection);
             out.push_back(std::move(aru));

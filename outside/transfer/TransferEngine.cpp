@@ -308,7 +308,10 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
             t.function = ChineseMeasureAfterNumber(u"把");
         }
         // 休息一会儿, 走了很久: how long, after the verb, goes before it as Japanese says it.
-        if (out > 0 && t.type == TokenType::Word && t.wordClass == 'F' && t.length >= 2 && t.length <= 3 &&
+        // The rules below ask about words opening with these characters only.
+        const char16_t first = t.length > 0 ? source[t.start] : u'\0';
+        const bool mayMove = first == u'一' || first == u'很' || first == u'好' || first == u'快';
+        if (mayMove && out > 0 && t.type == TokenType::Word && t.wordClass == 'F' && t.length >= 2 && t.length <= 3 &&
             (surface(t) == u"一会儿" || surface(t) == u"一会" || surface(t) == u"很久" || surface(t) == u"好久")) {
             size_t verb = out - 1;
             if (verb > 0 && tokens[verb].Is(ChineseFunction::Aspect))
@@ -323,7 +326,7 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
             }
         }
         // 天快黑了, 快到了: 快 before what comes with 了 at the end is soon, もうすぐ.
-        if (t.type == TokenType::Word && t.length == 1 && source[t.start] == u'快' && k + 2 < tokens.size() &&
+        if (mayMove && first == u'快' && t.type == TokenType::Word && t.length == 1 && k + 2 < tokens.size() &&
             tokens[k + 1].type == TokenType::Word && tokens[k + 1].wordClass == 'V') {
             size_t end = k + 1;
             while (end < tokens.size() && tokens[end].type != TokenType::Punctuation &&

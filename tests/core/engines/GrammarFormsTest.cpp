@@ -852,6 +852,14 @@ const Case kChinese[] = {
     {"我们在河边走了很久。", "私たちは川辺で長い間歩いた。"},
     {"电影快开始了。", "映画はもうすぐ始まります。"},
     {"我一点儿也不累。", "私は少しも疲れない。"},
+    // 还是 between two actions asks which; people are counted in 人 and are (いる).
+    {"你喝咖啡还是喝茶？", "コーヒーを飲む？それともお茶を飲む？"},
+    {"我有两个哥哥和一个妹妹。", "私は二人の兄と妹がいる。"},
+    {"我买了三个苹果。", "私は三個のりんごを買った。"},
+    // Coming in and sitting down with 吧 are asked of the guest; 我们 still suggests.
+    {"进来吧。", "入って。"},
+    {"坐吧。", "座って。"},
+    {"我们进来吧。", "入ろう。"},
     // 需要 before an action alone needs it as a thing, the verb's stem.
     {"我需要帮助。", "私は助けが必要だ。"},
     // 喜欢 before an action: のが好き, also where the action opens with its place.
