@@ -1240,6 +1240,8 @@ private:
             return;
         if (ThinksSo(from, to, out, modifier, extra))
             return;
+        if (!modifier && HowDoYouFind(from, to, out))
+            return;
         if (DoingLeadsTo(from, to, out, modifier, extra))
             return;
         if (NeedClause(from, to, out, modifier, extra))
@@ -2073,7 +2075,15 @@ private:
         size_t verb = from;
         if (verb < to && IsAdjective(verb))
             ++verb;  // 长按: how it is done
-        if (verb + 3 >= to || !IsPlainVerb(verb) || m_tokens[verb + 1].Is(C::De))
+        // 和商人说话可以买东西: with whom, then the action, 商人と話すと買い物できる.
+        const bool with = verb + 2 < to && m_tokens[verb].Is(C::Join) && m_tokens[verb].function->surface == u"和" &&
+                          IsNounLike(verb + 1);
+        if (with) {
+            verb += 2;
+            while (verb < to && IsNounLike(verb) && !IsPlainVerb(verb))
+                ++verb;
+        }
+        if (verb + 2 >= to || (!with && verb + 3 >= to) || !IsPlainVerb(verb) || m_tokens[verb + 1].Is(C::De))
             return false;
         // 战斗中无法保存: the action and 中 opening the clause are the time of the rest, 戦闘中は.
         if (verb == from && IsSuruNoun(verb) && IsWord(verb + 1, u"中") && HasPredicate(verb + 2, to)) {
@@ -2083,14 +2093,18 @@ private:
             return true;
         }
         size_t modal = verb + 1;
-        while (modal < to && (IsNounLike(modal) || m_tokens[modal].Is(C::Aspect) || m_tokens[modal].Is(C::Complement)) &&
+        // 点击地图上的图标: 的 inside the object joins its nouns.
+        while (modal < to &&
+               (IsNounLike(modal) || m_tokens[modal].Is(C::Aspect) || m_tokens[modal].Is(C::Complement) ||
+                (m_tokens[modal].Is(C::De) && modal > verb + 1 && modal + 1 < to && IsNounLike(modal + 1))) &&
                !m_tokens[modal].Is(C::Modal)) {
             // 战斗中无法保存: a verb before 中, 时 names the time, not an action done first.
-            if (m_tokens[modal].type == TokenType::Word && IsPlace(modal))
+            if (m_tokens[modal].type == TokenType::Word && IsPlace(modal) &&
+                (modal == verb + 1 || modal + 1 >= to || !m_tokens[modal + 1].Is(C::De)))
                 return false;
             ++modal;
         }
-        if (modal == verb + 1 || modal + 1 >= to || !m_tokens[modal].Is(C::Modal) ||
+        if ((modal == verb + 1 && !with) || modal + 1 >= to || !m_tokens[modal].Is(C::Modal) ||
             (m_tokens[modal].function->features & (kZhRequest | kZhMustNot | kZhWant)))
             return false;
         bool verbAfter = false;
@@ -2422,6 +2436,39 @@ private:
         Clause(at + 1, to, out, true);
         Piece think = WordPiece(m_tokens[at], 0, false);
         think.text = Inflected(u"と", u"思う", {kVerbClass, 2, 12}, extra);
+        out.push_back(std::move(think));
+        return true;
+    }
+
+    // 你觉得这本书怎么样: asking what one thinks of it, この本をどう思う; 我觉得很好: what one
+    // thinks, 私はとても良いと思う.
+    bool HowDoYouFind(size_t from, size_t to, Pieces& out) {
+        const size_t at = from + 1 < to && IsPersonalPronoun(from) ? from + 1 : from;
+        if (m_tokens[at].type != TokenType::Word || m_tokens[at].wordClass != 'V' || !IsWord(at, u"觉得"))
+            return false;
+        size_t end = to;
+        while (end > at + 1 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        if (end < at + 2)
+            return false;
+        const bool how = IsWord(end - 1, u"怎么样") && AllNounLike(at + 1, end - 1);
+        if (!how && (end != to || !HasPredicate(at + 1, end)))
+            return false;
+        Piece think = WordPiece(m_tokens[at], 0, false);
+        if (!how) {
+            // この方法が良いと私は思う: what is thought first, then who thinks it.
+            Clause(at + 1, end, out, true);
+            out.push_back(Inserted(u"と"));
+        }
+        if (at > from) {
+            Nominal(from, at, out);
+            out.push_back(Inserted(u"は"));
+        }
+        if (how && end - 1 > at + 1) {
+            Nominal(at + 1, end - 1, out);
+            out.push_back(Inserted(u"を"));
+        }
+        think.text = how ? u"どう思う" : u"思う";
         out.push_back(std::move(think));
         return true;
     }

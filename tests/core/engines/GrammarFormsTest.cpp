@@ -860,6 +860,13 @@ const Case kChinese[] = {
     {"进来吧。", "入って。"},
     {"坐吧。", "座って。"},
     {"我们进来吧。", "入ろう。"},
+    // With whom, then the action, leads to what one can do; 的 inside the object.
+    {"和商人说话可以买东西。", "商人と話すと買い物できます。"},
+    {"点击地图上的图标就可以移动。", "地図上のアイコンをクリックすると移動できます。"},
+    {"战斗中无法保存。", "戦闘中は保存できません。"},
+    // 觉得: what one thinks of it, or what one thinks.
+    {"你觉得这本书怎么样？", "この本をどう思う？"},
+    {"我觉得这个问题很难。", "この問題がとても難しいと私は思う。"},
     // 需要 before an action alone needs it as a thing, the verb's stem.
     {"我需要帮助。", "私は助けが必要だ。"},
     // 喜欢 before an action: のが好き, also where the action opens with its place.
