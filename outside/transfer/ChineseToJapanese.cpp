@@ -2443,6 +2443,8 @@ private:
     // 你觉得这本书怎么样: asking what one thinks of it, この本をどう思う; 我觉得很好: what one
     // thinks, 私はとても良いと思う.
     bool HowDoYouFind(size_t from, size_t to, Pieces& out) {
+        if (from >= to)
+            return false;
         const size_t at = from + 1 < to && IsPersonalPronoun(from) ? from + 1 : from;
         if (m_tokens[at].type != TokenType::Word || m_tokens[at].wordClass != 'V' || !IsWord(at, u"觉得"))
             return false;

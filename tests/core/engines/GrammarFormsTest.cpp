@@ -950,6 +950,15 @@ TEST_P(ChineseGrammarFormTest, TraditionalSource) {
     EXPECT_EQ(TranslateUtf8(engine, traditional, 950, 932).text, GetParam().translation) << traditional;
 }
 
+// Clauses that hold nothing past their opening conjunction or greeting still translate.
+TEST(ChineseGrammarForms, ClauseOfAConjunctionAlone) {
+    for (const char* source : {"所以。", "但是，", "他来了，所以。", "打印信息并", "删除文件或者", "他来了而且"}) {
+        std::string text;
+        EXPECT_NO_THROW(text = TranslateUtf8(TestEngine(kChineseToJapanese), source, 936, 932).text) << source;
+        EXPECT_FALSE(text.empty()) << source;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, JapaneseGrammarFormTest, testing::ValuesIn(kJapanese));
 INSTANTIATE_TEST_SUITE_P(Forms, ChineseGrammarFormTest, testing::ValuesIn(kChinese));
 
