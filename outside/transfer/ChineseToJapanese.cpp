@@ -157,6 +157,11 @@ public:
                 Clause(from, i, m_out, false);
                 m_out.push_back(Inserted(IsOpening(next, kSoWords) ? u"ので" : u"が"));
                 saidWhy = true;
+            } else if (next + 1 < m_tokens.size() && m_tokens[next].type == TokenType::Word &&
+                       m_tokens[next].wordClass == 'I' && EndsClause(m_tokens[next + 1])) {
+                // 我吃饱了，谢谢: thanks or a word alike after a comma is a sentence of its own.
+                Clause(from, i, m_out, false, extra);
+                stop = true;
             } else {
                 // 起床，然后喝咖啡: 起き、それから; 是首都，也是: 首都であり、また.
                 Clause(from, i, m_out, false, kFormConnective);
