@@ -1245,7 +1245,7 @@ private:
             return;
         if (ThinksSo(from, to, out, modifier, extra))
             return;
-        if (!modifier && HowDoYouFind(from, to, out))
+        if (m_bThink && !modifier && HowDoYouFind(from, to, out))
             return;
         if (DoingLeadsTo(from, to, out, modifier, extra))
             return;
@@ -1260,7 +1260,7 @@ private:
         if (m_bWhile && WhileDoing(from, to, out, modifier, extra))
             return;
         // 你喝咖啡还是喝茶: one action or the other asked, コーヒーを飲む？それともお茶を飲む.
-        if (!modifier) {
+        if (m_bOr && !modifier) {
             for (size_t k = from + 1; k + 1 < to; ++k) {
                 if (m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 'J' && IsWord(k, u"还是") &&
                     HasPredicate(from, k) && HasPredicate(k + 1, to)) {
@@ -2964,6 +2964,8 @@ private:
     bool m_bAgain = false;   // 再
     bool m_bWait = false;    // 等
     bool m_bOutcome = false; // 成功, 失败
+    bool m_bThink = false;   // 觉得
+    bool m_bOr = false;      // 还是
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -2974,7 +2976,8 @@ private:
                                    (1ull << (u'得' & 63)) | (1ull << (u'谁' & 63)) | (1ull << (u'什' & 63)) |
                                    (1ull << (u'哪' & 63)) | (1ull << (u'说' & 63)) | (1ull << (u'讲' & 63)) |
                                    (1ull << (u'边' & 63)) | (1ull << (u'再' & 63)) | (1ull << (u'等' & 63)) |
-                                   (1ull << (u'功' & 63)) | (1ull << (u'败' & 63));
+                                   (1ull << (u'功' & 63)) | (1ull << (u'败' & 63)) | (1ull << (u'觉' & 63)) |
+                                   (1ull << (u'还' & 63));
         const size_t end = m_tokens.back().start + m_tokens.back().length;
         for (size_t k = m_tokens.front().start; k < end; ++k) {
             if (!((kLows >> (m_source[k] & 63)) & 1))
@@ -2990,6 +2993,8 @@ private:
             case u'再': m_bAgain = true; break;
             case u'等': m_bWait = true; break;
             case u'功': case u'败': m_bOutcome = true; break;
+            case u'觉': m_bThink = true; break;
+            case u'还': m_bOr = true; break;
             default: break;
             }
         }

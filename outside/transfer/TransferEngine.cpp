@@ -307,38 +307,38 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
              (tokens[out - 1].type == TokenType::Word && tokens[out - 1].wordClass == 'U'))) {
             t.function = ChineseMeasureAfterNumber(u"把");
         }
-        // 休息一会儿, 走了很久: how long, after the verb, goes before it as Japanese says it.
-        // The rules below ask about words opening with these characters only.
-        const char16_t first = t.length > 0 ? source[t.start] : u'\0';
-        const bool mayMove = first == u'一' || first == u'很' || first == u'好' || first == u'快';
-        if (mayMove && out > 0 && t.type == TokenType::Word && t.wordClass == 'F' && t.length >= 2 && t.length <= 3 &&
-            (surface(t) == u"一会儿" || surface(t) == u"一会" || surface(t) == u"很久" || surface(t) == u"好久")) {
-            size_t verb = out - 1;
-            if (verb > 0 && tokens[verb].Is(ChineseFunction::Aspect))
-                --verb;
-            if (tokens[verb].type == TokenType::Word && tokens[verb].wordClass == 'V') {
-                ChineseToken how = std::move(t);
-                for (size_t j = out; j > verb; --j)
-                    tokens[j] = std::move(tokens[j - 1]);
-                tokens[verb] = std::move(how);
-                ++out;
-                continue;
+        if (t.type == TokenType::Word && t.length <= 3) {
+            const char16_t first = source[t.start];
+            // 休息一会儿, 走了很久: how long, after the verb, goes before it as Japanese says it.
+            if (t.wordClass == 'F' && t.length >= 2 && out > 0 && (first == u'一' || first == u'很' || first == u'好') &&
+                (surface(t) == u"一会儿" || surface(t) == u"一会" || surface(t) == u"很久" || surface(t) == u"好久")) {
+                size_t verb = out - 1;
+                if (verb > 0 && tokens[verb].Is(ChineseFunction::Aspect))
+                    --verb;
+                if (tokens[verb].type == TokenType::Word && tokens[verb].wordClass == 'V') {
+                    ChineseToken how = std::move(t);
+                    for (size_t j = out; j > verb; --j)
+                        tokens[j] = std::move(tokens[j - 1]);
+                    tokens[verb] = std::move(how);
+                    ++out;
+                    continue;
+                }
             }
-        }
-        // 天快黑了, 快到了: 快 before what comes with 了 at the end is soon, もうすぐ.
-        if (mayMove && first == u'快' && t.type == TokenType::Word && t.length == 1 && k + 2 < tokens.size() &&
-            tokens[k + 1].type == TokenType::Word && tokens[k + 1].wordClass == 'V') {
-            size_t end = k + 1;
-            while (end < tokens.size() && tokens[end].type != TokenType::Punctuation &&
-                   !tokens[end].Is(ChineseFunction::Final))
-                ++end;
-            static const ChineseFunctionWord* const soon = ChineseFunctionWordOf(u"快要");
-            const std::u16string_view last = surface(tokens[end - 1]);
-            if (soon && last.back() == u'了' &&
-                (tokens[end - 1].Is(ChineseFunction::Aspect) || (end == k + 2 && last.size() == 2))) {
-                t.type = TokenType::Function;
-                t.function = soon;
-                t.source = WordSource::Grammar;
+            // 天快黑了, 快到了: 快 before what comes with 了 at the end is soon, もうすぐ.
+            if (first == u'快' && t.length == 1 && k + 2 < tokens.size() && tokens[k + 1].type == TokenType::Word &&
+                tokens[k + 1].wordClass == 'V') {
+                size_t end = k + 1;
+                while (end < tokens.size() && tokens[end].type != TokenType::Punctuation &&
+                       !tokens[end].Is(ChineseFunction::Final))
+                    ++end;
+                static const ChineseFunctionWord* const soon = ChineseFunctionWordOf(u"快要");
+                const std::u16string_view last = surface(tokens[end - 1]);
+                if (soon && last.back() == u'了' &&
+                    (tokens[end - 1].Is(ChineseFunction::Aspect) || (end == k + 2 && last.size() == 2))) {
+                    t.type = TokenType::Function;
+                    t.function = soon;
+                    t.source = WordSource::Grammar;
+                }
             }
         }
         // 带把伞吧: 把 between a verb and the noun that ends the clause counts it (one), which
