@@ -116,7 +116,7 @@ public:
             }
             if (IsVerb(k) || IsAdjective(k)) {
                 // 等一下再去, 等会儿再说: later, 後で行く.
-                if (t.length == 1 && m_source[t.start] == u'等' && k + 2 < n && Ours(k + 1) && Ours(k + 2) &&
+                if (m_source[t.start] == u'等' && t.length == 1 && k + 2 < n && Ours(k + 1) && Ours(k + 2) &&
                     m_in[k + 2].length == 1 && m_source[m_in[k + 2].start] == u'再' &&
                     (Surface(k + 1) == u"一下" || Surface(k + 1) == u"一会儿" || Surface(k + 1) == u"会儿" ||
                      Surface(k + 1) == u"一会")) {

@@ -2554,11 +2554,13 @@ private:
                 return false;
         // People and animals are (いる); things lie (ある).
         const std::u16string_view last = Surface(subjectEnd - 1);
-        const bool living = IsPersonalPronoun(subjectEnd - 1) || last.back() == u'们' || last.back() == u'人' ||
+        // 谁在门外: who asks, and takes が.
+        const bool who = subjectEnd == from + 1 && last == u"谁";
+        const bool living = who || IsPersonalPronoun(subjectEnd - 1) || last.back() == u'们' || last.back() == u'人' ||
                             last.back() == u'猫' || last.back() == u'狗';
         uint32_t forms = extra;
         Nominal(from, subjectEnd, out);
-        out.push_back(Inserted(modifier ? u"が" : u"は"));
+        out.push_back(Inserted(modifier || who ? u"が" : u"は"));
         for (size_t k = subjectEnd; k < at; ++k) {
             if (m_tokens[k].type == TokenType::Function)
                 forms |= m_tokens[k].function->features;

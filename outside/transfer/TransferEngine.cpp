@@ -307,7 +307,8 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
              (tokens[out - 1].type == TokenType::Word && tokens[out - 1].wordClass == 'U'))) {
             t.function = ChineseMeasureAfterNumber(u"把");
         }
-        if (t.type == TokenType::Word && t.length <= 3) {
+        // Adverbs and adjectives of up to three characters only: 一会儿, 很久, 快.
+        if (t.type == TokenType::Word && (t.wordClass == 'F' || t.wordClass == 'A') && t.length <= 3) {
             const char16_t first = source[t.start];
             // 休息一会儿, 走了很久: how long, after the verb, goes before it as Japanese says it.
             if (t.wordClass == 'F' && t.length >= 2 && out > 0 && (first == u'一' || first == u'很' || first == u'好') &&
@@ -343,7 +344,7 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
         }
         // 带把伞吧: 把 between a verb and the noun that ends the clause counts it (one), which
         // Japanese leaves unsaid; it puts no object before the verb.
-        if (out > 0 && t.Is(ChineseFunction::Disposal) && surface(t) == u"把" && k + 1 < tokens.size() &&
+        if (t.type == TokenType::Function && out > 0 && t.Is(ChineseFunction::Disposal) && surface(t) == u"把" && k + 1 < tokens.size() &&
             tokens[out - 1].type == TokenType::Word && tokens[out - 1].wordClass == 'V' &&
             tokens[k + 1].type == TokenType::Word && tokens[k + 1].wordClass == 'N' &&
             (k + 2 == tokens.size() || tokens[k + 2].type == TokenType::Punctuation ||
