@@ -90,6 +90,9 @@ public:
             if (i == from + 1 && m_tokens[from].Is(C::Final) && m_tokens[from].function->surface == u"啊") {
                 // 啊，原来是这样: 啊 alone before a comma is the exclamation, ああ.
                 m_out.push_back(Inserted(u"ああ"));
+            } else if (from == 0 && i == 1 && next != i && m_tokens[0].type == TokenType::Word && IsWord(0, u"看")) {
+                // 你看，天快黑了: look, said to draw the eye, ほら.
+                m_out.push_back(Inserted(u"ほら"));
             } else if (next == i) {
                 Clause(from, i, m_out, false, extra);
             } else if (const std::u16string_view when = TimeOfClause(from, i); !when.empty()) {

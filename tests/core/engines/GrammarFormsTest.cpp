@@ -864,6 +864,8 @@ const Case kChinese[] = {
     {"和商人说话可以买东西。", "商人と話すと買い物できます。"},
     {"点击地图上的图标就可以移动。", "地図上のアイコンをクリックすると移動できます。"},
     {"战斗中无法保存。", "戦闘中は保存できません。"},
+    // 你看 alone before a comma draws the eye.
+    {"你看，天快黑了。", "ほら、もうすぐ暗くなる。"},
     // 谁 asks who is there, and takes が.
     {"谁在门外面？", "誰がドアの外にいますか？"},
     // Thanks after a comma is a sentence of its own.
