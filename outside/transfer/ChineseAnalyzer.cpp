@@ -100,6 +100,27 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
         // beat the grammar words inside it (没 + 问题, 版 + 本).
         const bool handWritten = best->type == TokenType::Word && best->source == WordSource::System &&
                                  !best->senses.empty() && best->senses[0].tier == 0;
+        // 一个人 is alone before what is done (我一个人去), a person counted after a verb or at
+        // the end (来了一个人, 有一个人): then the words inside it are cut.
+        const bool counted = handWritten && bestLength == 3 && rest[0] == u'一' && rest[2] == u'人' &&
+                             ((!tokens.empty() && (tokens.back().Is(ChineseFunction::Existence) ||
+                                                   tokens.back().Is(ChineseFunction::Aspect) ||
+                                                   (tokens.back().type == TokenType::Word && tokens.back().wordClass == 'V'))) ||
+                              rest.size() == 3 || rest[3] == u'的' || rest[3] == u'，' || rest[3] == u'。');
+        if (counted) {
+            size_t longest = 0;
+            for (const auto& [length, grammar] : here.lengths)
+                if (length < bestLength && length > longest)
+                    longest = length;
+            ChineseReach& shorter = buffers.shorter;
+            if (longest > 0) {
+                LongestAt(rest.substr(0, longest), dics, matches, shorter);
+                if (shorter.length == longest) {
+                    bestLength = longest;
+                    best = &shorter.best;
+                }
+            }
+        }
         if (bestLength > 1 && !handWritten) {
             // Two words ahead: a shorter first word wins when the pair reaches further, or as
             // far with more grammar words (受 + 任何, not 受任 + 何).

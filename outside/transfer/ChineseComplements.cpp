@@ -18,6 +18,8 @@ const ChineseFunctionWord kFinished{u"", C::Complement, kZhFinish, u""};
 const ChineseFunctionWord kSaid{u"", C::Final, 0, u""};
 // 比较 before a quality: fairly, an adverb before the predicate as 已经 is.
 const ChineseFunctionWord kFairly{u"比较", C::Perfect, 0, u"比較的"};
+// 等一下再去: after waiting a while, then: later, an adverb before the verb as 已经 is.
+const ChineseFunctionWord kLater{u"等一下再", C::Perfect, 0, u"後で"};
 // 该 before a verb: should, as 应该; before a noun it is this (该文件).
 const ChineseFunctionWord kShould{u"该", C::Modal, kZhShould, u""};
 
@@ -113,6 +115,15 @@ public:
                 continue;
             }
             if (IsVerb(k) || IsAdjective(k)) {
+                // 等一下再去, 等会儿再说: later, 後で行く.
+                if (m_source[t.start] == u'等' && t.length == 1 && k + 2 < n && Ours(k + 1) && Ours(k + 2) &&
+                    m_in[k + 2].length == 1 && m_source[m_in[k + 2].start] == u'再' &&
+                    (Surface(k + 1) == u"一下" || Surface(k + 1) == u"一会儿" || Surface(k + 1) == u"会儿" ||
+                     Surface(k + 1) == u"一会")) {
+                    out.push_back(Made(k, k + 3, kLater));
+                    k += 2;
+                    continue;
+                }
                 // 比较便宜: fairly cheap; 比较两个文件 compares.
                 if (t.length == 2 && m_source[t.start] == u'比' && k + 1 < n && IsAdjective(k + 1) &&
                     Surface(k) == u"比较") {

@@ -90,6 +90,9 @@ public:
             if (i == from + 1 && m_tokens[from].Is(C::Final) && m_tokens[from].function->surface == u"啊") {
                 // 啊，原来是这样: 啊 alone before a comma is the exclamation, ああ.
                 m_out.push_back(Inserted(u"ああ"));
+            } else if (from == 0 && i == 1 && next != i && m_tokens[0].type == TokenType::Word && IsWord(0, u"看")) {
+                // 你看，天快黑了: look, said to draw the eye, ほら.
+                m_out.push_back(Inserted(u"ほら"));
             } else if (next == i) {
                 Clause(from, i, m_out, false, extra);
             } else if (const std::u16string_view when = TimeOfClause(from, i); !when.empty()) {
@@ -157,6 +160,11 @@ public:
                 Clause(from, i, m_out, false);
                 m_out.push_back(Inserted(IsOpening(next, kSoWords) ? u"ので" : u"が"));
                 saidWhy = true;
+            } else if (next + 1 < m_tokens.size() && m_tokens[next].type == TokenType::Word &&
+                       m_tokens[next].wordClass == 'I' && EndsClause(m_tokens[next + 1])) {
+                // 我吃饱了，谢谢: thanks or a word alike after a comma is a sentence of its own.
+                Clause(from, i, m_out, false, extra);
+                stop = true;
             } else {
                 // 起床，然后喝咖啡: 起き、それから; 是首都，也是: 首都であり、また.
                 Clause(from, i, m_out, false, kFormConnective);
@@ -500,6 +508,24 @@ private:
         while (k > from && IsNumeral(k - 1))
             --k;
         return k == from && k + 1 < to && IsNumeral(k);
+    }
+
+    // 进来, 过来, 坐 alone from i to end: what is asked of a guest.
+    bool ComesOrSits(size_t i, size_t end) const {
+        if (i + 1 == end)
+            return IsWord(i, u"进来") || IsWord(i, u"过来") || IsWord(i, u"坐");
+        return i + 2 == end && (IsWord(i, u"进") || IsWord(i, u"过")) && m_tokens[i + 1].Is(C::Complement) &&
+               Surface(i + 1) == u"来";
+    }
+
+    // A person counted with 个 in 人: 两个哥哥, 三个学生.
+    bool IsCountedPerson(size_t i) const {
+        if (m_tokens[i].type != TokenType::Word || m_tokens[i].wordClass != 'N' || m_tokens[i].length > 2)
+            return false;
+        static constexpr std::u16string_view kWords[] = {
+            u"人",   u"哥哥", u"姐姐", u"弟弟", u"妹妹", u"孩子", u"学生", u"朋友", u"老师", u"男人",
+            u"女人", u"儿子", u"女儿", u"客人", u"同学", u"医生", u"小孩", u"男孩", u"女孩", u"士兵"};
+        return IsOneOf(Surface(i), kWords);
     }
 
     // Units a length of time is counted in: 三年, 两个小时.
@@ -1092,6 +1118,12 @@ private:
                     if (afterNumber && i + 1 < to && t.function->surface == u"个" &&
                         (IsWord(i + 1, u"小时") || IsWord(i + 1, u"月") || IsWord(i + 1, u"星期")))
                         continue;
+                    // 两个哥哥: people are counted in 人, 二人の兄.
+                    if (afterNumber && i + 1 < to && t.function->surface == u"个" && IsCountedPerson(i + 1)) {
+                        out.push_back(Inserted(u"人"));
+                        out.push_back(Inserted(u"の"));
+                        continue;
+                    }
                     // 看了两遍: a count of times ending the phrase takes no の.
                     if (afterNumber && !t.function->japanese.empty()) {
                         out.push_back(WordPiece(t, 0, false));
@@ -1216,6 +1248,8 @@ private:
             return;
         if (ThinksSo(from, to, out, modifier, extra))
             return;
+        if (m_bThink && !modifier && HowDoYouFind(from, to, out))
+            return;
         if (DoingLeadsTo(from, to, out, modifier, extra))
             return;
         if (NeedClause(from, to, out, modifier, extra))
@@ -1228,6 +1262,18 @@ private:
             return;
         if (m_bWhile && WhileDoing(from, to, out, modifier, extra))
             return;
+        // 你喝咖啡还是喝茶: one action or the other asked, コーヒーを飲む？それともお茶を飲む.
+        if (m_bOr && !modifier) {
+            for (size_t k = from + 1; k + 1 < to; ++k) {
+                if (m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 'J' && IsWord(k, u"还是") &&
+                    HasPredicate(from, k) && HasPredicate(k + 1, to)) {
+                    Clause(from, k, out, false, extra);
+                    out.push_back(Inserted(u"？それとも"));
+                    Clause(k + 1, to, out, false, extra);
+                    return;
+                }
+            }
+        }
         size_t verb = to;
         const size_t lead = IsRequest(from) && m_tokens[from].Is(C::Modal) ? from + 1 : from;
         for (size_t i = from; i < to; ++i) {
@@ -1592,7 +1638,17 @@ private:
             question = question || (m_tokens[objectEnd - 1].function->features & kZhQuestion);
             // 我们去吧: let us, 行こう; 早点回去休息吧 with nobody named suggests it too, but
             // 他已经到了吧, 会下雨吧 suppose (だろう).
+            // 你先走吧: told to the one spoken to, 先に行って.
+            // 进来吧, 坐吧: coming in or sitting down is asked of the one spoken to, 入って.
             if (m_tokens[objectEnd - 1].Is(C::Final) &&
+                ((m_tokens[objectEnd - 1].function->features & kZhRequest) ||
+                 (m_tokens[objectEnd - 1].function->surface == u"吧" && firstVerb == from && ComesOrSits(verb, objectEnd - 1))) &&
+                !(forms & (kZhPast | kZhNegative | kZhMay | kZhShould)) && objectEnd == to && !question) {
+                forms |= kFormRequest | kFormPlainRequest;
+                for (Piece& p : adjuncts)
+                    if (p.text == u"まず")
+                        p.text = u"先に";
+            } else if (m_tokens[objectEnd - 1].Is(C::Final) &&
                 m_tokens[objectEnd - 1].function->surface == u"吧" &&
                 (AmongWe(from, firstVerb) || ((!NamesSomeoneElse(from, firstVerb) || SpeakerOffers(from, firstVerb)) &&
                                               !(forms & (kZhPast | kZhNegative | kZhMay | kZhShould)) &&
@@ -1869,7 +1925,9 @@ private:
             }
             Piece aru = WordPiece(v, 0, false);
             // 有我呢, 有人吗: a person is there, いる.
-            const bool someone = after + 1 == objectEnd && (IsPersonalPronoun(after) || IsWord(after, u"人"));
+            // 我有两个哥哥: people, いる.
+            const bool someone = (after + 1 == objectEnd && (IsPersonalPronoun(after) || IsWord(after, u"人"))) ||
+                                 (objectEnd > after + 1 && IsCountedPerson(objectEnd - 1));
             aru.text = someone ? Inflected(u"いる", {kVerbClass, 2, 1}, inflection)
                              : Inflected(u"ある", {kVerbClass, 2, 10}, inflection);
             out.push_back(std::move(aru));
@@ -1908,7 +1966,8 @@ private:
             if (IsArrival(verbIndex))
                 done.text = Inflected(u"着く", {kVerbClass, 2, 2},
                                       inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u));
-            else if (IsWord(verbIndex, u"走") && !modifier && !HasWords(object) && tail.empty() && objectEnd == after)
+            else if (IsWord(verbIndex, u"走") && !modifier && !HasWords(object) && tail.empty() && objectEnd == after &&
+                     !(verbIndex > 0 && (IsWord(verbIndex - 1, u"很久") || IsWord(verbIndex - 1, u"好久"))))
                 done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text = Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
@@ -2024,7 +2083,15 @@ private:
         size_t verb = from;
         if (verb < to && IsAdjective(verb))
             ++verb;  // 长按: how it is done
-        if (verb + 3 >= to || !IsPlainVerb(verb) || m_tokens[verb + 1].Is(C::De))
+        // 和商人说话可以买东西: with whom, then the action, 商人と話すと買い物できる.
+        const bool with = verb + 2 < to && m_tokens[verb].Is(C::Join) && m_tokens[verb].function->surface == u"和" &&
+                          IsNounLike(verb + 1);
+        if (with) {
+            verb += 2;
+            while (verb < to && IsNounLike(verb) && !IsPlainVerb(verb))
+                ++verb;
+        }
+        if (verb + 2 >= to || (!with && verb + 3 >= to) || !IsPlainVerb(verb) || m_tokens[verb + 1].Is(C::De))
             return false;
         // 战斗中无法保存: the action and 中 opening the clause are the time of the rest, 戦闘中は.
         if (verb == from && IsSuruNoun(verb) && IsWord(verb + 1, u"中") && HasPredicate(verb + 2, to)) {
@@ -2034,14 +2101,18 @@ private:
             return true;
         }
         size_t modal = verb + 1;
-        while (modal < to && (IsNounLike(modal) || m_tokens[modal].Is(C::Aspect) || m_tokens[modal].Is(C::Complement)) &&
+        // 点击地图上的图标: 的 inside the object joins its nouns.
+        while (modal < to &&
+               (IsNounLike(modal) || m_tokens[modal].Is(C::Aspect) || m_tokens[modal].Is(C::Complement) ||
+                (m_tokens[modal].Is(C::De) && modal > verb + 1 && modal + 1 < to && IsNounLike(modal + 1))) &&
                !m_tokens[modal].Is(C::Modal)) {
             // 战斗中无法保存: a verb before 中, 时 names the time, not an action done first.
-            if (m_tokens[modal].type == TokenType::Word && IsPlace(modal))
+            if (m_tokens[modal].type == TokenType::Word && IsPlace(modal) &&
+                (modal == verb + 1 || modal + 1 >= to || !m_tokens[modal + 1].Is(C::De)))
                 return false;
             ++modal;
         }
-        if (modal == verb + 1 || modal + 1 >= to || !m_tokens[modal].Is(C::Modal) ||
+        if ((modal == verb + 1 && !with) || modal + 1 >= to || !m_tokens[modal].Is(C::Modal) ||
             (m_tokens[modal].function->features & (kZhRequest | kZhMustNot | kZhWant)))
             return false;
         bool verbAfter = false;
@@ -2377,6 +2448,41 @@ private:
         return true;
     }
 
+    // 你觉得这本书怎么样: asking what one thinks of it, この本をどう思う; 我觉得很好: what one
+    // thinks, 私はとても良いと思う.
+    bool HowDoYouFind(size_t from, size_t to, Pieces& out) {
+        if (from >= to)
+            return false;
+        const size_t at = from + 1 < to && IsPersonalPronoun(from) ? from + 1 : from;
+        if (m_tokens[at].type != TokenType::Word || m_tokens[at].wordClass != 'V' || !IsWord(at, u"觉得"))
+            return false;
+        size_t end = to;
+        while (end > at + 1 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        if (end < at + 2)
+            return false;
+        const bool how = IsWord(end - 1, u"怎么样") && AllNounLike(at + 1, end - 1);
+        if (!how && (end != to || !HasPredicate(at + 1, end)))
+            return false;
+        Piece think = WordPiece(m_tokens[at], 0, false);
+        if (!how) {
+            // この方法が良いと私は思う: what is thought first, then who thinks it.
+            Clause(at + 1, end, out, true);
+            out.push_back(Inserted(u"と"));
+        }
+        if (at > from) {
+            Nominal(from, at, out);
+            out.push_back(Inserted(u"は"));
+        }
+        if (how && end - 1 > at + 1) {
+            Nominal(at + 1, end - 1, out);
+            out.push_back(Inserted(u"を"));
+        }
+        think.text = how ? u"どう思う" : u"思う";
+        out.push_back(std::move(think));
+        return true;
+    }
+
     // 需要 with what is needed after it: the thing takes が before 必要である (代理需要认证:
     // 代理は認証が必要である), an action 必要がある (需要输入密码: パスワードを入力する必要がある).
     bool NeedClause(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
@@ -2451,11 +2557,13 @@ private:
                 return false;
         // People and animals are (いる); things lie (ある).
         const std::u16string_view last = Surface(subjectEnd - 1);
-        const bool living = IsPersonalPronoun(subjectEnd - 1) || last.back() == u'们' || last.back() == u'人' ||
+        // 谁在门外: who asks, and takes が.
+        const bool who = subjectEnd == from + 1 && last == u"谁";
+        const bool living = who || IsPersonalPronoun(subjectEnd - 1) || last.back() == u'们' || last.back() == u'人' ||
                             last.back() == u'猫' || last.back() == u'狗';
         uint32_t forms = extra;
         Nominal(from, subjectEnd, out);
-        out.push_back(Inserted(modifier ? u"が" : u"は"));
+        out.push_back(Inserted(modifier || who ? u"が" : u"は"));
         for (size_t k = subjectEnd; k < at; ++k) {
             if (m_tokens[k].type == TokenType::Function)
                 forms |= m_tokens[k].function->features;
@@ -2861,6 +2969,8 @@ private:
     bool m_bAgain = false;   // 再
     bool m_bWait = false;    // 等
     bool m_bOutcome = false; // 成功, 失败
+    bool m_bThink = false;   // 觉得
+    bool m_bOr = false;      // 还是
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -2871,7 +2981,8 @@ private:
                                    (1ull << (u'得' & 63)) | (1ull << (u'谁' & 63)) | (1ull << (u'什' & 63)) |
                                    (1ull << (u'哪' & 63)) | (1ull << (u'说' & 63)) | (1ull << (u'讲' & 63)) |
                                    (1ull << (u'边' & 63)) | (1ull << (u'再' & 63)) | (1ull << (u'等' & 63)) |
-                                   (1ull << (u'功' & 63)) | (1ull << (u'败' & 63));
+                                   (1ull << (u'功' & 63)) | (1ull << (u'败' & 63)) | (1ull << (u'觉' & 63)) |
+                                   (1ull << (u'还' & 63));
         const size_t end = m_tokens.back().start + m_tokens.back().length;
         for (size_t k = m_tokens.front().start; k < end; ++k) {
             if (!((kLows >> (m_source[k] & 63)) & 1))
@@ -2887,6 +2998,8 @@ private:
             case u'再': m_bAgain = true; break;
             case u'等': m_bWait = true; break;
             case u'功': case u'败': m_bOutcome = true; break;
+            case u'觉': m_bThink = true; break;
+            case u'还': m_bOr = true; break;
             default: break;
             }
         }

@@ -196,8 +196,10 @@ void VerbForm(Conjugable v, uint32_t forms, std::u16string& out) {
         out += (forms & kFormPast) ? u"なかった" : u"ない";
         return;
     }
-    // 読んでい is no form of its own before the next clause: 読んでいて.
-    if ((forms & kFormConnective) && (forms & kFormProgressive)) {
+    // 読んでい is no form of its own before the next clause: 読んでいて; nor is a word that
+    // holds the aspect itself (雨が降っている).
+    if ((forms & kFormConnective) &&
+        ((forms & kFormProgressive) || EndsWith(v.stem, u"てい") || EndsWith(v.stem, u"でい"))) {
         With(v, Form::Continuative, out);
         out += u"て";
         return;

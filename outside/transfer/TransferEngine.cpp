@@ -277,6 +277,9 @@ void SplitOnlyThenCan(std::vector<ChineseToken>& tokens, std::u16string_view sou
     }
 }
 
+// 吧 ending what the one spoken to is told (你先走吧): asked of them, 先に行って, not suggested.
+const ChineseFunctionWord kAskedOfYou{u"吧", ChineseFunction::Final, kZhRequest | kZhPlainRequest, u""};
+
 void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view source) {
     SplitOnlyThenCan(tokens, source);
     auto surface = [&](const ChineseToken& t) { return source.substr(t.start, t.length); };
@@ -304,6 +307,49 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
              (tokens[out - 1].type == TokenType::Word && tokens[out - 1].wordClass == 'U'))) {
             t.function = ChineseMeasureAfterNumber(u"把");
         }
+        // Adverbs and adjectives of up to three characters only: 一会儿, 很久, 快.
+        if (t.type == TokenType::Word && (t.wordClass == 'F' || t.wordClass == 'A') && t.length <= 3) {
+            const char16_t first = source[t.start];
+            // 休息一会儿, 走了很久: how long, after the verb, goes before it as Japanese says it.
+            if (t.wordClass == 'F' && t.length >= 2 && out > 0 && (first == u'一' || first == u'很' || first == u'好') &&
+                (surface(t) == u"一会儿" || surface(t) == u"一会" || surface(t) == u"很久" || surface(t) == u"好久")) {
+                size_t verb = out - 1;
+                if (verb > 0 && tokens[verb].Is(ChineseFunction::Aspect))
+                    --verb;
+                if (tokens[verb].type == TokenType::Word && tokens[verb].wordClass == 'V') {
+                    ChineseToken how = std::move(t);
+                    for (size_t j = out; j > verb; --j)
+                        tokens[j] = std::move(tokens[j - 1]);
+                    tokens[verb] = std::move(how);
+                    ++out;
+                    continue;
+                }
+            }
+            // 天快黑了, 快到了: 快 before what comes with 了 at the end is soon, もうすぐ.
+            if (first == u'快' && t.length == 1 && k + 2 < tokens.size() && tokens[k + 1].type == TokenType::Word &&
+                tokens[k + 1].wordClass == 'V') {
+                size_t end = k + 1;
+                while (end < tokens.size() && tokens[end].type != TokenType::Punctuation &&
+                       !tokens[end].Is(ChineseFunction::Final))
+                    ++end;
+                static const ChineseFunctionWord* const soon = ChineseFunctionWordOf(u"快要");
+                const std::u16string_view last = surface(tokens[end - 1]);
+                if (soon && last.back() == u'了' &&
+                    (tokens[end - 1].Is(ChineseFunction::Aspect) || (end == k + 2 && last.size() == 2))) {
+                    t.type = TokenType::Function;
+                    t.function = soon;
+                    t.source = WordSource::Grammar;
+                }
+            }
+        }
+        // 带把伞吧: 把 between a verb and the noun that ends the clause counts it (one), which
+        // Japanese leaves unsaid; it puts no object before the verb.
+        if (t.type == TokenType::Function && out > 0 && t.Is(ChineseFunction::Disposal) && surface(t) == u"把" && k + 1 < tokens.size() &&
+            tokens[out - 1].type == TokenType::Word && tokens[out - 1].wordClass == 'V' &&
+            tokens[k + 1].type == TokenType::Word && tokens[k + 1].wordClass == 'N' &&
+            (k + 2 == tokens.size() || tokens[k + 2].type == TokenType::Punctuation ||
+             tokens[k + 2].Is(ChineseFunction::Final)))
+            continue;
         // 除了他以外: 除了 says 以外 already.
         if (t.type == TokenType::Word && t.length == 2 && source[t.start + 1] == u'外' &&
             (source[t.start] == u'以' || source[t.start] == u'之')) {
@@ -317,8 +363,15 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
         const ChineseToken* next = k + 1 < tokens.size() ? &tokens[k + 1] : nullptr;
         if (opens && t.type == TokenType::Word && (surface(t) == u"你" || surface(t) == u"您") && next &&
             next->type != TokenType::Punctuation && !next->Is(ChineseFunction::De) &&
-            !next->Is(ChineseFunction::Join))
+            !next->Is(ChineseFunction::Join)) {
+            size_t end = k + 1;
+            while (end < tokens.size() && tokens[end].type != TokenType::Punctuation)
+                ++end;
+            ChineseToken& last = tokens[end - 1];
+            if (end > k + 2 && last.Is(ChineseFunction::Final) && surface(last) == u"吧")
+                last.function = &kAskedOfYou;
             continue;
+        }
         if (out != k)
             tokens[out] = std::move(t);
         ++out;

@@ -818,7 +818,7 @@ const Case kChinese[] = {
     {"现在几点？", "今何時？"},
     {"我去一趟车站。", "私は一回の駅に行く。"},
     // 吧 after a verb with nobody named suggests (帰ろう); 就 only stresses.
-    {"早点回去休息吧。", "早めに休息に帰ろう。"},
+    {"早点回去休息吧。", "早めに休憩に帰ろう。"},
     {"拉面就好。", "ラーメンは良いです。"},
     // Messages and help speak politely; speech keeps the plain style.
     {"删除指定文件。", "指定したファイルを削除します。"},
@@ -964,6 +964,42 @@ const Case kChinese[] = {
     {"走吧。", "行こう。"},
     {"我们走吧。", "行こう。"},
     {"我们一起去看电影吧。", "一緒に映画を見に行こう。"},
+    // 你…吧 tells the one spoken to (先 is 先に); 等一下再 is later.
+    {"你先走吧。", "先に行って。"},
+    {"你先吃吧。", "先に食べて。"},
+    {"我现在有点忙，等一下再去。", "私は今少し忙しく、後で行く。"},
+    {"你说得对。", "その通りだ。"},
+    // 下着雨 goes on (降っていて before the next clause); 把 before a last noun counts it.
+    {"外面还下着雨，带把伞吧。", "外はまだ雨が降っていて、傘を持とう。"},
+    // 一个人 before what is done is alone.
+    {"我一个人去。", "私は一人で行く。"},
+    {"她一个人坐在窗边。", "彼女は一人で窓辺に座る。"},
+    // How long, after the verb, goes before it; 快…了 is soon; 一点儿也不 is not at all.
+    {"我们休息一会儿吧。", "少し休憩しよう。"},
+    {"我们在河边走了很久。", "私たちは川辺で長い間歩いた。"},
+    {"电影快开始了。", "映画はもうすぐ始まります。"},
+    {"我一点儿也不累。", "私は少しも疲れない。"},
+    // 还是 between two actions asks which; people are counted in 人 and are (いる).
+    {"你喝咖啡还是喝茶？", "コーヒーを飲む？それともお茶を飲む？"},
+    {"我有两个哥哥和一个妹妹。", "私は二人の兄と妹がいる。"},
+    {"我买了三个苹果。", "私は三個のりんごを買った。"},
+    // Coming in and sitting down with 吧 are asked of the guest; 我们 still suggests.
+    {"进来吧。", "入って。"},
+    {"坐吧。", "座って。"},
+    {"我们进来吧。", "入ろう。"},
+    // With whom, then the action, leads to what one can do; 的 inside the object.
+    {"和商人说话可以买东西。", "商人と話すと買い物できます。"},
+    {"点击地图上的图标就可以移动。", "地図上のアイコンをクリックすると移動できます。"},
+    {"战斗中无法保存。", "戦闘中は保存できません。"},
+    // 你看 alone before a comma draws the eye.
+    {"你看，天快黑了。", "ほら、もうすぐ暗くなる。"},
+    // 谁 asks who is there, and takes が.
+    {"谁在门外面？", "誰がドアの外にいますか？"},
+    // Thanks after a comma is a sentence of its own.
+    {"我已经吃饱了，谢谢。", "私はもうおなかいっぱいになった。ありがとう。"},
+    // 觉得: what one thinks of it, or what one thinks.
+    {"你觉得这本书怎么样？", "この本をどう思う？"},
+    {"我觉得这个问题很难。", "この問題がとても難しいと私は思う。"},
     // 需要 before an action alone needs it as a thing, the verb's stem.
     {"我需要帮助。", "私は助けが必要だ。"},
     // 喜欢 before an action: のが好き, also where the action opens with its place.
@@ -1045,6 +1081,15 @@ TEST_P(ChineseGrammarFormTest, TraditionalSource) {
     const std::string traditional = Utf8FromUtf16(
         engine.Tables().Map(transfer::CharMap::SimplifiedToTraditional, Utf16FromUtf8(GetParam().source)));
     EXPECT_EQ(TranslateUtf8(engine, traditional, 950, 932).text, GetParam().translation) << traditional;
+}
+
+// Clauses that hold nothing past their opening conjunction or greeting still translate.
+TEST(ChineseGrammarForms, ClauseOfAConjunctionAlone) {
+    for (const char* source : {"所以。", "但是，", "他来了，所以。", "打印信息并", "删除文件或者", "他来了而且"}) {
+        std::string text;
+        EXPECT_NO_THROW(text = TranslateUtf8(TestEngine(kChineseToJapanese), source, 936, 932).text) << source;
+        EXPECT_FALSE(text.empty()) << source;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, JapaneseGrammarFormTest, testing::ValuesIn(kJapanese));
