@@ -1240,6 +1240,13 @@ private:
         return (said == u"大丈夫"sv && c == u'、') || (said == u"あれ"sv && (c == u'？' || c == u'?' || c == u'、'));
     }
 
+    // ば at i before いい in a sentence that asks with a word: what should be done.
+    bool ShouldAsked(const Phrase& p, size_t i) const {
+        const JapaneseToken* good = At(i + 1);
+        return good && good->type == TokenType::Word && good->kind.wordClass == kAdjectiveClass && !good->senses.empty() &&
+               good->senses[0].text == u"好"sv && good->form == Form::Terminal && SentenceAsksSoFar(p);
+    }
+
     // くれる at i asks a favour: くれる？ at the end, くれないか, くれない？.
     bool AsksFavour(size_t i) const {
         const JapaneseToken& t = m_tokens[i];
@@ -1747,6 +1754,19 @@ private:
             if (t.type != TokenType::Function)
                 break;
             const JapaneseFunctionWord& w = *t.function;
+            // 何をすればいい？, どこに行けばいいの: asking what one should do (该做什么, 该去哪里).
+            if (w.function == J::Auxiliary && w.surface == u"ば"sv && ShouldAsked(p, i)) {
+                // どうすればいい: 该 before 怎么 (该怎么做).
+                Phrase* how = !m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Adverb &&
+                                      m_phrases.back().body.size() == 1 && m_phrases.back().body[0].text == u"怎么"sv
+                                  ? &m_phrases.back()
+                                  : nullptr;
+                Pieces& before = how ? how->body : p.body;
+                before.insert(before.begin(), Grammar(u"该", u"該", &t));
+                p.features &= ~uint32_t(kConditional);  // 行けば: the e-row form said it too
+                i += 2;
+                continue;
+            }
             if (w.function == J::Auxiliary) {
                 // 読んでいる, 説明してくれる: the て belongs to the auxiliary after it and joins no clause.
                 if (endsInTe && (w.features & (kProgressive | kAfterTe)))
@@ -1833,6 +1853,18 @@ private:
                 ++i;
             } else if (w.function == J::Final) {
                 const JapaneseToken* comma = At(i + 1);
+                // 何をすればいいのか、わからない: the comma sets off what is not known.
+                const JapaneseToken* knowing = At(i + 2);
+                const bool knownAfterComma = w.surface == u"のか"sv && knowing && knowing->IsVerb() &&
+                                             !knowing->senses.empty() &&
+                                             (knowing->senses[0].text == u"明白"sv || knowing->senses[0].text == u"知道"sv);
+                if ((w.features & kQuestion) && comma && comma->type == TokenType::Punctuation &&
+                    m_source[comma->start] == u'、' && knownAfterComma) {
+                    p.quoted = true;
+                    p.embeddedQuestion = true;
+                    i += 2;
+                    break;
+                }
                 if ((w.features & kQuestion) && comma && comma->type == TokenType::Punctuation &&
                     m_source[comma->start] == u'、') {
                     // 壊れたか、古い: 或 before the next clause, not a question.
@@ -2539,7 +2571,8 @@ private:
             std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
                 return ph.marker && ph.marker->IsFunction(J::Object) && !ph.body.empty() && IsToldThing(ph.body.back().text);
             })) {
-            const bool toMe = pred->body[0].text.size() > 1;
+            // 名前を教えてください: asked of the listener, it is told to me (请告诉我).
+            const bool toMe = pred->body[0].text.size() > 1 || pred->request;
             pred->body[0].text = toMe ? u"告诉我" : u"告诉";
             pred->body[0].alternative = toMe ? u"告訴我" : u"告訴";
         }
