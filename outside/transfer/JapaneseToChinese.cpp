@@ -1240,12 +1240,15 @@ private:
         return (said == u"大丈夫"sv && c == u'、') || (said == u"あれ"sv && (c == u'？' || c == u'?' || c == u'、'));
     }
 
-    // ば at i before いい in a sentence that asks with a word: what should be done.
-    bool ShouldAsked(const Phrase& p, size_t i) const {
+    // いい after ば at i: good if it is done.
+    bool GoodAfter(size_t i) const {
         const JapaneseToken* good = At(i + 1);
         return good && good->type == TokenType::Word && good->kind.wordClass == kAdjectiveClass && !good->senses.empty() &&
-               good->senses[0].text == u"好"sv && good->form == Form::Terminal && SentenceAsksSoFar(p);
+               good->senses[0].text == u"好"sv && good->form == Form::Terminal;
     }
+
+    // ば at i before いい in a sentence that asks with a word: what should be done.
+    bool ShouldAsked(const Phrase& p, size_t i) const { return GoodAfter(i) && SentenceAsksSoFar(p); }
 
     // くれる at i asks a favour: くれる？ at the end, くれないか, くれない？.
     bool AsksFavour(size_t i) const {
@@ -1755,6 +1758,14 @@ private:
                 break;
             const JapaneseFunctionWord& w = *t.function;
             // 何をすればいい？, どこに行けばいいの: asking what one should do (该做什么, 该去哪里).
+            // 薬を飲めばいい: that is all it takes (喝药就好).
+            if (w.function == J::Auxiliary && w.surface == u"ば"sv && GoodAfter(i) && !SentenceAsksSoFar(p) &&
+                (EndsSentence(i + 2) || (At(i + 2) && (At(i + 2)->IsFunction(J::Copula) || At(i + 2)->IsFunction(J::Final))))) {
+                p.final.push_back(Grammar(u"就好", u"就好", &t));
+                p.features &= ~uint32_t(kConditional);
+                i += 2;
+                continue;
+            }
             if (w.function == J::Auxiliary && w.surface == u"ば"sv && ShouldAsked(p, i)) {
                 // どうすればいい: 该 before 怎么 (该怎么做).
                 Phrase* how = !m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Adverb &&
