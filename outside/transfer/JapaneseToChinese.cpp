@@ -1778,6 +1778,23 @@ private:
                 i += 2;
                 continue;
             }
+            // 時間がかかることがあります: after a form not past, it happens at times (有时需要时间);
+            // after た it is what one has done (去过).
+            if (w.function == J::Auxiliary && (w.features & kExperience) && !(w.features & kNegative) && i > 0 &&
+                !(m_tokens[i - 1].IsFunction(J::Auxiliary) && (m_tokens[i - 1].function->features & kPast)) &&
+                m_tokens[i - 1].form != Form::Past) {
+                bool said = false;  // 時々…ことがある says it once
+                for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && !it->sentenceEnd; ++it)
+                    said = said || (it->kind == Phrase::Kind::Adverb && it->body.size() == 1 && it->body[0].text == u"有时"sv);
+                if (!said) {
+                    Phrase& atTimes = m_phrases.emplace_back(&m_spareBodies);
+                    atTimes.kind = Phrase::Kind::Adverb;
+                    atTimes.body.push_back(Grammar(u"有时", u"有時", &t));
+                }
+                AddFeatures(p, w.features & ~kExperience, t);
+                ++i;
+                continue;
+            }
             if (w.function == J::Auxiliary) {
                 // 読んでいる, 説明してくれる: the て belongs to the auxiliary after it and joins no clause.
                 if (endsInTe && (w.features & (kProgressive | kAfterTe)))
