@@ -1499,6 +1499,20 @@ private:
             pred.body.swap(p.body);
             return CollectPredicate(pred, i, m_tokens[i - 1]);
         }
+        // 左スティックで移動、Aボタンでジャンプ: a verb's noun after what it takes, before a comma,
+        // is the verb of its clause (用左摇杆移动，用A按钮跳跃).
+        if (next && next->type == TokenType::Punctuation && m_source[next->start] == u'、' && p.body.size() == 1 &&
+            m_tokens[i - 1].IsNoun() && m_tokens[i - 1].kind.subclass == kSuruNounSubclass && !m_phrases.empty() &&
+            !m_phrases.back().sentenceEnd && m_phrases.back().kind == Phrase::Kind::Nominal && m_phrases.back().marker &&
+            !m_phrases.back().marker->IsFunction(J::Topic) && !m_phrases.back().marker->IsFunction(J::Genitive) &&
+            !m_phrases.back().marker->IsFunction(J::List)) {
+            Phrase pred(&m_spareBodies);
+            pred.kind = Phrase::Kind::Predicate;
+            pred.body.swap(p.body);
+            pred.features |= kConnective;
+            m_phrases.push_back(std::move(pred));
+            return i;
+        }
         // これ見て！: in speech a thing before a verb asked for is its object, particle or not (看这个).
         if (next && next->IsVerb() && p.body.size() == 1 && p.body[0].sourceLength == 2 &&
             m_source[p.body[0].sourceStart + 1] == u'れ' && At(i + 1) && At(i + 1)->type == TokenType::Function &&
