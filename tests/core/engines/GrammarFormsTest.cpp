@@ -1076,6 +1076,8 @@ const Case kChinese[] = {
     {"我去过日本。", "私は日本に行ったことがある。"},
     {"别着急，慢慢来。", "焦らないで、ゆっくり来ます。"},
     {"打开设置菜单。", "設定メニューを開きます。"},
+    // 在家 is 在 and 家: being at home.
+    {"他在家。", "彼は家にいる。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
