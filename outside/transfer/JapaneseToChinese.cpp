@@ -2634,6 +2634,12 @@ private:
             if (ph.kind == Phrase::Kind::Nominal && !ph.body.empty() &&
                 (ph.body.back().sourceLength == 2 || ph.body.back().sourceLength == 4))
                 ReadAsManner(ph, pred);
+            // HPが0になると: a value comes to a number (变为0), no one becomes it.
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Dative) &&
+                IsBareNumber(ph.body) && VerbIs(*pred, {u"成为"sv})) {
+                pred->body[0].text = u"变为";
+                pred->body[0].alternative = u"變為";
+            }
             // 話はどうなった？: how it turned out (怎么样了).
             if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"怎么"sv &&
                 VerbIs(*pred, {u"成为"sv, u"变得"sv})) {
