@@ -1970,6 +1970,23 @@ private:
                 break;
             }
         }
+        // 食べているところだ, 出かけるところだった, 帰ってきたところだ: the moment of it (正在吃,
+        // 正要出去, 刚回来).
+        if (const JapaneseToken* moment = At(i); moment && moment->IsNoun() && moment->length == 3 &&
+                                                 m_source.substr(moment->start, 3) == u"ところ"sv && p.head == Phrase::Head::Verb) {
+            const JapaneseToken* copula = At(i + 1);
+            if (copula && copula->IsFunction(J::Copula) &&
+                (EndsSentence(i + 2) || (At(i + 2) && At(i + 2)->IsFunction(J::Final)))) {
+                const bool done = (p.features & kPast) != 0;
+                const bool going = (p.features & kProgressive) != 0;
+                Phrase& when = m_phrases.emplace_back(&m_spareBodies);
+                when.kind = Phrase::Kind::Adverb;
+                when.body.push_back(done ? Grammar(u"刚", u"剛", moment)
+                                         : going ? Grammar(u"正", u"正", moment) : Grammar(u"正要", u"正要", moment));
+                p.features &= ~uint32_t(kPast);
+                i += 2;
+            }
+        }
         // 魔法を覚えられる: られる with an object is what can be done (能记住); a passive takes none
         // (受けられる keeps its own reading below).
         const bool receives = !p.body.empty() && !p.body[0].text.empty() &&
