@@ -181,7 +181,7 @@ const Case kJapanese[] = {
     {"母は弟に部屋を掃除させた。", "妈妈让弟弟扫除了房间。"},
     {"心配しなくてもいい。", "不用担心。"},
     {"私は田中と申します。", "我叫田中。"},
-    {"設定を変更したら、保存してください。", "如果变更设置，请保存。"},
+    {"設定を変更したら、保存してください。", "如果更改设置，请保存。"},
     {"電車に間に合わない。", "赶不上电车。"},
     // ておく: done and ready (关好); たらどう suggests, with no 如果; られる with an object and no
     // one acting on the subject is what can be done.
@@ -213,7 +213,7 @@ const Case kJapanese[] = {
     // A condition is 如果, where もし stood or not; 場合は after a clause is one, after この the noun.
     {"もし時間があれば、行く。", "如果有时间，去。"},
     {"読まなければ分からない。", "如果不读不明白。"},
-    {"設定を変更した場合は、再起動してください。", "如果变更了设置，请重新启动。"},
+    {"設定を変更した場合は、再起動してください。", "如果更改了设置，请重新启动。"},
     {"この場合は問題ない。", "这个情况没有问题。"},
     // The e-row form and る: the potential verb.
     {"日本語を話せる人を探している。", "在查找能说日语的人。"},
@@ -259,7 +259,7 @@ const Case kJapanese[] = {
     {"このプログラムを実行するには、管理者権限が必要です。", "执行这个程序，需要管理员权限。"},
     {"このファイルを開くには、ダブルクリックします。", "要打开这个文件，双击。"},
     // Not yet done to it: 未.
-    {"保存されていない変更は失われます。", "未保存的变更丢失。"},
+    {"保存されていない変更は失われます。", "未保存的更改丢失。"},
     // How many before the thing that is there.
     {"この町には古いお寺がたくさんあります。", "这座城镇有很多旧的庙。"},
     // Names, commands and options in ASCII are one word each; この before one is the adnominal.
@@ -296,7 +296,7 @@ const Case kJapanese[] = {
     // The humble and polite verbs: いたす as する, ござる as ある, させていただく adding nothing; the
     // past of たら is no 了; set phrases of business mail.
     {"資料を送付いたしました。", "发送了资料。"},
-    {"会議の日程を変更させていただきます。", "变更会议的日程。"},
+    {"会議の日程を変更させていただきます。", "更改会议的日程。"},
     {"ご不明な点がございましたら、お気軽にお問い合わせください。", "如果有未知点，请随时咨询。"},
     {"雨が降ったら、行かない。", "如果下雨，不去。"},
     {"いつもお世話になっております。", "一直承蒙关照。"},
@@ -319,7 +319,7 @@ const Case kJapanese[] = {
     // A conjunction in kana opens its clause; elsewhere its kana are a verb and a particle.
     {"でも、それは無理だ。", "但是，那勉强。"},
     {"でも、行かない。", "但是，不去。"},
-    {"設定を変更すると、再起動します。", "变更设置后，重新启动。"},
+    {"設定を変更すると、再起動します。", "更改设置后，重新启动。"},
     // An answer stands apart with its comma.
     {"はい、わかりました。", "是，明白了。"},
     // In speech, a verb with no object joins the next by itself (回去休息), not with 并.
@@ -407,7 +407,7 @@ const Case kJapanese[] = {
     {"この本、ちょっと貸してくれる？", "这本书能借给我一下吗？"},
     {"明日また来てね。", "明天再来吧。"},
     {"どうしてまた遅刻したの？", "为什么又迟到了？"},
-    {"また、設定を変更できます。", "此外，可以变更设置。"},
+    {"また、設定を変更できます。", "此外，可以更改设置。"},
     // How it looks, said once; rain about to fall; minutes and days as how long.
     {"彼は忙しそうに見える。", "他看起来很忙。"},
     {"雨が降りそうだ。", "好像要下雨。"},
@@ -493,7 +493,7 @@ const Case kJapanese[] = {
     {"雨が降ったからだ。", "因为下了雨。"},
     // そこで before a word is a place; そこで、 is so.
     {"おい、そこで何をしているんだ？", "喂，在那里做什么？"},
-    {"そこで、設定を変更した。", "于是，变更了设置。"},
+    {"そこで、設定を変更した。", "于是，更改了设置。"},
     // ていただけ is いた and だけ; ただ with だけだ says one only; 別に alone waves it away.
     {"別に。ただ空を見ていただけだよ。", "没什么。只是在看天空而已。"},
     // An event rises (发生); a person gets up.
@@ -531,7 +531,7 @@ const Case kJapanese[] = {
     {"疲れているけど、私はとても楽しい。", "累了，但是我很愉快。"},
     // ずに: without it, then at once; せずに after a verb's noun too.
     {"傘を持たずに出かけた。", "没有伞就出去了。"},
-    {"変更を保存せずに終了すると、内容は失われます。", "不保存变更就结束后，内容丢失。"},
+    {"変更を保存せずに終了すると、内容は失われます。", "不保存更改就结束后，内容丢失。"},
     // でしょう and だろう after a noun suppose (是…吧).
     {"私たちはもう友達でしょう？", "我们已经是朋友吧？"},
     {"明日は雨だろう。", "明天是雨吧。"},
@@ -558,7 +558,7 @@ const Case kJapanese[] = {
     // A call is made (打电话), to someone with 给; ないで before a verb does without.
     {"母に電話した。", "给妈妈打电话了。"},
     {"電話が鳴った。", "电话响了。"},
-    {"変更を保存しないで閉じると、内容が失われます。", "不保存变更就关闭后，内容丢失。"},
+    {"変更を保存しないで閉じると、内容が失われます。", "不保存更改就关闭后，内容丢失。"},
     // なら after a verb supposes; だろう after a predicate supposes, and wonders with a word that asks.
     {"君が行くなら、僕も行く。", "如果你去，我也去。"},
     {"お前には関係ないだろう。", "你无关吧。"},
@@ -624,7 +624,7 @@ const Case kJapanese[] = {
     {"日本に行ったことがある。", "去过日本。"},
     // A verb's noun before a comma after what it takes is the verb of its clause; after の an item.
     {"左スティックで移動、Aボタンでジャンプします。", "用左摇杆移动，用A按钮跳跃。"},
-    {"設定の変更、保存、削除ができます。", "可以做设置的变更、保存、删除。"},
+    {"設定の変更、保存、削除ができます。", "可以做设置的更改、保存、删除。"},
     {"HPが0になった。", "HP变为了0。"},
     {"医者になりたい。", "想成为医生。"},
     // ところだ: the moment of it, going on, about to be or just done; a place stays one.
