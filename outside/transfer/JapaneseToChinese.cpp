@@ -739,6 +739,13 @@ private:
             } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i) ||
                        (t.type == TokenType::Punctuation && LabelEnd(i))) {
                 i = BuildNominal(i);
+                // また明日話そう: 再 after the time it is said of (明天再说吧).
+                const size_t n = m_phrases.size();
+                if (n >= 2 && m_phrases[n - 1].kind == Phrase::Kind::Nominal && m_phrases[n - 1].timeNoun &&
+                    !m_phrases[n - 1].marker && m_phrases[n - 2].kind == Phrase::Kind::Adverb &&
+                    m_phrases[n - 2].body.size() == 1 && m_phrases[n - 2].body[0].sourceLength == 2 &&
+                    m_source.substr(m_phrases[n - 2].body[0].sourceStart, 2) == u"また"sv)
+                    std::swap(m_phrases[n - 1], m_phrases[n - 2]);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kVerbClass) {
                 Phrase p(&m_spareBodies);
                 p.kind = Phrase::Kind::Predicate;
@@ -824,6 +831,14 @@ private:
                 before.body.push_back(ahead);
                 before.timeNoun = true;
                 ++i;
+            } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass && SaysSeeYouTomorrow(i)) {
+                // うん、また明日。: a parting, 明天见.
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                p.kind = Phrase::Kind::Link;
+                p.body.push_back(WordPiece(t));
+                p.body.back().text = u"明天见";
+                p.body.back().alternative = u"明天見";
+                i += EndsSentence(i + 2) ? 2 : 3;
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass) {
                 Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Adverb;
@@ -1229,6 +1244,15 @@ private:
                     return;
                 }
         }
+    }
+
+    // また明日 at i, with nothing after it but the end or a particle of speech.
+    bool SaysSeeYouTomorrow(size_t i) const {
+        const JapaneseToken& t = m_tokens[i];
+        const JapaneseToken* tomorrow = At(i + 1);
+        return t.length == 2 && m_source.substr(t.start, 2) == u"また"sv && tomorrow && tomorrow->length == 2 &&
+               m_source.substr(tomorrow->start, 2) == u"明日"sv &&
+               (EndsSentence(i + 2) || (At(i + 2) && At(i + 2)->IsFunction(J::Final) && EndsSentence(i + 3)));
     }
 
     // 大丈夫、 or あれ？ opening a sentence: a cry of its own, not a word of the clause.
@@ -2657,6 +2681,14 @@ private:
                 pred->body[0].text = u"变为";
                 pred->body[0].alternative = u"變為";
             }
+            // ちょうどいい: just right (正好), not 正好好.
+            if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"正好"sv &&
+                pred->head == Phrase::Head::Adjective && VerbIs(*pred, {u"好"sv})) {
+                ph.body.clear();
+                pred->body[0].text = u"正好";
+                pred->body[0].alternative = {};
+                pred->degree = true;
+            }
             // 話はどうなった？: how it turned out (怎么样了).
             if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"怎么"sv &&
                 VerbIs(*pred, {u"成为"sv, u"变得"sv})) {
@@ -2767,6 +2799,17 @@ private:
         for (Phrase& ph : phrases) {
             if (ph.asObject && pred) {
                 Take(objects, ph.body);
+                continue;
+            }
+            // 鍵がかかっている: a lock is on it (上了锁), nothing is needed.
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+                VerbIs(*pred, {u"需要"sv}) && ph.body.size() == 1 && ph.body[0].text == u"钥匙"sv &&
+                pred->body[0].sourceLength > 0 &&
+                (m_source[pred->body[0].sourceStart] == u'か' || m_source[pred->body[0].sourceStart] == u'掛')) {
+                ph.body.clear();
+                pred->body[0].text = u"上了锁";
+                pred->body[0].alternative = u"上了鎖";
+                pred->features &= ~uint32_t(kProgressive | kPast);
                 continue;
             }
             // 猫が好きだ, 日本語が上手だ, 英語が分かる: what the が names is liked, known or needed,
