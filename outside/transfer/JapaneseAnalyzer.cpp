@@ -191,13 +191,6 @@ const JapaneseFunctionWord* ChooseFunction(const JapaneseFunctionWords& words,
     return fallback;
 }
 
-// この, そんな: the demonstratives stand before any noun (そんなこと, このまま).
-bool IsDemonstrative(std::u16string_view word) {
-    if (word.size() == 2)
-        return word[1] == u'の' && std::u16string_view(u"こそあど").find(word[0]) != std::u16string_view::npos;
-    return word.size() == 3 && word.substr(1) == u"んな";
-}
-
 bool IsHiraganaWord(std::u16string_view word) {
     for (char16_t ch : word)
         if (ClassOf(ch) != CharClass::Hiragana)
@@ -450,6 +443,12 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         }
         i += best.length;
     }
+}
+
+bool IsDemonstrative(std::u16string_view word) {
+    if (word.size() == 2)
+        return word[1] == u'の' && std::u16string_view(u"こそあど").find(word[0]) != std::u16string_view::npos;
+    return word.size() == 3 && word.substr(1) == u"んな";
 }
 
 } // namespace transfer

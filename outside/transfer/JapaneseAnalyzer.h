@@ -36,6 +36,9 @@ struct UnknownRun {
 };
 UnknownRun UnknownRunAt(std::u16string_view text, bool katakanaRuns);
 
+// この, その, あの, どの, そんな: a demonstrative, which stands before any noun (そんなこと, このまま).
+bool IsDemonstrative(std::u16string_view word);
+
 // The buffers of an analysis, kept by the caller for the next one so that it allocates little.
 struct JapaneseAnalysisBuffers {
     std::vector<LexiconMatch> matches;

@@ -133,6 +133,7 @@ public:
     void push_back(Phrase& p) { m_phrases.push_back(&p); }
     void push_front(Phrase& p) { m_phrases.insert(m_phrases.begin(), &p); }
     void pop_front() { m_phrases.erase(m_phrases.begin()); }
+    void pop_back() { m_phrases.pop_back(); }
     void reserve(size_t n) { m_phrases.reserve(n); }
     void clear() { m_phrases.clear(); }
     // The phrases from place from on taken out into to, which holds nothing else.
@@ -151,7 +152,7 @@ private:
 // the predicates' features, kept for their room.
 struct JapaneseToChinesePhrases {
     std::vector<Phrase> phrases;
-    PhraseList current, inner, demonstrative;
+    PhraseList current, inner;
     std::deque<Phrase> made;  // phrases a clause makes of its own (a modifier left alone, a speaker)
     struct FeatureSource {
         uint32_t bit;
@@ -484,8 +485,7 @@ private:
     bool IsDemonstrativeBefore(const JapaneseToken& t, const Piece& piece) const {
         if (t.type != TokenType::Word || t.length != 2 || piece.sourceStart != t.start || piece.text.size() != 1)
             return false;
-        const std::u16string_view said = m_source.substr(t.start, 2);
-        return said[1] == u'の' && (said[0] == u'こ' || said[0] == u'そ' || said[0] == u'あ' || said[0] == u'ど');
+        return IsDemonstrative(m_source.substr(t.start, 2));
     }
 
     void CountWithMeasure(Piece& demonstrative, const Piece& noun) {
@@ -550,29 +550,35 @@ private:
         again.sourceStart = p.body[0].sourceStart;
         again.sourceLength = p.body[0].sourceLength;
         if (little) {
-            Piece moment = Grammar(u"一会儿", u"一會兒", adverb);
-            moment.alternative = u"一會兒";
+            const Piece moment = Grammar(u"一会儿", u"一會兒", adverb);
             p.body.clear();
             p.body.push_back(again);
             p.body.push_back(moment);
         } else {
-            Piece numeral = p.body[1];
-            numeral.text = left.substr(0, left.size() - 1);
-            numeral.alternative.clear();
-            numeral.sourceLength = uint32_t(left.size() - 1);
-            Piece counter = last;
-            counter.sourceStart = uint32_t(to - 1);
-            counter.sourceLength = 1;
-            counter.text = unit == u'分' ? u"分钟" : unit == u'日' ? u"天" : unit == u'年' ? u"年" : u"秒";
-            counter.alternative = unit == u'分' ? u"分鐘" : counter.text;
+            const Piece first = p.body[1], unitPiece = last;
             p.body.clear();
             p.body.push_back(again);
-            p.body.push_back(numeral);
-            p.body.push_back(counter);
+            SayLength(p.body, first, unitPiece, from, to);
         }
         p.body.push_back(Grammar(u"就", u"就", with));
         p.kind = Phrase::Kind::Adverb;
         return little ? 2 : 1;
+    }
+
+    // 三十分, 三日, 五秒 in the source from to to, the unit last: the numeral and the measure a
+    // length is counted with (三十 分钟, 三 天), made from the pieces that said them.
+    void SayLength(Pieces& out, Piece numeral, Piece unit, size_t from, size_t to) const {
+        const char16_t said = m_source[to - 1];
+        numeral.text = m_source.substr(from, to - 1 - from);
+        numeral.alternative.clear();
+        numeral.sourceStart = uint32_t(from);
+        numeral.sourceLength = uint32_t(to - 1 - from);
+        unit.text = said == u'分' ? u"分钟" : said == u'日' ? u"天" : said == u'年' ? u"年" : u"秒";
+        unit.alternative = said == u'分' ? PieceText(u"分鐘") : unit.text;
+        unit.sourceStart = uint32_t(to - 1);
+        unit.sourceLength = 1;
+        out.push_back(numeral);
+        out.push_back(unit);
     }
 
     // 2個, 三つ, 1 つ: a number with its measure word and nothing else.
@@ -1484,18 +1490,9 @@ private:
             const std::u16string_view number = m_source.substr(from, to - 1 - from);
             const bool years = unit == u'年' && number.size() <= 2 && number.find(u'〇') == std::u16string_view::npos;
             if (unit == u'分' || unit == u'日' || years) {
-                Piece numeral = p.body.front();
-                numeral.text = m_source.substr(from, to - 1 - from);
-                numeral.alternative.clear();
-                numeral.sourceLength = uint32_t(to - 1 - from);
-                Piece counter = p.body.back();
-                counter.text = unit == u'分' ? u"分钟" : years ? u"年" : u"天";
-                counter.alternative = unit == u'分' ? u"分鐘" : years ? u"年" : u"天";
-                counter.sourceStart = uint32_t(to - 1);
-                counter.sourceLength = 1;
+                const Piece first = p.body.front(), last = p.body.back();
                 p.body.clear();
-                p.body.push_back(numeral);
-                p.body.push_back(counter);
+                SayLength(p.body, first, last, from, to);
                 p.asObject = true;
                 m_phrases.push_back(std::move(p));
                 return i;
@@ -2320,13 +2317,12 @@ private:
         return false;
     }
 
-    // 誰も, 何も among the phrases: no one, nothing.
-    static bool NoneThere(const PhraseList& phrases) {
-        for (const Phrase& ph : phrases)
-            if (ph.body.size() == 1 && (ph.body[0].text == u"谁也"sv || ph.body[0].text == u"什么也"sv))
-                return true;
-        return false;
+    // 誰も, 何も: no one, nothing.
+    static bool SaysNoOne(const Phrase& ph) {
+        return ph.body.size() == 1 && (ph.body[0].text == u"谁也"sv || ph.body[0].text == u"什么也"sv);
     }
+
+    static bool NoneThere(const PhraseList& phrases) { return std::any_of(phrases.begin(), phrases.end(), SaysNoOne); }
 
     // A person or a pronoun of one: 我, 他们, 谁, 朋友们.
     static bool NamesPerson(const Pieces& body) {
@@ -2926,8 +2922,7 @@ private:
             // others are list items and objects (逮捕、拘禁、又は追放される).
             const bool first = before.size() == (pred ? pred->clausePrefix.size() : 0);
             // も at the start of a clause stands for は or が: 任何国都能参加.
-            const bool noOne = !ph.marker && ph.body.size() == 1 &&
-                               (ph.body[0].text == u"谁也"sv || ph.body[0].text == u"什么也"sv);
+            const bool noOne = !ph.marker && SaysNoOne(ph);
             const bool subject = ph.kind == Phrase::Kind::Nominal &&
                                  ((!ph.marker && (ph.timeNoun || first || afterSubjectNoun || noOne)) ||
                                   (ph.marker && (ph.marker->IsFunction(J::Topic) ||
@@ -3339,8 +3334,7 @@ private:
     bool IsDemonstrativePhrase(const Phrase& q) const {
         if (q.kind != Phrase::Kind::Nominal || q.marker || q.body.size() != 1 || q.body[0].sourceLength != 2)
             return false;
-        const std::u16string_view said = m_source.substr(q.body[0].sourceStart, 2);
-        return said[1] == u'の' && (said[0] == u'こ' || said[0] == u'そ' || said[0] == u'あ' || said[0] == u'ど');
+        return IsDemonstrative(m_source.substr(q.body[0].sourceStart, 2));
     }
 
     bool IsNominaliser(const Phrase& p) const {
@@ -3450,10 +3444,8 @@ private:
                     }
                     PhraseList& inner = m_kept.inner;
                     current.MoveTail(from, inner);
-                    if (demonstrative) {
-                        current.MoveTail(from - 1, m_kept.demonstrative);
-                        m_kept.demonstrative.clear();
-                    }
+                    if (demonstrative)
+                        current.pop_back();  // it goes with the modifier
                     RenderClause(inner, &p, modifier);
                     inner.clear();
                     if (demonstrative) {

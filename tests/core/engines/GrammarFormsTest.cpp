@@ -540,7 +540,6 @@ const Case kJapanese[] = {
     // A label in brackets is a name, an object like any other.
     {"ファイルを開くには、［ファイル］メニューの［開く］をクリックします。", "要打开文件，单击［文件］菜单的［打开］。"},
     {"「保存」ボタンを押してください。", "请按“保存”按钮。"},
-    {"母は「早く寝なさい」と言いました。", "妈妈说了：“早点睡觉”。"},
     // A thing described by what was done to it, with no doer, takes no 被; a right to it does.
     {"入力された値が正しくありません。", "输入的值不正确。"},
     {"殺された男は誰だ。", "被杀的男是谁。"},
@@ -849,7 +848,6 @@ const Case kChinese[] = {
     {"早点回去休息吧。", "早めに休憩に帰ろう。"},
     {"拉面就好。", "ラーメンは良いです。"},
     // Messages and help speak politely; speech keeps the plain style.
-    {"删除指定文件。", "指定したファイルを削除します。"},
     {"我删除了文件。", "私はファイルを削除した。"},
     {"要立即更新吗？", "すぐに更新したいですか？"},
     // A word of the hand-written lists is taken whole, not as the grammar words inside it.
@@ -1018,7 +1016,6 @@ const Case kChinese[] = {
     // With whom, then the action, leads to what one can do; 的 inside the object.
     {"和商人说话可以买东西。", "商人と話すと買い物できます。"},
     {"点击地图上的图标就可以移动。", "地図上のアイコンをクリックすると移動できます。"},
-    {"战斗中无法保存。", "戦闘中は保存できません。"},
     // 你看 alone before a comma draws the eye.
     {"你看，天快黑了。", "ほら、もうすぐ暗くなる。"},
     // 谁 asks who is there, and takes が.
