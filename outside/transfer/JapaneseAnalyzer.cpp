@@ -371,8 +371,12 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                           !next.empty() && std::u16string_view(u"だでもとやよねぞ").find(next[0]) !=
                                                                std::u16string_view::npos &&
                                           IsHiraganaWord(rest.substr(0, m.length));
+                // 静かになる: the adjectival noun becoming, not the adverb 静かに spelled alike.
+                const bool becomes = e.form == Form::Adverbial && type == kAdjectivalNounType && next.size() >= 2 &&
+                                     next[0] == u'な' && std::u16string_view(u"るっりれらろ").find(next[1]) !=
+                                                             std::u16string_view::npos;
                 Consider(best, length, rank, &m, e.form, nullptr,
-                         m.length + (negated ? 100 : 0) + (excessStem ? 3000 : 0) - (bareKanaStem ? 3000 : 0));
+                         m.length + (negated || becomes ? 100 : 0) + (excessStem ? 3000 : 0) - (bareKanaStem ? 3000 : 0));
             }
         }
 

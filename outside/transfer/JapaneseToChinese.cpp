@@ -81,6 +81,9 @@ struct Phrase {
     bool keepsPassive = false;  // 保護される権利, 削除される前: an attributive passive that keeps 被
     bool placeAsked = false;   // ここはどこ: the place itself is asked for, 是 and not 在 (这里是哪里)
     bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
+    bool thereStands = false;  // 村の入り口に老人が立っていた: the place first, the thing after V着 (村口站着老人)
+    bool keepsOn = false;      // ここで待っていて: asked to stay so, V着 (在这里等着)
+    const JapaneseToken* comesTo = nullptr;  // the する or なる of 起きるようにする, 走るようになった
     // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
     // auxiliary's own or the one an adverb of measure gives; named, not kept as text.
     enum class Tail : uint8_t { None, Auxiliary, Briefly, Again } tail = Tail::None;
@@ -790,6 +793,16 @@ private:
                     // 暗くなる, 不完全になる: 变得暗, 变得不完整; なっている is the state reached.
                     p.kind = Phrase::Kind::Predicate;
                     p.body.push_back(Grammar(u"变得", u"變得", become));
+                    // とても静かになった: how much goes with the state reached (变得非常安静).
+                    if (!m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Adverb &&
+                        m_phrases.back().body.size() == 1 && IsDegree(m_phrases.back().body[0].text)) {
+                        p.body.push_back(m_phrases.back().body[0]);
+                        if (p.body.back().text == u"很"sv) {
+                            p.body.back().text = u"非常";
+                            p.body.back().alternative = {};
+                        }
+                        m_phrases.pop_back();
+                    }
                     p.body.push_back(WordPiece(t));
                     // 有効になる, 無効になる: a setting takes or loses effect (生效, 失效).
                     const std::u16string_view state = p.body.back().text;
@@ -1644,8 +1657,20 @@ private:
             AddFeatures(pred, copula->function->features & ~(kContinuing | kPast), *copula);
             return CollectPredicate(pred, i + 1, *copula);
         }
-        // 中止になった: an action that came about is the action done (中止了).
+        // 夜になると, 春になったら: when the time has come, 到了晚上, 到了春天.
         const JapaneseToken* become = At(i);
+        const JapaneseToken* when = At(i + 1);
+        if (p.timeNoun && p.marker && p.marker->IsFunction(J::Dative) && p.marker->length == 1 && become &&
+            become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な"sv && when &&
+            ((when->IsFunction(J::Conjunctive) && when->function->surface == u"と"sv) ||
+             (when->IsFunction(J::Auxiliary) && (when->function->features & kConditional)))) {
+            Phrase& reached = m_phrases.emplace_back(&m_spareBodies);
+            reached.kind = Phrase::Kind::Link;
+            reached.body.push_back(Grammar(u"到了", u"到了", become));
+            Take(reached.body, p.body);
+            return i + 2;
+        }
+        // 中止になった: an action that came about is the action done (中止了).
         if (p.marker && p.marker->IsFunction(J::Dative) && p.marker->length == 1 && become &&
             become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な"sv && p.body.size() == 1 &&
             m_tokens[i - 2].IsNoun() && m_tokens[i - 2].kind.subclass == kSuruNounSubclass) {
@@ -1958,6 +1983,17 @@ private:
                     ++i;
                     break;
                 }
+                // 早く起きるようにする, 毎朝走るようになった: making sure of it (要早点起床), coming to
+                // do it (开始每天早上跑步); what follows belongs to the predicate.
+                if (const JapaneseToken* verb = At(i + 1);
+                    w.surface == u"ように"sv && verb && (verb->IsFunction(J::LightVerb) || verb->IsFunction(J::Become)) &&
+                    !verb->function->surface.empty() &&
+                    std::u16string_view(u"しすさな").find(verb->function->surface[0]) != std::u16string_view::npos) {
+                    p.comesTo = verb;
+                    AddFeatures(p, verb->function->features & ~kContinuing, *verb);
+                    i += 2;
+                    continue;
+                }
                 // 実行するには権限が必要だ: the action needs it, with no 要 (执行需要权限).
                 if (w.surface == u"には"sv && NeedFollows(i + 1)) {
                     p.features |= kConnective;
@@ -2074,6 +2110,12 @@ private:
             p.nextPrefix.push_back(p.head == Phrase::Head::Adjective ? Grammar(u"而且", u"而且") : Grammar(u"并", u"並"));
         if (open && !(p.features & kConnective))
             p.features |= kContinuing;
+        // 待っていて, 持っていてくれ: the te-form or くれ ending the sentence asks.
+        const JapaneseToken* last = i > 0 ? At(i - 1) : nullptr;
+        const bool asksToStay = ((p.features & kConnective) ||
+                                 (last && last->IsFunction(J::Auxiliary) && last->function->surface == u"くれ"sv)) &&
+                                (EndsSentence(i) || (next && next->IsFunction(J::Final)));
+        p.keepsOn = (p.features & kProgressive) && !(p.features & (kNegative | kPassive | kPast)) && asksToStay;
         m_phrases.push_back(std::move(p));
         return i;
     }
@@ -2124,6 +2166,28 @@ private:
         // 許されない stays the passive.
         if (CannotBeDone(pred))
             f = (f & ~uint32_t(kPassive)) | kPotential;
+        // ようにする: 要, 尽量 for a habit kept, 不要 for what is to be avoided; ようになる: 开始,
+        // 会 for what one came to be able to do, 不再 for what one no longer does.
+        if (pred.comesTo && pred.head == Phrase::Head::Verb) {
+            const JapaneseToken* to = pred.comesTo;
+            if (to->IsFunction(J::LightVerb)) {
+                const bool habit = (f & kProgressive) != 0;
+                front.push_back((f & kNegative) ? Grammar(u"不要", u"不要", to)
+                                : habit         ? Grammar(u"尽量", u"盡量", to)
+                                                : Grammar(u"要", u"要", to));
+                f &= ~uint32_t(kNegative | kProgressive);
+            } else {
+                front.push_back((f & kNegative)    ? Grammar(u"不再", u"不再", to)
+                                : (f & kPotential) ? Grammar(u"会", u"會", to)
+                                                   : Grammar(u"开始", u"開始", to));
+                f &= ~uint32_t(kNegative | kPotential);
+                // The change came about: 了 ends the clause (不再喝酒了).
+                if (f & kPast) {
+                    f &= ~uint32_t(kPast);
+                    pred.final.insert(pred.final.begin(), Grammar(u"了", u"了", SourceOf(pred, kPast)));
+                }
+            }
+        }
         // 降るかもしれない: 可能下; 持って行ったほうがいい: 最好带去, the past adding nothing.
         if (f & kMaybe)
             frontModal(maybeSimplified, maybeTraditional, kMaybe);
@@ -2236,12 +2300,26 @@ private:
         }
         // Only a ている not negated nor passive asks which kind of verb it is.
         const bool continuing = (f & kProgressive) && !(f & (kNegative | kPassive));
-        const bool stative = continuing && IsStative(pred);
-        static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停"};
-        const bool lasting = continuing && VerbIs(pred, kLasting);
+        const bool stative = continuing && IsStative(pred) && !((pred.keepsOn || pred.request) && VerbIs(pred, {u"有"sv}));
+        static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停",
+                                                            u"站", u"坐", u"躺", u"闪耀", u"闪烁"};
+        // 雨がやんでいる: the rain has stopped (停了); a car stopped stands there (停着).
+        const bool stopped = continuing && VerbIs(pred, {u"停"sv}) && pred.body[0].sourceLength > 0 &&
+                             (m_source[pred.body[0].sourceStart] == u'や' ||
+                              (m_source[pred.body[0].sourceStart] == u'止' && pred.body[0].sourceStart + 1 < m_source.size() &&
+                               m_source[pred.body[0].sourceStart + 1] == u'ん'));
+        // 待っていて, 持っていてください: asked to stay so (等着, 请拿着).
+        const bool holds = VerbIs(pred, {u"有"sv}) && pred.body[0].sourceLength > 0 && m_source[pred.body[0].sourceStart] == u'持';
+        const bool keepsOn = continuing && (pred.keepsOn || pred.request) && pred.head == Phrase::Head::Verb &&
+                             (holds || !IsStative(pred));
+        if (keepsOn && holds) {
+            pred.body[0].text = u"拿";
+            pred.body[0].alternative = {};
+        }
+        const bool lasting = continuing && !stopped && (VerbIs(pred, kLasting) || pred.thereStands || keepsOn);
         // 着いている, 来ている: arrived and here, 了, not going on (到了); 疲れている: tired now (累了).
         static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累", u"做好"};
-        const bool arrived = continuing && VerbIs(pred, kArrived);
+        const bool arrived = continuing && (VerbIs(pred, kArrived) || stopped);
         const bool goingOn = continuing && !stative && !lasting && !arrived;
         if (goingOn)
             modal(u"在", u"在", kProgressive);
@@ -2265,7 +2343,7 @@ private:
         // 雨が降ったら: 如果下雨, the past of たら is no 了.
         // 家があった: 有, what was there takes no 了 (有了 is what came to be).
         if (((f & kPast) || arrived) && !(f & (kNegative | kExperience | kConditional)) && !pred.attributive &&
-            pred.head == Phrase::Head::Verb && !goingOn && !hasThere)
+            pred.head == Phrase::Head::Verb && !goingOn && !hasThere && !lasting)
             modal(u"了", u"了", kPast);
         if (f & kExperience)
             modal(u"过", u"過", kExperience);
@@ -2463,6 +2541,60 @@ private:
     }
 
     // Verbs of a state: with ている the state itself (知っている: 知道).
+    // 丘の上に塔が建っている, 空に星が輝いていた, 箱に何が入っている: a place with に, then the
+    // thing with が, and a verb of standing, lying, hanging or shining that lasts. Chinese names
+    // the place, the verb with 着, then the thing (山丘上立着塔, 天空中闪耀着星星, 箱子里装着什么).
+    bool ThereStands(const PhraseList& phrases, Phrase& pred) const {
+        static constexpr std::u16string_view kStands[] = {u"站", u"坐", u"躺", u"放", u"挂", u"停", u"建", u"立",
+                                                           u"闪耀", u"闪烁", u"发光", u"飘", u"浮", u"写", u"进入", u"开花"};
+        if (pred.head != Phrase::Head::Verb || pred.attributive || !(pred.features & kProgressive) ||
+            (pred.features & (kNegative | kPassive | kCausative | kWant | kPotential | kVolitional)) ||
+            pred.body[0].sourceLength == 0)
+            return false;
+        // かかる reads 需要 by itself; on a wall it hangs (壁に絵が掛かっている: 墙上挂着画).
+        const char16_t head = m_source[pred.body[0].sourceStart];
+        const bool hangs = (head == u'掛' || head == u'か') && VerbIs(pred, {u"需要"sv});
+        if (!hangs && !VerbIs(pred, kStands))
+            return false;
+        bool place = false;
+        for (const Phrase& ph : phrases) {
+            if (ph.kind != Phrase::Kind::Nominal || !ph.marker)
+                continue;
+            if ((ph.marker->IsFunction(J::Dative) && !ph.timeNoun) || IsPlacePreposition(*ph.marker)) {
+                place = true;
+            } else if (ph.marker->IsFunction(J::Subject)) {
+                if (!place)
+                    return false;
+                Piece& verb = pred.body[0];
+                const std::u16string_view text = hangs ? u"挂"sv : verb.text == u"建"sv ? u"立"sv
+                                                : verb.text == u"进入"sv ? u"装"sv : verb.text == u"开花"sv ? u"开"sv
+                                                : verb.text;
+                const std::u16string_view other = text == u"装"sv ? u"裝"sv : text == u"挂"sv ? u"掛"sv
+                                                 : text == u"闪烁"sv ? u"閃爍"sv : text == u"闪耀"sv ? u"閃耀"sv
+                                                 : text == u"发光"sv ? u"發光"sv : text;
+                verb.text = text;
+                verb.alternative = other == text ? std::u16string_view() : other;
+                return true;
+            } else if (!ph.marker->IsFunction(J::Genitive)) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    static bool IsDegree(std::u16string_view word) {
+        for (std::u16string_view w : {u"很"sv, u"非常"sv, u"更"sv, u"越来越"sv, u"特别"sv, u"相当"sv, u"有点"sv, u"稍微"sv})
+            if (word == w)
+                return true;
+        return false;
+    }
+
+    // の上に, の中に, の前に: a place with 在 and the side of the thing it names.
+    static bool IsPlacePreposition(const JapaneseToken& marker) {
+        return marker.IsFunction(J::Preposition) && marker.function->simplified == u"在"sv &&
+               !marker.function->surface.empty() && marker.function->surface.back() == u'に';
+    }
+
     static bool IsStative(const Phrase& pred) {
         static constexpr std::u16string_view kStative[] = {
             u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂", u"明白", u"相信", u"属于", u"包含",
@@ -2659,6 +2791,7 @@ private:
         if (pred && pred->body.size() == 1 && pred->body[0].text.size() <= 2) {
             SenseByThing(phrases, *pred);
             WearsALook(phrases, *pred);
+            pred->thereStands = ThereStands(phrases, *pred);
         }
         // 一緒に食べませんか: not asking whether but inviting, 一起吃吧.
         if (pred && pred->head == Phrase::Head::Verb && pred->question &&
@@ -2806,6 +2939,27 @@ private:
                 pred->body[0].text = u"上了锁";
                 pred->body[0].alternative = u"上了鎖";
                 pred->features &= ~uint32_t(kProgressive | kPast);
+                continue;
+            }
+            if (pred && pred->thereStands && ph.kind == Phrase::Kind::Nominal && ph.marker &&
+                (ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::Dative) ||
+                 IsPlacePreposition(*ph.marker))) {
+                Take(ph.marker->IsFunction(J::Subject) ? objects : before, ph.body);
+                // 箱の中に: inside it, 箱子里.
+                if (IsPlacePreposition(*ph.marker)) {
+                    const JapaneseFunctionWord& w = *ph.marker->function;
+                    before.push_back(w.simplifiedAfter == u"中"sv ? Grammar(u"里", u"裡", ph.marker)
+                                                                  : Grammar(w.simplifiedAfter, w.traditionalAfter, ph.marker));
+                }
+                continue;
+            }
+            // 星がたくさん輝いている: how many counts the thing (闪耀着许多星星).
+            if (pred && pred->thereStands && (ph.kind == Phrase::Kind::Adverb || (ph.kind == Phrase::Kind::Nominal && !ph.marker)) &&
+                ph.body.size() == 1 && ph.body[0].text == u"很多"sv) {
+                ph.body[0].text = u"许多";
+                ph.body[0].alternative = u"許多";
+                objects.insert(objects.begin(), std::move(ph.body[0]));
+                ph.body.clear();
                 continue;
             }
             // 猫が好きだ, 日本語が上手だ, 英語が分かる: what the が names is liked, known or needed,
@@ -3097,6 +3251,9 @@ private:
                     // 住んでいる東京に: 住在东京.
                     afterVerb.push_back(Grammar(u"在", u"在", m));
                     Take(afterVerb, ph.body);
+                    // ベンチに座っていた: sitting there then, no 了 (坐在长椅上).
+                    if (pred->features & kProgressive)
+                        pred->features &= ~uint32_t(kPast);
                     pred->features &= ~uint32_t(kProgressive);
                 } else {
                     Take(afterVerb, ph.body);
@@ -3129,8 +3286,17 @@ private:
                     placeAt = before.size();
                     pred->placeIsVerb = (topic && &ph == &phrases.back()) || pred->attributive;
                 }
+                // 駅の前に立っていた: standing there, the place after the verb and no aspect (站在车站前).
+                if (pred && IsPlacePreposition(*m) && TakesZaiComplement(*pred) && !HasObject(phrases) &&
+                    (pred->features & kProgressive) && !(pred->features & kNegative)) {
+                    pred->features &= ~uint32_t(kProgressive | kPast);
+                    afterVerb.push_back(Grammar(w.simplified, w.traditional, m));
+                    Take(afterVerb, ph.body);
+                    afterVerb.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));
+                    break;
+                }
                 // 公園で遊んでいる: 在公园玩, the place's 在 says it is going on.
-                if (pred && w.simplified == u"在"sv && !pred->existence)
+                if (pred && w.simplified == u"在"sv && !pred->existence && !pred->keepsOn && !pred->request)
                     pred->features &= ~uint32_t(kProgressive);
                 // 私について来て: following someone, not about them (跟着我来).
                 if (pred && w.surface == u"について"sv && VerbIs(*pred, {u"来"sv, u"去"sv, u"走"sv}))
