@@ -8,6 +8,14 @@ namespace transfer {
 
 namespace {
 
+// 見終わる, 食べ始める, 書き続ける: the helper verbs that follow a verb's bare stem in kanji.
+bool TakesCompoundingVerb(std::u16string_view rest) {
+    for (std::u16string_view helper : {u"終わ", u"終え", u"始め", u"続け", u"出し", u"出す", u"過ぎ"})
+        if (rest.substr(0, 2) == helper)
+            return true;
+    return false;
+}
+
 // Where a word with an empty or past ending may end: only before the auxiliary it needs.
 bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     const char16_t next = rest.empty() ? 0 : rest[0];
@@ -36,7 +44,8 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     if (!ending.text.empty() && ending.form == Form::Irrealis && type < kAdjectiveType)
         return next != 0 && std::u16string_view(u"なせれずざぬんさ").find(next) != std::u16string_view::npos;
     if (ending.text.empty() && (ending.form == Form::Irrealis || ending.form == Form::Continuative))
-        return IsHiragana(next) && next != u'を' && next != u'は' && next != u'が' && next != u'の';
+        return (IsHiragana(next) && next != u'を' && next != u'は' && next != u'が' && next != u'の') ||
+               (ending.form == Form::Continuative && TakesCompoundingVerb(rest));
     return true;
 }
 

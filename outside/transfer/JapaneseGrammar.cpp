@@ -361,6 +361,14 @@ const JapaneseFunctionWord kWords[] = {
     {u"出す", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"开始", u"開始"},
     {u"出し", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"开始", u"開始"},
     {u"出した", J::Auxiliary, kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"开始", u"開始"},
+    // 読み終わる, 食べ終えた: done to the end, 完 after the verb (读完, 吃完了).
+    {u"終わる", J::Auxiliary, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"終わっ", J::Auxiliary, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"終わり", J::Auxiliary, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"終わら", J::Auxiliary, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"終われ", J::Auxiliary, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"終える", J::Auxiliary, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"終え", J::Auxiliary, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
     {u"続ける", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"继续", u"繼續"},
     {u"続け", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"继续", u"繼續"},
     // The verb's helpers after て: done for someone, or asked of someone (説明してくれる: 说明;

@@ -86,7 +86,7 @@ struct Phrase {
     const JapaneseToken* comesTo = nullptr;  // the する or なる of 起きるようにする, 走るようになった
     // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
     // auxiliary's own or the one an adverb of measure gives; named, not kept as text.
-    enum class Tail : uint8_t { None, Auxiliary, Briefly, Again } tail = Tail::None;
+    enum class Tail : uint8_t { None, Auxiliary, Briefly, Again, AWhile } tail = Tail::None;
     const JapaneseToken* tailSource = nullptr;  // the auxiliary
 };
 
@@ -566,6 +566,45 @@ private:
         p.body.push_back(Grammar(u"就", u"就", with));
         p.kind = Phrase::Kind::Adverb;
         return little ? 2 : 1;
+    }
+
+    // 三日間, 五年間, 一週間, 二か月間: a length counted with 間, said as a length (三天, 五年,
+    // 一个星期, 两个月). False, and the body unchanged, for anything else.
+    bool SaysSpan(Pieces& body) const {
+        if (body.empty() || body.front().sourceLength == 0 || body.back().sourceLength == 0)
+            return false;
+        const size_t from = body.front().sourceStart, to = body.back().sourceStart + body.back().sourceLength;
+        if (to < from + 3 || to > m_source.size() || m_source[to - 1] != u'間')
+            return false;
+        struct Span {
+            std::u16string_view unit, simplified, traditional;
+        };
+        static constexpr Span kSpans[] = {{u"日間", u"天", u"天"},         {u"年間", u"年", u"年"},
+                                          {u"週間", u"个星期", u"個星期"}, {u"分間", u"分钟", u"分鐘"},
+                                          {u"秒間", u"秒", u"秒"},         {u"か月間", u"个月", u"個月"},
+                                          {u"ヶ月間", u"个月", u"個月"},   {u"カ月間", u"个月", u"個月"}};
+        const std::u16string_view said = m_source.substr(from, to - from);
+        for (const Span& span : kSpans) {
+            if (said.size() <= span.unit.size() || said.substr(said.size() - span.unit.size()) != span.unit)
+                continue;
+            const std::u16string_view number = said.substr(0, said.size() - span.unit.size());
+            if (!AllNumerals(number))
+                return false;
+            Piece numeral = body.front(), unit = body.back();
+            numeral.text = number == u"二"sv && span.simplified != u"分钟"sv && span.simplified != u"秒"sv ? u"两"sv : number;
+            numeral.alternative = numeral.text == u"两"sv ? PieceText(u"兩") : PieceText();
+            numeral.sourceStart = uint32_t(from);
+            numeral.sourceLength = uint32_t(number.size());
+            unit.text = span.simplified;
+            unit.alternative = span.traditional == span.simplified ? PieceText() : PieceText(span.traditional);
+            unit.sourceStart = uint32_t(from + number.size());
+            unit.sourceLength = uint32_t(span.unit.size());
+            body.clear();
+            body.push_back(numeral);
+            body.push_back(unit);
+            return true;
+        }
+        return false;
     }
 
     // 三十分, 三日, 五秒 in the source from to to, the unit last: the numeral and the measure a
@@ -1307,6 +1346,29 @@ private:
         return negation && negation->length == 2 && m_source.substr(negation->start, 2) == u"ない"sv && asksHere(i + 2);
     }
 
+    // まで at i and the verb 待つ after it: the clause takes 等到, and 请 or 吧 of the wait; i moves
+    // past what was taken.
+    bool UntilWaited(Phrase& p, size_t& i) {
+        size_t k = i + 1;
+        if (At(k) && At(k)->IsFunction(J::Prefix))
+            ++k;
+        const JapaneseToken* wait = At(k);
+        if (!wait || !wait->IsVerb() || wait->senses.empty() || wait->senses[0].text != u"等"sv)
+            return false;
+        const JapaneseToken* after = At(k + 1);
+        const bool asked = after && after->IsFunction(J::Auxiliary) && (after->function->features & kRequest);
+        const bool proposed = wait->form == Form::Volitional;
+        if (!asked && !proposed && !(wait->form == Form::Terminal && EndsSentence(k + 1)))
+            return false;
+        if (asked)
+            p.clausePrefix.push_back(Grammar(u"请", u"請", after));
+        p.clausePrefix.push_back(Grammar(u"等到", u"等到", wait));
+        if (proposed)
+            AddFeatures(p, kVolitional, *wait);
+        i = k + 1 + (asked ? 1 : 0);
+        return true;
+    }
+
     // Whether the sentence so far has no phrase but adverbs (そんなに心配しないで).
     bool OnlyAdverbsSinceSentenceStart() const {
         for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && !it->sentenceEnd; ++it)
@@ -1493,6 +1555,17 @@ private:
             m_phrases.push_back(std::move(p));
             return i + taken;
         }
+        // 三日間待った: a length with 間 after the verb (等了三天); 三日間も何も食べていない keeps it
+        // before the negation, its も said by the length itself (三天什么也没吃).
+        if (SaysSpan(p.body) && !p.marker) {
+            const JapaneseToken* next = At(i);
+            if (next && next->type == TokenType::Word && next->kind.wordClass == kVerbClass)
+                p.asObject = true;
+            else if (next && next->IsFunction(J::Also))
+                ++i;
+            m_phrases.push_back(std::move(p));
+            return i;
+        }
         // 三十分待った, 三日かかる: minutes and days counted right before a verb are how long (等了
         // 三十分钟, 需要三天), after the verb; with a particle or alone they are a time (三日に).
         const bool date = IsDate(p.body);
@@ -1553,6 +1626,22 @@ private:
             At(i + 1)->length == 1 && m_source[At(i + 1)->start] == u'て' &&
             (EndsSentence(i + 2) || (At(i + 2) && At(i + 2)->IsFunction(J::Final))))
             p.asObject = true;
+        // 本当かどうか分からない: whether it is so, what the verb after it knows or checks
+        // (不知道他说的是否是真的).
+        if (next && next->IsFunction(J::Or) && next->length == 1 && m_source[next->start] == u'か' && At(i + 1) &&
+            At(i + 1)->type == TokenType::Word && At(i + 1)->length == 3 &&
+            m_source.substr(At(i + 1)->start, 3) == u"どうか"sv && !p.body.empty()) {
+            Phrase pred(&m_spareBodies);
+            pred.kind = Phrase::Kind::Predicate;
+            const JapaneseToken& last = m_tokens[i - 1];
+            pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass ? Phrase::Head::AdjectivalNoun
+                                                                                                 : Phrase::Head::Noun;
+            pred.body.swap(p.body);
+            pred.quoted = true;
+            pred.embeddedQuestion = true;
+            m_phrases.push_back(std::move(pred));
+            return i + 2;
+        }
         // また遅刻か。: か after a noun at the end asks or wonders (又迟到吗？), no "or".
         if (next && next->IsFunction(J::Or) && next->length == 1 && m_source[next->start] == u'か' &&
             EndsSentence(i + 1) && !p.body.empty()) {
@@ -1564,6 +1653,20 @@ private:
             pred.question = true;
             pred.final.push_back(Grammar(u"吗", u"嗎", next));
             m_lastClauseAsks = true;
+            m_phrases.push_back(std::move(pred));
+            return i + 1;
+        }
+        // 静かで、真っ暗で、: the adjectival noun's で before a comma goes on to the next clause, not
+        // a place (这座城镇很安静，).
+        if (next && next->IsFunction(J::Locative) && next->length == 1 && i > 0 && !p.body.empty() &&
+            m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].kind.wordClass == kAdjectiveClass &&
+            m_tokens[i - 1].kind.conjugation != kAdjectiveType && At(i + 1) &&
+            At(i + 1)->type == TokenType::Punctuation && m_source[At(i + 1)->start] == u'、') {
+            Phrase pred(&m_spareBodies);
+            pred.kind = Phrase::Kind::Predicate;
+            pred.head = Phrase::Head::AdjectivalNoun;
+            pred.body.swap(p.body);
+            pred.features |= kConnective;
             m_phrases.push_back(std::move(pred));
             return i + 1;
         }
@@ -1902,6 +2005,14 @@ private:
                     if (!v.alternative.empty())
                         v.alternative = m_arena.Join(v.alternative, v.alternative.back() == u'給' ? u"" : u"給", person);
                 }
+                // 読み終わる: read to the end (读完).
+                if (w.surface[0] == u'終' && p.body.size() == 1 && !p.body[0].text.empty() &&
+                    p.body[0].text.back() != u'完') {
+                    Piece& v = p.body[0];
+                    v.text = m_arena.Join(v.text, u"完");
+                    if (!v.alternative.empty())
+                        v.alternative = m_arena.Join(v.alternative, u"完");
+                }
                 // 窓を閉めておく, 買っておく: done beforehand and ready (关好, 买好).
                 if ((w.features & kAfterTe) && p.body.size() == 1 && !p.body[0].text.empty() &&
                     (w.surface == u"おく"sv || w.surface == u"おき"sv || w.surface == u"おい"sv) &&
@@ -1912,11 +2023,14 @@ private:
                         v.alternative = m_arena.Join(v.alternative, u"好");
                 }
                 // 来てくれる？, 待ってくれないか: asking a favour is asking whether one can (能…吗).
-                if ((w.surface == u"くれる"sv || w.surface == u"くれ"sv) && (w.features & kAfterTe) && AsksFavour(i)) {
+                // 手伝ってもらえない？: so does asking whether one may have it done (能帮忙吗).
+                const bool mayHave = w.surface == u"てもらえ"sv || w.surface == u"でもらえ"sv;
+                if ((((w.surface == u"くれる"sv || w.surface == u"くれ"sv) && (w.features & kAfterTe)) || mayHave) &&
+                    AsksFavour(i)) {
                     p.asksFavour = true;
                     p.final.push_back(Grammar(u"吗", u"嗎", &t));
                     m_lastClauseAsks = true;
-                    i += w.surface == u"くれ"sv ? (At(i + 2) && At(i + 2)->IsFunction(J::Final) ? 3 : 2) : 1;
+                    i += w.surface != u"くれる"sv ? (At(i + 2) && At(i + 2)->IsFunction(J::Final) ? 3 : 2) : 1;
                     break;
                 }
                 // 心配しないで。, 忘れないでね: at the end ないで asks not to (别担心).
@@ -1942,10 +2056,16 @@ private:
             } else if (w.function == J::Final) {
                 const JapaneseToken* comma = At(i + 1);
                 // 何をすればいいのか、わからない: the comma sets off what is not known.
+                // 誰も知らなかった: who knew it may stand between (谁也不知道).
                 const JapaneseToken* knowing = At(i + 2);
-                const bool knownAfterComma = w.surface == u"のか"sv && knowing && knowing->IsVerb() &&
-                                             !knowing->senses.empty() &&
-                                             (knowing->senses[0].text == u"明白"sv || knowing->senses[0].text == u"知道"sv);
+                if (knowing && knowing->type == TokenType::Word && knowing->length == 2 &&
+                    m_source.substr(knowing->start, 2) == u"誰も"sv)
+                    knowing = At(i + 3);
+                const auto knows = [](std::u16string_view v) {
+                    return v == u"明白"sv || v == u"知道"sv || v == u"不明白"sv || v == u"不知道"sv;
+                };
+                const bool knownAfterComma = w.surface == u"のか"sv && knowing && knowing->type == TokenType::Word &&
+                                             !knowing->senses.empty() && knows(knowing->senses[0].text);
                 if ((w.features & kQuestion) && comma && comma->type == TokenType::Punctuation &&
                     m_source[comma->start] == u'、' && knownAfterComma) {
                     p.quoted = true;
@@ -1994,6 +2114,10 @@ private:
                     i += 2;
                     continue;
                 }
+                // 完了するまでお待ちください, 止むまで待とう: waiting until it happens, said first
+                // (请等到下载完成, 等到雨停吧).
+                if (w.surface == u"まで"sv && UntilWaited(p, i))
+                    break;
                 // 実行するには権限が必要だ: the action needs it, with no 要 (执行需要权限).
                 if (w.surface == u"には"sv && NeedFollows(i + 1)) {
                     p.features |= kConnective;
@@ -2358,6 +2482,9 @@ private:
         case Phrase::Tail::Again:
             out.push_back(Grammar(u"一次", u"一次"));
             break;
+        case Phrase::Tail::AWhile:
+            out.push_back(Grammar(u"一会儿", u"一會兒"));
+            break;
         case Phrase::Tail::None:
             break;
         }
@@ -2398,6 +2525,12 @@ private:
     // 誰も, 何も: no one, nothing.
     static bool SaysNoOne(const Phrase& ph) {
         return ph.body.size() == 1 && (ph.body[0].text == u"谁也"sv || ph.body[0].text == u"什么也"sv);
+    }
+
+    // 知らない, 分からない: a negation the word itself says (不知道, 不明白).
+    static bool SaysNot(const Phrase& pred) {
+        return !pred.body.empty() && !pred.body[0].text.empty() &&
+               (pred.body[0].text[0] == u'不' || pred.body[0].text[0] == u'没');
     }
 
     static bool NoneThere(const PhraseList& phrases) { return std::any_of(phrases.begin(), phrases.end(), SaysNoOne); }
@@ -2719,6 +2852,24 @@ private:
                 continue;
             Piece& adverb = ph.body[0];
             const std::u16string_view said = m_source.substr(adverb.sourceStart, adverb.sourceLength);
+            // しばらく休む, しばらく待った: for a while, after the verb (休息一会儿, 等了一会儿);
+            // asked for, it stays 稍 (しばらくお待ちください: 请稍等).
+            if (said == u"しばらく"sv && !pred.request && pred.head == Phrase::Head::Verb && !pred.existence &&
+                !(pred.features & (kPassive | kPotential)) && !IsStative(pred)) {
+                ph.body.clear();
+                // しばらくして、: after a while (过了一会儿，).
+                if (pred.body.size() == 1 && pred.body[0].text == u"做"sv) {
+                    pred.body[0].text = u"过了一会儿";
+                    pred.body[0].alternative = u"過了一會兒";
+                    pred.features &= ~uint32_t(kPast | kProgressive);
+                    return;
+                }
+                // しばらく黙っていた: kept so for a while (沉默了一会儿).
+                pred.features &= ~uint32_t(kProgressive);
+                pred.tail = Phrase::Tail::AWhile;
+                pred.tailSource = nullptr;
+                return;
+            }
             if (said[0] != u'ち' && said[0] != u'少' && said[0] != u'も' && adverb.text != u"又"sv)
                 continue;
             // また遊ぼう: again, still to come, is 再 (再玩吧).
@@ -2792,6 +2943,12 @@ private:
             SenseByThing(phrases, *pred);
             WearsALook(phrases, *pred);
             pred->thereStands = ThereStands(phrases, *pred);
+            // 約束するよ: promising with nothing promised named is giving one's word (我保证).
+            if (VerbIs(*pred, {u"约定"sv}) && pred->head == Phrase::Head::Verb && !pred->attributive &&
+                !HasObject(phrases) && !(pred->features & (kNegative | kPassive))) {
+                pred->body[0].text = u"保证";
+                pred->body[0].alternative = u"保證";
+            }
         }
         // 一緒に食べませんか: not asking whether but inviting, 一起吃吧.
         if (pred && pred->head == Phrase::Head::Verb && pred->question &&
@@ -2863,8 +3020,8 @@ private:
                 ph.body.clear();
                 pred->final.insert(pred->final.begin(), Grammar(u"而已", u"而已"));
             }
-            // 誰も答えなかった: no one is 谁也 before the negation, not 大家.
-            if (pred && (pred->features & kNegative) && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
+            // 誰も答えなかった, 誰も知らなかった: no one is 谁也 before the negation, not 大家.
+            if (pred && ((pred->features & kNegative) || SaysNot(*pred)) && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
                 m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
                 ph.body[0].text = u"谁也";
                 ph.body[0].alternative = u"誰也";

@@ -223,9 +223,9 @@ const Case kJapanese[] = {
     // 请 after the phrases a comma sets off; a noun asked for is the verb.
     {"詳細については、管理者に問い合わせてください。", "关于详细信息，请咨询管理员。"},
     {"ご連絡ください。", "请联系。"},
-    // ていない of an action: not yet done (没); まで after a clause: 直到.
+    // ていない of an action: not yet done (没); まで after a clause: 直到, before 待つ 等到.
     {"仕事はまだ終わっていない。", "工作还没结束。"},
-    {"完了するまでお待ちください。", "直到完成请等。"},
+    {"完了するまでお待ちください。", "请等到完成。"},
     // The て before いる joins no clause: the relative clause stays with its noun.
     {"彼が読んでいない本を買う。", "买他没读的书。"},
     {"GLib がサポートしていない方式が必要です。", "需要GLib 不支持的方式。"},
@@ -668,6 +668,34 @@ const Case kJapanese[] = {
     {"泳げるようになった。", "会游了。"},
     {"彼はもう酒を飲まないようになった。", "他已经不再喝酒了。"},
     {"試験に合格できるように頑張ります。", "为了可以通过考试加油。"},
+    // An adjectival noun's で before a comma goes on to the next clause, not a place.
+    {"部屋の中は真っ暗で、何も見えなかった。", "房间里漆黑，什么也没有看见。"},
+    {"この町は静かで、きれいだ。", "这座城镇安静，漂亮。"},
+    // 誰も before a verb that says its own negation: 谁也.
+    {"誰もその秘密を知らなかった。", "谁也不知道那个秘密。"},
+    {"彼がどこへ行ったのか、誰も知らなかった。", "谁也不知道他去了哪里。"},
+    // てもらえない？ asks whether one can (能…吗).
+    {"手伝ってもらえない？", "能帮忙吗？"},
+    // A noun or an adjectival noun with かどうか: 是否 before it.
+    {"ネットワーク接続が正常かどうか確認してください。", "请确认网络连接是否正常。"},
+    {"それが本物かどうか確認してください。", "请确认那是否是真货。"},
+    // 終わる and 終える after a verb's stem: 完; other helpers after a stem in kanji.
+    {"食べ終わった。", "吃完了。"},
+    {"書き続ける。", "继续写。"},
+    // A length with 間: after the verb, or before the negation with its も.
+    {"三日間待った。", "等了三天。"},
+    {"三日間も何も食べていないんだ。", "三天什么也没吃。"},
+    {"三か月間働いた。", "工作了三个月。"},
+    // しばらく: for a while after the verb; asked for, 稍; しばらくして after a while.
+    {"しばらく休んだほうがいいよ。", "最好休息一会儿。"},
+    {"彼はしばらく黙っていた。", "他沉默了一会儿。"},
+    {"しばらくお待ちください。", "请稍等。"},
+    {"しばらくして、彼が来た。", "过了一会儿，他来了。"},
+    // 約束する with nothing promised named: 保证.
+    {"約束するよ、必ず帰ってくる。", "保证，一定回来。"},
+    // まで and 待つ: 等到, asked or proposed.
+    {"ダウンロードが完了するまでお待ちください。", "请等到下载完成。"},
+    {"雨が止むまで待とう。", "等到雨停吧。"},
 };
 
 const Case kChinese[] = {
