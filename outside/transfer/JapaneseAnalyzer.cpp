@@ -22,10 +22,12 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     // An adjective's bare stem stands only before すぎる and そうだ: 長すぎる, 高そうだ.
     if (ending.text.empty() && ending.form == Form::Stem && type == kAdjectiveType)
         return rest.substr(0, 2) == u"すぎ" || rest.substr(0, 2) == u"過ぎ" || rest.substr(0, 2) == u"そう";
+    // 行っちゃった, 遊んじゃだめ: the speech of てしまう and ては after it too.
     if (ending.form == Form::Past && type < kAdjectiveType) {
+        const bool contracted = rest.size() >= 2 && rest[1] == u'ゃ';
         if (PastIsVoiced(type))
-            return next == u'だ' || next == u'で';
-        return next == u'た' || next == u'て';
+            return next == u'だ' || next == u'で' || (next == u'じ' && contracted);
+        return next == u'た' || next == u'て' || (next == u'ち' && contracted);
     }
     // あれは, それを: nor the e-row form (あれ is the pronoun, not ある's).
     if ((ending.form == Form::Conditional || ending.form == Form::Imperative) && type < kAdjectiveType && next != 0 &&

@@ -1464,6 +1464,20 @@ private:
                     break;
                 if (t.type != TokenType::Function) {
                     p.body.push_back(WordPiece(t));
+                    // 大きな家, 小さな木: one character after 大 or 小 would make another word (大家);
+                    // 很大的 keeps them apart (很大的家).
+                    if (p.body.size() >= 2 && i > 0 && p.body.back().text.size() == 1 &&
+                        m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].length == 3 &&
+                        (m_source.substr(m_tokens[i - 1].start, 3) == u"大きな"sv ||
+                         m_source.substr(m_tokens[i - 1].start, 3) == u"小さな"sv)) {
+                        Piece& size = p.body[p.body.size() - 2];
+                        const bool big = m_source[m_tokens[i - 1].start] == u'大';
+                        // こんなに大きな魚: the degree said already (这么大的鱼).
+                        const bool degree = i > 1 && m_tokens[i - 2].type == TokenType::Word &&
+                                            m_tokens[i - 2].kind.wordClass == kAdverbClass;
+                        size.text = degree ? (big ? u"大的" : u"小的") : (big ? u"很大的" : u"很小的");
+                        size.alternative = {};
+                    }
                     if (!isTime && !IsNumeral(t) && p.body.size() >= 2 && i > 0 &&
                         IsDemonstrativeBefore(m_tokens[i - 1], p.body[p.body.size() - 2]))
                         CountWithMeasure(p.body[p.body.size() - 2], p.body.back());
@@ -2326,7 +2340,15 @@ private:
             frontModal(u"不用", u"不用", kMay);
             f &= ~uint32_t(kMay | kNegative);
         }
-        if (f & kMustNot)
+        // てはならない of rules: 不得; いけない and だめ of speech: 不要 (不要过来).
+        const JapaneseToken* mustNot = (f & kMustNot) ? SourceOf(pred, kMustNot) : nullptr;
+        const bool spoken = mustNot && mustNot->function &&
+                            (mustNot->function->surface.find(u"いけ") != std::u16string_view::npos ||
+                             mustNot->function->surface.find(u"だめ") != std::u16string_view::npos ||
+                             mustNot->function->surface.find(u"ダメ") != std::u16string_view::npos);
+        if (spoken)
+            frontModal(u"不要", u"不要", kMustNot);
+        else if (f & kMustNot)
             frontModal(u"不得", u"不得", kMustNot);
         else if (f & kMust)
             frontModal(u"必须", u"必須", kMust);
@@ -3158,7 +3180,8 @@ private:
                 (m_source[pred->body[0].sourceStart] == u'す' || m_source[pred->body[0].sourceStart] == u'し') &&
                 !ph.body.empty() && !HasObject(phrases)) {
                 const std::u16string_view thing = ph.body.back().text;
-                const bool sound = thing == u"声音"sv || thing == u"声"sv || thing == u"响声"sv;
+                const bool sound = (thing.size() >= 2 && thing.substr(thing.size() - 2) == u"声音"sv) || thing == u"声"sv ||
+                                   thing == u"响声"sv;
                 if (sound || thing == u"味道"sv || thing == u"气味"sv || thing == u"香味"sv || thing == u"感觉"sv ||
                     thing == u"预感"sv) {
                     pred->body[0].text = sound ? u"传来" : u"有";
