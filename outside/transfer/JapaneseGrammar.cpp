@@ -429,6 +429,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"ことがない", J::Auxiliary, kExperience | kNegative | kOnlyAfterPredicate, u"", u""},
     {u"ことはなかった", J::Auxiliary, kExperience | kNegative | kOnlyAfterPredicate, u"", u""},
     {u"ことがなかった", J::Auxiliary, kExperience | kNegative | kOnlyAfterPredicate, u"", u""},
+    // Speech leaves the が out: 読んだことある？, 行ったことない (读过吗, 没去过).
+    {u"ことある", J::Auxiliary, kExperience | kOnlyAfterPredicate, u"", u""},
+    {u"ことない", J::Auxiliary, kExperience | kNegative | kOnlyAfterPredicate, u"", u""},
     {u"てはならない", J::Auxiliary, kMustNot, u"", u""},
     {u"てはならず", J::Auxiliary, kMustNot | kConnective, u"", u""},
     {u"てはいけない", J::Auxiliary, kMustNot, u"", u""},

@@ -843,6 +843,11 @@ private:
                         m_phrases.pop_back();
                     }
                     p.body.push_back(WordPiece(t));
+                    // 暗くなる, 寒くなった: one character after 变 alone (变暗, 变冷了).
+                    if (p.body.size() == 2 && p.body[1].text.size() == 1) {
+                        p.body[0].text = u"变";
+                        p.body[0].alternative = u"變";
+                    }
                     // 有効になる, 無効になる: a setting takes or loses effect (生效, 失效).
                     const std::u16string_view state = p.body.back().text;
                     if (state == u"有效"sv || state == u"无效"sv) {
@@ -1697,6 +1702,20 @@ private:
                 pred.body.swap(p.body);
                 pred.copula = next;
                 AddFeatures(pred, next->function->features, *next);
+                // 君の言う通りだ: it is as you say, you are right (你说得对); who says it is the subject.
+                const size_t n = m_phrases.size();
+                if (pred.body.size() == 1 && pred.body[0].sourceLength == 2 &&
+                    m_source.substr(pred.body[0].sourceStart, 2) == u"通り"sv && n >= 1 &&
+                    m_phrases[n - 1].kind == Phrase::Kind::Predicate && m_phrases[n - 1].attributive &&
+                    VerbIs(m_phrases[n - 1], {u"说"sv}) && !(pred.features & kNegative)) {
+                    Phrase& said = m_phrases[n - 1];
+                    said.attributive = false;
+                    said.body.push_back(Grammar(u"得对", u"得對", next));
+                    if (n >= 2 && m_phrases[n - 2].kind == Phrase::Kind::Nominal && m_phrases[n - 2].marker &&
+                        m_phrases[n - 2].marker->IsFunction(J::Genitive))
+                        m_phrases[n - 2].marker = nullptr;
+                    return i + 1;
+                }
                 // もう友達でしょう？, 明日は雨だろう: supposed, 是…吧.
                 const std::u16string_view said = m_source.substr(next->start, next->length);
                 if (said == u"でしょう"sv || said == u"でしょ"sv || said == u"だろう"sv)
@@ -1716,6 +1735,14 @@ private:
                 }
                 Phrase pred(&m_spareBodies);
                 pred.kind = Phrase::Kind::Predicate;
+                // 何してるの: what is done is the object of doing (在做什么).
+                if (p.body.size() == 1 && p.body[0].text == u"什么"sv && !asked) {
+                    p.asObject = true;
+                    m_phrases.push_back(std::move(p));
+                    pred.body.push_back(Grammar(u"做", u"做", next));
+                    AddFeatures(pred, next->function->features & ~kContinuing, *next);
+                    return CollectPredicate(pred, i + 1, *next);
+                }
                 pred.body.swap(p.body);
                 // 電話する: a call made is 打电话.
                 if (pred.body.size() == 1 && pred.body[0].text == u"电话"sv) {
@@ -2388,6 +2415,9 @@ private:
                 frontModal(u"没", u"沒", kNegative);  // 鍵を持っていない: 没有钥匙, never 不有
             } else if (((f & kPast) || (f & kExperience)) && pred.head == Phrase::Head::Verb) {
                 frontModal(u"没有", u"沒有", kNegative);
+            } else if ((f & kProgressive) && VerbIs(pred, {u"累"sv, u"困"sv, u"饿"sv})) {
+                // 疲れていない: not tired, a state (不累).
+                frontModal(u"不", u"不", kNegative);
             } else if ((f & kProgressive) && (f & kPassive) && pred.head == Phrase::Head::Verb) {
                 // 保存されていない: not yet done to it, 未保存.
                 frontModal(u"未", u"未", kNegative);
@@ -2444,6 +2474,9 @@ private:
             pred.body[0].text = u"记得";
             pred.body[0].alternative = u"記得";
         }
+        // 言っていた: what someone used to say or had said, no 在 nor 了 (他说明天不来).
+        if ((f & kProgressive) && (f & kPast) && !(f & (kNegative | kPassive)) && VerbIs(pred, {u"说"sv}))
+            f &= ~uint32_t(kProgressive | kPast);
         // Only a ている not negated nor passive asks which kind of verb it is.
         const bool continuing = (f & kProgressive) && !(f & (kNegative | kPassive));
         const bool stative = continuing && IsStative(pred) && !((pred.keepsOn || pred.request) && VerbIs(pred, {u"有"sv}));
@@ -2814,7 +2847,7 @@ private:
         static constexpr std::u16string_view kScoping[] = {
             u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常", u"一直",
             u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全", u"根本", u"绝对", u"从来", u"并",
-            u"以后", u"现在", u"马上", u"随时"};
+            u"以后", u"现在", u"马上", u"随时", u"为什么", u"怎么"};
         const std::u16string_view t = ph.body.back().text;
         if (t.empty())
             return false;
@@ -2822,7 +2855,7 @@ private:
         switch (t.back()) {
         case u'也': case u'都': case u'还': case u'经': case u'常': case u'是': case u'又': case u'就':
         case u'才': case u'直': case u'于': case u'定': case u'不': case u'时': case u'少': case u'别':
-        case u'全': case u'本': case u'对': case u'来': case u'并': case u'后': case u'在': case u'上':
+        case u'全': case u'本': case u'对': case u'来': case u'并': case u'后': case u'在': case u'上': case u'么':
             break;
         default:
             return false;
@@ -3613,11 +3646,16 @@ private:
             if (objects.empty() && !verb.empty() && verb.back().text == u"受"sv)
                 verb.back().text = u"接受";
             // 戻る with no place is coming back: すぐに戻ります, 马上回来.
+            // 入って with no place is coming in: 进来.
             if (objects.empty() && afterVerb.empty())
                 for (Piece& piece : verb)
                     if (piece.text == u"回到"sv) {
                         piece.text = u"回来";
                         piece.alternative = u"回來";
+                    } else if (piece.text == u"进入"sv && (pred->request || pred->keepsOn || (pred->features & kConnective) ||
+                                                          (pred->features & kVolitional))) {
+                        piece.text = u"进来";
+                        piece.alternative = u"進來";
                     }
             // 教育を受ける権利を有する: 有权受教育, the clause after 有权 rather than before 的权利.
             const size_t n = objects.size();
@@ -3631,16 +3669,20 @@ private:
             Take(out, verb);
             Take(out, afterVerb);
             Take(out, objects);
-            // 一緒に行こうか suggests rather than asks: 一起去吧.
+            // A question word makes 吗 superfluous; looked for only in a question.
+            bool asksWhat = false;
+            // 何か食べに行こうか: 点什么 is something, no question word.
+            if (pred->question)
+                for (size_t k = clauseStart; k < out.size() && !asksWhat; ++k)
+                    asksWhat = AsksWithWord(out[k].text) && out[k].text != u"点什么"sv;
+            // 一緒に行こうか suggests rather than asks: 一起去吧; 何を食べようか wonders (吃什么呢).
             if ((pred->features & kVolitional) && pred->question) {
                 pred->final.clear();
                 pred->question = false;
+                if (asksWhat)
+                    pred->final.push_back(Grammar(u"呢", u"呢"));
+                asksWhat = false;
             }
-            // A question word makes 吗 superfluous; looked for only in a question.
-            bool asksWhat = false;
-            if (pred->question)
-                for (size_t k = clauseStart; k < out.size() && !asksWhat; ++k)
-                    asksWhat = AsksWithWord(out[k].text);
             for (Piece& p : pred->final)
                 if (!(pred->question && asksWhat))
                     out.push_back(std::move(p));
@@ -3842,6 +3884,9 @@ private:
                     break;
                 }
                 if (!quote.empty()) {
+                    // と言っていた: what someone had said, neither going on nor 了 (他说不来).
+                    if ((p.features & kPast) && VerbIs(p, {u"说"sv}))
+                        p.features &= ~uint32_t(kProgressive);
                     p.features &= ~uint32_t(kPast);
                     // まだ会社にいると思います: with no one named, the speaker thinks (我想…).
                     const bool named = std::any_of(current.begin(), current.end(), [](const Phrase& ph) {

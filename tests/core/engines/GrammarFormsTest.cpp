@@ -66,8 +66,8 @@ const Case kJapanese[] = {
     {"ファイルが見つかりません。", "文件找不到。"},
     {"差別を受けない。", "不受歧视。"},
     {"援助を受けられる。", "能受到援助。"},
-    // An adjective's adverbial form before なる: 变得.
-    {"画面が暗くなった。", "屏幕变得暗了。"},
+    // An adjective's adverbial form before なる: 变得, 变 alone before one character.
+    {"画面が暗くなった。", "屏幕变暗了。"},
     // The noun of an adjective with さ, where the data has one: 高度, not 很高.
     {"画像の高さと幅を変換する。", "转换图像的高度和宽度。"},
     // Bare nouns of a list joined by 、 take the particle of the last one.
@@ -706,6 +706,27 @@ const Case kJapanese[] = {
     {"外で大きな音がしたけど、大丈夫？", "在外面传来了很大的声音，但是没事吗？"},
     {"大きな家に住んでいる。", "住在很大的家。"},
     {"こんなに大きな魚は見たことがない。", "这么大的鱼没有看过。"},
+    // ことある and ことない of speech, with no が: experience (读过吗).
+    {"この本、読んだことある？", "这本书读过吗？"},
+    // A question of why stands before the negation (为什么还不来).
+    {"彼はどうしてまだ来ないんだろう？", "他为什么还不来呢？"},
+    {"なぜ早く言わなかったの？", "为什么没有早点说？"},
+    // 少しも before a negation: 一点也; being tired, a state, is negated with 不.
+    {"少しも疲れていない。", "一点也不累。"},
+    // One character after 变 alone (变暗); with a degree 变得 stays.
+    {"ほら、もうすぐ暗くなるよ。", "你看，快要变暗。"},
+    {"とても寒くなった。", "变得非常冷了。"},
+    // 言う通りだ: 说得对; 言う通りに stays 按…说的.
+    {"君の言う通りだ。", "你说得对。"},
+    // A volitional question with a question word wonders (吃什么呢); 何か is no question word.
+    {"今夜は何を食べようか？", "今晚吃什么呢？"},
+    {"お腹が空いたな。何か食べに行こうか。", "肚子饿了。去吃点什么吧。"},
+    // と言っていた: what someone had said (他说明天不来).
+    {"彼は明日来ないと言っていた。", "他说明天不来。"},
+    {"母はいつもそう言っていた。", "妈妈总是这样说。"},
+    // 入って with no place: 进来; 何して: 做什么.
+    {"ドアは開いているよ。入って。", "门开着。进来。"},
+    {"何してるの？", "在做什么？"},
 };
 
 const Case kChinese[] = {
