@@ -664,7 +664,8 @@ private:
             {u"横", u"旁边", u"旁邊"},     {u"隣", u"旁边", u"旁邊"},     {u"そば", u"旁边", u"旁邊"},
             {u"奥", u"深处", u"深處"},     {u"近く", u"附近", u"附近"},   {u"周り", u"周围", u"周圍"},
             {u"向こう", u"对面", u"對面"}, {u"裏", u"后面", u"後面"},     {u"右", u"右边", u"右邊"},
-            {u"左", u"左边", u"左邊"},     {u"後", u"后", u"後"}};
+            {u"左", u"左边", u"左邊"},     {u"後", u"后", u"後"},         {u"右上", u"右上角", u"右上角"},
+            {u"左上", u"左上角", u"左上角"}, {u"右下", u"右下角", u"右下角"}, {u"左下", u"左下角", u"左下角"}};
         for (const Position& p : kPositions)
             if (p.japanese == word)
                 return &p;
@@ -3005,13 +3006,29 @@ private:
                 pred->body[0].alternative = u"保證";
             }
         }
-        // 一緒に食べませんか: not asking whether but inviting, 一起吃吧.
+        // 一緒に食べませんか: not asking whether but inviting, 一起吃吧; without 一起 it offers
+        // (映画を見に行きませんか: 要不要去看电影？), and お茶でも is tea or the like (喝点茶).
         if (pred && pred->head == Phrase::Head::Verb && pred->question &&
-            (pred->features & (kNegative | kPolite | kPast)) == (kNegative | kPolite) &&
-            std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
-                return ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"一起"sv;
-            }))
-            pred->features = (pred->features & ~uint32_t(kNegative)) | kVolitional;
+            (pred->features & (kNegative | kPolite | kPast | kPotential | kPassive)) == (kNegative | kPolite) &&
+            !pred->existence && !IsStative(*pred)) {
+            if (std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
+                    return ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"一起"sv;
+                })) {
+                pred->features = (pred->features & ~uint32_t(kNegative)) | kVolitional;
+            } else {
+                pred->features &= ~uint32_t(kNegative);
+                pred->final.clear();  // the mark after it asks
+                pred->question = false;
+                pred->body.insert(pred->body.begin(), Grammar(u"要不要", u"要不要"));
+                for (Phrase& ph : phrases)
+                    if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->function->surface == u"でも"sv &&
+                        ph.marker->IsFunction(J::Locative)) {
+                        ph.marker = nullptr;
+                        ph.asObject = true;
+                        ph.body.insert(ph.body.begin(), Grammar(u"点", u"點"));
+                    }
+            }
+        }
         for (Phrase& ph : phrases) {
             if (ph.kind == Phrase::Kind::Nominal && !ph.body.empty() &&
                 (ph.body.back().sourceLength == 2 || ph.body.back().sourceLength == 4))
@@ -3712,7 +3729,7 @@ private:
                 return;  // 開けてくれますか？: a request, 请打开窗？
         for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
             for (std::u16string_view q : {u"吗"sv, u"吧"sv, u"呢"sv, u"嘛"sv, u"啊"sv, u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv,
-                                          u"多少"sv, u"多久"sv, u"几"sv, u"如何"sv, u"难道"sv})
+                                          u"多少"sv, u"多久"sv, u"几"sv, u"如何"sv, u"难道"sv, u"要不要"sv})
                 if (m_out[k].text.find(q) != std::u16string_view::npos)
                     return;
         m_out.push_back(Grammar(u"吗", u"嗎"));

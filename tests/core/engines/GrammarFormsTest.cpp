@@ -727,6 +727,12 @@ const Case kJapanese[] = {
     // 入って with no place: 进来; 何して: 做什么.
     {"ドアは開いているよ。入って。", "门开着。进来。"},
     {"何してるの？", "在做什么？"},
+    // ませんか without 一起 offers (要不要), でも after a noun is that or the like (点茶).
+    {"お茶でも飲みませんか。", "要不要喝点茶？"},
+    {"行きませんか？", "要不要去？"},
+    {"分かりませんか？", "不明白吗？"},
+    // The corners of a thing after の: 右上角.
+    {"画面の左下に表示されます。", "在屏幕左下角显示。"},
 };
 
 const Case kChinese[] = {
