@@ -90,14 +90,10 @@ size_t UnknownKatakanaLength(std::u16string_view run, const DictionaryStack& dic
 
 int SourceRank(WordSource source, std::u16string_view) {
     // User dictionaries first; the grammar table before the system dictionary, so that
-    // particles are not swallowed by rare words spelled the same.
-    switch (source) {
-    case WordSource::UserDic1: return 0;
-    case WordSource::UserDic2: return 1;
-    case WordSource::UserDic3: return 2;
-    case WordSource::Grammar: return 3;
-    default: return 4;
-    }
+    // particles are not swallowed by rare words spelled the same. In WordSource's order.
+    static constexpr int kRanks[] = {0, 1, 2, 4, 3};
+    static_assert(int(WordSource::System) == 3 && int(WordSource::Grammar) == 4);
+    return kRanks[size_t(source)];
 }
 
 // The best word found at a place so far: a dictionary word in a form, or a function word.
@@ -392,13 +388,16 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         }
 
         const JapaneseFunctionWords functions = functionWords.Along(rest);
-        for (size_t k = 0; k < functions.size(); ++k) {
+        for (size_t k = 0, same = 0; k < functions.size(); k = same) {
+            // The entries of one length lie side by side, the longest first.
             const size_t length = functions[k]->surface.size();
-            if (k > 0 && functions[k - 1]->surface.size() == length)
-                continue;
+            for (same = k + 1; same < functions.size() && functions[same]->surface.size() == length;)
+                ++same;
+            // Shorter ones after it cannot beat the best either.
             if (!MayBeat(best, length, SourceRank(WordSource::Grammar, {})))
-                continue;
-            const JapaneseFunctionWord* chosen = ChooseFunction(functions, length, previous);
+                break;
+            const JapaneseFunctionWord* chosen =
+                ChooseFunction(JapaneseFunctionWords{functions.first + k, same - k}, length, previous);
             if (!chosen)
                 continue;
             Consider(best, length, SourceRank(WordSource::Grammar, rest.substr(0, length)), nullptr, Form::Terminal,

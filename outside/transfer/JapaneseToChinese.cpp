@@ -2848,7 +2848,7 @@ private:
         static constexpr std::u16string_view kScoping[] = {
             u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常", u"一直",
             u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全", u"根本", u"绝对", u"从来", u"并",
-            u"以后", u"现在", u"马上", u"随时", u"为什么", u"怎么"};
+            u"以后", u"现在", u"马上", u"随时"};
         const std::u16string_view t = ph.body.back().text;
         if (t.empty())
             return false;
@@ -2856,8 +2856,10 @@ private:
         switch (t.back()) {
         case u'也': case u'都': case u'还': case u'经': case u'常': case u'是': case u'又': case u'就':
         case u'才': case u'直': case u'于': case u'定': case u'不': case u'时': case u'少': case u'别':
-        case u'全': case u'本': case u'对': case u'来': case u'并': case u'后': case u'在': case u'上': case u'么':
+        case u'全': case u'本': case u'对': case u'来': case u'并': case u'后': case u'在': case u'上':
             break;
+        case u'么':  // 什么 is no adverb; 为什么 and 怎么 ask before the negation
+            return t == u"怎么"sv || (t.size() >= 3 && t.substr(t.size() - 3) == u"为什么"sv);
         default:
             return false;
         }
