@@ -71,6 +71,7 @@ struct Phrase {
     const JapaneseToken* clauseSuffix = nullptr;  // … 以后, … 的时候 after the clause
     bool quoted = false;   // …と言った: the words a verb of saying or thinking after it says
     bool embeddedQuestion = false;  // 存在するか確認する: quoted as what the verb after it checks
+    bool ordered = false;  // 早く帰るように言った: quoted as what the verb after it orders
     bool thoughtNow = false;  // …と思う, …と思います: thought by the speaker, in the present
     bool question = false;
     bool degree = false;   // an adverb of the clause stands before the adjective: no 很
@@ -241,8 +242,10 @@ public:
     void Run() {
         Reserve(m_out, m_out.size() + m_tokens.size() + 8);
         m_sentenceStart = m_out.size();
+        const size_t first = m_out.size();
         BuildPhrases();
         AssembleClauses();
+        DropSecondDe(first);
         // Done while the phrases are still in the cache; the next sentence finds them gone.
         m_phrases.clear();
         m_kept.made.clear();
@@ -250,6 +253,19 @@ public:
 
 private:
     const JapaneseToken* At(size_t i) const { return i < m_tokens.size() ? &m_tokens[i] : nullptr; }
+
+    // 本当なの: 真的 takes no second 的 (真的吗, not 真的的吗); a noun such as 目的 keeps it.
+    void DropSecondDe(size_t first) {
+        for (size_t k = first + 1; k < m_out.size(); ++k) {
+            if (m_out[k].text.size() != 1 || m_out[k].text[0] != u'的')
+                continue;
+            size_t before = k - 1;
+            while (before > first && m_out[before].text.empty())
+                --before;
+            if (m_out[before].text == u"真的"sv)
+                m_out.erase(m_out.begin() + std::ptrdiff_t(k--));
+        }
+    }
 
     // Most pieces are a dictionary word's first sense: made here, the rest apart, so that this
     // stays a few instructions.
@@ -2000,6 +2016,16 @@ private:
                 ++i;
                 continue;
             }
+            // 城を守るよう命じた, 来るように言った: what is ordered or asked is what the verb after
+            // it says (命令…保护城堡).
+            if (((w.function == J::Auxiliary && w.surface == u"よう"sv && i > 0 && m_tokens[i - 1].form == Form::Terminal) ||
+                 (w.function == J::Conjunctive && w.surface == u"ように"sv)) &&
+                Orders(At(i + 1))) {
+                p.quoted = true;
+                p.ordered = true;
+                ++i;
+                break;
+            }
             if (w.function == J::Auxiliary) {
                 // 読んでいる, 説明してくれる: the て belongs to the auxiliary after it and joins no clause.
                 if (endsInTe && (w.features & (kProgressive | kAfterTe)))
@@ -2717,6 +2743,13 @@ private:
         return false;
     }
 
+    static bool Orders(const JapaneseToken* t) {
+        if (!t || !t->IsVerb() || t->senses.empty())
+            return false;
+        const std::u16string_view v = t->senses[0].text;
+        return v == u"命令"sv || v == u"说"sv || v == u"拜托"sv || v == u"吩咐"sv || v == u"告诉"sv || v == u"要求"sv;
+    }
+
     // 思う, 思います at i: a thought in the present; 思った, 思っている are told of someone.
     bool ThinksNow(size_t i) const {
         const JapaneseToken* verb = At(i);
@@ -3008,6 +3041,16 @@ private:
                 pred->body[0].alternative = u"保證";
             }
         }
+        // もう帰らなきゃ: it is time to, 应该…了 rather than already having to.
+        if (pred && (pred->features & kMust) && !(pred->features & (kNegative | kPast)) && pred->head == Phrase::Head::Verb)
+            for (Phrase& ph : phrases)
+                if (ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"已经"sv &&
+                    ph.body[0].sourceLength == 2 && m_source.substr(ph.body[0].sourceStart, 2) == u"もう"sv) {
+                    ph.body.clear();
+                    pred->features = (pred->features & ~uint32_t(kMust)) | kShould;
+                    pred->final.insert(pred->final.begin(), Grammar(u"了", u"了"));
+                    break;
+                }
         // 一緒に食べませんか: not asking whether but inviting, 一起吃吧; without 一起 it offers
         // (映画を見に行きませんか: 要不要去看电影？), and お茶でも is tea or the like (喝点茶).
         if (pred && pred->head == Phrase::Head::Verb && pred->question &&
@@ -3172,6 +3215,19 @@ private:
                 pred->features &= ~uint32_t(kProgressive | kPast);
                 continue;
             }
+            // お前には関係ない: none of your business, 跟你没关系.
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Dative) &&
+                pred->body.size() == 1 && pred->body[0].text == u"没关系"sv) {
+                before.push_back(Grammar(u"跟", u"跟", ph.marker));
+                Take(before, ph.body);
+                continue;
+            }
+            // 私に早く帰るように: the one told is who is to do it, first (叫我早点回去).
+            if (pred && pred->ordered && ph.kind == Phrase::Kind::Nominal && ph.marker &&
+                ph.marker->IsFunction(J::Dative) && NamesPerson(ph.body)) {
+                Take(before, ph.body);
+                continue;
+            }
             if (pred && pred->thereStands && ph.kind == Phrase::Kind::Nominal && ph.marker &&
                 (ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::Dative) ||
                  IsPlacePreposition(*ph.marker))) {
@@ -3254,6 +3310,17 @@ private:
                     pred->body.front().text = u"下";
                     pred->body.front().alternative = u"下";
                 }
+                // 風が強く吹く, 雨が激しく降る: hard weather is 大风, 大雨 (刮大风).
+                const bool single = ph.body[0].text.size() == 1;
+                for (Phrase& hard : phrases)
+                    if (single && hard.kind == Phrase::Kind::Adverb && !hard.body.empty() &&
+                        (hard.body[0].text == u"强"sv || hard.body[0].text == u"激烈"sv || hard.body[0].text == u"猛烈"sv ||
+                         hard.body[0].text == u"剧烈"sv)) {
+                        hard.body.clear();
+                        ph.body[0].text = ph.body[0].text == u"风"sv ? u"大风" : ph.body[0].text == u"雨"sv ? u"大雨" : u"大雪";
+                        ph.body[0].alternative = ph.body[0].text == u"大风"sv ? PieceText(u"大風") : PieceText();
+                        break;
+                    }
                 Take(objects, ph.body);
                 continue;
             }
@@ -3665,6 +3732,13 @@ private:
             if (objects.empty() && !verb.empty() && verb.back().text == u"受"sv)
                 verb.back().text = u"接受";
             // 戻る with no place is coming back: すぐに戻ります, 马上回来.
+            // 家に帰る: 回家, not 回去家.
+            if (!afterVerb.empty() && afterVerb[0].text == u"家"sv)
+                for (Piece& piece : verb)
+                    if (piece.text == u"回去"sv) {
+                        piece.text = u"回";
+                        piece.alternative = {};
+                    }
             // 入って with no place is coming in: 进来.
             if (objects.empty() && afterVerb.empty())
                 for (Piece& piece : verb)
@@ -3763,6 +3837,7 @@ private:
         asking.clear();
         bool modifierCounted = false;  // the modifier begins with a demonstrative that counts its noun
         bool quoteAsks = false;        // the quote is a question a verb checks or knows (…か確認する)
+        bool quoteOrders = false;      // the quote is what a verb orders (…ように言う)
         auto flush = [&](Phrase* pred) {
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
@@ -3885,6 +3960,7 @@ private:
                     }
                     quote.clear();
                     quoteAsks = p.embeddedQuestion;
+                    quoteOrders = p.ordered;
                     // ファイルが存在するか: 是否 before the verb, unless a word of it asks (谁来).
                     if (p.embeddedQuestion &&
                         std::none_of(current.begin(), current.end(), [](const Phrase& ph) {
@@ -3906,6 +3982,12 @@ private:
                     // と言っていた: what someone had said, neither going on nor 了 (他说不来).
                     if ((p.features & kPast) && VerbIs(p, {u"说"sv}))
                         p.features &= ~uint32_t(kProgressive);
+                    // 早く帰るように言った: telling someone to do it is 叫 (叫我早点回去).
+                    if (quoteOrders && VerbIs(p, {u"说"sv})) {
+                        p.body.front().text = u"叫";
+                        p.body.front().alternative = u"叫";
+                    }
+                    quoteOrders = false;
                     p.features &= ~uint32_t(kPast);
                     // まだ会社にいると思います: with no one named, the speaker thinks (我想…).
                     const bool named = std::any_of(current.begin(), current.end(), [](const Phrase& ph) {

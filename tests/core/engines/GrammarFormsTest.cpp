@@ -560,7 +560,7 @@ const Case kJapanese[] = {
     {"変更を保存しないで閉じると、内容が失われます。", "不保存更改就关闭后，内容丢失。"},
     // なら after a verb supposes; だろう after a predicate supposes, and wonders with a word that asks.
     {"君が行くなら、僕も行く。", "如果你去，我也去。"},
-    {"お前には関係ないだろう。", "你无关吧。"},
+    {"お前には関係ないだろう。", "跟你没关系吧。"},
     {"あの山の向こうに何があるんだろう。", "那座山对面有什么呢。"},
     // について before coming or going follows; に向かって is toward; ちょっと、 at the start calls out.
     {"私について来てください。", "请跟着我来。"},
@@ -733,6 +733,18 @@ const Case kJapanese[] = {
     {"分かりませんか？", "不明白吗？"},
     // The corners of a thing after の: 右上角.
     {"画面の左下に表示されます。", "在屏幕左下角显示。"},
+    // よう and ように before a verb of ordering: what is ordered follows it, the one told first.
+    {"王は兵士たちに城を守るよう命じた。", "国王命令士兵们保护城堡。"},
+    {"母は私に早く家に帰るように言った。", "妈妈叫我早点回家。"},
+    // Hard weather: 大风, 大雨.
+    {"風が強く吹いていた。", "在刮大风。"},
+    {"雨が激しく降っている。", "在下大雨。"},
+    // 真的 takes no second 的.
+    {"それって本当なの？", "那真的吗？"},
+    // もう with must: 应该…了.
+    {"もう帰らなきゃ。", "应该回去了。"},
+    // に関係ない: 跟…没关系 (above, with だろう); 家に帰る: 回家.
+    {"家に帰った。", "回了家。"},
 };
 
 const Case kChinese[] = {
