@@ -2524,7 +2524,8 @@ private:
         }
         const bool lasting = continuing && !stopped && (VerbIs(pred, kLasting) || pred.thereStands || keepsOn);
         // 着いている, 来ている: arrived and here, 了, not going on (到了); 疲れている: tired now (累了).
-        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累", u"做好"};
+        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累", u"做好",
+                                                            u"坏", u"损坏"};
         const bool arrived = continuing && (VerbIs(pred, kArrived) || stopped);
         const bool goingOn = continuing && !stative && !lasting && !arrived;
         if (goingOn)
@@ -3838,7 +3839,12 @@ private:
         bool modifierCounted = false;  // the modifier begins with a demonstrative that counts its noun
         bool quoteAsks = false;        // the quote is a question a verb checks or knows (…か確認する)
         bool quoteOrders = false;      // the quote is what a verb orders (…ように言う)
+        // 強いモンスターがいるので注意して: a reason or a concession with no comma after it in
+        // the source takes one before the clause that follows (因为…，请注意).
+        bool commaOwed = false;
         auto flush = [&](Phrase* pred) {
+            const bool owesComma = pred && !pred->clausePrefix.empty() &&
+                                   (pred->clausePrefix[0].text == u"因为"sv || pred->clausePrefix[0].text == u"虽然"sv);
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
             } else {
@@ -3855,8 +3861,15 @@ private:
             current.clear();
             if (pred)
                 nextPrefix = pred->nextPrefix;
+            commaOwed = owesComma;
         };
         for (Phrase& p : m_phrases) {
+            if (commaOwed && p.kind != Phrase::Kind::Mark && p.kind != Phrase::Kind::Blank) {
+                Piece comma = Grammar(u"，", u"，");
+                comma.word = false;
+                m_out.push_back(comma);
+            }
+            commaOwed = false;
             if (p.kind == Phrase::Kind::Nominal || p.kind == Phrase::Kind::Predicate || p.kind == Phrase::Kind::Adverb)
                 m_sentenceHasContent = true;
             switch (p.kind) {

@@ -745,6 +745,10 @@ const Case kJapanese[] = {
     {"もう帰らなきゃ。", "应该回去了。"},
     // に関係ない: 跟…没关系 (above, with だろう); 家に帰る: 回家.
     {"家に帰った。", "回了家。"},
+    // A reason with no comma after it takes one before the clause it explains.
+    {"このダンジョンには強いモンスターがいるので注意してください。", "因为这个地牢有强的怪物，请注意。"},
+    // What is broken is so now (损坏了).
+    {"セーブデータが破損しています。", "存档数据损坏了。"},
 };
 
 const Case kChinese[] = {
