@@ -72,6 +72,7 @@ struct Phrase {
     bool quoted = false;   // …と言った: the words a verb of saying or thinking after it says
     bool embeddedQuestion = false;  // 存在するか確認する: quoted as what the verb after it checks
     bool ordered = false;  // 早く帰るように言った: quoted as what the verb after it orders
+    bool saysDone = false;  // 設定が保存されました: a message that a thing is done, 已 (设置已保存)
     bool thoughtNow = false;  // …と思う, …と思います: thought by the speaker, in the present
     bool question = false;
     bool degree = false;   // an adverb of the clause stands before the adjective: no 很
@@ -1290,6 +1291,9 @@ private:
         {u"保护", u"时间", u"遵守", u"遵守"},   {u"整理", u"准备", u"做好", u"做好"},
         {u"记住", u"魔法", u"学会", u"學會"},   {u"记住", u"技能", u"学会", u"學會"},
         {u"记住", u"咒语", u"学会", u"學會"},   {u"确认", u"更新", u"检查", u"檢查"},
+        {u"记住", u"招式", u"学会", u"學會"},   {u"结束", u"程序", u"退出", u"退出"},
+        {u"结束", u"游戏", u"退出", u"退出"},   {u"结束", u"应用", u"退出", u"退出"},
+        {u"结束", u"软件", u"退出", u"退出"},
     };
 
     // 悲しそうな顔をしている: wearing a look (露出…的表情).
@@ -1310,10 +1314,13 @@ private:
     // The thing is the object with を, or the topic when there is none (約束は守る).
     void SenseByThing(const PhraseList& phrases, Phrase& pred) {
         const std::u16string_view verb = pred.body[0].text;
-        if (verb != u"保护"sv && verb != u"整理"sv && verb != u"记住"sv && verb != u"确认"sv)
+        if (verb != u"保护"sv && verb != u"整理"sv && verb != u"记住"sv && verb != u"确认"sv && verb != u"结束"sv)
             return;
         for (const Phrase& ph : phrases) {
             if (!ph.marker || ph.body.empty() || !(ph.marker->IsFunction(J::Object) || ph.marker->IsFunction(J::Topic)))
+                continue;
+            // ゲームは終了する: a game that ends is no program one quits.
+            if (verb == u"结束"sv && !ph.marker->IsFunction(J::Object))
                 continue;
             const std::u16string_view thing = ph.body.back().text;
             for (const SenseOfThing& s : kSensesOfThings)
@@ -2445,6 +2452,10 @@ private:
             } else if ((f & kProgressive) && VerbIs(pred, {u"累"sv, u"困"sv, u"饿"sv})) {
                 // 疲れていない: not tired, a state (不累).
                 frontModal(u"不", u"不", kNegative);
+            } else if ((f & kPassive) && VerbIs(pred, {u"支持"sv})) {
+                // サポートされていない: 不受支持.
+                frontModal(u"不受", u"不受", kNegative);
+                pred.consumedPassive = true;
             } else if ((f & kProgressive) && (f & kPassive) && pred.head == Phrase::Head::Verb) {
                 // 保存されていない: not yet done to it, 未保存.
                 frontModal(u"未", u"未", kNegative);
@@ -2486,6 +2497,10 @@ private:
             frontModal(u"能", u"能", kPassive);
             if (pred.body[0].text == u"受"sv)
                 pred.body[0].text = u"受到";
+        } else if (pred.saysDone) {
+            modal(u"已", u"已", kPassive);
+            f &= ~uint32_t(kPassive | kPast);
+            pred.consumedPassive = true;
         }
         // 入力された値, 選択されたファイル: what was done to a thing described, with no doer
         // named, is said without 被 (输入的值); a verb of one character keeps it (被杀的人).
@@ -2812,6 +2827,20 @@ private:
         return false;
     }
 
+    // 設定が保存されました, ファイルが削除されました: a message that something was done to a
+    // thing, by no one named, says it is done (设置已保存); a person it was done to keeps 被.
+    bool SaysDone(const PhraseList& phrases, const Phrase& pred) const {
+        if (pred.head != Phrase::Head::Verb || pred.attributive || pred.body[0].text.size() < 2 ||
+            (pred.features & (kPassive | kPast | kNegative | kProgressive)) != (kPassive | kPast) || !SaysPolitely())
+            return false;
+        for (const Phrase& ph : phrases)
+            if (ph.kind == Phrase::Kind::Nominal && ph.marker &&
+                (ph.marker->IsFunction(J::Dative) ||
+                 ((ph.marker->IsFunction(J::Topic) || ph.marker->IsFunction(J::Subject)) && NamesPerson(ph.body))))
+                return false;
+        return true;
+    }
+
     // の上に, の中に, の前に: a place with 在 and the side of the thing it names.
     static bool IsPlacePreposition(const JapaneseToken& marker) {
         return marker.IsFunction(J::Preposition) && marker.function->simplified == u"在"sv &&
@@ -3035,6 +3064,7 @@ private:
             SenseByThing(phrases, *pred);
             WearsALook(phrases, *pred);
             pred->thereStands = ThereStands(phrases, *pred);
+            pred->saysDone = SaysDone(phrases, *pred);
             // 約束するよ: promising with nothing promised named is giving one's word (我保证).
             if (VerbIs(*pred, {u"约定"sv}) && pred->head == Phrase::Head::Verb && !pred->attributive &&
                 !HasObject(phrases) && !(pred->features & (kNegative | kPassive))) {

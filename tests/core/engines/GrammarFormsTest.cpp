@@ -73,7 +73,7 @@ const Case kJapanese[] = {
     // Bare nouns of a list joined by 、 take the particle of the last one.
     {"彼は本、ノート、ペンを買った。", "他买了书、笔记本、笔杆。"},
     // か before a comma: 或 between the clauses; て between two verbs: 并.
-    {"ファイルは削除されたか、移動されました。", "文件被删除了或被移动了。"},
+    {"ファイルは削除されたか、移動されました。", "文件已删除或已移动。"},
     {"バージョン情報を表示して終了する。", "显示版本信息并结束。"},
     // A relative clause keeps its noun before a copula, and before a blank and a Latin noun.
     {"昨日読んだ本です。", "昨天读的书。"},
@@ -271,7 +271,7 @@ const Case kJapanese[] = {
     {"心配する必要はない。", "不需要担心。"},
     {"本および雑誌を買う。", "买书和杂志。"},
     // Digits with つ: 个, with no 的 after them.
-    {"少なくとも 1 つの署名が発見されました。", "1 个签名至少被发现了。"},
+    {"少なくとも 1 つの署名が発見されました。", "1 个签名至少已发现。"},
     // With nothing else there, the topic of ありません is what there is none of.
     {"監査ログのエントリはありません。", "没有监查日志的条目。"},
     {"現時点では利用可能な更新はありません。", "目前没有可用更新。"},
@@ -749,6 +749,14 @@ const Case kJapanese[] = {
     {"このダンジョンには強いモンスターがいるので注意してください。", "因为这个地牢有强的怪物，请注意。"},
     // What is broken is so now (损坏了).
     {"セーブデータが破損しています。", "存档数据损坏了。"},
+    // A message that a thing was done, by no one named: 已; a person keeps 被.
+    {"設定が保存されました。", "设置已保存。"},
+    {"彼は逮捕されました。", "他被逮捕了。"},
+    {"このバージョンはサポートされていません。", "这个版本不受支持。"},
+    // Quitting a program or a game (退出); a game that ends ends.
+    {"プログラムを終了しますか？", "退出程序吗？"},
+    {"体力がゼロになったとき、ゲームは終了する。", "体力成为了零的时候，游戏结束。"},
+    {"大文字と小文字を区別する", "区分大写和小写"},
 };
 
 const Case kChinese[] = {
