@@ -888,6 +888,15 @@ private:
                     p.body.push_back(WordPiece(t));
                     // 自動的に保存する: words Chinese sets before a verb as they are (自动保存).
                     const std::u16string_view word = p.body.back().text;
+                    // 大きく揺れた, 高く跳んだ: one character before 地 is said twice (大大地, 高高地),
+                    // or as Chinese says how hard (用力地).
+                    const bool compared = i > 0 && m_tokens[i - 1].length == 2 &&
+                                          m_source.substr(m_tokens[i - 1].start, 2) == u"より"sv;
+                    if (word.size() == 1 && !compared)
+                        if (const std::u16string_view* twice = SaidTwice(word[0])) {
+                            p.body.back().text = *twice;
+                            p.body.back().alternative = {};
+                        }
                     if (word != u"自动"sv && word != u"手动"sv && word != u"直接"sv && word != u"完全"sv &&
                         word != u"同时"sv)
                         p.body.push_back(Grammar(u"地", u"地"));
@@ -1293,7 +1302,8 @@ private:
         {u"记住", u"咒语", u"学会", u"學會"},   {u"确认", u"更新", u"检查", u"檢查"},
         {u"记住", u"招式", u"学会", u"學會"},   {u"结束", u"程序", u"退出", u"退出"},
         {u"结束", u"游戏", u"退出", u"退出"},   {u"结束", u"应用", u"退出", u"退出"},
-        {u"结束", u"软件", u"退出", u"退出"},
+        {u"结束", u"软件", u"退出", u"退出"},   {u"关闭", u"眼睛", u"闭上", u"閉上"},
+        {u"打开", u"眼睛", u"睁开", u"睜開"},
     };
 
     // 悲しそうな顔をしている: wearing a look (露出…的表情).
@@ -1314,7 +1324,8 @@ private:
     // The thing is the object with を, or the topic when there is none (約束は守る).
     void SenseByThing(const PhraseList& phrases, Phrase& pred) {
         const std::u16string_view verb = pred.body[0].text;
-        if (verb != u"保护"sv && verb != u"整理"sv && verb != u"记住"sv && verb != u"确认"sv && verb != u"结束"sv)
+        if (verb != u"保护"sv && verb != u"整理"sv && verb != u"记住"sv && verb != u"确认"sv && verb != u"结束"sv &&
+            verb != u"关闭"sv && verb != u"打开"sv)
             return;
         for (const Phrase& ph : phrases) {
             if (!ph.marker || ph.body.empty() || !(ph.marker->IsFunction(J::Object) || ph.marker->IsFunction(J::Topic)))
@@ -2784,7 +2795,7 @@ private:
     // the place, the verb with 着, then the thing (山丘上立着塔, 天空中闪耀着星星, 箱子里装着什么).
     bool ThereStands(const PhraseList& phrases, Phrase& pred) const {
         static constexpr std::u16string_view kStands[] = {u"站", u"坐", u"躺", u"放", u"挂", u"停", u"建", u"立",
-                                                           u"闪耀", u"闪烁", u"发光", u"飘", u"浮", u"写", u"进入", u"开花"};
+                                                           u"闪耀", u"闪烁", u"发光", u"飘", u"浮", u"写", u"进入", u"开花", u"浮起", u"浮现"};
         if (pred.head != Phrase::Head::Verb || pred.attributive || !(pred.features & kProgressive) ||
             (pred.features & (kNegative | kPassive | kCausative | kWant | kPotential | kVolitional)) ||
             pred.body[0].sourceLength == 0)
@@ -2818,6 +2829,14 @@ private:
             }
         }
         return false;
+    }
+
+    static const std::u16string_view* SaidTwice(char16_t c) {
+        static constexpr std::u16string_view kTwice[] = {u"大大", u"高高", u"深深", u"轻轻", u"慢慢", u"远远", u"紧紧",
+                                                         u"用力", u"细细", u"好好", u"满满", u"早早", u"低低", u"长长"};
+        static constexpr std::u16string_view kOnce = u"大高深轻慢远紧强细好满早低长";
+        const size_t at = kOnce.find(c);
+        return at == std::u16string_view::npos ? nullptr : &kTwice[at];
     }
 
     static bool IsDegree(std::u16string_view word) {
@@ -3214,9 +3233,10 @@ private:
                 if (piece.text != u"如果"sv || !SaysIf(phrases))
                     before.push_back(piece);
         }
-        // 彼女は笑いながら: the one who does both stands before 一边 (她一边笑).
-        const bool whileDoing = pred && pred->clausePrefix.size() == 1 && pred->clausePrefix[0].text == u"一边"sv &&
-                                before.size() == 1;
+        // 彼女は笑いながら: the one who does both stands before 一边 (她一边笑); 勇者は魔王を倒す
+        // ために: the topic is the main clause's, before 为了 (勇者为了打倒魔王).
+        const bool whileDoing = pred && pred->clausePrefix.size() == 1 && before.size() == 1 &&
+                                (pred->clausePrefix[0].text == u"一边"sv || pred->clausePrefix[0].text == u"为了"sv);
         // The end of the subject or topic, with the marks after it: where the modals go.
         size_t subjectEnd = before.size();
         bool afterSubject = false;
@@ -3345,7 +3365,8 @@ private:
                 const bool single = ph.body[0].text.size() == 1;
                 for (Phrase& hard : phrases)
                     if (single && hard.kind == Phrase::Kind::Adverb && !hard.body.empty() &&
-                        (hard.body[0].text == u"强"sv || hard.body[0].text == u"激烈"sv || hard.body[0].text == u"猛烈"sv ||
+                        (hard.body[0].text == u"强"sv || hard.body[0].text == u"用力"sv || hard.body[0].text == u"激烈"sv ||
+                         hard.body[0].text == u"猛烈"sv ||
                          hard.body[0].text == u"剧烈"sv)) {
                         hard.body.clear();
                         ph.body[0].text = ph.body[0].text == u"风"sv ? u"大风" : ph.body[0].text == u"雨"sv ? u"大雨" : u"大雪";
@@ -3733,7 +3754,8 @@ private:
             const bool onlyBriefly = pred->tail == Phrase::Tail::Briefly && verb.size() == 2 && afterVerb.empty();
             if (!verb.empty() && (verb.size() > 1 || !afterVerb.empty()) && !onlyBriefly && EndsWithGivenToMe(verb[0]))
                 GivenAfterAspect(verb[0], afterVerb);
-            if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() && before[0].text == u"一边"sv) {
+            if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() &&
+                (before[0].text == u"一边"sv || (before[0].text == u"为了"sv && topic))) {
                 std::rotate(before.begin(), before.begin() + 1, before.begin() + std::ptrdiff_t(subjectEnd));
             }
             before.insert(before.begin() + std::ptrdiff_t(subjectEnd), std::make_move_iterator(modals.begin()),

@@ -757,6 +757,14 @@ const Case kJapanese[] = {
     {"プログラムを終了しますか？", "退出程序吗？"},
     {"体力がゼロになったとき、ゲームは終了する。", "体力成为了零的时候，游戏结束。"},
     {"大文字と小文字を区別する", "区分大写和小写"},
+    // A topic before ために is the main clause's, before 为了.
+    {"勇者は魔王を倒すために旅に出た。", "英雄为了打倒魔王踏上旅途了。"},
+    // One character before 地 is said twice (大大地), or how hard (用力地); not after より.
+    {"その瞬間、地面が大きく揺れた。", "那瞬间，地面大大地晃动了。"},
+    {"強く握った。", "用力地握了。"},
+    // Eyes are closed and opened: 闭上, 睁开; つ目 and 番目 count the order.
+    {"目を閉じた。", "闭上了眼睛。"},
+    {"三つ目", "第三个"},
 };
 
 const Case kChinese[] = {
