@@ -1303,7 +1303,8 @@ private:
         {u"记住", u"招式", u"学会", u"學會"},   {u"结束", u"程序", u"退出", u"退出"},
         {u"结束", u"游戏", u"退出", u"退出"},   {u"结束", u"应用", u"退出", u"退出"},
         {u"结束", u"软件", u"退出", u"退出"},   {u"关闭", u"眼睛", u"闭上", u"閉上"},
-        {u"打开", u"眼睛", u"睁开", u"睜開"},
+        {u"打开", u"眼睛", u"睁开", u"睜開"},   {u"打破", u"约定", u"违背", u"違背"},
+        {u"打破", u"规则", u"违反", u"違反"},
     };
 
     // 悲しそうな顔をしている: wearing a look (露出…的表情).
@@ -1325,7 +1326,7 @@ private:
     void SenseByThing(const PhraseList& phrases, Phrase& pred) {
         const std::u16string_view verb = pred.body[0].text;
         if (verb != u"保护"sv && verb != u"整理"sv && verb != u"记住"sv && verb != u"确认"sv && verb != u"结束"sv &&
-            verb != u"关闭"sv && verb != u"打开"sv)
+            verb != u"关闭"sv && verb != u"打开"sv && verb != u"打破"sv)
             return;
         for (const Phrase& ph : phrases) {
             if (!ph.marker || ph.body.empty() || !(ph.marker->IsFunction(J::Object) || ph.marker->IsFunction(J::Topic)))
