@@ -1532,9 +1532,18 @@ private:
                 ++i;
             } else if (IsAttributiveAdjective(i)) {
                 p.body.push_back(WordPiece(t));
+                // 白い花, 高い山, 冷たい風: a colour, size or warmth of one character joins its noun
+                // as Chinese says it (白花, 高山, 冷风); 強い敵 is 强大的敌人.
+                const std::u16string_view said = p.body.back().text;
+                const bool joins = t.kind.conjugation == kAdjectiveType && said.size() == 1 &&
+                                   std::u16string_view(u"白黑红蓝高大小好坏冷热老").find(said[0]) != std::u16string_view::npos;
+                if (said == u"强"sv || said == u"弱"sv) {
+                    p.body.back().text = said == u"强"sv ? u"强大" : u"弱小";
+                    p.body.back().alternative = {};
+                }
                 // 平等な権利: a Sino-Japanese adjectival noun joins a Sino-Japanese noun as Chinese
                 // compounds do (平等权利); 美しい花 and 静かな町 keep 的.
-                if (!(t.kind.conjugation != kAdjectiveType && AllKanji(t, 1) && AllKanji(m_tokens[i + 1], 0)))
+                if (!joins && !(t.kind.conjugation != kAdjectiveType && AllKanji(t, 1) && AllKanji(m_tokens[i + 1], 0)))
                     p.body.push_back(Grammar(u"的", u"的"));
                 nounStart = p.body.size();
                 ++i;

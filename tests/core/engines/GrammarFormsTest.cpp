@@ -386,7 +386,7 @@ const Case kJapanese[] = {
     {"逃げるな！", "别逃跑！"},
     // もう before what is proposed goes; coming in toward the speaker; how many times one can.
     {"もう帰ろうか。", "回去吧。"},
-    {"ドアを開けると、冷たい風が入ってきた。", "打开门后，冷的风进来了。"},
+    {"ドアを開けると、冷たい風が入ってきた。", "打开门后，冷风进来了。"},
     {"この道具は一度しか使えません。", "这个道具只可以使用一次。"},
     // の方が: the one that is more so, 比较 unless より names the other; a comparison takes no 很,
     // and before a noun it is a clause of its own.
@@ -608,7 +608,7 @@ const Case kJapanese[] = {
     // a verb begins; what one notices follows the verb; a look worn.
     {"私たちは夜明け前に出発した。", "我们黎明前出发了。"},
     {"遠くで犬が吠えている。", "在远处狗吠。"},
-    {"城の中は薄暗く、冷たい風が吹いていた。", "城堡里昏暗，冷的风在吹。"},
+    {"城の中は薄暗く、冷たい風が吹いていた。", "城堡里昏暗，冷风在吹。"},
     {"その知らせを聞いて、彼女は泣き出した。", "听那个消息，她开始哭了。"},
     {"彼は自分の過ちに気づいた。", "他发现了自己的错误。"},
     {"彼女は悲しそうな顔をしていた。", "她露出了看起来难过的表情。"},
@@ -746,7 +746,7 @@ const Case kJapanese[] = {
     // に関係ない: 跟…没关系 (above, with だろう); 家に帰る: 回家.
     {"家に帰った。", "回了家。"},
     // A reason with no comma after it takes one before the clause it explains.
-    {"このダンジョンには強いモンスターがいるので注意してください。", "因为这个地牢有强的怪物，请注意。"},
+    {"このダンジョンには強いモンスターがいるので注意してください。", "因为这个地牢有强大的怪物，请注意。"},
     // What is broken is so now (损坏了).
     {"セーブデータが破損しています。", "存档数据损坏了。"},
     // A message that a thing was done, by no one named: 已; a person keeps 被.
@@ -765,6 +765,10 @@ const Case kJapanese[] = {
     // Eyes are closed and opened: 闭上, 睁开; つ目 and 番目 count the order.
     {"目を閉じた。", "闭上了眼睛。"},
     {"三つ目", "第三个"},
+    // A colour or a size of one character joins its noun (白猫); 強い is 强大的; 新しい keeps 的.
+    {"白い猫を一匹見た。", "看了一只白猫。"},
+    {"強い敵", "强大的敌人"},
+    {"レベルが上がると、新しい魔法を覚えます。", "等级上升后，学会新的魔法。"},
 };
 
 const Case kChinese[] = {
