@@ -378,12 +378,18 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                           !next.empty() && std::u16string_view(u"だでもとやよねぞ").find(next[0]) !=
                                                                std::u16string_view::npos &&
                                           IsHiraganaWord(rest.substr(0, m.length));
+                // この近くに: after a demonstrative the noun (近く, the neighbourhood), not the
+                // adjective's adverbial form.
+                const bool afterDemonstrative = e.form == Form::Adverbial && type == kAdjectiveType && previous &&
+                                                previous->type == TokenType::Word && previous->length == 2 &&
+                                                IsDemonstrative(text.substr(previous->start - offset, 2));
                 // 静かになる: the adjectival noun becoming, not the adverb 静かに spelled alike.
                 const bool becomes = e.form == Form::Adverbial && type == kAdjectivalNounType && next.size() >= 2 &&
                                      next[0] == u'な' && std::u16string_view(u"るっりれらろ").find(next[1]) !=
                                                              std::u16string_view::npos;
                 Consider(best, length, rank, &m, e.form, nullptr,
-                         m.length + (negated || becomes ? 100 : 0) + (excessStem ? 3000 : 0) - (bareKanaStem ? 3000 : 0));
+                         m.length + (negated || becomes ? 100 : 0) + (excessStem ? 3000 : 0) -
+                             (bareKanaStem || afterDemonstrative ? 3000 : 0));
             }
         }
 

@@ -802,6 +802,12 @@ private:
                     p.body.back().alternative = u"咦";
                 }
                 ++i;
+            } else if (AllOfTopic(i)) {
+                // 人々は皆、知っていた: all of the topic, 都 before the verb (人们都知道).
+                Phrase& all = m_phrases.emplace_back(&m_spareBodies);
+                all.kind = Phrase::Kind::Adverb;
+                all.body.push_back(Grammar(u"都", u"都", &t));
+                i += after && after->type == TokenType::Punctuation && m_source[after->start] == u'、' ? 2 : 1;
             } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i) ||
                        (t.type == TokenType::Punctuation && LabelEnd(i))) {
                 i = BuildNominal(i);
@@ -1343,6 +1349,19 @@ private:
                     return;
                 }
         }
+    }
+
+    // 皆, みんな or 全員 at i, after a topic and with no particle of its own.
+    bool AllOfTopic(size_t i) const {
+        const JapaneseToken& t = m_tokens[i];
+        if (t.type != TokenType::Word || m_phrases.empty() || m_phrases.back().kind != Phrase::Kind::Nominal ||
+            !m_phrases.back().marker || !m_phrases.back().marker->IsFunction(J::Topic))
+            return false;
+        const std::u16string_view said = m_source.substr(t.start, t.length);
+        if (said != u"皆"sv && said != u"みんな"sv && said != u"全員"sv)
+            return false;
+        const JapaneseToken* after = At(i + 1);
+        return after && (after->type == TokenType::Punctuation || after->type == TokenType::Word);
     }
 
     // また明日 at i, with nothing after it but the end or a particle of speech.
@@ -2585,8 +2604,9 @@ private:
         // 降っていた: 在下, what went on takes no 了.
         // 雨が降ったら: 如果下雨, the past of たら is no 了.
         // 家があった: 有, what was there takes no 了 (有了 is what came to be).
+        // 知っていた: a state that held then takes no 了 (知道).
         if (((f & kPast) || arrived) && !(f & (kNegative | kExperience | kConditional)) && !pred.attributive &&
-            pred.head == Phrase::Head::Verb && !goingOn && !hasThere && !lasting)
+            pred.head == Phrase::Head::Verb && !goingOn && !hasThere && !lasting && !stative)
             modal(u"了", u"了", kPast);
         if (f & kExperience)
             modal(u"过", u"過", kExperience);

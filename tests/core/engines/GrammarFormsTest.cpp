@@ -769,6 +769,11 @@ const Case kJapanese[] = {
     {"白い猫を一匹見た。", "看了一只白猫。"},
     {"強い敵", "强大的敌人"},
     {"レベルが上がると、新しい魔法を覚えます。", "等级上升后，学会新的魔法。"},
+    // 皆 after a topic: 都; a state that held takes no 了; のこと after a person is the person.
+    {"町の人々は皆、彼のことを知っていた。", "城镇的人们都知道他。"},
+    // After a demonstrative, the noun 近く (附近), not the adjective's adverbial form.
+    {"この近くにコンビニはありますか？", "这个附近有便利店吗？"},
+    {"お腹が痛いので、今日は休みます。", "因为肚子很疼，今天休息。"},
 };
 
 const Case kChinese[] = {
