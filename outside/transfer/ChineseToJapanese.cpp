@@ -2,6 +2,7 @@
 #include "ChineseToJapanese.h"
 
 #include "CharacterTables.h"
+#include "Conjugation.h"
 #include "JapaneseInflection.h"
 #include "Punctuation.h"
 
@@ -951,10 +952,22 @@ private:
 
     // The word inflected, after the lead if there is one (と思う, 必要がある), kept in the arena.
     PieceText Inflected(std::u16string_view lead, std::u16string_view word, WordKind kind, uint32_t forms) const {
+        if (forms == 0 && lead.empty() && IsDictionaryForm(word, kind))
+            return word;
         std::u16string& text = m_buffers.inflection;
         text.assign(lead);
         InflectJapanese(word, kind, forms, text);
         return m_arena.Keep(text);
+    }
+
+    // A verb in the form the data gives, which no form asked for changes.
+    static bool IsDictionaryForm(std::u16string_view word, WordKind kind) {
+        if (kind.wordClass != kVerbClass)
+            return false;
+        if (!IsConjugationType(kind.conjugation) || kind.conjugation >= kAdjectiveType)
+            return true;
+        const Ending* terminal = EndingIn(kind.conjugation, Form::Terminal);
+        return !terminal || EndsWith(word, terminal->text);
     }
 
     PieceText Inflected(std::u16string_view word, WordKind kind, uint32_t forms) const {
@@ -1214,7 +1227,7 @@ private:
         }
         // 保存文件时发生错误: a clause ending in 时, 后 or 前 inside the sentence is the time of
         // the rest, ファイルを保存するとき、エラーが発生する.
-        for (size_t k = from + 1; k + 1 < to; ++k) {
+        for (size_t k = from + 1; m_bWhen && k + 1 < to; ++k) {
             const std::u16string_view when = TimeWord(k);
             // 锁定前最后一次机会: a bare 前 inside a clause is as often the noun's.
             if (when.empty() || IsWord(k, u"前"))
@@ -1244,15 +1257,15 @@ private:
                 }
             }
         }
-        if (AsSoonAs(from, to, out, modifier, extra))
+        if (m_bOne && AsSoonAs(from, to, out, modifier, extra))
             return;
-        if (ThinksSo(from, to, out, modifier, extra))
+        if (m_bWish && ThinksSo(from, to, out, modifier, extra))
             return;
         if (m_bThink && !modifier && HowDoYouFind(from, to, out))
             return;
-        if (DoingLeadsTo(from, to, out, modifier, extra))
+        if ((m_bModal || m_bIn) && DoingLeadsTo(from, to, out, modifier, extra))
             return;
-        if (NeedClause(from, to, out, modifier, extra))
+        if (m_bNeed && NeedClause(from, to, out, modifier, extra))
             return;
         if (m_bIs && !modifier && extra == 0 && HowItWasDone(from, to, out))
             return;
@@ -1306,7 +1319,7 @@ private:
             AdjectiveClause(from, to, out, modifier, extra);
             return;
         }
-        if (!modifier && SaysThat(from, verb, to, out, extra))
+        if (m_bThought && !modifier && SaysThat(from, verb, to, out, extra))
             return;
         // 笑着说, 看着我笑了: the action going on while the next is done, 笑って言う, 私を見て笑った.
         if (!modifier && verb + 2 < to && m_tokens[verb + 1].Is(C::Aspect) &&
@@ -2971,6 +2984,13 @@ private:
     bool m_bOutcome = false; // 成功, 失败
     bool m_bThink = false;   // 觉得
     bool m_bOr = false;      // 还是
+    bool m_bWhen = false;    // 后, 前, 时, 候
+    bool m_bOne = false;     // 一 and 就
+    bool m_bWish = false;    // 想
+    bool m_bNeed = false;    // 需要
+    bool m_bIn = false;      // 中
+    bool m_bModal = false;   // a modal among the tokens
+    bool m_bThought = false; // the first characters of 觉得, 认为, 说, 知道 …
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -2982,7 +3002,14 @@ private:
                                    (1ull << (u'哪' & 63)) | (1ull << (u'说' & 63)) | (1ull << (u'讲' & 63)) |
                                    (1ull << (u'边' & 63)) | (1ull << (u'再' & 63)) | (1ull << (u'等' & 63)) |
                                    (1ull << (u'功' & 63)) | (1ull << (u'败' & 63)) | (1ull << (u'觉' & 63)) |
-                                   (1ull << (u'还' & 63));
+                                   (1ull << (u'还' & 63)) | (1ull << (u'后' & 63)) | (1ull << (u'前' & 63)) |
+                                   (1ull << (u'时' & 63)) | (1ull << (u'候' & 63)) | (1ull << (u'一' & 63)) |
+                                   (1ull << (u'就' & 63)) | (1ull << (u'想' & 63)) | (1ull << (u'需' & 63)) |
+                                   (1ull << (u'中' & 63)) | (1ull << (u'认' & 63)) | (1ull << (u'相' & 63)) |
+                                   (1ull << (u'希' & 63)) | (1ull << (u'听' & 63)) | (1ull << (u'以' & 63)) |
+                                   (1ull << (u'知' & 63)) | (1ull << (u'问' & 63)) | (1ull << (u'发' & 63)) |
+                                   (1ull << (u'记' & 63)) | (1ull << (u'忘' & 63));
+        bool one = false, then = false;
         const size_t end = m_tokens.back().start + m_tokens.back().length;
         for (size_t k = m_tokens.front().start; k < end; ++k) {
             if (!((kLows >> (m_source[k] & 63)) & 1))
@@ -2993,16 +3020,28 @@ private:
             case u'是': m_bIs = true; break;
             case u'得': m_bHow = true; break;
             case u'谁': case u'什': case u'哪': m_bWho = true; break;
-            case u'说': case u'讲': m_bSay = true; break;
+            case u'说': m_bSay = m_bThought = true; break;
+            case u'讲': m_bSay = true; break;
             case u'边': m_bWhile = true; break;
             case u'再': m_bAgain = true; break;
             case u'等': m_bWait = true; break;
             case u'功': case u'败': m_bOutcome = true; break;
-            case u'觉': m_bThink = true; break;
+            case u'觉': m_bThink = m_bThought = true; break;
             case u'还': m_bOr = true; break;
+            case u'后': case u'前': case u'时': case u'候': m_bWhen = true; break;
+            case u'一': one = true; break;
+            case u'就': then = true; break;
+            case u'想': m_bWish = true; break;
+            case u'需': m_bNeed = true; break;
+            case u'中': m_bIn = true; break;
+            case u'认': case u'相': case u'希': case u'听': case u'以': case u'知': case u'问': case u'发': case u'记':
+            case u'忘': m_bThought = true; break;
             default: break;
             }
         }
+        m_bOne = one && then;
+        for (const ChineseToken& t : m_tokens)
+            m_bModal = m_bModal || t.Is(C::Modal);
     }
 };
 
