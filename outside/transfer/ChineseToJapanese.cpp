@@ -6,6 +6,7 @@
 #include "JapaneseInflection.h"
 #include "Punctuation.h"
 
+#include <bitset>
 #include <initializer_list>
 #include <unordered_set>
 
@@ -338,11 +339,13 @@ private:
         if (t.type != TokenType::Punctuation)
             return false;
         // Hyphens, slashes and brackets belong to the words around them (--strict, 移动/还原).
-        const char16_t c = m_source[t.start];
-        for (char16_t end : {u'，', u'。', u'；', u'：', u'！', u'？', u',', u'.', u';', u':', u'!', u'?', u'\n'})
-            if (c == end)
-                return true;
-        return false;
+        switch (m_source[t.start]) {
+        case u'，': case u'。': case u'；': case u'：': case u'！': case u'？':
+        case u',': case u'.': case u';': case u':': case u'!': case u'?': case u'\n':
+            return true;
+        default:
+            return false;
+        }
     }
 
     static bool IsThing(std::u16string_view demonstrative) {
@@ -2996,23 +2999,17 @@ private:
     void NoteRareWords() {
         if (m_tokens.empty())
             return;
-        // The low six bits of the characters looked for: most others fail this test alone.
-        constexpr uint64_t kLows = (1ull << (u'越' & 63)) | (1ull << (u'只' & 63)) | (1ull << (u'是' & 63)) |
-                                   (1ull << (u'得' & 63)) | (1ull << (u'谁' & 63)) | (1ull << (u'什' & 63)) |
-                                   (1ull << (u'哪' & 63)) | (1ull << (u'说' & 63)) | (1ull << (u'讲' & 63)) |
-                                   (1ull << (u'边' & 63)) | (1ull << (u'再' & 63)) | (1ull << (u'等' & 63)) |
-                                   (1ull << (u'功' & 63)) | (1ull << (u'败' & 63)) | (1ull << (u'觉' & 63)) |
-                                   (1ull << (u'还' & 63)) | (1ull << (u'后' & 63)) | (1ull << (u'前' & 63)) |
-                                   (1ull << (u'时' & 63)) | (1ull << (u'候' & 63)) | (1ull << (u'一' & 63)) |
-                                   (1ull << (u'就' & 63)) | (1ull << (u'想' & 63)) | (1ull << (u'需' & 63)) |
-                                   (1ull << (u'中' & 63)) | (1ull << (u'认' & 63)) | (1ull << (u'相' & 63)) |
-                                   (1ull << (u'希' & 63)) | (1ull << (u'听' & 63)) | (1ull << (u'以' & 63)) |
-                                   (1ull << (u'知' & 63)) | (1ull << (u'问' & 63)) | (1ull << (u'发' & 63)) |
-                                   (1ull << (u'记' & 63)) | (1ull << (u'忘' & 63));
+        // The characters looked for, in a table: most others fail this test alone.
+        static const std::bitset<0x10000> kLooked = [] {
+            std::bitset<0x10000> looked;
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘"))
+                looked.set(c);
+            return looked;
+        }();
         bool one = false, then = false;
         const size_t end = m_tokens.back().start + m_tokens.back().length;
         for (size_t k = m_tokens.front().start; k < end; ++k) {
-            if (!((kLows >> (m_source[k] & 63)) & 1))
+            if (!kLooked[m_source[k]])
                 continue;
             switch (m_source[k]) {
             case u'越': m_bMore = true; break;
