@@ -119,6 +119,17 @@ bool ReadsAsMessage(std::u16string_view sentence) {
     return true;
 }
 
+bool SaysPolitely(const std::vector<ChineseToken>& tokens) {
+    for (const ChineseToken& t : tokens) {
+        if (t.type != TokenType::Word || t.wordClass != 'I' || t.senses.empty())
+            continue;
+        const std::u16string_view text = t.senses[0].text;
+        if (EndsWith(text, u"ます") || EndsWith(text, u"です") || EndsWith(text, u"ません") || EndsWith(text, u"ください"))
+            return true;
+    }
+    return false;
+}
+
 void MakeEndingsPolite(Pieces& pieces, size_t first, const std::vector<ChineseToken>& tokens, TextArena& arena) {
     for (size_t k = first; k < pieces.size(); ++k) {
         if (!IsSentenceEnd(pieces[k].text))
