@@ -1088,6 +1088,7 @@ const Case kChinese[] = {
     // 在家 is 在 and 家: being at home; 不在 is 不 and 在: not being there.
     {"他在家。", "彼は家にいる。"},
     {"他不在家。", "彼は家にいない。"},
+    {"不在这个文件夹里。", "このフォルダーにないです。"},
     // A thing said first, then who does it: what is done to it; 看 of a book reads.
     {"这本书你看过吗？", "あなたはこの本を読んだことがある？"},
     // 这么晚才: so late only now, the adjective telling how and the coming done.
