@@ -33,19 +33,26 @@ void LongestAt(std::u16string_view rest, const DictionaryStack& dics, std::vecto
         }
         return false;
     };
-    matches.clear();
-    dics.FindPrefixes(rest, matches);
     // Only the best match is made into a token.
-    const LexiconMatch* bestWord = nullptr;
-    for (const LexiconMatch& m : matches)
-        if (!m.senses.empty() && beats(m.length, SourceRank(m.source), false))
-            bestWord = &m;
-    if (bestWord) {
-        r.best.type = TokenType::Word;
-        r.best.wordClass = char(bestWord->kind.wordClass);
-        r.best.source = bestWord->source;
-        r.best.senses = bestWord->senses;
+    auto take = [&](size_t length, WordKind kind, WordSource source, SenseList senses) {
+        if (!senses.empty() && beats(length, SourceRank(source), false)) {
+            r.best.type = TokenType::Word;
+            r.best.wordClass = char(kind.wordClass);
+            r.best.source = source;
+            r.best.senses = senses;
+        }
+    };
+    // The user dictionaries' words first, then the system's, walked without a list of them.
+    if (dics.userDics) {
+        matches.clear();
+        dics.userDics->FindPrefixes(rest, matches);
+        for (const LexiconMatch& m : matches)
+            take(m.length, m.kind, m.source, m.senses);
     }
+    if (dics.system)
+        dics.system->ForEachPrefix(rest, [&](size_t length, WordKind kind, SenseList senses) {
+            take(length, kind, WordSource::System, senses);
+        });
     const ChineseFunctionWord* function = LongestChineseFunctionWord(rest);
     if (function && beats(function->surface.size(), SourceRank(WordSource::Grammar), true)) {
         r.best = ChineseToken();

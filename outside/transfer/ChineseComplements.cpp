@@ -23,9 +23,12 @@ const ChineseFunctionWord kLater{u"等一下再", C::Perfect, 0, u"後で"};
 // 该 before a verb: should, as 应该; before a noun it is this (该文件).
 const ChineseFunctionWord kShould{u"该", C::Modal, kZhShould, u""};
 
+// Asked after most verbs: the first character and the length tell most words apart.
 template <typename Words> bool IsOneOf(std::u16string_view w, const Words& words) {
+    if (w.empty())
+        return false;
     for (std::u16string_view word : words)
-        if (w == word)
+        if (word.size() == w.size() && word[0] == w[0] && w == word)
             return true;
     return false;
 }
@@ -282,8 +285,11 @@ private:
             return dEnd;
         }
         // 吃点什么, 喝一点: a little of it, which Japanese leaves unsaid.
-        if (k + 2 < n && Ours(k + 1) && (Surface(k + 1) == u"点" || Surface(k + 1) == u"一点") &&
-            m_in[k + 2].type == TokenType::Word) {
+        // 多穿一点: more of it, which 多 says (もっと着て).
+        const bool more = k > 0 && m_in[k - 1].type == TokenType::Word && m_in[k - 1].length == 1 &&
+                          m_source[m_in[k - 1].start] == u'多';
+        if (k + 1 < n && Ours(k + 1) && (Surface(k + 1) == u"点" || Surface(k + 1) == u"一点") &&
+            ((k + 2 < n && m_in[k + 2].type == TokenType::Word) || (more && EndsSaying(k + 2)))) {
             out.push_back(Made(k + 1, k + 2, kSilent));
             return k + 2;
         }

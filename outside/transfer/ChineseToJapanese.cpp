@@ -2,9 +2,11 @@
 #include "ChineseToJapanese.h"
 
 #include "CharacterTables.h"
+#include "Conjugation.h"
 #include "JapaneseInflection.h"
 #include "Punctuation.h"
 
+#include <bitset>
 #include <initializer_list>
 #include <unordered_set>
 
@@ -90,6 +92,13 @@ public:
             if (i == from + 1 && m_tokens[from].Is(C::Final) && m_tokens[from].function->surface == u"啊") {
                 // 啊，原来是这样: 啊 alone before a comma is the exclamation, ああ.
                 m_out.push_back(Inserted(u"ああ"));
+            } else if (i == from + 2 && from > 0 && m_tokens[from + 1].Is(C::Final) &&
+                       m_tokens[from + 1].function->surface == u"呢" && IsPersonalPronoun(from)) {
+                // 我喜欢苹果，你呢: and you, asked after what was said, あなたは？
+                m_out.push_back(WordPiece(m_tokens[from], 0, false));
+                Piece topic = Inserted(u"は");
+                topic.word = false;  // the question ends here: no ending is made of it
+                m_out.push_back(std::move(topic));
             } else if (from == 0 && i == 1 && next != i && m_tokens[0].type == TokenType::Word && IsWord(0, u"看")) {
                 // 你看，天快黑了: look, said to draw the eye, ほら.
                 m_out.push_back(Inserted(u"ほら"));
@@ -337,11 +346,13 @@ private:
         if (t.type != TokenType::Punctuation)
             return false;
         // Hyphens, slashes and brackets belong to the words around them (--strict, 移动/还原).
-        const char16_t c = m_source[t.start];
-        for (char16_t end : {u'，', u'。', u'；', u'：', u'！', u'？', u',', u'.', u';', u':', u'!', u'?', u'\n'})
-            if (c == end)
-                return true;
-        return false;
+        switch (m_source[t.start]) {
+        case u'，': case u'。': case u'；': case u'：': case u'！': case u'？':
+        case u',': case u'.': case u';': case u':': case u'!': case u'?': case u'\n':
+            return true;
+        default:
+            return false;
+        }
     }
 
     static bool IsThing(std::u16string_view demonstrative) {
@@ -589,6 +600,49 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // 怎么, 这么, 那么 before i: asking why so, or saying so much (这么晚才来).
+    bool SoLateBefore(size_t from, size_t i) const {
+        for (size_t k = from; k < i; ++k)
+            if (IsWord(k, u"怎么") || IsWord(k, u"这么") || IsWord(k, u"那么"))
+                return true;
+        return false;
+    }
+
+    // Only aspects, complements and final particles from i to the end: 看过吗, 吃完了.
+    bool OnlyEndsAfter(size_t i, size_t to) const {
+        for (; i < to; ++i)
+            if (!m_tokens[i].Is(C::Aspect) && !m_tokens[i].Is(C::Complement) && !m_tokens[i].Is(C::Final))
+                return false;
+        return true;
+    }
+
+    // Something to read among the words: 书, 小说, 报纸, 杂志, 信.
+    bool ReadThing(size_t from, size_t to) const {
+        static constexpr std::u16string_view kRead[] = {u"小说", u"报纸", u"杂志", u"信", u"漫画", u"文章", u"报告"};
+        for (size_t k = from; k < to; ++k)
+            if (m_tokens[k].type == TokenType::Word && (Surface(k).back() == u'书' || IsOneOf(Surface(k), kRead)))
+                return true;
+        return false;
+    }
+
+    // 都 at i: after 每, 所有, 一切 in its clause nothing, as they say it (一切都会好的); after
+    // people all of them, みんな (我们都, 村里的人都, 他们俩都); otherwise all of it, 全部 (我都吃完了,
+    // 这些书都).
+    std::u16string_view AllOf(size_t i) const {
+        size_t k = i;
+        while (k > 0 && !EndsClause(m_tokens[k - 1]))
+            --k;
+        if (EveryBefore(k, i))
+            return {};
+        for (; k < i; ++k) {
+            const std::u16string_view w = Surface(k);
+            if (m_tokens[k].type == TokenType::Word &&
+                (w.back() == u'们' || w.back() == u'人' || w == u"俩" || w == u"大伙儿"))
+                return u"みんな";
+        }
+        return u"全部";
     }
 
     // 我们, 咱们 among the words before the verb: 明天我们一起去吧.
@@ -951,10 +1005,22 @@ private:
 
     // The word inflected, after the lead if there is one (と思う, 必要がある), kept in the arena.
     PieceText Inflected(std::u16string_view lead, std::u16string_view word, WordKind kind, uint32_t forms) const {
+        if (forms == 0 && lead.empty() && IsDictionaryForm(word, kind))
+            return word;
         std::u16string& text = m_buffers.inflection;
         text.assign(lead);
         InflectJapanese(word, kind, forms, text);
         return m_arena.Keep(text);
+    }
+
+    // A verb in the form the data gives, which no form asked for changes.
+    static bool IsDictionaryForm(std::u16string_view word, WordKind kind) {
+        if (kind.wordClass != kVerbClass)
+            return false;
+        if (!IsConjugationType(kind.conjugation) || kind.conjugation >= kAdjectiveType)
+            return true;
+        const Ending* terminal = EndingIn(kind.conjugation, Form::Terminal);
+        return !terminal || EndsWith(word, terminal->text);
     }
 
     PieceText Inflected(std::u16string_view word, WordKind kind, uint32_t forms) const {
@@ -971,6 +1037,9 @@ private:
         case TokenType::Word: {
             const Sense& s = t.senses[0];
             p.text = predicate ? Inflected(s.text, s.kind, forms) : PieceText(s.text);
+            if (t.wordClass == 'F' && t.length == 1 && m_source[t.start] == u'都' && &t >= m_tokens.data() &&
+                &t < m_tokens.data() + m_tokens.size() && t.source == WordSource::System)
+                p.text = AllOf(size_t(&t - m_tokens.data()));
             const size_t wanted = m_options.alternatives <= 1 ? 1 : size_t(m_options.alternatives);
             if (wanted > 1 && t.senses.size() > 1) {
                 std::u16string others;
@@ -1088,8 +1157,12 @@ private:
                     p.text = m_arena.Join(p.text, u"な");
                     out.push_back(std::move(p));
                 } else {
+                    const size_t before = out.size();
                     Words(segment, i, out);
                     Piece no = WordPiece(t, 0, false);
+                    // 所有的: a word whose Japanese ends in の already (すべての) takes no other.
+                    if (out.size() > before && !out.back().text.empty() && out.back().text.back() == u'の')
+                        no.text = {};
                     out.push_back(std::move(no));
                 }
                 segment = i + 1;
@@ -1214,7 +1287,7 @@ private:
         }
         // 保存文件时发生错误: a clause ending in 时, 后 or 前 inside the sentence is the time of
         // the rest, ファイルを保存するとき、エラーが発生する.
-        for (size_t k = from + 1; k + 1 < to; ++k) {
+        for (size_t k = from + 1; m_bWhen && k + 1 < to; ++k) {
             const std::u16string_view when = TimeWord(k);
             // 锁定前最后一次机会: a bare 前 inside a clause is as often the noun's.
             if (when.empty() || IsWord(k, u"前"))
@@ -1244,15 +1317,15 @@ private:
                 }
             }
         }
-        if (AsSoonAs(from, to, out, modifier, extra))
+        if (m_bOne && AsSoonAs(from, to, out, modifier, extra))
             return;
-        if (ThinksSo(from, to, out, modifier, extra))
+        if (m_bWish && ThinksSo(from, to, out, modifier, extra))
             return;
         if (m_bThink && !modifier && HowDoYouFind(from, to, out))
             return;
-        if (DoingLeadsTo(from, to, out, modifier, extra))
+        if ((m_bModal || m_bIn) && DoingLeadsTo(from, to, out, modifier, extra))
             return;
-        if (NeedClause(from, to, out, modifier, extra))
+        if (m_bNeed && NeedClause(from, to, out, modifier, extra))
             return;
         if (m_bIs && !modifier && extra == 0 && HowItWasDone(from, to, out))
             return;
@@ -1261,6 +1334,8 @@ private:
         if (m_bMore && TheMoreTheMore(from, to, out, modifier, extra))
             return;
         if (m_bWhile && WhileDoing(from, to, out, modifier, extra))
+            return;
+        if (m_bState && !modifier && PlaceHolds(from, to, out, extra))
             return;
         // 你喝咖啡还是喝茶: one action or the other asked, コーヒーを飲む？それともお茶を飲む.
         if (m_bOr && !modifier) {
@@ -1306,7 +1381,7 @@ private:
             AdjectiveClause(from, to, out, modifier, extra);
             return;
         }
-        if (!modifier && SaysThat(from, verb, to, out, extra))
+        if (m_bThought && !modifier && SaysThat(from, verb, to, out, extra))
             return;
         // 笑着说, 看着我笑了: the action going on while the next is done, 笑って言う, 私を見て笑った.
         if (!modifier && verb + 2 < to && m_tokens[verb + 1].Is(C::Aspect) &&
@@ -1365,6 +1440,7 @@ private:
         bool doneAfterVerb = false; // 了 straight after the verb
         bool afterExperience = false; // 过 straight after the verb, then 了 (吃过了, 吃过饭了)
         bool asksWho = false;    // 谁来了: a subject that asks takes が, never は
+        bool readThing = false;  // 看 of a book said before the verb: 読む
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
             if (t.type == TokenType::Function) {
@@ -1380,6 +1456,9 @@ private:
                     // is what will be.
                     if ((t.function->surface == u"会" || t.function->surface == u"不会") && i + 1 == firstVerb && firstVerb < to && IsSkill(firstVerb))
                         features |= kZhPotential;
+                    // 怎么才来, 这么晚才回家: what came only now has happened, 来た.
+                    if (t.function->surface == u"才" && i + 1 == firstVerb && SoLateBefore(from, i))
+                        features |= kZhPast;
                     forms |= features;
                     about = about || t.function->surface == u"要";
                     // 已经: もう, and the verb in the past.
@@ -1495,10 +1574,13 @@ private:
                 i += 2;
                 continue;
             }
-            if (IsAdjective(i) && i + 1 == firstVerb) {
+            if (IsAdjective(i) && (i + 1 == firstVerb || (i + 2 == firstVerb && IsThen(i + 1)))) {
                 // 详细说明: an adjective straight before the verb tells how, 詳しく説明する; 容易
                 // and 难 how easily it is done, 使いやすい.
-                if (IsWord(i, u"容易"))
+                if (IsWord(i, u"多")) {
+                    adjuncts.push_back(WordPiece(t, 0, false));
+                    adjuncts.back().text = u"もっと";  // 多穿点衣服: もっと服を着て
+                } else if (IsWord(i, u"容易"))
                     forms |= kFormEasy;
                 else if (IsWord(i, u"难"))
                     forms |= kFormHard;
@@ -1553,6 +1635,20 @@ private:
                     Nominal(i, place + 1, adjuncts);
                     adjuncts.push_back(Inserted(IsTime(place) ? u"に" : u"で"));
                     i = place + 1;
+                    continue;
+                }
+                // 这本书你看过吗: a thing said first, then who does it, is what is done to it,
+                // あなたはこの本を読んだことがある.
+                if (const size_t doer = end - 1; !modifier && end > i + 2 && t.Is(C::Demonstrative) &&
+                                                 IsPersonalPronoun(doer) && !IsPersonalPronoun(doer - 1) &&
+                                                 IsPlainVerb(verb) && OnlyEndsAfter(verb + 1, to) &&
+                                                 !HasPredicate(i, doer)) {
+                    Nominal(i, doer, beforeObject);
+                    beforeObject.push_back(Inserted(u"を"));
+                    readThing = ReadThing(i, doer);
+                    Nominal(doer, end, subject);
+                    subjectFirst = subjectLast = doer;
+                    i = end;
                     continue;
                 }
                 Nominal(i, end, subject);
@@ -1969,6 +2065,8 @@ private:
             else if (IsWord(verbIndex, u"走") && !modifier && !HasWords(object) && tail.empty() && objectEnd == after &&
                      !(verbIndex > 0 && (IsWord(verbIndex - 1, u"很久") || IsWord(verbIndex - 1, u"好久"))))
                 done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
+            else if (IsWord(verbIndex, u"看") && (readThing || ReadThing(after, objectEnd)))
+                done.text = Inflected(u"読む", {kVerbClass, 2, 9}, inflection); // 看书, 看小说: 本を読む
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text = Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
             else if (relative && inflection == 0 && v.type == TokenType::Word &&
@@ -2538,6 +2636,55 @@ private:
         return true;
     }
 
+    // 桌子上放着一本书, 门口站着一个人: a place, a verb with 着 and what is there, 机の上に本が
+    // 一冊置いてある, 入り口に人が立っている. Things put somewhere are left so (てある); others
+    // stay so (ている).
+    bool PlaceHolds(size_t from, size_t to, Pieces& out, uint32_t extra) {
+        size_t verb = from;
+        while (verb < to && IsNounLike(verb) && !m_tokens[verb].Is(C::Demonstrative))
+            ++verb;
+        if (verb == from || verb + 2 >= to || !IsPlainVerb(verb) || !m_tokens[verb + 1].Is(C::Aspect) ||
+            m_tokens[verb + 1].function->surface != u"着" || !IsPlaceWord(verb - 1))
+            return false;
+        size_t end = to;
+        while (end > verb + 2 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        if (end == verb + 2)
+            return false;
+        for (size_t k = verb + 2; k < end; ++k)
+            if (!IsNounLike(k) && !m_tokens[k].Is(C::Join))
+                return false;
+        // 桌子上, 床下: the noun's place, 机の上, ベッドの下; 房间里 is the room itself.
+        const size_t last = verb - 1;
+        if (last > from && (IsWord(last, u"上") || IsWord(last, u"下"))) {
+            Nominal(from, last, out);
+            out.push_back(Inserted(u"の"));
+            out.push_back(WordPiece(m_tokens[last], 0, false));
+            out.back().text = IsWord(last, u"上") ? u"上" : u"下";
+        } else {
+            Nominal(from, last > from && IsWord(last, u"里") ? last : verb, out);
+        }
+        out.push_back(Inserted(u"に"));
+        Nominal(verb + 2, end, out);
+        out.push_back(Inserted(u"が"));
+        static constexpr std::u16string_view kPut[] = {u"放", u"挂", u"贴", u"写", u"摆", u"停", u"种", u"堆", u"印"};
+        out.push_back(WordPiece(m_tokens[verb], kFormTe, true));
+        Piece state = WordPiece(m_tokens[verb + 1], 0, false);
+        state.text = IsOneOf(Surface(verb), kPut) ? Inflected(u"ある", {kVerbClass, 2, 10}, extra)
+                                                  : Inflected(u"いる", {kVerbClass, 2, 1}, extra);
+        out.push_back(std::move(state));
+        return true;
+    }
+
+    // A word that names a place: 上, 里, 门口, 房间里, 墙上.
+    bool IsPlaceWord(size_t i) const {
+        if (m_tokens[i].type != TokenType::Word)
+            return false;
+        const std::u16string_view w = Surface(i);
+        return IsPlace(i) || w.back() == u'上' || w.back() == u'里' || w.back() == u'口' || w.back() == u'边' ||
+               w.back() == u'外' || w.back() == u'前' || w.back() == u'后';
+    }
+
     // 她还在公司, 书不在桌子上: 在 with its place after a subject and no verb is where the
     // subject is, 会社にいる, 机の上にない.
     bool WhereSomeoneIs(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
@@ -2549,21 +2696,32 @@ private:
         size_t subjectEnd = at;
         while (subjectEnd > from && (IsAdjunctStart(subjectEnd - 1) || m_tokens[subjectEnd - 1].Is(C::Negation)))
             --subjectEnd;
-        if (subjectEnd == from || m_tokens[from].type != TokenType::Word)
+        // 不在索引中: not there, with nobody named, 索引の中にない.
+        bool nobody = subjectEnd == from && at == from + 1 && m_tokens[from].Is(C::Negation);
+        if (nobody) {
+            bool named = false;  // a place of words, not a mark cut off by a format directive
+            for (size_t k = at + 1; k < to && !named; ++k)
+                named = m_tokens[k].type == TokenType::Word && IsNounLike(k);
+            nobody = named;
+        }
+        if (!nobody && (subjectEnd == from || m_tokens[from].type != TokenType::Word))
             return false;
         for (size_t k = at + 1; k < to; ++k)
-            if ((!IsNounLike(k) && !m_tokens[k].Is(C::De) && !m_tokens[k].Is(C::Final) && !m_tokens[k].Is(C::Aspect)) ||
+            if ((!IsNounLike(k) && !m_tokens[k].Is(C::De) && !m_tokens[k].Is(C::Final) && !m_tokens[k].Is(C::Aspect) &&
+                 !(nobody && (m_tokens[k].type == TokenType::Punctuation || m_tokens[k].type == TokenType::Space))) ||
                 (m_tokens[k].type == TokenType::Word && (m_tokens[k].wordClass == 'V' || IsSuruNoun(k))))
                 return false;
         // People and animals are (いる); things lie (ある).
-        const std::u16string_view last = Surface(subjectEnd - 1);
+        const std::u16string_view last = nobody ? std::u16string_view() : Surface(subjectEnd - 1);
         // 谁在门外: who asks, and takes が.
         const bool who = subjectEnd == from + 1 && last == u"谁";
-        const bool living = who || IsPersonalPronoun(subjectEnd - 1) || last.back() == u'们' || last.back() == u'人' ||
-                            last.back() == u'猫' || last.back() == u'狗';
+        static constexpr std::u16string_view kLiving = u"们人猫狗妈爸哥姐弟妹爷奶子师友生长员";
+        const bool living = !nobody && (who || IsPersonalPronoun(subjectEnd - 1) || kLiving.find(last.back()) != kLiving.npos);
         uint32_t forms = extra;
-        Nominal(from, subjectEnd, out);
-        out.push_back(Inserted(modifier || who ? u"が" : u"は"));
+        if (!nobody) {
+            Nominal(from, subjectEnd, out);
+            out.push_back(Inserted(modifier || who ? u"が" : u"は"));
+        }
         for (size_t k = subjectEnd; k < at; ++k) {
             if (m_tokens[k].type == TokenType::Function)
                 forms |= m_tokens[k].function->features;
@@ -2971,21 +3129,30 @@ private:
     bool m_bOutcome = false; // 成功, 失败
     bool m_bThink = false;   // 觉得
     bool m_bOr = false;      // 还是
+    bool m_bWhen = false;    // 后, 前, 时, 候
+    bool m_bState = false;   // 着
+    bool m_bOne = false;     // 一 and 就
+    bool m_bWish = false;    // 想
+    bool m_bNeed = false;    // 需要
+    bool m_bIn = false;      // 中
+    bool m_bModal = false;   // a modal among the tokens
+    bool m_bThought = false; // the first characters of 觉得, 认为, 说, 知道 …
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
         if (m_tokens.empty())
             return;
-        // The low six bits of the characters looked for: most others fail this test alone.
-        constexpr uint64_t kLows = (1ull << (u'越' & 63)) | (1ull << (u'只' & 63)) | (1ull << (u'是' & 63)) |
-                                   (1ull << (u'得' & 63)) | (1ull << (u'谁' & 63)) | (1ull << (u'什' & 63)) |
-                                   (1ull << (u'哪' & 63)) | (1ull << (u'说' & 63)) | (1ull << (u'讲' & 63)) |
-                                   (1ull << (u'边' & 63)) | (1ull << (u'再' & 63)) | (1ull << (u'等' & 63)) |
-                                   (1ull << (u'功' & 63)) | (1ull << (u'败' & 63)) | (1ull << (u'觉' & 63)) |
-                                   (1ull << (u'还' & 63));
+        // The characters looked for, in a table: most others fail this test alone.
+        static const std::bitset<0x10000> kLooked = [] {
+            std::bitset<0x10000> looked;
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著"))
+                looked.set(c);
+            return looked;
+        }();
+        bool one = false, then = false;
         const size_t end = m_tokens.back().start + m_tokens.back().length;
         for (size_t k = m_tokens.front().start; k < end; ++k) {
-            if (!((kLows >> (m_source[k] & 63)) & 1))
+            if (!kLooked[m_source[k]])
                 continue;
             switch (m_source[k]) {
             case u'越': m_bMore = true; break;
@@ -2993,16 +3160,29 @@ private:
             case u'是': m_bIs = true; break;
             case u'得': m_bHow = true; break;
             case u'谁': case u'什': case u'哪': m_bWho = true; break;
-            case u'说': case u'讲': m_bSay = true; break;
+            case u'说': m_bSay = m_bThought = true; break;
+            case u'讲': m_bSay = true; break;
             case u'边': m_bWhile = true; break;
             case u'再': m_bAgain = true; break;
             case u'等': m_bWait = true; break;
             case u'功': case u'败': m_bOutcome = true; break;
-            case u'觉': m_bThink = true; break;
+            case u'觉': m_bThink = m_bThought = true; break;
             case u'还': m_bOr = true; break;
+            case u'后': case u'前': case u'时': case u'候': m_bWhen = true; break;
+            case u'一': one = true; break;
+            case u'就': then = true; break;
+            case u'想': m_bWish = true; break;
+            case u'需': m_bNeed = true; break;
+            case u'中': m_bIn = true; break;
+            case u'着': case u'著': m_bState = true; break;
+            case u'认': case u'相': case u'希': case u'听': case u'以': case u'知': case u'问': case u'发': case u'记':
+            case u'忘': m_bThought = true; break;
             default: break;
             }
         }
+        m_bOne = one && then;
+        for (const ChineseToken& t : m_tokens)
+            m_bModal = m_bModal || t.Is(C::Modal);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "JapanesePoliteEndings.h"
 
+#include <bitset>
 #include <string>
 
 namespace transfer {
@@ -105,11 +106,28 @@ bool IsVolitional(std::u16string_view text) {
 
 bool ReadsAsMessage(std::u16string_view sentence) {
     // 您 is the reader a message speaks to politely, not speech.
-    static constexpr std::u16string_view kSpeech = u"我你他她它咱俺吧呢啊嘛呀哦啦哈喂嗯们們！!“”「」\"";
+    // Looked up at every character of every sentence: a table, not a search of the list.
+    static const std::bitset<0x10000> kSpeech = [] {
+        std::bitset<0x10000> speech;
+        for (char16_t ch : std::u16string_view(u"我你他她它咱俺吧呢啊嘛呀哦啦哈喂嗯们們！!“”「」\""))
+            speech.set(ch);
+        return speech;
+    }();
     for (char16_t ch : sentence)
-        if (kSpeech.find(ch) != std::u16string_view::npos)
+        if (kSpeech[ch])
             return false;
     return true;
+}
+
+bool SaysPolitely(const std::vector<ChineseToken>& tokens) {
+    for (const ChineseToken& t : tokens) {
+        if (t.type != TokenType::Word || t.wordClass != 'I' || t.senses.empty())
+            continue;
+        const std::u16string_view text = t.senses[0].text;
+        if (EndsWith(text, u"ます") || EndsWith(text, u"です") || EndsWith(text, u"ません") || EndsWith(text, u"ください"))
+            return true;
+    }
+    return false;
 }
 
 void MakeEndingsPolite(Pieces& pieces, size_t first, const std::vector<ChineseToken>& tokens, TextArena& arena) {

@@ -13,6 +13,10 @@ namespace transfer {
 // Whether the Chinese source of a sentence reads as an instruction or message rather than speech.
 bool ReadsAsMessage(std::u16string_view chineseSentence);
 
+// Whether a greeting or thanks among tokens is said politely (谢谢您: ありがとうございます, 请问:
+// すみません): the rest of its sentence keeps that style.
+bool SaysPolitely(const std::vector<ChineseToken>& tokens);
+
 // Rewrites the plain ending of each sentence among pieces from first on in the polite style
 // (する: します, である: です, ない: ません), keeping what is kept in arena. A word of a user
 // dictionary among tokens stays as its user wrote it.

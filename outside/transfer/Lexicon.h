@@ -99,6 +99,9 @@ public:
     // Every entry whose key is a prefix of text, appended to out.
     void FindPrefixes(std::u16string_view text, WordSource source,
                       std::vector<LexiconMatch>& out) const;
+    // The same handed one by one to visit(length, kind, senses), shortest key first, with no
+    // list made of them.
+    template <typename Visit> void ForEachPrefix(std::u16string_view text, Visit&& visit) const;
     size_t EntryCount() const { return m_entries.size(); }
     size_t MemoryBytes() const;
     void Clear();
@@ -179,23 +182,29 @@ inline const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& n
 }
 
 // Inline: asked at every place of a text, where the walk is often shorter than a call.
-inline void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
-                                         std::vector<LexiconMatch>& out) const {
+template <typename Visit> void CSortedLexicon::ForEachPrefix(std::u16string_view text, Visit&& visit) const {
     if (text.empty())
         return;
     const TrieNode* node = RootChildOf(text[0]);
     for (size_t n = 1; node; node = ChildOf(*node, text[n++])) {
         for (uint32_t i = node->firstEntry; i < node->firstEntry + node->entryCount; ++i) {
             const EntryRow& row = m_entries[i];
-            LexiconMatch& match = out.emplace_back();
-            match.length = n;
-            match.kind = row.kind;
-            match.source = source;
-            match.senses = SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts);
+            visit(n, row.kind, SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts));
         }
         if (n == text.size())
             return;
     }
+}
+
+inline void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
+                                         std::vector<LexiconMatch>& out) const {
+    ForEachPrefix(text, [&](size_t length, WordKind kind, SenseList senses) {
+        LexiconMatch& match = out.emplace_back();
+        match.length = length;
+        match.kind = kind;
+        match.source = source;
+        match.senses = senses;
+    });
 }
 
 } // namespace transfer

@@ -310,9 +310,12 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
         // Adverbs and adjectives of up to three characters only: 一会儿, 很久, 快.
         if (t.type == TokenType::Word && (t.wordClass == 'F' || t.wordClass == 'A') && t.length <= 3) {
             const char16_t first = source[t.start];
-            // 休息一会儿, 走了很久: how long, after the verb, goes before it as Japanese says it.
-            if (t.wordClass == 'F' && t.length >= 2 && out > 0 && (first == u'一' || first == u'很' || first == u'好') &&
-                (surface(t) == u"一会儿" || surface(t) == u"一会" || surface(t) == u"很久" || surface(t) == u"好久")) {
+            // 休息一会儿, 走了很久, 找了半天: how long, after the verb, goes before it as Japanese
+            // says it.
+            if (t.wordClass == 'F' && t.length >= 2 && out > 0 &&
+                (first == u'一' || first == u'很' || first == u'好' || first == u'半') &&
+                (surface(t) == u"一会儿" || surface(t) == u"一会" || surface(t) == u"很久" || surface(t) == u"好久" ||
+                 surface(t) == u"半天")) {
                 size_t verb = out - 1;
                 if (verb > 0 && tokens[verb].Is(ChineseFunction::Aspect))
                     --verb;
@@ -363,7 +366,7 @@ void TidySpokenChinese(std::vector<ChineseToken>& tokens, std::u16string_view so
         const ChineseToken* next = k + 1 < tokens.size() ? &tokens[k + 1] : nullptr;
         if (opens && t.type == TokenType::Word && (surface(t) == u"你" || surface(t) == u"您") && next &&
             next->type != TokenType::Punctuation && !next->Is(ChineseFunction::De) &&
-            !next->Is(ChineseFunction::Join)) {
+            !next->Is(ChineseFunction::Join) && !next->Is(ChineseFunction::Final)) {
             size_t end = k + 1;
             while (end < tokens.size() && tokens[end].type != TokenType::Punctuation)
                 ++end;
@@ -488,7 +491,7 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
             JoinChineseComplements(b.chineseTokens, lookup);
             TranslateChineseTokens(b.chineseTokens, lookup, m_tables, options, b.arena, pieces, b.chineseToJapanese);
             KeepToShiftJis(pieces, first);
-            if (ReadsAsMessage(part))
+            if (ReadsAsMessage(part) || SaysPolitely(b.chineseTokens))
                 MakeEndingsPolite(pieces, first, b.chineseTokens, b.arena);
             else
                 MakeEndingsSpoken(pieces, first, b.chineseTokens, b.arena);

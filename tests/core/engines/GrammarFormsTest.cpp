@@ -925,14 +925,14 @@ const Case kChinese[] = {
     {"你为什么不来？", "なぜ来ない？"},
     {"这个怎么用？", "これはどう使いますか？"},
     // A place before 有 takes に.
-    {"桌子上有一本书。", "卓上に一冊の本があります。"},
+    {"桌子上有一本书。", "机上に一冊の本があります。"},
     // 后 ending a clause before a comma: …した後; an action before 完成 is what ends.
     {"下载完成后，文件将自动打开。", "ダウンロードが完成した後、ファイルは自動的に開きます。"},
     // 我们…吧: let us, the volitional form.
     {"今天天气不错，我们去散步吧。", "今日は天気が良く、散歩に行こう。"},
     // 难, 容易 before a verb: にくい, やすい; 都 after 每 adds nothing.
     {"这个问题很难回答。", "この問題はとても回答しにくいです。"},
-    {"他每天都看报纸。", "彼は毎日新聞を見る。"},
+    {"他每天都看报纸。", "彼は毎日新聞を読む。"},
     // A question after a statement is a sentence of its own.
     {"该文件已存在，是否覆盖？", "このファイルはすでに存在した。上書きしますか？"},
     // A verb after the place it is done in is the clause's own.
@@ -989,7 +989,7 @@ const Case kChinese[] = {
     {"你看看这本书。", "この本を見る。"},
     // A verb and its negation ask; a potential or a result after the verb is the verb's own form.
     {"你喜欢不喜欢音乐？", "音楽が好き？"},
-    {"这个问题我回答不了。", "この問題私は回答できない。"},
+    {"这个问题我回答不了。", "私はこの問題を回答できない。"},
     {"她读完信后，流下了眼泪。", "彼女が手紙を読み終わった後、涙を流した。"},
     {"钱包被小偷偷走了。", "財布は泥棒に盗まれた。"},
     {"老人慢慢地站了起来。", "老人はゆっくりと立った。"},
@@ -1031,7 +1031,7 @@ const Case kChinese[] = {
     {"他连一句话都没说。", "彼は一言も言わなかった。"},
     {"这个问题连小孩子也知道。", "この問題は子供も知っています。"},
     {"他一回家就睡觉了。", "彼は家に帰るとすぐに寝た。"},
-    {"除了他以外，大家都来了。", "彼以外、皆は来た。"},
+    {"除了他以外，大家都来了。", "彼以外、みんなは来た。"},
     // 比 after a word of time; 多了 after the adjective is by far; 过 after 已经 is done.
     {"今天比昨天热多了。", "今日は昨日よりずっと暑いです。"},
     {"我已经吃过饭了。", "私はもうご飯を食べた。"},
@@ -1058,7 +1058,7 @@ const Case kChinese[] = {
     // belongs to the noun; a clause before ，就 leads to the next (と).
     {"我从来没见过这么大的鱼。", "私はこれまでこんなに大きい魚を見たことがない。"},
     {"每个角色都有自己的技能。", "各キャラクターは自分のスキルがあります。"},
-    {"村子里的人都回家了。", "村の人は皆家に帰った。"},
+    {"村子里的人都回家了。", "村の人はみんな家に帰った。"},
     {"把宝石交给村长，就能打开大门。", "宝石を村長に渡すと、大門を開けます。"},
     // The speaker offering with 吧; 比 with the difference after the adjective.
     {"我给你打电话吧。", "私はあなたに電話をかけよう。"},
@@ -1180,8 +1180,8 @@ const Case kChinese[] = {
     {"我在做作业。", "私は宿題をしている。"},
     {"对不起，我来晚了。", "ごめん、私は遅れた。"},
     {"这个房间很干净。", "この部屋はとてもきれいです。"},
-    {"别担心，一切都会好的。", "心配しないで、すべては皆良いです。"},
-    {"这些都很好。", "これらは皆とても良いです。"},
+    {"别担心，一切都会好的。", "心配しないで、すべては良いです。"},
+    {"这些都很好。", "これらは全部とても良いです。"},
     {"和朋友说话。", "友達と話します。"},
     // An adjective before 地 tells how; a pronoun before 的 owns the object; 了 after 不, cannot
     // or should is what has come to be, not the past; 已经 with 过了 is done; 该 before a verb
@@ -1218,8 +1218,25 @@ const Case kChinese[] = {
     {"我去过日本。", "私は日本に行ったことがある。"},
     {"别着急，慢慢来。", "焦らないで、ゆっくり来ます。"},
     {"打开设置菜单。", "設定メニューを開きます。"},
-    // 在家 is 在 and 家: being at home.
+    // 在家 is 在 and 家: being at home; 不在 is 不 and 在: not being there.
     {"他在家。", "彼は家にいる。"},
+    {"他不在家。", "彼は家にいない。"},
+    {"不在这个文件夹里。", "このフォルダーにないです。"},
+    // A thing said first, then who does it: what is done to it; 看 of a book reads.
+    {"这本书你看过吗？", "あなたはこの本を読んだことがある？"},
+    // 这么晚才: so late only now, the adjective telling how and the coming done.
+    {"你怎么这么晚才来？", "どうしてこんなに遅く来た？"},
+    // 都 after people is みんな, after one who does all of it 全部, after 所有 nothing.
+    {"我们都是学生。", "私たちはみんな学生だ。"},
+    {"我都吃完了。", "私は全部食べ終わった。"},
+    {"所有的敌人都被打败了！", "すべての敵は倒された！"},
+    // A place, a verb with 着 and what is there: put there (てある) or staying there (ている).
+    {"桌子上放着一本书。", "机の上に一冊の本が置いてあります。"},
+    {"门口站着一个人。", "入り口に人が立っています。"},
+    // 你呢 after what was said asks the same of the listener.
+    {"我很喜欢吃苹果，你呢？", "私はとてもりんごを食べるのが好きだ。あなたは？"},
+    // A polite word in the sentence keeps its whole sentence polite.
+    {"谢谢您，我明天再来。", "ありがとうございます、私は明日再び来ます。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
