@@ -2688,6 +2688,8 @@ private:
     // 她还在公司, 书不在桌子上: 在 with its place after a subject and no verb is where the
     // subject is, 会社にいる, 机の上にない.
     bool WhereSomeoneIs(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        while (from < to && m_tokens[from].type == TokenType::Space)
+            ++from;
         size_t at = from + 1;
         while (at + 1 < to && !(m_tokens[at].Is(C::Preposition) && m_tokens[at].function->surface == u"在"))
             ++at;
@@ -2704,13 +2706,42 @@ private:
                 named = m_tokens[k].type == TokenType::Word && IsNounLike(k);
             nobody = named;
         }
-        if (!nobody && (subjectEnd == from || m_tokens[from].type != TokenType::Word))
+        // %s 不在 %s 中: a format directive stands as a name, subject or place.
+        const auto directive = [&](size_t k) {
+            const bool percent = m_tokens[k].type == TokenType::Punctuation && Surface(k) == u"%";
+            return percent || (k > 0 && m_tokens[k].type == TokenType::Latin && m_tokens[k - 1].type == TokenType::Punctuation &&
+                               Surface(k - 1) == u"%");
+        };
+        if (!nobody && (subjectEnd == from || (m_tokens[from].type == TokenType::Punctuation && !directive(from)) ||
+                        m_tokens[from].type == TokenType::Space))
             return false;
         for (size_t k = at + 1; k < to; ++k)
             if ((!IsNounLike(k) && !m_tokens[k].Is(C::De) && !m_tokens[k].Is(C::Final) && !m_tokens[k].Is(C::Aspect) &&
-                 !(nobody && (m_tokens[k].type == TokenType::Punctuation || m_tokens[k].type == TokenType::Space))) ||
+                 !directive(k) && m_tokens[k].type != TokenType::Space &&
+                 !(nobody && m_tokens[k].type == TokenType::Punctuation)) ||
                 (m_tokens[k].type == TokenType::Word && (m_tokens[k].wordClass == 'V' || IsSuruNoun(k))))
                 return false;
+        // With a directive or a blank in it, the place must end in its side (%s 中, %s 上), or the
+        // words after it may be a verb the data takes for a noun (在 %ld 天内过期).
+        bool loose = false;
+        size_t lastWord = at;
+        for (size_t k = at + 1; k < to; ++k) {
+            loose = loose || directive(k) || m_tokens[k].type == TokenType::Space;
+            if (m_tokens[k].type == TokenType::Word && IsNounLike(k))
+                lastWord = k;
+        }
+        if (loose && !m_tokens[at - 1].Is(C::Negation) &&
+            (lastWord == at || std::u16string_view(u"中上内里外下").find(Surface(lastWord).back()) == std::u16string_view::npos))
+            return false;
+        // 他不在吗: a place must be named; 不在索引中的文件: what is not there is the noun after 的
+        // (索引中にないファイル).
+        size_t placeEnd = at + 1;
+        while (placeEnd < to && !(nobody && m_tokens[placeEnd].Is(C::De)) && !m_tokens[placeEnd].Is(C::Final) &&
+               !m_tokens[placeEnd].Is(C::Aspect))
+            ++placeEnd;
+        const bool relative = placeEnd < to && m_tokens[placeEnd].Is(C::De);
+        if (placeEnd == at + 1 || (relative && placeEnd + 1 >= to))
+            return false;
         // People and animals are (いる); things lie (ある).
         const std::u16string_view last = nobody ? std::u16string_view() : Surface(subjectEnd - 1);
         // 谁在门外: who asks, and takes が.
@@ -2731,13 +2762,56 @@ private:
         size_t end = to;
         while (end > at + 1 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
             forms |= m_tokens[--end].function->features;
-        Nominal(at + 1, end, out);
+        Nominal(at + 1, placeEnd, out);
         out.push_back(Inserted(u"に"));
         Piece is = WordPiece(m_tokens[at], 0, false);
         const bool question = (forms & kZhQuestion) && !modifier;
         forms &= ~uint32_t(kZhQuestion | kZhPast);
         is.text = living ? Inflected(u"いる", {kVerbClass, 2, 1}, forms)
                          : Inflected(u"ある", {kVerbClass, 2, 10}, forms);
+        out.push_back(std::move(is));
+        if (relative)
+            Nominal(placeEnd + 1, to, out);
+        if (question)
+            out.push_back(Inserted(u"か"));
+        return true;
+    }
+
+    // 他不在, 他不在吗: not there, with no place named (彼はいない).
+    bool NotThere(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        size_t end = to;
+        uint32_t forms = extra;
+        while (end > from && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+            forms |= m_tokens[--end].function->features;
+        while (end > from && m_tokens[end - 1].type == TokenType::Space)
+            --end;
+        while (from < end && m_tokens[from].type == TokenType::Space)
+            ++from;
+        if (end < from + 2 || !m_tokens[end - 1].Is(C::Preposition) || m_tokens[end - 1].function->surface != u"在" ||
+            !m_tokens[end - 2].Is(C::Negation))
+            return false;
+        // %s 不在 %s 中: cut off by directives on both sides, the word of absence itself (不在).
+        if (end == from + 2) {
+            Piece absent = WordPiece(m_tokens[end - 2], 0, false);
+            absent.text = u"不在";
+            absent.sourceLength = uint32_t(m_tokens[end - 1].start + m_tokens[end - 1].length - m_tokens[end - 2].start);
+            out.push_back(std::move(absent));
+            return true;
+        }
+        const size_t subjectEnd = end - 2;
+        for (size_t k = from; k < subjectEnd; ++k)
+            if (!IsNounLike(k) && !IsPersonalPronoun(k))
+                return false;
+        const std::u16string_view last = Surface(subjectEnd - 1);
+        static constexpr std::u16string_view kLiving = u"们人猫狗妈爸哥姐弟妹爷奶子师友生长员谁";
+        const bool living = IsPersonalPronoun(subjectEnd - 1) || kLiving.find(last.back()) != kLiving.npos;
+        Nominal(from, subjectEnd, out);
+        out.push_back(Inserted(modifier ? u"が" : u"は"));
+        forms |= kZhNegative;
+        const bool question = (forms & kZhQuestion) && !modifier;
+        forms &= ~uint32_t(kZhQuestion | kZhPast);
+        Piece is = WordPiece(m_tokens[end - 1], 0, false);
+        is.text = living ? Inflected(u"いる", {kVerbClass, 2, 1}, forms) : Inflected(u"ある", {kVerbClass, 2, 10}, forms);
         out.push_back(std::move(is));
         if (question)
             out.push_back(Inserted(u"か"));
@@ -2911,7 +2985,7 @@ private:
                 Nominal(from, to, out);
                 return;
             }
-            if (WhereSomeoneIs(from, to, out, modifier, extra))
+            if (WhereSomeoneIs(from, to, out, modifier, extra) || NotThere(from, to, out, modifier, extra))
                 return;
             if (Gives(from, to, out, modifier, extra))
                 return;

@@ -1222,6 +1222,14 @@ const Case kChinese[] = {
     {"他在家。", "彼は家にいる。"},
     {"他不在家。", "彼は家にいない。"},
     {"不在这个文件夹里。", "このフォルダーにないです。"},
+    // The negation is never lost: with no place (いない), before the noun it describes, beside a
+    // format directive, or cut off by directives on both sides (the word 不在 itself).
+    {"他不在。", "彼はいない。"},
+    {"不在索引中的文件", "索引中にないファイル"},
+    {"%s 不在 %s 中", "%s は %s 中にない"},
+    {"文件 %s 不在索引中", "ファイル %s は索引中にない"},
+    {"%s 不在 %s", "%s は %sにない"},
+    {"[[A]]不在[[B]]", "A不在B"},
     // A thing said first, then who does it: what is done to it; 看 of a book reads.
     {"这本书你看过吗？", "あなたはこの本を読んだことがある？"},
     // 这么晚才: so late only now, the adjective telling how and the coming done.
