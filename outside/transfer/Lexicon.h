@@ -196,15 +196,25 @@ template <typename Visit> void CSortedLexicon::ForEachPrefix(std::u16string_view
     }
 }
 
+// The walk of ForEachPrefix written out: the analyzer fills its list at every place of a text,
+// and the call through a visitor measured a hundredth slower there.
 inline void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
                                          std::vector<LexiconMatch>& out) const {
-    ForEachPrefix(text, [&](size_t length, WordKind kind, SenseList senses) {
-        LexiconMatch& match = out.emplace_back();
-        match.length = length;
-        match.kind = kind;
-        match.source = source;
-        match.senses = senses;
-    });
+    if (text.empty())
+        return;
+    const TrieNode* node = RootChildOf(text[0]);
+    for (size_t n = 1; node; node = ChildOf(*node, text[n++])) {
+        for (uint32_t i = node->firstEntry; i < node->firstEntry + node->entryCount; ++i) {
+            const EntryRow& row = m_entries[i];
+            LexiconMatch& match = out.emplace_back();
+            match.length = n;
+            match.kind = row.kind;
+            match.source = source;
+            match.senses = SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts);
+        }
+        if (n == text.size())
+            return;
+    }
 }
 
 } // namespace transfer
