@@ -658,6 +658,14 @@ private:
         return said.back() == u'人' && AllNumerals(said.substr(0, said.size() - 1));
     }
 
+    // 老人, 兵士, 子供: a noun of people, told by how its Chinese ends.
+    static bool NamesPeople(const JapaneseToken* t) {
+        if (!t || !t->IsNoun() || t->senses.empty() || t->senses[0].text.empty())
+            return false;
+        return std::u16string_view(u"人兵子生员者士师长手民女男孩友客亲王妈爸哥姐弟妹儿").find(t->senses[0].text.back()) !=
+               std::u16string_view::npos;
+    }
+
     // 3 つの, 三時の: a numeral and its counter as pieces of their own.
     bool EndsCounted(const Pieces& body) const {
         if (body.size() < 2 || body.back().text.size() != 1)
@@ -1580,6 +1588,17 @@ private:
                     (TakesNoGenitive(p.body.back().text) || EndsCounted(p.body))) {
                     ++i;
                     continue;
+                }
+                // 一人の老人, 二人の兵士: the people counted are the noun after (一个老人, 两个士兵).
+                if (w.surface == u"の"sv && CountsPeople(p.body) && NamesPeople(At(i + 1))) {
+                    Piece& counted = p.body.back();
+                    const std::u16string_view said = counted.text;
+                    if (said == u"人"sv || (said.size() >= 2 && said.substr(said.size() - 2) == u"个人"sv)) {
+                        counted.text = said == u"人"sv ? u"个"sv : said.substr(0, said.size() - 1);
+                        counted.alternative = said == u"人"sv ? PieceText(u"個") : PieceText();
+                        ++i;
+                        continue;
+                    }
                 }
                 const JapaneseToken* after = At(i + 1);
                 const std::u16string_view afterSurface =

@@ -642,7 +642,7 @@ const Case kJapanese[] = {
     {"いいえ、大したことはありません。", "不，没什么大不了的。"},
     {"あなたの名前を教えてください。", "请告诉我你的名字。"},
     // A place with に, then the thing with が and a verb that lasts: the place, V着, the thing.
-    {"村の入り口に一人の老人が立っていた。", "村的入口站着一个人的老人。"},
+    {"村の入り口に一人の老人が立っていた。", "村的入口站着一个老人。"},
     {"空には星がたくさん輝いていた。", "天空闪耀着许多星星。"},
     {"箱の中には何が入っているの？", "箱子里装着什么？"},
     {"壁に絵が掛かっている。", "墙挂着画。"},
@@ -774,6 +774,10 @@ const Case kJapanese[] = {
     // After a demonstrative, the noun 近く (附近), not the adjective's adverbial form.
     {"この近くにコンビニはありますか？", "这个附近有便利店吗？"},
     {"お腹が痛いので、今日は休みます。", "因为肚子很疼，今天休息。"},
+    // People counted before the people they are: 两个士兵, 三个孩子; anything else keeps 的.
+    {"二人の兵士が来た。", "两个士兵来了。"},
+    {"三人の子供が遊んでいる。", "三个孩子在玩儿。"},
+    {"二人の話", "两个人的话"},
 };
 
 const Case kChinese[] = {
