@@ -2363,7 +2363,14 @@ private:
                    (head.type == TokenType::Function && head.function->function == J::LightVerb) ||
                    ClauseHasObject() || SaysPolitely();
         };
-        if (endsInTe && p.nextPrefix.empty() && next && next->type != TokenType::Punctuation &&
+        // 仲間を連れて行く: taking them along is how one goes (带着同伴去), no 并.
+        if (endsInTe && next && next->type != TokenType::Punctuation && (p.features & kConnective) &&
+            p.body.size() == 1 && p.body[0].text == u"带"sv && p.body[0].sourceLength > 0 &&
+            m_source[p.body[0].sourceStart] == u'連') {
+            p.body[0].text = u"带着";
+            p.body[0].alternative = u"帶著";
+            p.features &= ~uint32_t(kConnective | kPast);
+        } else if (endsInTe && p.nextPrefix.empty() && next && next->type != TokenType::Punctuation &&
             (p.features & kConnective) && !(p.features & (kNegative | kPassive)) && joined())
             p.nextPrefix.push_back(p.head == Phrase::Head::Adjective ? Grammar(u"而且", u"而且") : Grammar(u"并", u"並"));
         if (open && !(p.features & kConnective))
@@ -2511,6 +2518,9 @@ private:
             } else if ((f & kProgressive) && VerbIs(pred, {u"累"sv, u"困"sv, u"饿"sv})) {
                 // 疲れていない: not tired, a state (不累).
                 frontModal(u"不", u"不", kNegative);
+            } else if ((f & kProgressive) && VerbIs(pred, {u"生气"sv})) {
+                // 怒っていない: has not got angry (没生气).
+                frontModal(u"没", u"沒", kNegative);
             } else if ((f & kPassive) && VerbIs(pred, {u"支持"sv})) {
                 // サポートされていない: 不受支持.
                 frontModal(u"不受", u"不受", kNegative);
@@ -2918,7 +2928,7 @@ private:
     static bool IsStative(const Phrase& pred) {
         static constexpr std::u16string_view kStative[] = {
             u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂", u"明白", u"相信", u"属于", u"包含",
-            u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望", u"担心", u"住", u"支持", u"允许", u"对应",
+            u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望", u"担心", u"住", u"支持", u"允许", u"对应", u"生气",
             u"不足"};
         return VerbIs(pred, kStative);
     }
