@@ -2685,6 +2685,12 @@ private:
                w.back() == u'外' || w.back() == u'前' || w.back() == u'后';
     }
 
+    // 朋友们, 老师, 猫: a word of people or animals, who are somewhere (いる) where things lie (ある).
+    static bool EndsLiving(std::u16string_view word) {
+        static constexpr std::u16string_view kLiving = u"们人猫狗妈爸哥姐弟妹爷奶子师友生长员";
+        return !word.empty() && kLiving.find(word.back()) != std::u16string_view::npos;
+    }
+
     // 她还在公司, 书不在桌子上: 在 with its place after a subject and no verb is where the
     // subject is, 会社にいる, 机の上にない.
     bool WhereSomeoneIs(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
@@ -2746,8 +2752,7 @@ private:
         const std::u16string_view last = nobody ? std::u16string_view() : Surface(subjectEnd - 1);
         // 谁在门外: who asks, and takes が.
         const bool who = subjectEnd == from + 1 && last == u"谁";
-        static constexpr std::u16string_view kLiving = u"们人猫狗妈爸哥姐弟妹爷奶子师友生长员";
-        const bool living = !nobody && (who || IsPersonalPronoun(subjectEnd - 1) || kLiving.find(last.back()) != kLiving.npos);
+        const bool living = !nobody && (who || IsPersonalPronoun(subjectEnd - 1) || EndsLiving(last));
         uint32_t forms = extra;
         if (!nobody) {
             Nominal(from, subjectEnd, out);
@@ -2803,8 +2808,7 @@ private:
             if (!IsNounLike(k) && !IsPersonalPronoun(k))
                 return false;
         const std::u16string_view last = Surface(subjectEnd - 1);
-        static constexpr std::u16string_view kLiving = u"们人猫狗妈爸哥姐弟妹爷奶子师友生长员谁";
-        const bool living = IsPersonalPronoun(subjectEnd - 1) || kLiving.find(last.back()) != kLiving.npos;
+        const bool living = IsPersonalPronoun(subjectEnd - 1) || last == u"谁" || EndsLiving(last);
         Nominal(from, subjectEnd, out);
         out.push_back(Inserted(modifier ? u"が" : u"は"));
         forms |= kZhNegative;
