@@ -2873,15 +2873,18 @@ private:
             } else if (ph.marker->IsFunction(J::Subject)) {
                 if (!place)
                     return false;
+                // The verb Chinese says of a thing there: 立着塔, 装着什么, 开着花, 挂着画.
+                struct Said {
+                    std::u16string_view verb, simplified, traditional;
+                };
+                static constexpr Said kThere[] = {
+                    {u"建", u"立", u"立"}, {u"进入", u"装", u"裝"}, {u"开花", u"开", u"開"}, {u"需要", u"挂", u"掛"}};
                 Piece& verb = pred.body[0];
-                const std::u16string_view text = hangs ? u"挂"sv : verb.text == u"建"sv ? u"立"sv
-                                                : verb.text == u"进入"sv ? u"装"sv : verb.text == u"开花"sv ? u"开"sv
-                                                : verb.text;
-                const std::u16string_view other = text == u"装"sv ? u"裝"sv : text == u"挂"sv ? u"掛"sv
-                                                 : text == u"闪烁"sv ? u"閃爍"sv : text == u"闪耀"sv ? u"閃耀"sv
-                                                 : text == u"发光"sv ? u"發光"sv : text;
-                verb.text = text;
-                verb.alternative = other == text ? std::u16string_view() : other;
+                for (const Said& said : kThere)
+                    if (verb.text == said.verb) {
+                        verb.text = said.simplified;
+                        verb.alternative = said.traditional == said.simplified ? PieceText() : PieceText(said.traditional);
+                    }
                 return true;
             } else if (!ph.marker->IsFunction(J::Genitive)) {
                 return false;
