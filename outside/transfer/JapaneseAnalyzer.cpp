@@ -327,6 +327,11 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 Consider(best, m.length, SourceRank(WordSource::Grammar, {}), &m, Form::Terminal, nullptr, m.length);
                 continue;
             }
+            // 急いでいる, 急いでいた: an adverb in て before いる is a verb's て and いる (在赶时间).
+            if (m.kind.wordClass == kAdverbClass && m.length >= 2 && m.length + 1 < rest.size() &&
+                (rest[m.length - 1] == u'て' || rest[m.length - 1] == u'で') && rest[m.length] == u'い' &&
+                std::u16string_view(u"るたまてな").find(rest[m.length + 1]) != std::u16string_view::npos)
+                continue;
             if (hourAfterNumeral && m.length > 1 && rest.substr(0, 2) != u"時間" && rest.substr(0, 2) != u"時半")
                 continue;
             // 今日は as a greeting stands alone: 今日は暑い is today and は.

@@ -2131,8 +2131,11 @@ private:
                 }
                 // 貸してくれる: a thing handed over comes to me (借给我); after てあげる the one who
                 // gets it is named apart, if at all.
-                if ((w.features & kAfterTe) && p.body.size() == 1 && w.surface.size() >= 2 &&
-                    w.surface.substr(0, 2) == u"くれ"sv && HandsOver(p.body[0].text)) {
+                // So does one I may have (貸してもらえますか: 能借给我吗).
+                const bool mayHaveIt = w.surface.size() >= 4 && w.surface.substr(1, 3) == u"もらえ"sv;
+                if (p.body.size() == 1 && w.surface.size() >= 2 &&
+                    (((w.features & kAfterTe) && w.surface.substr(0, 2) == u"くれ"sv) || mayHaveIt) &&
+                    HandsOver(p.body[0].text)) {
                     Piece& v = p.body[0];
                     const std::u16string_view person = u"我";
                     v.text = m_arena.Join(v.text, v.text.back() == u'给' ? u"" : u"给", person);
@@ -2158,13 +2161,23 @@ private:
                 }
                 // 来てくれる？, 待ってくれないか: asking a favour is asking whether one can (能…吗).
                 // 手伝ってもらえない？: so does asking whether one may have it done (能帮忙吗).
+                // 見せてもらえますか asks so in one word.
                 const bool mayHave = w.surface == u"てもらえ"sv || w.surface == u"でもらえ"sv;
+                const bool mayHaveAsked = mayHaveIt && w.surface.back() == u'か';
                 if ((((w.surface == u"くれる"sv || w.surface == u"くれ"sv) && (w.features & kAfterTe)) || mayHave) &&
                     AsksFavour(i)) {
                     p.asksFavour = true;
                     p.final.push_back(Grammar(u"吗", u"嗎", &t));
                     m_lastClauseAsks = true;
                     i += w.surface != u"くれる"sv ? (At(i + 2) && At(i + 2)->IsFunction(J::Final) ? 3 : 2) : 1;
+                    break;
+                }
+                if (mayHaveAsked) {
+                    p.asksFavour = true;
+                    p.request = nullptr;
+                    p.final.push_back(Grammar(u"吗", u"嗎", &t));
+                    m_lastClauseAsks = true;
+                    ++i;
                     break;
                 }
                 // 心配しないで。, 忘れないでね: at the end ないで asks not to (别担心).
@@ -2585,6 +2598,11 @@ private:
             pred.body[0].text = u"记得";
             pred.body[0].alternative = u"記得";
         }
+        // 急いでいる is being in a hurry (着急), not hurrying on.
+        if ((f & kProgressive) && pred.body.size() == 1 && pred.body[0].text == u"赶快"sv) {
+            pred.body[0].text = u"着急";
+            pred.body[0].alternative = u"著急";
+        }
         // 言っていた: what someone used to say or had said, no 在 nor 了 (他说明天不来).
         if ((f & kProgressive) && (f & kPast) && !(f & (kNegative | kPassive)) && VerbIs(pred, {u"说"sv}))
             f &= ~uint32_t(kProgressive | kPast);
@@ -2609,7 +2627,7 @@ private:
         const bool lasting = continuing && !stopped && (VerbIs(pred, kLasting) || pred.thereStands || keepsOn);
         // 着いている, 来ている: arrived and here, 了, not going on (到了); 疲れている: tired now (累了).
         static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累", u"做好",
-                                                            u"坏", u"损坏"};
+                                                            u"坏", u"损坏", u"消失", u"忘", u"忘记", u"融化"};
         const bool arrived = continuing && (VerbIs(pred, kArrived) || stopped);
         const bool goingOn = continuing && !stative && !lasting && !arrived;
         if (goingOn)
@@ -2932,7 +2950,7 @@ private:
         static constexpr std::u16string_view kStative[] = {
             u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂", u"明白", u"相信", u"属于", u"包含",
             u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望", u"担心", u"住", u"支持", u"允许", u"对应", u"生气",
-            u"不足"};
+            u"不足", u"着急"};
         return VerbIs(pred, kStative);
     }
 
@@ -2980,6 +2998,21 @@ private:
         for (std::u16string_view verb : {u"住"sv, u"生活"sv, u"出生"sv, u"坐"sv, u"站"sv, u"放"sv, u"停"sv, u"留"sv,
                                      u"躺"sv, u"活"sv, u"写"sv, u"聚集"sv, u"集合"sv, u"藏"sv, u"倒"sv})
             if (v == verb)
+                return true;
+        return false;
+    }
+
+    // 椅子に座る, 枝に止まる: a thing one sits, lies or stands on is a place with 上 (坐在椅子上);
+    // a place itself (东京, 房间里) is not.
+    static bool IsSurfaceOfThing(const Pieces& body) {
+        if (body.empty())
+            return false;
+        static constexpr std::u16string_view kSurfaces[] = {
+            u"椅子", u"床", u"桌子", u"沙发", u"长椅", u"凳子", u"地板", u"树枝", u"枝", u"草地", u"屋顶",
+            u"石头", u"岩石", u"台阶", u"马", u"肩膀", u"膝盖", u"地面", u"书桌", u"餐桌", u"长凳", u"墙"};
+        const std::u16string_view t = body.back().text;
+        for (std::u16string_view s : kSurfaces)
+            if (t.size() >= s.size() && t.back() == s.back() && t.substr(t.size() - s.size()) == s)
                 return true;
         return false;
     }
@@ -3661,11 +3694,15 @@ private:
                     before.push_back(Grammar(u"在", u"在", m));
                     Take(before, ph.body);
                 } else if (TakesZaiComplement(*pred)) {
-                    // 住んでいる東京に: 住在东京.
+                    // 住んでいる東京に: 住在东京; 椅子に座った: on a thing, 上 (坐在椅子上).
                     afterVerb.push_back(Grammar(u"在", u"在", m));
+                    const bool on = IsSurfaceOfThing(ph.body);
                     Take(afterVerb, ph.body);
-                    // ベンチに座っていた: sitting there then, no 了 (坐在长椅上).
-                    if (pred->features & kProgressive)
+                    if (on)
+                        afterVerb.push_back(Grammar(u"上", u"上"));
+                    // ベンチに座っていた: sitting there then, no 了 (坐在长椅上); 座った neither, as
+                    // 在 says where it ended (他坐在椅子上).
+                    if (!(pred->features & kNegative))
                         pred->features &= ~uint32_t(kPast);
                     pred->features &= ~uint32_t(kProgressive);
                 } else {
@@ -3810,6 +3847,13 @@ private:
             // 内部エラーです with nothing before it: 内部错误, a label rather than 是内部错误.
             pred->bareNoun = !hasSubject && before.empty() && pred->final.empty() && pred->nextPrefix.empty() &&
                              !(pred->features & (kConnective | kConditional | kContinuing));
+            // 笑いながら手を振った: the second of two things done at once takes 一边 too, and no
+            // aspect (一边笑一边挥手).
+            const bool alongside = m_whileBefore && !pred->attributive && pred->head == Phrase::Head::Verb;
+            if (!pred->attributive)
+                m_whileBefore = pred->clausePrefix.size() == 1 && pred->clausePrefix[0].text == u"一边"sv;
+            if (alongside)
+                pred->features &= ~uint32_t(kPast);
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
             // 本をくれた, 私に本をくれた: 给了我书, the one who gets it after the aspect, once; but
             // before a while (ちょっと貸してくれる: 借给我一下).
@@ -3822,6 +3866,8 @@ private:
             }
             before.insert(before.begin() + std::ptrdiff_t(subjectEnd), std::make_move_iterator(modals.begin()),
                           std::make_move_iterator(modals.end()));
+            if (alongside)
+                before.push_back(Grammar(u"一边", u"一邊"));
             if (pred->request) {
                 // 詳細については、管理者に問い合わせてください: 关于详细信息，请咨询管理员.
                 size_t at = 0;
@@ -4216,6 +4262,7 @@ private:
     std::vector<Pieces>& m_spareBodies;
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
+    bool m_whileBefore = false;  // the clause rendered last was done while (一边)
     bool m_lastClauseAsks = false;  // the clause rendered last, or the sentence so far, asks
     QuoteToMove m_quote;
     size_t m_sentenceStart = 0;       // where the sentence being rendered begins in m_out

@@ -365,7 +365,7 @@ const Case kJapanese[] = {
     {"誰も答えなかった。", "谁也没有回答。"},
     {"あなたのことが好きです。", "喜欢你。"},
     {"兵士たちは城の門の前に集まった。", "士兵们在城堡的门前聚集了。"},
-    {"彼女は笑いながら手を振った。", "她一边笑挥了手。"},
+    {"彼女は笑いながら手を振った。", "她一边笑一边挥手。"},
     // 続ける after て is a verb of its own, not 继续 before the verb.
     {"ボタンを押して続けてください。", "按按钮并请继续。"},
     // てあげる: 给 before the one it is done for; 教える keeps its person after it.
@@ -782,6 +782,20 @@ const Case kJapanese[] = {
     {"仲間を連れて次の町へ向かいましょう。", "带着同伴前往下一个城镇吧。"},
     {"どうしてそんなに怒っているの？", "为什么那么生气？"},
     {"別に怒ってないよ。", "并没生气。"},
+    // Sitting or standing on a thing: 在 and 上 after the verb, no 了; a place itself takes no 上.
+    {"彼は椅子に座った。", "他坐在椅子上。"},
+    {"鳥が木の枝に止まった。", "鸟停在树的枝上。"},
+    {"彼は東京に住んでいた。", "他住在东京。"},
+    // Two things at once: 一边 before both.
+    {"音楽を聴きながら勉強する。", "一边听音乐一边学习。"},
+    // てもらえますか asks whether one may have it done (能…吗), a thing handed over to me.
+    {"この本、貸してもらえますか。", "这本书能借给我吗？"},
+    {"ちょっと手伝ってもらえますか。", "能帮忙一下吗？"},
+    // 一度も before a negation: 一次也没有; 急いでいる is the verb, not the adverb 急いで.
+    {"彼は一度も振り返らなかった。", "他一次也没有回头。"},
+    {"どうしてそんなに急いでいるの？", "为什么那么着急？"},
+    // What has gone is gone: 消失了, not going on.
+    {"雪はすっかり消えていた。", "雪完全消失了。"},
 };
 
 const Case kChinese[] = {
