@@ -13,7 +13,8 @@ bool TakesCompoundingVerb(std::u16string_view rest) {
     for (std::u16string_view helper : {u"終わ", u"終え", u"始め", u"続け", u"出し", u"出す", u"過ぎ"})
         if (rest.substr(0, 2) == helper)
             return true;
-    return false;
+    // 逃げ込む, 飛び込んだ: into somewhere.
+    return !rest.empty() && rest[0] == u'込';
 }
 
 // Where a word with an empty or past ending may end: only before the auxiliary it needs.
@@ -407,6 +408,9 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             // Shorter ones after it cannot beat the best either.
             if (!MayBeat(best, length, SourceRank(WordSource::Grammar, {})))
                 break;
+            // 読んできた: after a past stem で is its て, not できる (读来了).
+            if (afterPastStem && length >= 2 && rest[0] == u'で' && rest[1] == u'き')
+                continue;
             const JapaneseFunctionWord* chosen =
                 ChooseFunction(JapaneseFunctionWords{functions.first + k, same - k}, length, previous);
             if (!chosen)

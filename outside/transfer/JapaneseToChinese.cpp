@@ -810,7 +810,7 @@ private:
                     p.body.back().alternative = u"咦";
                 }
                 ++i;
-            } else if (AllOfTopic(i)) {
+            } else if (MaySayAll(m_source[t.start]) && AllOfTopic(i)) {
                 // 人々は皆、知っていた: all of the topic, 都 before the verb (人们都知道).
                 Phrase& all = m_phrases.emplace_back(&m_spareBodies);
                 all.kind = Phrase::Kind::Adverb;
@@ -842,6 +842,19 @@ private:
                     continue;
                 }
                 p.body.push_back(WordPiece(t));
+                // 飛び込む, 吹き込んできた: a verb's stem before 込む goes into somewhere (跳进,
+                // 吹进来); 込む alone is crowded.
+                if (const JapaneseToken* into = At(i + 1);
+                    t.form == Form::Continuative && into && into->IsVerb() && m_source[into->start] == u'込' &&
+                    !p.body.back().text.empty()) {
+                    Piece& v = p.body.back();
+                    v.text = m_arena.Join(v.text, u"进");
+                    if (!v.alternative.empty())
+                        v.alternative = m_arena.Join(v.alternative, u"進");
+                    v.sourceLength = into->start + into->length - v.sourceStart;
+                    i = CollectPredicate(p, i + 2, *into);
+                    continue;
+                }
                 // いる of a living thing is there as ある is: 猫がいる 有猫, 猫は部屋にいる 猫在房间.
                 const char16_t head = t.start < m_source.size() ? m_source[t.start] : 0;
                 if ((head == u'い' || head == u'居') && p.body.back().text == u"在"sv) {
@@ -1358,6 +1371,9 @@ private:
                 }
         }
     }
+
+    // Whether a word may be 皆, みんな or 全員: asked of every word before the rest is.
+    static constexpr bool MaySayAll(char16_t first) { return first == u'皆' || first == u'み' || first == u'全'; }
 
     // 皆, みんな or 全員 at i, after a topic and with no particle of its own.
     bool AllOfTopic(size_t i) const {
@@ -3002,6 +3018,21 @@ private:
         return false;
     }
 
+    // 大 or 小 where the phrase is a loud or a low voice (大声, 小さな声), else 0.
+    static char16_t LoudnessOfVoice(const Pieces& body) {
+        if (body.empty() || body.size() > 2)
+            return 0;
+        const std::u16string_view voice = body.back().text;
+        if (body.size() == 1)
+            return voice == u"大声"sv ? u'大' : voice == u"小声"sv ? u'小' : 0;
+        if (voice != u"声音"sv && voice != u"声"sv)
+            return 0;
+        const std::u16string_view size = body.front().text;
+        if (size.find(u'大') != std::u16string_view::npos)
+            return u'大';
+        return size.find(u'小') != std::u16string_view::npos ? u'小' : 0;
+    }
+
     // 椅子に座る, 枝に止まる: a thing one sits, lies or stands on is a place with 上 (坐在椅子上);
     // a place itself (东京, 房间里) is not.
     static bool IsSurfaceOfThing(const Pieces& body) {
@@ -3518,6 +3549,20 @@ private:
                 ph.body.clear();
                 continue;
             }
+            // 敵を全て倒す: all of the thing just named (打倒所有敌人).
+            if (lastObject != SIZE_MAX && pred && ph.body.size() == 1 && !ph.marker &&
+                (ph.kind == Phrase::Kind::Adverb || ph.kind == Phrase::Kind::Nominal) &&
+                (ph.body[0].text == u"所有"sv || ph.body[0].text == u"全部"sv)) {
+                const size_t at = phrases.IndexOf(ph);
+                // そのリンクを全て: a thing pointed at keeps its word first (跟进那个链接).
+                const std::u16string_view named = lastObject < objects.size() ? objects[lastObject].text : std::u16string_view();
+                if (at > 0 && phrases[at - 1].marker && phrases[at - 1].marker->IsFunction(J::Object) &&
+                    !named.empty() && named[0] != u'那' && named[0] != u'这') {
+                    objects.insert(objects.begin() + std::ptrdiff_t(lastObject), std::move(ph.body[0]));
+                    ph.body.clear();
+                    continue;
+                }
+            }
             // A bare noun is a subject at the start of the clause or as a time word (毎日); the
             // others are list items and objects (逮捕、拘禁、又は追放される).
             const bool first = before.size() == (pred ? pred->clausePrefix.size() : 0);
@@ -3719,6 +3764,16 @@ private:
                 // 三人で行く: 三个人去, how many go, with no 在.
                 if (ph.timeNoun || IsCountedPhrase(ph.body) || CountsPeople(ph.body)) {
                     Take(before, ph.body);
+                    break;
+                }
+                // 小さな声で, 大きな声で: how it is said (小声地, 大声地).
+                if (const char16_t loud = LoudnessOfVoice(ph.body)) {
+                    Piece said = ph.body.front();
+                    said.text = loud == u'大' ? u"大声地" : u"小声地";
+                    said.alternative = loud == u'大' ? u"大聲地" : u"小聲地";
+                    said.sourceLength = ph.body.back().sourceStart + ph.body.back().sourceLength - said.sourceStart;
+                    ph.body.clear();
+                    before.push_back(std::move(said));
                     break;
                 }
                 // マウスで, 日本語で: a tool or a language is what one does it with (用鼠标).

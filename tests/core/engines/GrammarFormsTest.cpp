@@ -796,6 +796,14 @@ const Case kJapanese[] = {
     {"どうしてそんなに急いでいるの？", "为什么那么着急？"},
     // What has gone is gone: 消失了, not going on.
     {"雪はすっかり消えていた。", "雪完全消失了。"},
+    // A stem before 込む goes into somewhere (吹进); after a past stem で is its て, not できる.
+    {"風が吹き込む。", "风吹进。"},
+    {"部屋に逃げ込んだ。", "逃进了房间。"},
+    {"本を読んできた。", "读了书。"},
+    {"全然できない。", "根本不能做。"},
+    // All of the thing just named (打倒所有敌人); a voice's loudness is how it is said (小声地).
+    {"敵を全て倒した。", "打倒了所有敌人。"},
+    {"彼女は小さな声で名前を呼んだ。", "她小声地叫了名字。"},
 };
 
 const Case kChinese[] = {
