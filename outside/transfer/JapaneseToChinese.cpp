@@ -3033,6 +3033,27 @@ private:
         return size.find(u'小') != std::u16string_view::npos ? u'小' : 0;
     }
 
+    // Whether the sentence of a word asks: ？ before its end.
+    bool AskedAfter(const Piece& word) const {
+        for (size_t k = word.sourceStart + word.sourceLength; k < m_source.size(); ++k) {
+            const char16_t c = m_source[k];
+            if (c == u'？' || c == u'?')
+                return true;
+            if (c == u'。' || c == u'！' || c == u'!' || c == u'\n')
+                return false;
+        }
+        return false;
+    }
+
+    // する after a noun with に, said now: what one chooses or what a thing is made.
+    bool MakesIt(const Phrase& pred) const {
+        if (pred.body.size() != 1 || pred.body[0].text != u"做"sv || pred.body[0].sourceLength == 0 ||
+            (pred.features & (kPast | kNegative | kPassive | kCausative | kPotential | kProgressive)))
+            return false;
+        const char16_t first = m_source[pred.body[0].sourceStart];
+        return first == u'し' || first == u'す';
+    }
+
     // 椅子に座る, 枝に止まる: a thing one sits, lies or stands on is a place with 上 (坐在椅子上);
     // a place itself (东京, 房间里) is not.
     static bool IsSurfaceOfThing(const Pieces& body) {
@@ -3371,6 +3392,7 @@ private:
         bool shortSubject = false;
         bool hasSubject = false;
         bool toComplement = false;  // the verb takes 到 and its place: the object goes before with 将
+        bool leftBehind = false;    // 忘 with its place: 把 rather than 将, and 了 at the end
         size_t leadingAdverbs = SIZE_MAX;  // where adverbs before any subject begin
         size_t lastObject = SIZE_MAX;      // where the last object with を begins in objects
         size_t topicFrom = SIZE_MAX, topicTo = SIZE_MAX;  // the topic's pieces in before
@@ -3708,6 +3730,34 @@ private:
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
                     Take(afterVerb, ph.body);
+                } else if (VerbIs(*pred, {u"忘"sv, u"忘记"sv}) && HasObject(phrases) && ph.kind == Phrase::Kind::Nominal) {
+                    // 財布を家に忘れた: left behind there, the thing first with 把 (把钱包忘在家里了).
+                    pred->body[0].text = u"忘";
+                    pred->body[0].alternative = {};
+                    afterVerb.push_back(Grammar(u"在", u"在", m));
+                    const bool home = !ph.body.empty() && ph.body.back().text == u"家"sv;
+                    Take(afterVerb, ph.body);
+                    if (home)
+                        afterVerb.push_back(Grammar(u"里", u"裡"));
+                    toComplement = true;
+                    leftBehind = true;
+                } else if (MakesIt(*pred) && ph.kind == Phrase::Kind::Nominal && !ph.body.empty()) {
+                    // コーヒーにする？, これにします, 私はラーメンにします, ご飯にしよう: what one takes of
+                    // those offered (要咖啡吗, 要这个, 我要拉面, 吃饭吧); FTP にする, 値を 0 にする: what a setting is made (设为 FTP, 将值设为 0).
+                    const bool meal = ph.body.back().text == u"饭"sv;
+                    const bool chosen = !HasObject(phrases) &&
+                                        ((pred->features & kVolitional) || AskedAfter(pred->body[0]) ||
+                                         (ph.body.size() == 1 && (ph.body[0].text == u"这个"sv || ph.body[0].text == u"那个"sv ||
+                                                                  ph.body[0].text == u"哪个"sv)) ||
+                                         (hasSubject && NamesPerson(before)));
+                    pred->body[0].text = meal ? u"吃" : chosen ? u"要" : u"设为";
+                    pred->body[0].alternative = meal || chosen ? PieceText() : PieceText(u"設為");
+                    if (meal || chosen) {
+                        Take(objects, ph.body);
+                    } else {
+                        Take(afterVerb, ph.body);
+                        toComplement = true;
+                    }
                 } else if (VerbIs(*pred, {u"发现"sv, u"注意到"sv, u"察觉"sv})) {
                     // 過ちに気づいた: what one notices follows the verb (发现了自己的错误).
                     Take(objects, ph.body);
@@ -3935,8 +3985,12 @@ private:
                 before.insert(before.begin() + std::ptrdiff_t(subjectEnd), Grammar(u"能", u"能"));
             }
             if (toComplement && !objects.empty()) {
-                before.push_back(Grammar(u"将", u"將"));
+                before.push_back(leftBehind ? Grammar(u"把", u"把") : Grammar(u"将", u"將"));
                 Take(before, objects);
+            }
+            if (leftBehind && verb.size() >= 2 && verb.back().text == u"了"sv) {
+                afterVerb.push_back(std::move(verb.back()));
+                verb.pop_back();
             }
             // 保存した: the aspect follows the verb's 到 (保存到了磁盘).
             if (toComplement && verb.size() >= 2 && verb.back().text == u"了"sv && !afterVerb.empty() &&

@@ -804,6 +804,15 @@ const Case kJapanese[] = {
     // All of the thing just named (打倒所有敌人); a voice's loudness is how it is said (小声地).
     {"敵を全て倒した。", "打倒了所有敌人。"},
     {"彼女は小さな声で名前を呼んだ。", "她小声地叫了名字。"},
+    // A thing left behind somewhere: 把 and 忘在 (把钱包忘在家里了).
+    {"財布を家に忘れてしまいました。", "把钱包忘在家里了。"},
+    // Nにする: what one takes when asked, proposing or speaking of oneself (要咖啡吗, 我要拉面,
+    // 吃饭吧); else what a thing is set to (将值设为 0).
+    {"コーヒーにする？", "要咖啡吗？"},
+    {"私はラーメンにします。", "我要拉面。"},
+    {"先にご飯にしよう。", "先吃饭吧。"},
+    {"値を 0 にする", "将值设为 0"},
+    {"出力形式を FORMAT にする", "将输出形式设为 FORMAT"},
 };
 
 const Case kChinese[] = {
