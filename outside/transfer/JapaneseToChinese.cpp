@@ -1803,8 +1803,9 @@ private:
                 AddFeatures(pred, next->function->features, *next);
                 // 君の言う通りだ: it is as you say, you are right (你说得对); who says it is the subject.
                 const size_t n = m_phrases.size();
-                if (pred.body.size() == 1 && pred.body[0].sourceLength == 2 &&
-                    m_source.substr(pred.body[0].sourceStart, 2) == u"通り"sv && n >= 1 &&
+                const std::u16string_view way =
+                    pred.body.size() == 1 ? m_source.substr(pred.body[0].sourceStart, pred.body[0].sourceLength) : u""sv;
+                if ((way == u"通り"sv || way == u"とおり"sv) && n >= 1 &&
                     m_phrases[n - 1].kind == Phrase::Kind::Predicate && m_phrases[n - 1].attributive &&
                     VerbIs(m_phrases[n - 1], {u"说"sv}) && !(pred.features & kNegative)) {
                     Phrase& said = m_phrases[n - 1];
@@ -2696,7 +2697,8 @@ private:
     static bool IsStance(const Pieces& body) {
         if (body.size() != 1)
             return false;
-        for (std::u16string_view w : {u"赞成"sv, u"反对"sv, u"禁止"sv, u"同意"sv, u"完成"sv, u"成功"sv, u"失败"sv, u"结束"sv})
+        for (std::u16string_view w : {u"赞成"sv, u"反对"sv, u"禁止"sv, u"同意"sv, u"完成"sv, u"成功"sv, u"失败"sv, u"结束"sv,
+                                      u"如下"sv})
             if (body[0].text == w)
                 return true;
         return false;
@@ -4001,6 +4003,13 @@ private:
             // 受 takes its object; alone it is 接受: 求め、受け、伝える.
             if (objects.empty() && !verb.empty() && verb.back().text == u"受"sv)
                 verb.back().text = u"接受";
+            // さあ、行こう: going with nowhere named is setting off (走吧).
+            if ((pred->features & kVolitional) && objects.empty() && afterVerb.empty() && !verb.empty() &&
+                verb[0].text == u"去"sv && verb[0].sourceLength > 0 &&
+                std::count_if(verb.begin(), verb.end(), [](const Piece& piece) { return piece.sourceLength > 0; }) == 1 &&
+                (before.empty() ? out.empty() || out.back().text != u"走"sv : before.back().text != u"走"sv) &&
+                (m_source[verb[0].sourceStart] == u'行' || m_source[verb[0].sourceStart] == u'い'))
+                verb[0].text = u"走";
             // 戻る with no place is coming back: すぐに戻ります, 马上回来.
             // 家に帰る: 回家, not 回去家.
             if (!afterVerb.empty() && afterVerb[0].text == u"家"sv)

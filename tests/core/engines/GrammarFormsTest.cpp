@@ -347,7 +347,7 @@ const Case kJapanese[] = {
     {"ゆっくりと歩いた。", "慢慢地走了。"},
     {"スーと消えた。", "消失了。"},
     // Counted people and things; a place beside a thing without 的; what was there without 了.
-    {"三人で行こう。", "三个人去吧。"},
+    {"三人で行こう。", "三个人走吧。"},
     {"森の奥に古い家が一軒あった。", "森林深处有一座旧的家。"},
     {"窓の外を見た。", "看了窗外。"},
     // What is wanted follows the verb; a stance needs no 是; where is 在; で of a tool is 用; what
@@ -437,7 +437,7 @@ const Case kJapanese[] = {
     {"休んでもいい。", "可以休息。"},
     {"心配するな、俺がなんとかする。", "别担心，我想办法。"},
     // A quotation and its verb of saying: no 和; someone named before it speaks first.
-    {"「行こう」と彼は言った。", "“去吧”他说了。"},
+    {"「行こう」と彼は言った。", "“走吧”他说了。"},
     {"「誰だ！」と兵士が叫んだ。", "“谁！”士兵喊了。"},
     {"母は「早く寝なさい」と言いました。", "妈妈说了：“早点睡觉”。"},
     // A sound or a smell that there is (音がする, 香りがする); a wrong answer is wrong, not going on.
@@ -464,7 +464,7 @@ const Case kJapanese[] = {
     // The place gone through with を; no volitional form before a case particle (向こうから).
     {"二人は静かに森の中を歩いた。", "两个人静静地在森林里走了。"},
     {"扉の向こうから誰かの声が聞こえる。", "从门对面听见有人的声音。"},
-    {"行こうか。", "去吧。"},
+    {"行こうか。", "走吧。"},
     {"私はその手紙を何度も読み返した。", "我好几次重读了那封信。"},
     {"彼女は何も言わずに部屋を出て行った。", "她什么也不说就离开了房间。"},
     // Where a thing goes with に is no one acting on it, and the aspect follows its 到; なくなる
@@ -813,6 +813,12 @@ const Case kJapanese[] = {
     {"先にご飯にしよう。", "先吃饭吧。"},
     {"値を 0 にする", "将值设为 0"},
     {"出力形式を FORMAT にする", "将输出形式设为 FORMAT"},
+    // のとおり is as it says: 你说得对, 如下 (not 大路, a street).
+    {"君の言うとおりだ。", "你说得对。"},
+    {"オプションは以下の通りです:", "选项如下:"},
+    // Going with nowhere named is setting off (走吧); with a place it is going there (去学校吧).
+    {"さあ、行こう。", "来，走吧。"},
+    {"学校へ行こう。", "去学校吧。"},
 };
 
 const Case kChinese[] = {
