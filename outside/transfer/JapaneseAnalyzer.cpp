@@ -78,6 +78,27 @@ bool IsWholeWord(std::u16string_view text, const DictionaryStack& dics, std::vec
     return false;
 }
 
+// Whether a katakana run is known words end to end (ビットシリアル: ビット and シリアル), each of
+// two characters or more.
+bool SplitsIntoWords(std::u16string_view run, const DictionaryStack& dics, std::vector<LexiconMatch>& matches) {
+    constexpr size_t kLongest = 48;
+    if (run.size() > kLongest)
+        return IsWholeWord(run, dics, matches);
+    bool reached[kLongest + 1] = {true};
+    for (size_t k = 0; k < run.size(); ++k) {
+        if (!reached[k] || run[k] == u'ー')
+            continue;
+        matches.clear();
+        dics.FindPrefixes(run.substr(k), matches);
+        for (const LexiconMatch& m : matches)
+            if (m.length >= 2 && m.kind.conjugation == 0)
+                reached[k + m.length] = true;
+        if (reached[run.size()])
+            return true;
+    }
+    return reached[run.size()];
+}
+
 // An unknown katakana word ends where a known one begins that ends the run: フォールバック
 // and オプション in フォールバックオプション, so that the known one keeps its translation.
 size_t UnknownKatakanaLength(std::u16string_view run, const DictionaryStack& dics,
@@ -425,7 +446,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             size_t run = 1;
             while (run < rest.size() && ClassOf(rest[run]) == CharClass::Katakana)
                 ++run;
-            if (best.length < run && !IsWholeWord(rest.substr(best.length, run - best.length), dics, buffers.wholeWordMatches))
+            if (best.length < run && !SplitsIntoWords(rest.substr(best.length, run - best.length), dics, buffers.wholeWordMatches))
                 best.length = 0;
         }
         if (best.length == 0) {

@@ -168,6 +168,14 @@ JIEBA_TAGS_OF_KIND = {VERB: "v", ADJECTIVE: "a", ADVERB: "d", CONJUNCTION: "c", 
                       INTERJECTION: "eyil", ADNOMINAL: "rb"}
 
 
+def writable_in_gb2312(text):
+    try:
+        text.encode("gb2312")
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
 def jc_candidates(entry, tables, ix):
     """Chinese translations of one EDICT entry: list of (tier, -frequency, simplified,
     traditional)."""
@@ -204,6 +212,11 @@ def jc_candidates(entry, tables, ix):
         for ce in by_gloss.get(first, []):
             key = ce.simplified
             if len(key) > 8 or key in out or key in taken:
+                continue
+            # A word of characters GB2312 lacks, or one rare character, is matched by a gloss
+            # alone and means something else (アーカイブ: 箓, 途切れる: 擗); nor could the output
+            # carry the first.
+            if not writable_in_gb2312(key) or (len(key) == 1 and ix.chinese_frequency(key) < 100):
                 continue
             taken.add(key)
             shared = len(set(glosses) & set(ce.glosses))

@@ -819,6 +819,10 @@ const Case kJapanese[] = {
     // Going with nowhere named is setting off (走吧); with a place it is going there (去学校吧).
     {"さあ、行こう。", "来，走吧。"},
     {"学校へ行こう。", "去学校吧。"},
+    // A katakana run of known words is those words (位, 串行, 线路), not a sound transliterated.
+    {"6ビットシリアルラインIP", "6位串行线路IP"},
+    // A loanword matched to a rare character by a gloss alone is not that character (箓).
+    {"アーカイブを開く", "打开归档"},
 };
 
 const Case kChinese[] = {
