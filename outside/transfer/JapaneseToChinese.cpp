@@ -771,6 +771,14 @@ private:
                 Phrase thanks(&m_spareBodies);
                 thanks.kind = Phrase::Kind::Link;
                 thanks.body.push_back(Grammar(u"谢谢你", u"謝謝你", &t));
+                // 助けてくれて: saved me (谢谢你救了我).
+                if (!m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Predicate &&
+                    m_phrases.back().body.size() == 1 && m_phrases.back().body[0].text == u"救"sv &&
+                    !(m_phrases.size() >= 2 && m_phrases[m_phrases.size() - 2].marker &&
+                      m_phrases[m_phrases.size() - 2].marker->IsFunction(J::Object))) {
+                    m_phrases.back().body[0].text = u"救了我";
+                    m_phrases.back().body[0].alternative = {};
+                }
                 m_phrases.insert(m_phrases.begin() + std::ptrdiff_t(start), std::move(thanks));
                 if (m_quote.verb != SIZE_MAX && start <= m_quote.from) {
                     ++m_quote.from;
@@ -1332,6 +1340,10 @@ private:
         {u"结束", u"软件", u"退出", u"退出"},   {u"关闭", u"眼睛", u"闭上", u"閉上"},
         {u"打开", u"眼睛", u"睁开", u"睜開"},   {u"打破", u"约定", u"违背", u"違背"},
         {u"打破", u"规则", u"违反", u"違反"},
+        {u"受", u"任务", u"接受", u"接受"},     {u"受", u"委托", u"接受", u"接受"},
+        {u"受", u"挑战", u"接受", u"接受"},     {u"受", u"邀请", u"接受", u"接受"},
+        {u"受", u"攻击", u"受到", u"受到"},     {u"受", u"伤害", u"受到", u"受到"},
+        {u"受", u"影响", u"受到", u"受到"},
     };
 
     // 悲しそうな顔をしている: wearing a look (露出…的表情).
@@ -1353,7 +1365,7 @@ private:
     void SenseByThing(const PhraseList& phrases, Phrase& pred) {
         const std::u16string_view verb = pred.body[0].text;
         if (verb != u"保护"sv && verb != u"整理"sv && verb != u"记住"sv && verb != u"确认"sv && verb != u"结束"sv &&
-            verb != u"关闭"sv && verb != u"打开"sv && verb != u"打破"sv)
+            verb != u"关闭"sv && verb != u"打开"sv && verb != u"打破"sv && verb != u"受"sv)
             return;
         for (const Phrase& ph : phrases) {
             if (!ph.marker || ph.body.empty() || !(ph.marker->IsFunction(J::Object) || ph.marker->IsFunction(J::Topic)))
@@ -1367,6 +1379,9 @@ private:
                     thing.substr(thing.size() - s.thing.size()) == s.thing) {
                     pred.body[0].text = s.simplified;
                     pred.body[0].alternative = s.traditional == s.simplified ? PieceText() : s.traditional;
+                    // クエストを受けられる: what one may accept, not is accepted (能接受任务).
+                    if (s.simplified == u"接受"sv && (pred.features & kPassive))
+                        pred.features = (pred.features & ~uint32_t(kPassive)) | kPotential;
                     return;
                 }
         }
@@ -1548,6 +1563,17 @@ private:
                     break;
                 if (t.type != TokenType::Function) {
                     p.body.push_back(WordPiece(t));
+                    // 百枚, 千円: a hundred or a thousand alone is counted from one (一百张, 一千日元).
+                    if (t.length == 1 && (m_source[t.start] == u'百' || m_source[t.start] == u'千' ||
+                                          m_source[t.start] == u'万') &&
+                        (i == 0 || !IsNumeral(m_tokens[i - 1])) &&
+                        (i + 1 == m_tokens.size() ||
+                         (m_tokens[i + 1].length == 1 && m_source[m_tokens[i + 1].start] != u'分'))) {
+                        Piece& number = p.body.back();
+                        number.text = m_arena.Join(u"一", number.text);
+                        if (!number.alternative.empty())
+                            number.alternative = m_arena.Join(u"一", number.alternative);
+                    }
                     // 大きな家, 小さな木: one character after 大 or 小 would make another word (大家);
                     // 很大的 keeps them apart (很大的家).
                     if (p.body.size() >= 2 && i > 0 && p.body.back().text.size() == 1 &&
@@ -3047,6 +3073,21 @@ private:
         return false;
     }
 
+    // Whether a particle that compares (と, より) stands in the sentence before a place of it:
+    // 私と彼は考え方が違う, 昨日とは違う.
+    bool ComparedBefore(size_t at) const {
+        bool compared = false;
+        for (size_t k = 0; k < m_tokens.size() && m_tokens[k].start < at; ++k) {
+            const JapaneseToken& t = m_tokens[k];
+            if (t.type == TokenType::Punctuation && (m_source[t.start] == u'。' || m_source[t.start] == u'？'))
+                compared = false;
+            else if (t.type == TokenType::Function &&
+                     (t.function->surface[0] == u'と' || t.function->surface.substr(0, 2) == u"より"sv))
+                compared = true;
+        }
+        return compared;
+    }
+
     // する after a noun with に, said now: what one chooses or what a thing is made.
     bool MakesIt(const Phrase& pred) const {
         if (pred.body.size() != 1 || pred.body[0].text != u"做"sv || pred.body[0].sourceLength == 0 ||
@@ -3624,6 +3665,13 @@ private:
                 ph.kind == Phrase::Kind::Nominal && ph.marker &&
                 (ph.marker->IsFunction(J::Subject) || thingAfterItsPlace)) {
                 // 机の上に本がある, 時間がない: the place, 有, then the thing (桌子上有书, 没有时间).
+                // 何があった: what happened (发生了什么).
+                if ((pred->features & kPast) && !(pred->features & kNegative) && placeAt == SIZE_MAX &&
+                    ph.body.size() == 1 && ph.body[0].text == u"什么"sv && pred->body.size() == 1 &&
+                    pred->body[0].text == u"有"sv) {
+                    pred->body[0].text = u"发生";
+                    pred->body[0].alternative = u"發生";
+                }
                 Take(objects, ph.body);
                 thingAfterPlace = true;
                 continue;
@@ -3927,6 +3975,13 @@ private:
                 Take(before, ph.body);
                 break;
             }
+        }
+        // パスワードが違います: not what it should be (密码不对); different from something named
+        // with と or より stays 不同.
+        if (pred && pred->head == Phrase::Head::Verb && pred->body.size() == 1 && pred->body[0].text == u"不同"sv && hasSubject &&
+            !(pred->features & kNegative) && !ComparedBefore(pred->body[0].sourceStart)) {
+            pred->body[0].text = u"不对";
+            pred->body[0].alternative = u"不對";
         }
         // エントリはありません: with nothing else there the topic is what there is none of (没有条目).
         // Someone who is not there is not moved: 彼はいない, 他不在.

@@ -823,6 +823,19 @@ const Case kJapanese[] = {
     {"6ビットシリアルラインIP", "6位串行线路IP"},
     // A loanword matched to a rare character by a gloss alone is not that character (箓).
     {"アーカイブを開く", "打开归档"},
+    // A hundred or a thousand alone counts from one (一百张, 一千日元); 百分 is no count.
+    {"金貨を百枚もらった。", "收到了一百张金币。"},
+    {"千円", "一千日元"},
+    // A quest is accepted, damage received; 受けられる of a quest is what one may do.
+    {"このクエストを受けますか？", "接受这个任务吗？"},
+    {"村長と話すとクエストを受けられる。", "跟村长说后能接受任务。"},
+    {"ダメージを受けた。", "受到了伤害。"},
+    // Thanks for saving me (谢谢你救了我); what happened (发生了什么).
+    {"助けてくれてありがとう。", "谢谢你救了我。"},
+    {"何があったんだ？", "发生了什么？"},
+    // 違う with nothing compared is wrong (密码不对); compared it is different (不同).
+    {"ユーザー名またはパスワードが違います。", "用户名或密码不对。"},
+    {"私と彼は考え方が違う。", "我和他想法不同。"},
 };
 
 const Case kChinese[] = {
