@@ -666,6 +666,13 @@ private:
                std::u16string_view::npos;
     }
 
+    // 友達, 彼, 家族: someone one goes or does a thing with.
+    static bool IsCompanion(const JapaneseToken& t) {
+        if (t.type != TokenType::Word || t.senses.empty() || t.senses[0].text.empty())
+            return false;
+        return std::u16string_view(u"友他她我你们伴妈爸哥姐弟妹人").find(t.senses[0].text.back()) != std::u16string_view::npos;
+    }
+
     // 3 つの, 三時の: a numeral and its counter as pieces of their own.
     bool EndsCounted(const Pieces& body) const {
         if (body.size() < 2 || body.back().text.size() != 1)
@@ -753,6 +760,10 @@ private:
         // と before a noun used as a verb marks the verb's partner: 国連と協力して.
         const JapaneseToken* afterNext = At(i + 2);
         if (f == J::With && afterNext && afterNext->IsFunction(J::LightVerb))
+            return false;
+        // 友達と映画を見る: a person one does it with, not one of the things done (跟朋友看电影).
+        if (f == J::With && i > 0 && next && IsCompanion(m_tokens[i - 1]) && !NamesPeople(next) &&
+            afterNext && afterNext->IsFunction(J::Object))
             return false;
         return next && (IsNominal(*next) || IsAttributiveAdjective(i + 1) ||
                         (next->type == TokenType::Punctuation && LabelEnd(i + 1)));
@@ -2916,7 +2927,8 @@ private:
     // the place, the verb with 着, then the thing (山丘上立着塔, 天空中闪耀着星星, 箱子里装着什么).
     bool ThereStands(const PhraseList& phrases, Phrase& pred) const {
         static constexpr std::u16string_view kStands[] = {u"站", u"坐", u"躺", u"放", u"挂", u"停", u"建", u"立",
-                                                           u"闪耀", u"闪烁", u"发光", u"飘", u"浮", u"写", u"进入", u"开花", u"浮起", u"浮现"};
+                                                           u"闪耀", u"闪烁", u"发光", u"飘", u"浮", u"写", u"进入", u"开花", u"浮起", u"浮现",
+                                                           u"流", u"流动"};
         if (pred.head != Phrase::Head::Verb || pred.attributive || !(pred.features & kProgressive) ||
             (pred.features & (kNegative | kPassive | kCausative | kWant | kPotential | kVolitional)) ||
             pred.body[0].sourceLength == 0)
@@ -3020,14 +3032,14 @@ private:
             return false;
         const std::u16string_view t = body.back().text;
         // Most places end in none of the tools' last characters: looked at before the words.
-        static constexpr CharacterList kLastCharacters(u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金杆");
+        static constexpr CharacterList kLastCharacters(u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金杆量");
         if (!kLastCharacters.Has(t.back()))
             return false;
         static constexpr std::u16string_view kTools[] = {
             u"鼠标", u"键盘", u"手", u"笔", u"铅笔", u"电话", u"邮件", u"电子邮件", u"剑",
             u"刀", u"钥匙", u"按钮", u"手指", u"筷子", u"相机", u"电脑", u"手机", u"汽车", u"自行车",
             u"火车", u"飞机", u"船", u"控制器", u"手柄", u"触摸", u"拼音", u"文字", u"方法", u"命令", u"魔法",
-            u"卡", u"信用卡", u"现金", u"摇杆"};
+            u"卡", u"信用卡", u"现金", u"摇杆", u"力量"};
         for (std::u16string_view tool : kTools)
             if (t == tool)
                 return true;

@@ -836,6 +836,12 @@ const Case kJapanese[] = {
     // 違う with nothing compared is wrong (密码不对); compared it is different (不同).
     {"ユーザー名またはパスワードが違います。", "用户名或密码不对。"},
     {"私と彼は考え方が違う。", "我和他想法不同。"},
+    // Someone one does a thing with goes with 跟 (跟朋友去看了电影); a list of things stays one.
+    {"私は昨日友達と映画を見に行った。", "我昨天跟朋友去看了电影。"},
+    {"RFILE の所有者とグループを使用します", "使用RFILE 的所有者和组"},
+    // A river that flows through a place (城镇流着河); the power one does it with (用魔法的力量).
+    {"町に川が流れている。", "城镇流着河。"},
+    {"彼は魔法の力で傷を治した。", "他用魔法的力量治愈了伤。"},
 };
 
 const Case kChinese[] = {
