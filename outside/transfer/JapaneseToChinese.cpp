@@ -1185,6 +1185,18 @@ private:
             AddFeatures(p, w.features & ~kContinuing, t);
             return CollectPredicate(p, i + 1, t);
         case J::Auxiliary:
+            // 画面の指示に従ってください: what is asked is to follow it (请遵循屏幕的指示).
+            if ((w.features & kRequest) && !m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Nominal &&
+                m_phrases.back().marker && m_phrases.back().marker->type == TokenType::Function &&
+                m_phrases.back().marker->function->surface == u"に従って"sv) {
+                Phrase& guide = m_phrases.back();
+                p.kind = Phrase::Kind::Predicate;
+                p.body.push_back(Grammar(u"遵循", u"遵循", guide.marker));
+                p.request = &t;
+                guide.marker = nullptr;
+                guide.asObject = true;
+                return CollectPredicate(p, i + 1, t);
+            }
             if ((w.features & kNegative) && (w.surface.substr(0, 1) == u"な"sv || w.surface == u"ありません"sv)) {
                 // 机の上にない: ない after a particle, there is none there.
                 p.kind = Phrase::Kind::Predicate;

@@ -842,6 +842,8 @@ const Case kJapanese[] = {
     // A river that flows through a place (城镇流着河); the power one does it with (用魔法的力量).
     {"町に川が流れている。", "城镇流着河。"},
     {"彼は魔法の力で傷を治した。", "他用魔法的力量治愈了伤。"},
+    // に従ってください with no verb asks to follow it (请遵循).
+    {"画面の指示に従ってください。", "请遵循屏幕的指示。"},
 };
 
 const Case kChinese[] = {
