@@ -924,6 +924,16 @@ private:
                     m_phrases.back().features &= ~uint32_t(kProgressive);
                     continue;
                 }
+                // 楽しそうに遊ぶ: how it looks is how it is done (愉快地玩).
+                if (t.form == Form::Stem && after && after->IsFunction(J::Auxiliary) &&
+                    after->function->surface == u"そうに"sv && At(i + 2) && At(i + 2)->IsVerb()) {
+                    p.kind = Phrase::Kind::Adverb;
+                    p.body.push_back(WordPiece(t));
+                    p.body.push_back(Grammar(u"地", u"地", after));
+                    m_phrases.push_back(std::move(p));
+                    i += 2;
+                    continue;
+                }
                 // 城の中は薄暗く、風が吹いていた: before a comma the く-form ends a clause that goes on
                 // (城堡里很昏暗，).
                 const bool endsClause = t.form == Form::Adverbial && t.kind.conjugation == kAdjectiveType && after &&
@@ -1232,6 +1242,22 @@ private:
         // なぜですか, どうしてですか: after an adverb the copula adds nothing, and after a question
         // word the question particle neither (为什么).
         const bool afterAdverb = !m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Adverb;
+        // わざとじゃない: not so done (不是故意的); the negation is kept.
+        if (afterAdverb && w.function == J::Copula && (w.features & kNegative) && !m_phrases.back().body.empty()) {
+            // まだじゃない: an adverb of time or scope stands before it (还不是).
+            Pieces& adverb = m_phrases.back().body;
+            // そうではない: 不是这样.
+            const std::u16string_view said = adverb.back().text;
+            if (ScopesTheNegation(m_phrases.back())) {
+                adverb.push_back(Grammar(u"不是", u"不是", &t));
+            } else if (said == u"这样"sv || said == u"那样"sv) {
+                adverb.insert(adverb.begin(), Grammar(u"不是", u"不是", &t));
+            } else {
+                adverb.insert(adverb.begin(), Grammar(u"不是", u"不是", &t));
+                adverb.push_back(Grammar(u"的", u"的"));
+            }
+            return i + 1;
+        }
         if (afterAdverb && w.function == J::Copula)
             return i + 1;
         // ゆっくりと歩く: と after an adverb says how, with no word of its own (慢慢地走).
@@ -2344,6 +2370,13 @@ private:
                     ++i;
                     break;
                 }
+                // そろそろ帰らないと。: what must be done, said short (差不多应该回去了).
+                if (w.surface == u"と"sv && (p.features & kNegative) && !(p.features & kPast) &&
+                    (EndsSentence(i + 1) || (after && after->IsFunction(J::Final)))) {
+                    p.features = (p.features & ~uint32_t(kNegative)) | kMust;
+                    ++i;
+                    break;
+                }
                 AddConjunctive(p, t);
                 ++i;
                 // 雨が降ったからだ。: the copula after the reason says nothing more (因为下了雨).
@@ -3064,7 +3097,7 @@ private:
             return false;
         const std::u16string_view v = pred.body.front().text;
         for (std::u16string_view verb : {u"住"sv, u"生活"sv, u"出生"sv, u"坐"sv, u"站"sv, u"放"sv, u"停"sv, u"留"sv,
-                                     u"躺"sv, u"活"sv, u"写"sv, u"聚集"sv, u"集合"sv, u"藏"sv, u"倒"sv})
+                                     u"躺"sv, u"活"sv, u"写"sv, u"聚集"sv, u"集合"sv, u"藏"sv, u"倒"sv, u"躲"sv})
             if (v == verb)
                 return true;
         return false;

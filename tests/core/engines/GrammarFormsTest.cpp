@@ -844,6 +844,15 @@ const Case kJapanese[] = {
     {"彼は魔法の力で傷を治した。", "他用魔法的力量治愈了伤。"},
     // に従ってください with no verb asks to follow it (请遵循).
     {"画面の指示に従ってください。", "请遵循屏幕的指示。"},
+    // How it looks is how it is done (愉快地玩儿); ないと at the end is what must be done.
+    {"子供たちは公園で楽しそうに遊んでいる。", "孩子们在公园愉快地玩儿。"},
+    {"早く帰らないと。", "必须早点回去。"},
+    // The copula negated after an adverb keeps its negation (不是故意的, 不是这样).
+    {"わざとじゃない。", "不是故意的。"},
+    {"それはそうではない。", "那不是这样。"},
+    // 変わった ending a clause is the verb; before a noun it is strange.
+    {"彼の表情が変わった。", "他的表情变化了。"},
+    {"彼は自分の部屋に閉じこもってしまった。", "他躲在自己的房间。"},
 };
 
 const Case kChinese[] = {
