@@ -756,17 +756,24 @@ private:
         const J f = t.function->function;
         if (f != J::Genitive && f != J::With && f != J::List && f != J::Or)
             return false;
+        if (f == J::With && MarksPartner(i))
+            return false;
         const JapaneseToken* next = At(i + 1);
-        // と before a noun used as a verb marks the verb's partner: 国連と協力して.
-        const JapaneseToken* afterNext = At(i + 2);
-        if (f == J::With && afterNext && afterNext->IsFunction(J::LightVerb))
-            return false;
-        // 友達と映画を見る: a person one does it with, not one of the things done (跟朋友看电影).
-        if (f == J::With && i > 0 && next && IsCompanion(m_tokens[i - 1]) && !NamesPeople(next) &&
-            afterNext && afterNext->IsFunction(J::Object))
-            return false;
         return next && (IsNominal(*next) || IsAttributiveAdjective(i + 1) ||
                         (next->type == TokenType::Punctuation && LabelEnd(i + 1)));
+    }
+
+    // と at i marking whom the verb is done with rather than joining two nouns.
+    bool MarksPartner(size_t i) const {
+        const JapaneseToken* next = At(i + 1);
+        const JapaneseToken* afterNext = At(i + 2);
+        if (!next || !afterNext)
+            return false;
+        // 国連と協力して: before a noun used as a verb.
+        if (afterNext->IsFunction(J::LightVerb))
+            return true;
+        // 友達と映画を見る: a person one does it with, not one of the things done (跟朋友看电影).
+        return i > 0 && afterNext->IsFunction(J::Object) && IsCompanion(m_tokens[i - 1]) && !NamesPeople(next);
     }
 
     void BuildPhrases() {
