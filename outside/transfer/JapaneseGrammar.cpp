@@ -418,6 +418,7 @@ const JapaneseFunctionWord kWords[] = {
     {u"ことのできない", J::Auxiliary, kPotential | kNegative, u"", u""},
     {u"ことのできる", J::Auxiliary, kPotential, u"", u""},
     {u"ことはできない", J::Auxiliary, kPotential | kNegative, u"", u""},
+    {u"ことはでき", J::Auxiliary, kPotential | kContinuing, u"", u""},
     {u"ことができます", J::Auxiliary, kPotential | kPolite, u"", u""},
     {u"ことはない", J::Auxiliary, kMustNot, u"", u""},
     {u"ことなく", J::Auxiliary, kNegative | kConnective, u"", u""},

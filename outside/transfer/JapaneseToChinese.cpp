@@ -2980,7 +2980,7 @@ private:
     bool ThereStands(const PhraseList& phrases, Phrase& pred) const {
         static constexpr std::u16string_view kStands[] = {u"站", u"坐", u"躺", u"放", u"挂", u"停", u"建", u"立",
                                                            u"闪耀", u"闪烁", u"发光", u"飘", u"浮", u"写", u"进入", u"开花", u"浮起", u"浮现",
-                                                           u"流", u"流动"};
+                                                           u"流", u"流动", u"潜伏", u"住", u"生活"};
         if (pred.head != Phrase::Head::Verb || pred.attributive || !(pred.features & kProgressive) ||
             (pred.features & (kNegative | kPassive | kCausative | kWant | kPotential | kVolitional)) ||
             pred.body[0].sourceLength == 0)
@@ -3084,14 +3084,15 @@ private:
             return false;
         const std::u16string_view t = body.back().text;
         // Most places end in none of the tools' last characters: looked at before the words.
-        static constexpr CharacterList kLastCharacters(u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金杆量");
+        static constexpr CharacterList kLastCharacters(u"标盘手笔话件剑刀匙钮指子机车船器柄摸音字法令语語键鍵卡金杆量品具药水能式");
         if (!kLastCharacters.Has(t.back()))
             return false;
         static constexpr std::u16string_view kTools[] = {
             u"鼠标", u"键盘", u"手", u"笔", u"铅笔", u"电话", u"邮件", u"电子邮件", u"剑",
             u"刀", u"钥匙", u"按钮", u"手指", u"筷子", u"相机", u"电脑", u"手机", u"汽车", u"自行车",
             u"火车", u"飞机", u"船", u"控制器", u"手柄", u"触摸", u"拼音", u"文字", u"方法", u"命令", u"魔法",
-            u"卡", u"信用卡", u"现金", u"摇杆", u"力量"};
+            u"卡", u"信用卡", u"现金", u"摇杆", u"力量", u"物品", u"道具", u"药", u"药水", u"药草", u"工具", u"技能",
+            u"招式"};
         for (std::u16string_view tool : kTools)
             if (t == tool)
                 return true;
@@ -3159,6 +3160,20 @@ private:
             return false;
         const char16_t first = m_source[pred.body[0].sourceStart];
         return first == u'し' || first == u'す';
+    }
+
+    // 村, 部屋, 森: an area or a room, where what is there is in it (村里, 房间里).
+    static bool IsArea(const Pieces& body) {
+        if (body.empty())
+            return false;
+        static constexpr std::u16string_view kAreas[] = {
+            u"村", u"村子", u"城镇", u"城", u"城堡", u"房间", u"屋子", u"森林", u"箱子", u"盒子", u"地牢",
+            u"洞窟", u"山洞", u"教室", u"商店", u"店", u"学校", u"院子", u"庭院", u"公园", u"包", u"口袋", u"抽屉"};
+        const std::u16string_view t = body.back().text;
+        for (std::u16string_view a : kAreas)
+            if (t == a)
+                return true;
+        return false;
     }
 
     // 椅子に座る, 枝に止まる: a thing one sits, lies or stands on is a place with 上 (坐在椅子上);
@@ -3537,7 +3552,11 @@ private:
             if (pred && pred->thereStands && ph.kind == Phrase::Kind::Nominal && ph.marker &&
                 (ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::Dative) ||
                  IsPlacePreposition(*ph.marker))) {
+                // 村に老人が住んでいる: in an area, 里 (村里住着老人).
+                const bool inside = ph.marker->IsFunction(J::Dative) && IsArea(ph.body);
                 Take(ph.marker->IsFunction(J::Subject) ? objects : before, ph.body);
+                if (inside)
+                    before.push_back(Grammar(u"里", u"裡"));
                 // 箱の中に: inside it, 箱子里.
                 if (IsPlacePreposition(*ph.marker)) {
                     const JapaneseFunctionWord& w = *ph.marker->function;
@@ -3832,7 +3851,11 @@ private:
                                             pred->attributive;
                     }
                     before.push_back(Grammar(u"在", u"在", m));
+                    // 部屋に何がある: in a room, 里 (房间里有什么).
+                    const bool inside = !ph.timeNoun && IsArea(ph.body);
                     Take(before, ph.body);
+                    if (inside)
+                        before.push_back(Grammar(u"里", u"裡"));
                 } else if (ph.timeNoun || !pred || pred->head != Phrase::Head::Verb) {
                     Take(before, ph.body);
                 } else if (VerbIs(*pred, {u"失败"sv, u"成功"sv, u"需要"sv})) {

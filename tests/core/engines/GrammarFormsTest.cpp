@@ -107,8 +107,8 @@ const Case kJapanese[] = {
     {"机の上に本がある。", "桌子上有书。"},
     {"彼には時間がない。", "他没有时间。"},
     // いる of living things likewise; a clause that says where its noun is takes 在 alone.
-    {"部屋に猫がいる。", "房间有猫。"},
-    {"猫は部屋にいる。", "猫在房间。"},
+    {"部屋に猫がいる。", "房间里有猫。"},
+    {"猫は部屋にいる。", "猫在房间里。"},
     {"机の上にある本を読んだ。", "读了在桌子上的书。"},
     // What が names after 好き, 上手, 必要 is the object: 喜欢猫, 需要时间.
     {"私は猫が好きです。", "我喜欢猫。"},
@@ -261,7 +261,7 @@ const Case kJapanese[] = {
     // Not yet done to it: 未.
     {"保存されていない変更は失われます。", "未保存的更改丢失。"},
     // How many before the thing that is there.
-    {"この町には古いお寺がたくさんあります。", "这座城镇有很多旧的庙。"},
+    {"この町には古いお寺がたくさんあります。", "这座城镇里有很多旧的庙。"},
     // Names, commands and options in ASCII are one word each; この before one is the adnominal.
     {"この APT は古い。", "这 APT 很旧。"},
     {"新しい CD-ROM を追加するには apt-cdrom を使用してください。", "要添加新的 CD-ROM 请使用 apt-cdrom。"},
@@ -420,7 +420,7 @@ const Case kJapanese[] = {
     // この, その before a noun count it: its own measure word, else 个; not before a numeral or a
     // noun of place.
     {"このシャツは少し大きすぎます。", "这件衬衫有点太大。"},
-    {"この町には古い寺がたくさんある。", "这座城镇有很多旧的寺。"},
+    {"この町には古い寺がたくさんある。", "这座城镇里有很多旧的寺。"},
     {"このファイルを削除しますか？", "删除这个文件吗？"},
     {"この二つ", "这两个"},
     {"この中から選んでください。", "请从这中选择。"},
@@ -746,7 +746,7 @@ const Case kJapanese[] = {
     // に関係ない: 跟…没关系 (above, with だろう); 家に帰る: 回家.
     {"家に帰った。", "回了家。"},
     // A reason with no comma after it takes one before the clause it explains.
-    {"このダンジョンには強いモンスターがいるので注意してください。", "因为这个地牢有强大的怪物，请注意。"},
+    {"このダンジョンには強いモンスターがいるので注意してください。", "因为这个地牢里有强大的怪物，请注意。"},
     // What is broken is so now (损坏了).
     {"セーブデータが破損しています。", "存档数据损坏了。"},
     // A message that a thing was done, by no one named: 已; a person keeps 被.
@@ -840,7 +840,7 @@ const Case kJapanese[] = {
     {"私は昨日友達と映画を見に行った。", "我昨天跟朋友去看了电影。"},
     {"RFILE の所有者とグループを使用します", "使用RFILE 的所有者和组"},
     // A river that flows through a place (城镇流着河); the power one does it with (用魔法的力量).
-    {"町に川が流れている。", "城镇流着河。"},
+    {"町に川が流れている。", "城镇里流着河。"},
     {"彼は魔法の力で傷を治した。", "他用魔法的力量治愈了伤。"},
     // に従ってください with no verb asks to follow it (请遵循).
     {"画面の指示に従ってください。", "请遵循屏幕的指示。"},
@@ -853,6 +853,12 @@ const Case kJapanese[] = {
     // 変わった ending a clause is the verb; before a noun it is strange.
     {"彼の表情が変わった。", "他的表情变化了。"},
     {"彼は自分の部屋に閉じこもってしまった。", "他躲在自己的房间。"},
+    // A tool or an item is what it is done with (用复活物品); ことはできません cannot (不能恢复).
+    {"仲間が倒れたら、復活アイテムで助けましょう。", "如果同伴倒下，用复活物品救吧。"},
+    {"ファイルを削除すると、元に戻すことはできません。", "删除文件后，不能恢复。"},
+    // What lives or lurks in an area is in it (村里住着老人); home takes no 里 (不在家).
+    {"村には老人が住んでいる。", "村里住着老人。"},
+    {"お父さんは家にいない。", "爸爸不在家。"},
 };
 
 const Case kChinese[] = {
