@@ -3199,7 +3199,7 @@ private:
         static constexpr std::u16string_view kScoping[] = {
             u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常", u"一直",
             u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全", u"根本", u"绝对", u"从来", u"并",
-            u"以后", u"现在", u"马上", u"随时"};
+            u"以后", u"现在", u"马上", u"随时", u"到底"};
         const std::u16string_view t = ph.body.back().text;
         if (t.empty())
             return false;
@@ -3207,7 +3207,7 @@ private:
         switch (t.back()) {
         case u'也': case u'都': case u'还': case u'经': case u'常': case u'是': case u'又': case u'就':
         case u'才': case u'直': case u'于': case u'定': case u'不': case u'时': case u'少': case u'别':
-        case u'全': case u'本': case u'对': case u'来': case u'并': case u'后': case u'在': case u'上':
+        case u'全': case u'本': case u'对': case u'来': case u'并': case u'后': case u'在': case u'上': case u'底':
             break;
         case u'么':  // 什么 is no adverb; 为什么 and 怎么 ask before the negation
             return t == u"怎么"sv || (t.size() >= 3 && t.substr(t.size() - 3) == u"为什么"sv);
@@ -4099,10 +4099,15 @@ private:
             // 笑いながら手を振った: the second of two things done at once takes 一边 too, and no
             // aspect (一边笑一边挥手).
             const bool alongside = m_whileBefore && !pred->attributive && pred->head == Phrase::Head::Verb;
-            if (!pred->attributive)
+            const bool whatever = m_anyBefore && !pred->attributive;
+            if (!pred->attributive) {
                 m_whileBefore = pred->clausePrefix.size() == 1 && pred->clausePrefix[0].text == u"一边"sv;
+                m_anyBefore = false;
+            }
             if (alongside)
                 pred->features &= ~uint32_t(kPast);
+            if (whatever)
+                pred->degree = true;
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
             // 本をくれた, 私に本をくれた: 给了我书, the one who gets it after the aspect, once; but
             // before a while (ちょっと貸してくれる: 借给我一下).
@@ -4117,6 +4122,9 @@ private:
                           std::make_move_iterator(modals.end()));
             if (alongside)
                 before.push_back(Grammar(u"一边", u"一邊"));
+            // Before the negation and the modals: 无论谁来都别开.
+            if (whatever)
+                before.insert(before.begin() + std::ptrdiff_t(std::min(subjectEnd, before.size())), Grammar(u"都", u"都"));
             if (pred->request) {
                 // 詳細については、管理者に問い合わせてください: 关于详细信息，请咨询管理员.
                 size_t at = 0;
@@ -4183,6 +4191,18 @@ private:
             Take(out, verb);
             Take(out, afterVerb);
             Take(out, objects);
+            // 何を言っても: whatever is done, 无论 and 都 in the clause after (无论说什么都晚).
+            if (!pred->clausePrefix.empty() && pred->clausePrefix[0].text == u"即使"sv)
+                for (size_t k = clauseStart; k < out.size(); ++k)
+                    if (out[k].text == u"即使"sv) {
+                        if (std::any_of(out.begin() + std::ptrdiff_t(k + 1), out.end(),
+                                        [](const Piece& piece) { return AsksWithWord(piece.text); })) {
+                            out[k].text = u"无论";
+                            out[k].alternative = u"無論";
+                            m_anyBefore = true;
+                        }
+                        break;
+                    }
             // A question word makes 吗 superfluous; looked for only in a question.
             bool asksWhat = false;
             // 何か食べに行こうか: 点什么 is something, no question word.
@@ -4523,6 +4543,7 @@ private:
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
     bool m_whileBefore = false;  // the clause rendered last was done while (一边)
+    bool m_anyBefore = false;    // the clause rendered last was whatever is done (无论…)
     bool m_lastClauseAsks = false;  // the clause rendered last, or the sentence so far, asks
     QuoteToMove m_quote;
     size_t m_sentenceStart = 0;       // where the sentence being rendered begins in m_out

@@ -859,6 +859,13 @@ const Case kJapanese[] = {
     // What lives or lurks in an area is in it (村里住着老人); home takes no 里 (不在家).
     {"村には老人が住んでいる。", "村里住着老人。"},
     {"お父さんは家にいない。", "爸爸不在家。"},
+    // ても with a question word is whatever is done: 无论 and 都 before the negation.
+    {"どこに行っても人がいる。", "无论去哪里都有人。"},
+    {"誰が来ても開けないで。", "无论谁来都别打开。"},
+    {"雨が降っても行く。", "即使下雨去。"},
+    // 何の is what (什么声音); いったい stands before the modals (到底想说什么).
+    {"これは何の音？", "这是什么声音？"},
+    {"いったい何が言いたいの？", "到底想说什么？"},
 };
 
 const Case kChinese[] = {
