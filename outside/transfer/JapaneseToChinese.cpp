@@ -4099,14 +4099,14 @@ private:
             // 笑いながら手を振った: the second of two things done at once takes 一边 too, and no
             // aspect (一边笑一边挥手).
             const bool alongside = m_whileBefore && !pred->attributive && pred->head == Phrase::Head::Verb;
-            const bool whatever = m_anyBefore && !pred->attributive;
+            const char16_t even = pred->attributive ? u'\0' : m_evenBefore;
             if (!pred->attributive) {
                 m_whileBefore = pred->clausePrefix.size() == 1 && pred->clausePrefix[0].text == u"一边"sv;
-                m_anyBefore = false;
+                m_evenBefore = u'\0';
             }
             if (alongside)
                 pred->features &= ~uint32_t(kPast);
-            if (whatever)
+            if (even)
                 pred->degree = true;
             RenderPredicate(*pred, verb, verbal ? &modals : nullptr);
             // 本をくれた, 私に本をくれた: 给了我书, the one who gets it after the aspect, once; but
@@ -4123,8 +4123,9 @@ private:
             if (alongside)
                 before.push_back(Grammar(u"一边", u"一邊"));
             // Before the negation and the modals: 无论谁来都别开.
-            if (whatever)
-                before.insert(before.begin() + std::ptrdiff_t(std::min(subjectEnd, before.size())), Grammar(u"都", u"都"));
+            if (even)
+                before.insert(before.begin() + std::ptrdiff_t(std::min(subjectEnd, before.size())),
+                              even == u'都' ? Grammar(u"都", u"都") : Grammar(u"也", u"也"));
             if (pred->request) {
                 // 詳細については、管理者に問い合わせてください: 关于详细信息，请咨询管理员.
                 size_t at = 0;
@@ -4192,14 +4193,16 @@ private:
             Take(out, afterVerb);
             Take(out, objects);
             // 何を言っても: whatever is done, 无论 and 都 in the clause after (无论说什么都晚).
+            // 雨が降っても: even so, 也 in the clause after (即使下雨也去).
             if (!pred->clausePrefix.empty() && pred->clausePrefix[0].text == u"即使"sv)
                 for (size_t k = clauseStart; k < out.size(); ++k)
                     if (out[k].text == u"即使"sv) {
+                        m_evenBefore = u'也';
                         if (std::any_of(out.begin() + std::ptrdiff_t(k + 1), out.end(),
                                         [](const Piece& piece) { return AsksWithWord(piece.text); })) {
                             out[k].text = u"无论";
                             out[k].alternative = u"無論";
-                            m_anyBefore = true;
+                            m_evenBefore = u'都';
                         }
                         break;
                     }
@@ -4543,7 +4546,7 @@ private:
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
     bool m_whileBefore = false;  // the clause rendered last was done while (一边)
-    bool m_anyBefore = false;    // the clause rendered last was whatever is done (无论…)
+    char16_t m_evenBefore = 0;   // the clause rendered last was even so (即使: 也) or whatever is done (无论: 都)
     bool m_lastClauseAsks = false;  // the clause rendered last, or the sentence so far, asks
     QuoteToMove m_quote;
     size_t m_sentenceStart = 0;       // where the sentence being rendered begins in m_out
