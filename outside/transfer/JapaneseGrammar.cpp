@@ -344,6 +344,13 @@ const JapaneseFunctionWord kWords[] = {
     {u"つもりはありません", J::Auxiliary, kIntend | kNegative | kPolite | kAfterPredicate, u"", u""},
     // After a verb's continuative: how easy it is, and its start and going on, before the verb.
     // 疲れただけだ, 見ただけです: nothing more was done than that (只是累了, 只是看了).
+    // 留学することにした: what one decided to do, 决定 before the verb (决定留学了).
+    {u"ことにする", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"决定", u"決定"},
+    {u"ことにします", J::Auxiliary, kPolite | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"决定", u"決定"},
+    {u"ことにした", J::Auxiliary, kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"决定", u"決定"},
+    {u"ことにしました", J::Auxiliary, kPast | kPolite | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"决定", u"決定"},
+    {u"ことになった", J::Auxiliary, kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"决定", u"決定"},
+    {u"ことになりました", J::Auxiliary, kPast | kPolite | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"决定", u"決定"},
     {u"だけだ", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},
     {u"だけです", J::Auxiliary, kPolite | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},
     {u"だけだった", J::Auxiliary, kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},
@@ -519,6 +526,10 @@ const JapaneseFunctionWord kWords[] = {
     {u"じゃう", J::Auxiliary, kPast | kAfterPredicate, u"", u""},
     {u"じゃっ", J::Auxiliary, kPast | kAfterPredicate, u"", u""},
     {u"ながら", J::Conjunctive, kAfterPredicate, u"一边", u"一邊"},
+    // 泣きながらも: though it was so (虽然在哭).
+    {u"ながらも", J::Conjunctive, kAfterPredicate, u"虽然", u"雖然"},
+    // 聞くたびに: each time, 都 in the clause after (每次听…都想起).
+    {u"たびに", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"每次", u"每次"},
     // Conjunctive particles after a predicate.
     {u"ので", J::Conjunctive, kAfterPredicate, u"因为", u"因為"},
     {u"のに", J::Conjunctive, kAfterPredicate, u"虽然", u"雖然"},

@@ -1619,6 +1619,14 @@ private:
                     break;
                 if (t.type != TokenType::Function) {
                     p.body.push_back(WordPiece(t));
+                    // 100バイト, %lu バイト: bytes counted, not a part-time job (100字节).
+                    if (t.length == 3 && i > 0 && m_source.substr(t.start, 3) == u"バイト"sv) {
+                        const size_t k = m_tokens[i - 1].type == TokenType::Space && i > 1 ? i - 2 : i - 1;
+                        if (m_tokens[k].type == TokenType::Number || m_tokens[k].type == TokenType::Latin || IsNumeral(m_tokens[k])) {
+                            p.body.back().text = u"字节";
+                            p.body.back().alternative = u"位元組";
+                        }
+                    }
                     // 百枚, 千円: a hundred or a thousand alone is counted from one (一百张, 一千日元).
                     if (t.length == 1 && (m_source[t.start] == u'百' || m_source[t.start] == u'千' ||
                                           m_source[t.start] == u'万') &&
@@ -2134,15 +2142,32 @@ private:
                                    !(next->function->features & (kConditional | kPassive | kCausative));
             AddFeatures(p, potential ? kPotential : kConditional, head);
         }
-        // 行こう, 食べよう: the verb's own volitional form (去吧).
-        if (head.type == TokenType::Word && head.form == Form::Volitional)
+        // 開けようとした: what one tried to do, 想 before the verb (想打开门).
+        if (head.type == TokenType::Word && head.form == Form::Volitional && At(i) &&
+            At(i)->type == TokenType::Function && At(i)->function->surface == u"と"sv && At(i + 1) &&
+            At(i + 1)->IsFunction(J::LightVerb)) {
+            p.body.insert(p.body.begin(), Grammar(u"想", u"想", At(i)));
+            i += 2;
+        } else if (head.type == TokenType::Word && head.form == Form::Volitional) {
+            // 行こう, 食べよう: the verb's own volitional form (去吧).
             AddFeatures(p, kVolitional, head);
+        }
         bool endsInTe = false;
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
             if (t.type != TokenType::Function)
                 break;
             const JapaneseFunctionWord& w = *t.function;
+            // 起きたばかりだ: just done, 刚 before the verb (刚起床); the copula after says nothing.
+            if (w.function == J::List && w.surface == u"ばかり"sv && i > 0 && m_tokens[i - 1].IsFunction(J::Auxiliary) &&
+                (m_tokens[i - 1].function->features & kPast) && p.head == Phrase::Head::Verb) {
+                p.body.insert(p.body.begin(), Grammar(u"刚", u"剛", &t));
+                p.features &= ~uint32_t(kPast);
+                ++i;
+                if (At(i) && At(i)->IsFunction(J::Copula) && !(At(i)->function->features & kNegative))
+                    ++i;
+                continue;
+            }
             // 何をすればいい？, どこに行けばいいの: asking what one should do (该做什么, 该去哪里).
             // 薬を飲めばいい: that is all it takes (喝药就好).
             if (w.function == J::Auxiliary && w.surface == u"ば"sv && GoodAfter(i) && !SentenceAsksSoFar(p) &&
@@ -2500,6 +2525,9 @@ private:
                                  (last && last->IsFunction(J::Auxiliary) && last->function->surface == u"くれ"sv)) &&
                                 (EndsSentence(i) || (next && next->IsFunction(J::Final)));
         p.keepsOn = (p.features & kProgressive) && !(p.features & (kNegative | kPassive | kPast)) && asksToStay;
+        // 開けようとした: what was tried is no deed done (想打开门).
+        if (!p.body.empty() && p.body[0].text == u"想"sv && p.body[0].sourceLength == 1 && m_source[p.body[0].sourceStart] == u'と')
+            p.features &= ~uint32_t(kPast);
         m_phrases.push_back(std::move(p));
         return i;
     }
@@ -4193,13 +4221,17 @@ private:
             Take(out, afterVerb);
             Take(out, objects);
             // 何を言っても: whatever is done, 无论 and 都 in the clause after (无论说什么都晚).
+            // 聞くたびに: each time, 都 in the clause after (每次听那首歌都想起).
+            if (!pred->clausePrefix.empty() && pred->clausePrefix[0].text == u"每次"sv)
+                m_evenBefore = u'都';
             // 雨が降っても: even so, 也 in the clause after (即使下雨也去).
             if (!pred->clausePrefix.empty() && pred->clausePrefix[0].text == u"即使"sv)
                 for (size_t k = clauseStart; k < out.size(); ++k)
                     if (out[k].text == u"即使"sv) {
                         m_evenBefore = u'也';
-                        if (std::any_of(out.begin() + std::ptrdiff_t(k + 1), out.end(),
-                                        [](const Piece& piece) { return AsksWithWord(piece.text); })) {
+                        if (std::any_of(out.begin() + std::ptrdiff_t(k + 1), out.end(), [](const Piece& piece) {
+                                return AsksWithWord(piece.text) || piece.text.find(u"多么"sv) != std::u16string_view::npos;
+                            })) {
                             out[k].text = u"无论";
                             out[k].alternative = u"無論";
                             m_evenBefore = u'都';
