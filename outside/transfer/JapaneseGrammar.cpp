@@ -495,6 +495,9 @@ const JapaneseFunctionWord kWords[] = {
     {u"みたい", J::Auxiliary, kMaybe | kAfterPredicate | kOnlyAfterPredicate, u"好像", u"好像"},
     {u"らしい", J::Auxiliary, kMaybe | kAfterPredicate | kOnlyAfterPredicate, u"好像", u"好像"},
     {u"らしいです", J::Auxiliary, kMaybe | kPolite | kAfterPredicate | kOnlyAfterPredicate, u"好像", u"好像"},
+    // 明日は雨らしい: after a noun it seems to be it (好像是雨).
+    {u"らしい", J::Copula, kMaybe, u"好像", u"好像"},
+    {u"らしいです", J::Copula, kMaybe | kPolite, u"好像", u"好像"},
     {u"はずだ", J::Auxiliary, kMaybe | kAfterPredicate | kOnlyAfterPredicate, u"应该", u"應該"},
     {u"はずです", J::Auxiliary, kMaybe | kPolite | kAfterPredicate | kOnlyAfterPredicate, u"应该", u"應該"},
     {u"はずである", J::Auxiliary, kMaybe | kAfterPredicate | kOnlyAfterPredicate, u"应该", u"應該"},

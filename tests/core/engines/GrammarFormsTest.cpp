@@ -875,6 +875,8 @@ const Case kJapanese[] = {
     // Bytes counted are bytes; バイト alone is a part-time job.
     {"100バイト", "100字节"},
     {"バイトに行く", "去打工"},
+    // らしい after a noun: it seems to be (好像是医生).
+    {"彼は医者らしい。", "他好像是医生。"},
 };
 
 const Case kChinese[] = {
