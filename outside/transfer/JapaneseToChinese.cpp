@@ -903,6 +903,21 @@ private:
                     // 暗くなる, 不完全になる: 变得暗, 变得不完整; なっている is the state reached.
                     p.kind = Phrase::Kind::Predicate;
                     p.body.push_back(Grammar(u"变得", u"變得", become));
+                    // ますます強くなった: more and more, with no 变 (越来越强了).
+                    if (!m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Adverb &&
+                        m_phrases.back().body.size() == 1 && m_phrases.back().body[0].text == u"越来越"sv) {
+                        p.body.back() = m_phrases.back().body[0];
+                        m_phrases.pop_back();
+                        p.body.push_back(WordPiece(t));
+                        if (p.body.back().text == u"强"sv) {
+                            p.body.back().text = u"大";  // wind and rain grow 大, not 强
+                            p.body.back().alternative = {};
+                        }
+                        AddFeatures(p, become->function->features & ~kContinuing, *become);
+                        i = CollectPredicate(p, i + 2, *become);
+                        m_phrases.back().features &= ~uint32_t(kProgressive);
+                        continue;
+                    }
                     // とても静かになった: how much goes with the state reached (变得非常安静).
                     if (!m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Adverb &&
                         m_phrases.back().body.size() == 1 && IsDegree(m_phrases.back().body[0].text)) {
@@ -2815,7 +2830,7 @@ private:
         if (body.size() != 1)
             return false;
         for (std::u16string_view w : {u"赞成"sv, u"反对"sv, u"禁止"sv, u"同意"sv, u"完成"sv, u"成功"sv, u"失败"sv, u"结束"sv,
-                                      u"如下"sv})
+                                      u"如下"sv, u"有空"sv})
             if (body[0].text == w)
                 return true;
         return false;
@@ -3200,6 +3215,15 @@ private:
         const std::u16string_view t = body.back().text;
         for (std::u16string_view a : kAreas)
             if (t == a)
+                return true;
+        return false;
+    }
+
+    // 游戏结束, 重试: a noun of something that happens, which 成为 cannot take.
+    static bool IsEvent(std::u16string_view text) {
+        for (std::u16string_view e : {u"结束"sv, u"开始"sv, u"失败"sv, u"成功"sv, u"完成"sv, u"重试"sv, u"中止"sv,
+                                      u"通关"sv, u"死亡"sv, u"取消"sv, u"停止"sv})
+            if (text.size() >= e.size() && text.substr(text.size() - e.size()) == e)
                 return true;
         return false;
     }
@@ -3839,6 +3863,16 @@ private:
                 break;
             case J::Dative:
             case J::Direction:
+                // ゲームオーバーになる, やり直しになる: what comes to happen is the verb (游戏结束, 重试).
+                if (pred && w.function == J::Dative && pred->body.size() == 1 && pred->body[0].text == u"成为"sv &&
+                    !ph.body.empty() && IsEvent(ph.body.back().text)) {
+                    Piece event = ph.body.back();
+                    event.sourceLength = pred->body[0].sourceStart + pred->body[0].sourceLength - event.sourceStart;
+                    ph.body.pop_back();
+                    Take(before, ph.body);
+                    pred->body[0] = std::move(event);
+                    break;
+                }
                 // この問題には答えられない: what cannot be answered is no one acting (回答不了).
                 // インターネットに接続されていない: where it goes is no one acting (未连接到互联网).
                 if (pred && (pred->features & kPassive) && w.function == J::Dative &&

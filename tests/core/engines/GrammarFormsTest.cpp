@@ -877,6 +877,12 @@ const Case kJapanese[] = {
     {"バイトに行く", "去打工"},
     // らしい after a noun: it seems to be (好像是医生).
     {"彼は医者らしい。", "他好像是医生。"},
+    // What comes to happen is the verb (游戏结束了); someone becomes someone (成为了医生).
+    {"ゲームオーバーになった。", "游戏结束了。"},
+    {"彼は医者になった。", "他成为了医生。"},
+    // More and more, with no 变 (越来越冷了); free time is had (有空).
+    {"ますます寒くなってきた。", "越来越冷了。"},
+    {"明日は暇？", "明天有空吗？"},
 };
 
 const Case kChinese[] = {
