@@ -2872,6 +2872,13 @@ private:
     static bool NoneThere(const PhraseList& phrases) { return std::any_of(phrases.begin(), phrases.end(), SaysNoOne); }
 
     // A person or a pronoun of one: 我, 他们, 谁, 朋友们.
+    static bool NamesPersonText(std::u16string_view text) {
+        for (std::u16string_view who : {u"我"sv, u"你"sv, u"他"sv, u"她"sv, u"谁"sv, u"人"sv, u"们"sv, u"您"sv, u"大家"sv})
+            if (text.find(who) != std::u16string_view::npos)
+                return true;
+        return false;
+    }
+
     static bool NamesPerson(const Pieces& body) {
         for (const Piece& piece : body)
             for (std::u16string_view who : {u"我"sv, u"你"sv, u"他"sv, u"她"sv, u"谁"sv, u"人"sv, u"们"sv, u"您"sv, u"大家"sv})
@@ -4184,6 +4191,14 @@ private:
                           std::make_move_iterator(modals.end()));
             if (alongside)
                 before.push_back(Grammar(u"一边", u"一邊"));
+            // どこへ行くの？, 泳げる？: a question of speech with no one named asks the listener (你去哪儿).
+            if (!hasSubject && !topic && pred->head == Phrase::Head::Verb && !pred->existence && !pred->request &&
+                !pred->asksFavour && !pred->thereStands &&
+                !pred->attributive && !(pred->features & (kPassive | kVolitional | kConnective | kConditional)) &&
+                !verb.empty() && verb.back().sourceLength > 0 && AskedAfter(verb.back()) && !SaysPolitely() &&
+                std::none_of(before.begin(), before.end(), [](const Piece& piece) { return NamesPersonText(piece.text); }))
+                before.insert(before.begin() + std::ptrdiff_t(pred->clausePrefix.size() <= before.size() ? pred->clausePrefix.size() : 0),
+                              Grammar(u"你", u"你"));
             // Before the negation and the modals: 无论谁来都别开.
             if (even)
                 before.insert(before.begin() + std::ptrdiff_t(std::min(subjectEnd, before.size())),

@@ -187,7 +187,7 @@ const Case kJapanese[] = {
     // one acting on the subject is what can be done.
     {"彼は出かける前に窓を閉めておいた。", "他出去之前关好了窗。"},
     {"休んだらどうですか。", "休息怎么样？"},
-    {"雨が降ったらどうする？", "如果下雨怎么做？"},
+    {"雨が降ったらどうする？", "如果下雨你怎么做？"},
     {"新しい魔法を覚えられます。", "可以学会新的魔法。"},
     {"私は母に日記を見られた。", "我被妈妈看了日记。"},
     // しか and a negation: only; 着いている, 来ている: arrived (了), not going on.
@@ -308,8 +308,8 @@ const Case kJapanese[] = {
     // A word written by hand replaces the data's noun and adjectival noun spelled alike.
     {"いくつかの不具合が修正された。", "几个问题被修正了。"},
     // の ending a sentence of speech: a question before ？ (吗 unless a question word asks).
-    {"どこへ行くの？", "去哪里？"},
-    {"行くの？", "去吗？"},
+    {"どこへ行くの？", "你去哪里？"},
+    {"行くの？", "你去吗？"},
     // と after a verb: what follows comes after it; のだろう supposes (吧).
     {"ボタンを押すと、メニューが開きます。", "按按钮后，菜单打开。"},
     {"予想していたのだろう。", "在预料吧。"},
@@ -337,7 +337,7 @@ const Case kJapanese[] = {
     {"いい天気だね。", "是好天气啊。"},
     {"忘れないでね。", "别忘吧。"},
     {"心配しないで。", "别担心。"},
-    {"聞いてる？", "在听吗？"},
+    {"聞いてる？", "你在听吗？"},
     {"走れ！", "跑！"},
     // ちょっと and もう一度 before what is asked measure the action after the verb; てみる tries it.
     {"ちょっと待って。", "等一下。"},
@@ -352,7 +352,7 @@ const Case kJapanese[] = {
     {"窓の外を見た。", "看了窗外。"},
     // What is wanted follows the verb; a stance needs no 是; where is 在; で of a tool is 用; what
     // help says can be done is 可以, and what it says is done has no 被.
-    {"何が食べたい？", "想吃什么？"},
+    {"何が食べたい？", "你想吃什么？"},
     {"僕は賛成だ。", "我赞成。"},
     {"駅はどこですか。", "车站在哪里？"},
     {"マウスで地図をドラッグして移動できます。", "用鼠标拖动地图并可以移动。"},
@@ -406,7 +406,7 @@ const Case kJapanese[] = {
     {"少し休むだけだ。", "只是休息一下。"},
     {"この本、ちょっと貸してくれる？", "这本书能借给我一下吗？"},
     {"明日また来てね。", "明天再来吧。"},
-    {"どうしてまた遅刻したの？", "为什么又迟到了？"},
+    {"どうしてまた遅刻したの？", "你为什么又迟到了？"},
     {"また、設定を変更できます。", "此外，可以更改设置。"},
     // How it looks, said once; rain about to fall; minutes and days as how long.
     {"彼は忙しそうに見える。", "他看起来很忙。"},
@@ -475,7 +475,7 @@ const Case kJapanese[] = {
     {"彼は来なくなった。", "他不再来了。"},
     // でしょ after a predicate reminds (吧); つもり alone at the end intends.
     {"ほら、言ったでしょ。", "你看，说了吧。"},
-    {"本当に行くつもり？", "打算真的去吗？"},
+    {"本当に行くつもり？", "你打算真的去吗？"},
     {"あの日のことを覚えている。", "记得那日的事。"},
     {"このように設定します。", "这样设置。"},
     // 教える of what one knows is telling (告诉), of a subject teaching.
@@ -492,7 +492,7 @@ const Case kJapanese[] = {
     {"待って、すぐ行くからね。", "等，马上去啊。"},
     {"雨が降ったからだ。", "因为下了雨。"},
     // そこで before a word is a place; そこで、 is so.
-    {"おい、そこで何をしているんだ？", "喂，在那里做什么？"},
+    {"おい、そこで何をしているんだ？", "喂，你在那里做什么？"},
     {"そこで、設定を変更した。", "于是，更改了设置。"},
     // ていただけ is いた and だけ; ただ with だけだ says one only; 別に alone waves it away.
     {"別に。ただ空を見ていただけだよ。", "没什么。只是在看天空而已。"},
@@ -565,7 +565,7 @@ const Case kJapanese[] = {
     // について before coming or going follows; に向かって is toward; ちょっと、 at the start calls out.
     {"私について来てください。", "请跟着我来。"},
     {"敵に向かって走った。", "朝敌人跑了。"},
-    {"ちょっと、どこへ行くの？", "喂，去哪里？"},
+    {"ちょっと、どこへ行くの？", "喂，你去哪里？"},
     // A verb's irrealis stands only before its auxiliaries: 空から is the sky.
     {"その時、空から光が降ってきた。", "那时，从天空光下了。"},
     // The clause that is someone keeps its 的; what one rides follows the verb.
@@ -615,8 +615,8 @@ const Case kJapanese[] = {
     {"彼はそう言うと、背を向けて去っていった。", "他这样说后，转身离开了。"},
     // What one should do, asked: 该; not knowing it, after a comma too.
     {"何をすればいいのか、わからない。", "不知道该做什么。"},
-    {"どこに行けばいいの？", "该去哪里？"},
-    {"これからどうすればいいの？", "从现在开始该怎么做？"},
+    {"どこに行けばいいの？", "你该去哪里？"},
+    {"これからどうすればいいの？", "你从现在开始该怎么做？"},
     // ことがある after a form not past: at times; after た: done before.
     {"処理に時間がかかることがあります。", "处理有时需要时间。"},
     {"彼は時々遅刻することがある。", "他有时迟到。"},
@@ -710,7 +710,7 @@ const Case kJapanese[] = {
     {"この本、読んだことある？", "这本书读过吗？"},
     // A question of why stands before the negation (为什么还不来).
     {"彼はどうしてまだ来ないんだろう？", "他为什么还不来呢？"},
-    {"なぜ早く言わなかったの？", "为什么没有早点说？"},
+    {"なぜ早く言わなかったの？", "你为什么没有早点说？"},
     // 少しも before a negation: 一点也; being tired, a state, is negated with 不.
     {"少しも疲れていない。", "一点也不累。"},
     // One character after 变 alone (变暗); with a degree 变得 stays.
@@ -726,7 +726,7 @@ const Case kJapanese[] = {
     {"母はいつもそう言っていた。", "妈妈总是这样说。"},
     // 入って with no place: 进来; 何して: 做什么.
     {"ドアは開いているよ。入って。", "门开着。进来。"},
-    {"何してるの？", "在做什么？"},
+    {"何してるの？", "你在做什么？"},
     // ませんか without 一起 offers (要不要), でも after a noun is that or the like (点茶).
     {"お茶でも飲みませんか。", "要不要喝点茶？"},
     {"行きませんか？", "要不要去？"},
@@ -780,7 +780,7 @@ const Case kJapanese[] = {
     {"二人の話", "两个人的话"},
     // 連れて before a verb: how one goes (带着同伴前往); being angry is a state, not going on.
     {"仲間を連れて次の町へ向かいましょう。", "带着同伴前往下一个城镇吧。"},
-    {"どうしてそんなに怒っているの？", "为什么那么生气？"},
+    {"どうしてそんなに怒っているの？", "你为什么那么生气？"},
     {"別に怒ってないよ。", "并没生气。"},
     // Sitting or standing on a thing: 在 and 上 after the verb, no 了; a place itself takes no 上.
     {"彼は椅子に座った。", "他坐在椅子上。"},
@@ -793,7 +793,7 @@ const Case kJapanese[] = {
     {"ちょっと手伝ってもらえますか。", "能帮忙一下吗？"},
     // 一度も before a negation: 一次也没有; 急いでいる is the verb, not the adverb 急いで.
     {"彼は一度も振り返らなかった。", "他一次也没有回头。"},
-    {"どうしてそんなに急いでいるの？", "为什么那么着急？"},
+    {"どうしてそんなに急いでいるの？", "你为什么那么着急？"},
     // What has gone is gone: 消失了, not going on.
     {"雪はすっかり消えていた。", "雪完全消失了。"},
     // A stem before 込む goes into somewhere (吹进); after a past stem で is its て, not できる.
@@ -808,7 +808,7 @@ const Case kJapanese[] = {
     {"財布を家に忘れてしまいました。", "把钱包忘在家里了。"},
     // Nにする: what one takes when asked, proposing or speaking of oneself (要咖啡吗, 我要拉面,
     // 吃饭吧); else what a thing is set to (将值设为 0).
-    {"コーヒーにする？", "要咖啡吗？"},
+    {"コーヒーにする？", "你要咖啡吗？"},
     {"私はラーメンにします。", "我要拉面。"},
     {"先にご飯にしよう。", "先吃饭吧。"},
     {"値を 0 にする", "将值设为 0"},
@@ -865,7 +865,7 @@ const Case kJapanese[] = {
     {"雨が降っても行く。", "即使下雨也去。"},
     // 何の is what (什么声音); いったい stands before the modals (到底想说什么).
     {"これは何の音？", "这是什么声音？"},
-    {"いったい何が言いたいの？", "到底想说什么？"},
+    {"いったい何が言いたいの？", "你到底想说什么？"},
     // What one decided (决定留学了), tried (想打开门), just did (刚来日本) or does each time (每次…都).
     {"彼は留学することにした。", "他决定留学了。"},
     {"ドアを開けようとしたが、鍵がかかっていた。", "想打开门，但是上了锁。"},
@@ -883,6 +883,11 @@ const Case kJapanese[] = {
     // More and more, with no 变 (越来越冷了); free time is had (有空).
     {"ますます寒くなってきた。", "越来越冷了。"},
     {"明日は暇？", "明天有空吗？"},
+    // A question of speech with no one named asks the listener (你在听吗); a polite message asks
+    // no one, nor does a request (能一起来吗).
+    {"ねえ、聞いてる？", "喂，你在听吗？"},
+    {"ファイルを削除しますか？", "删除文件吗？"},
+    {"一緒に来てくれる？", "能一起来吗？"},
 };
 
 const Case kChinese[] = {
