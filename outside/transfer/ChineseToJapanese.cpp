@@ -150,6 +150,12 @@ public:
             } else if (m_bOnly && from + 1 < i && IsOnly(from) && IsThen(next)) {
                 // 只有努力，才能成功: only by doing it, 努力してこそ、成功できる.
                 OnlyByDoing(from + 1, i, m_out);
+            } else if (from + 1 < i && next != i && IsWord(i - 1, u"的话") &&
+                       HasPredicate(from, i - 1)) {
+                // 明天下雨的话，…; 如果…的话，…: the condition, 明日雨が降るなら.
+                const std::u16string_view* sub = Subordinator(from);
+                Clause(sub ? from + 1 : from, i - 1, m_out, true);
+                m_out.push_back(Inserted(u"なら"));
             } else if (const std::u16string_view* sub = from < i ? Subordinator(from) : nullptr) {
                 // 因为下雨，…: the clause, then ので, ため, なら or が.
                 const bool predicate = HasPredicate(from + 1, i);
@@ -879,6 +885,28 @@ private:
                t.wordClass != 'F' && t.wordClass != 'd' && t.wordClass != 'J' && t.wordClass != 't';
     }
 
+    // 坐下, 站起来, 跑过来: a motion that ends where the next action begins.
+    bool IsMotionDone(size_t i) const {
+        if (m_tokens[i].type != TokenType::Word || !IsPlainVerb(i))
+            return false;
+        const std::u16string_view w = Surface(i);
+        static constexpr std::u16string_view kEnds[] = {u"下来", u"起来", u"过来", u"进来", u"出来", u"回来"};
+        if (w.size() == 3 && IsOneOf(w.substr(1), kEnds))
+            return true;
+        return w.size() == 2 && (w == u"坐下" || w == u"躺下" || w == u"蹲下" || w == u"跪下" || w == u"站起");
+    }
+
+    // A noun of a thing that has a top and an underside: not a person, a place word already
+    // (门口) nor a field or a gathering (世界上, 会议上, 历史上: 世界で).
+    bool IsLocatedThing(size_t i) const {
+        static const CWordSet kAbstract = {u"世界", u"网",   u"网络", u"会议", u"会",   u"历史", u"事实",
+                                           u"实际", u"基本", u"理论", u"原则", u"表面", u"社会", u"市场",
+                                           u"路",   u"晚",   u"早",   u"线",   u"身",   u"手",   u"面"};
+        const ChineseToken& t = m_tokens[i];
+        return t.type == TokenType::Word && t.wordClass == 'N' && IsNounLike(i) && !IsPersonalPronoun(i) &&
+               !IsPlace(i) && !IsPlaceWord(i) && !kAbstract.Has(Surface(i));
+    }
+
     // Verbs whose object is itself a verb with its object: 开始写信, 喜欢看电影. After the
     // others, a verb straight before a noun modifies it: 删除指定文件, 指定したファイルを削除する.
     bool TakesVerbObject(size_t i) const {
@@ -1215,6 +1243,38 @@ private:
             if (t.type == TokenType::Word && i > from && IsWord(i, u"里") && IsNounLike(i - 1) &&
                 t.source == WordSource::System)
                 continue;
+            // 很多书, 许多人: many before a noun, たくさんの本.
+            if (t.type == TokenType::Word && i + 1 < to) {
+                static const CWordSet kMany = {u"许多", u"好多", u"不少", u"好些"};
+                const bool many = IsNounLike(i + 1) && m_tokens[i + 1].type == TokenType::Word && kMany.Has(Surface(i));
+                const bool veryMany = !many && i + 2 < to && IsWord(i, u"很") && IsWord(i + 1, u"多") &&
+                                      IsNounLike(i + 2) && m_tokens[i + 2].type == TokenType::Word;
+                if (many || veryMany) {
+                    out.push_back(WordPiece(t, 0, false));
+                    out.back().text = u"たくさんの";
+                    if (veryMany)
+                        ++i;
+                    continue;
+                }
+            }
+            // 你说的话: the words said are what was said, 言ったこと.
+            if (t.type == TokenType::Word && i >= 2 && IsWord(i, u"话") && m_tokens[i - 1].Is(C::De) &&
+                (IsWord(i - 2, u"说") || IsWord(i - 2, u"讲"))) {
+                out.push_back(WordPiece(t, 0, false));
+                out.back().text = u"こと";
+                continue;
+            }
+            // 桌子上 ending a phrase of place: the thing's top, 机の上. Before 的 the compound
+            // stays (地图上的图标: 地図上の); abstract places take none; 下 is mostly a condition
+            // (这种情况下: 情況下で).
+            if (t.type == TokenType::Word && i > from && i + 1 == to && IsWord(i, u"上") &&
+                t.source == WordSource::System && IsLocatedThing(i - 1) &&
+                !(to < m_tokens.size() && m_tokens[to].Is(C::De))) {
+                out.push_back(Inserted(u"の"));
+                out.push_back(WordPiece(t, 0, false));
+                out.back().text = u"上";
+                continue;
+            }
             // 我妈妈, 我们学校: a pronoun before a noun owns it, 私の母.
             if (IsPersonalPronoun(i) && i + 1 < to && m_tokens[i + 1].type == TokenType::Word &&
                 m_tokens[i + 1].wordClass == 'N' && IsNounLike(i + 1)) {
@@ -1395,6 +1455,17 @@ private:
                 }
             }
         }
+        // 坐下来开始写信, 站起来走了: a motion, then what is done after it, 座って書き始める.
+        if (!modifier && verb + 1 < to && IsMotionDone(verb)) {
+            size_t then = verb + 1;
+            if (IsWord(then, u"来") || (m_tokens[then].Is(C::Complement) && !m_tokens[then].function->features))
+                ++then;
+            if (then < to && IsPlainVerb(then)) {
+                Clause(from, verb + 1, out, false, kFormTe);
+                Clause(then, to, out, false, extra);
+                return;
+            }
+        }
         // 创建、修改和删除文件: verbs side by side share the object that follows the last; the
         // others take their continuative form (作成し、修正し、削除する).
         std::vector<size_t> shared;
@@ -1426,6 +1497,7 @@ private:
         Pieces& subject = subjectPart.Get();
         Pieces& adjuncts = adjunctsPart.Get();
         Pieces& beforeObject = beforeObjectPart.Get();
+        bool thingFirst = false;  // a thing said before who does it (这本书你看过吗)
         size_t i = from;
         bool sawAdjunct = false;
         bool onlyTime = true; // 昨天我: the subject after words of time
@@ -1639,13 +1711,17 @@ private:
                 }
                 // 这本书你看过吗: a thing said first, then who does it, is what is done to it,
                 // あなたはこの本を読んだことがある.
-                if (const size_t doer = end - 1; !modifier && end > i + 2 && t.Is(C::Demonstrative) &&
-                                                 IsPersonalPronoun(doer) && !IsPersonalPronoun(doer - 1) &&
-                                                 IsPlainVerb(verb) && OnlyEndsAfter(verb + 1, to) &&
-                                                 !HasPredicate(i, doer)) {
+                // 你说的话我都听懂了: so is a thing named by what was done to it, あなたが言ったことを.
+                if (const size_t doer = end - 1; !modifier && end > i + 2 && IsPersonalPronoun(doer) &&
+                                                 !IsPersonalPronoun(doer - 1) && IsPlainVerb(verb) &&
+                                                 OnlyEndsAfter(verb + 1, to) &&
+                                                 ((t.Is(C::Demonstrative) && !HasPredicate(i, doer)) ||
+                                                  (m_tokens[doer - 2].Is(C::De) && IsNounLike(doer - 1) &&
+                                                   !m_tokens[doer - 1].Is(C::Measure)))) {
                     Nominal(i, doer, beforeObject);
                     beforeObject.push_back(Inserted(u"を"));
                     readThing = ReadThing(i, doer);
+                    thingFirst = true;
                     Nominal(doer, end, subject);
                     subjectFirst = subjectLast = doer;
                     i = end;
@@ -1780,6 +1856,9 @@ private:
         size_t next = objectEnd;
         for (size_t k = after; k < objectEnd; ++k) {
             // 法律的保护: a verb after 的 is the thing the phrase names.
+            // 很多朋友: many, before the noun (たくさんの友達).
+            if (k > after && k + 1 < objectEnd && IsWord(k, u"多") && IsWord(k - 1, u"很") && IsNounLike(k + 1))
+                continue;
             if (IsVerb(k) && !InModifier(k, objectEnd) && !(k > after && m_tokens[k - 1].Is(C::De)) &&
                 !(k > after && m_tokens[k - 1].Is(C::Demonstrative) && IsSuruNoun(k)) &&
                 (!EndsCompound(k, after, objectEnd) || PressesKey(verb, k))) {
@@ -1906,6 +1985,7 @@ private:
         for (size_t k = next + 1; verbModifiesNoun && k < objectEnd; ++k)
             verbModifiesNoun = IsNounLike(k) && m_tokens[k].type != TokenType::Function;
         bool verbClauseObject = false;
+        std::u16string_view stemThen;  // 始める or 続ける after the stem of the verb before
         size_t verbIndex = saying < to ? saying : verb;
         if (verbModifiesNoun) {
             // 删除指定文件: the second verb modifies the noun after it, in the past form.
@@ -1935,6 +2015,12 @@ private:
             if (next < objectEnd) {
                 Clause(next, objectEnd, tail, true);
                 verbClauseObject = !HasWords(object) && HasWords(tail) && IsPlainVerb(secondVerb);
+                // 开始写信, 继续工作: the verb's stem, then 始める or 続ける, 書き始める.
+                if (verbClauseObject && !modifier && (IsWord(verb, u"开始") || IsWord(verb, u"继续"))) {
+                    tail.clear();
+                    Clause(next, objectEnd, tail, false, kFormConnective);
+                    stemThen = IsWord(verb, u"开始") ? u"始める" : u"続ける";
+                }
                 // 点击“删除”按钮: a mark before the clause is its own, not lost with an empty object.
                 if (!HasWords(object) && HasWords(tail)) {
                     tail.insert(tail.begin(), object.begin(), object.end());
@@ -1947,13 +2033,22 @@ private:
         if (!subject.empty()) {
             Append(out, subject);
             // 桌子上有书: a place before 有 takes に, 卓上に本がある.
-            const bool where = v.Is(C::Existence) && firstVerb > from + 1 &&
+            // 天上有星星: so does a word of place alone.
+            const bool where = v.Is(C::Existence) && firstVerb > from &&
                                m_tokens[firstVerb - 1].type == TokenType::Word &&
-                               IsPlace(firstVerb - 1);
-            out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier || asksWho ? u"が" : u"は"));
+                               (firstVerb > from + 1 ? IsPlace(firstVerb - 1) : IsPlaceWord(firstVerb - 1));
+            // 有人在敲门: someone, not yet known, takes が.
+            const bool someone = subjectFirst == subjectLast && IsWord(subjectFirst, u"有人");
+            out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier || asksWho || someone ? u"が" : u"は"));
         }
-        Append(out, adjuncts);
-        Append(out, beforeObject);
+        // 你说的话我都听懂了: 都 is said of the thing said first, 言ったことを全部.
+        if (thingFirst) {
+            Append(out, beforeObject);
+            Append(out, adjuncts);
+        } else {
+            Append(out, adjuncts);
+            Append(out, beforeObject);
+        }
         // 使用树状格式列出内容: the tool with で, the second verb the clause's own.
         if (IsInstrument(verb) && shared.empty() && HasWords(object) && HasWords(tail) && !verbClauseObject) {
             Append(out, object);
@@ -1988,7 +2083,7 @@ private:
         }
         // 开始写信: a clause as the object is named by こと.
         // 喜欢看书: a liking of what is done takes のが, 本を読むのが好きだ.
-        if (verbClauseObject && IsPlainVerb(verb))
+        if (verbClauseObject && IsPlainVerb(verb) && stemThen.empty())
             out.push_back(Inserted(IsLiking(verb) ? u"のが" : u"ことを"));
         // 我买的书, 输入的密码: what was done to the thing, 私が買った本, 入力したパスワード; not a
         // lasting state (我喜欢的书), nor the right or the aim the clause tells (受教育的权利).
@@ -2067,8 +2162,11 @@ private:
                 done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
             else if (IsWord(verbIndex, u"看") && (readThing || ReadThing(after, objectEnd)))
                 done.text = Inflected(u"読む", {kVerbClass, 2, 9}, inflection); // 看书, 看小说: 本を読む
+            else if (!stemThen.empty())
+                done.text = Inflected(stemThen, {kVerbClass, 2, 1}, inflection);
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
-                done.text = Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
+                done.text = (inflection & kFormVolitional) ? Inflected(u"始める", {kVerbClass, 2, 1}, inflection)
+                                                            : Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
             else if (relative && inflection == 0 && v.type == TokenType::Word &&
                      v.senses[0].kind.wordClass == kAdjectiveClass &&
                      v.senses[0].kind.conjugation != kAdjectiveType)
