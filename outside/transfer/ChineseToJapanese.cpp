@@ -887,7 +887,11 @@ private:
 
     // 坐下, 站起来, 跑过来: a motion that ends where the next action begins.
     bool IsMotionDone(size_t i) const {
-        if (m_tokens[i].type != TokenType::Word || !IsPlainVerb(i))
+        const ChineseToken& t = m_tokens[i];
+        if (t.type != TokenType::Word || t.length < 2 || t.length > 3)
+            return false;
+        const char16_t last = m_source[t.start + t.length - 1];
+        if ((last != u'来' && last != u'下' && last != u'起') || !IsPlainVerb(i))
             return false;
         const std::u16string_view w = Surface(i);
         static constexpr std::u16string_view kEnds[] = {u"下来", u"起来", u"过来", u"进来", u"出来", u"回来"};
@@ -1199,6 +1203,41 @@ private:
         Words(segment, to, out);
     }
 
+    // 很多书, 许多人: many before a noun, たくさんの本; 你说的话: the words said are what was said,
+    // 言ったこと; 桌子上 ending a phrase of place: the thing's top, 机の上. Before 的 the compound
+    // stays (地图上的图标: 地図上の); abstract places take none; 下 is mostly a condition (这种情况下:
+    // 情況下で). True where the word at i, or the two from i on, were said; i is then the last.
+    bool ManySaidOrTop(size_t& i, size_t from, size_t to, Pieces& out) {
+        const ChineseToken& t = m_tokens[i];
+        static constexpr std::u16string_view kMany[] = {u"许多", u"好多", u"不少", u"好些"};
+        const std::u16string_view w = Surface(i);
+        const bool many = i + 1 < to && w.size() == 2 && IsOneOf(w, kMany) && IsNounLike(i + 1) &&
+                          m_tokens[i + 1].type == TokenType::Word;
+        const bool veryMany = w.size() == 1 && w[0] == u'很' && i + 2 < to && IsWord(i + 1, u"多") &&
+                              IsNounLike(i + 2) && m_tokens[i + 2].type == TokenType::Word;
+        if (many || veryMany) {
+            out.push_back(WordPiece(t, 0, false));
+            out.back().text = u"たくさんの";
+            if (veryMany)
+                ++i;
+            return true;
+        }
+        if (w.size() == 1 && w[0] == u'话' && i >= 2 && m_tokens[i - 1].Is(C::De) &&
+            (IsWord(i - 2, u"说") || IsWord(i - 2, u"讲"))) {
+            out.push_back(WordPiece(t, 0, false));
+            out.back().text = u"こと";
+            return true;
+        }
+        if (w.size() == 1 && w[0] == u'上' && i > from && i + 1 == to && t.source == WordSource::System &&
+            IsLocatedThing(i - 1) && !(to < m_tokens.size() && m_tokens[to].Is(C::De))) {
+            out.push_back(Inserted(u"の"));
+            out.push_back(WordPiece(t, 0, false));
+            out.back().text = u"上";
+            return true;
+        }
+        return false;
+    }
+
     // Words in their own order, function words by their Japanese form.
     void Words(size_t from, size_t to, Pieces& out) {
         for (size_t i = from; i < to; ++i) {
@@ -1243,37 +1282,16 @@ private:
             if (t.type == TokenType::Word && i > from && IsWord(i, u"里") && IsNounLike(i - 1) &&
                 t.source == WordSource::System)
                 continue;
-            // 很多书, 许多人: many before a noun, たくさんの本.
-            if (t.type == TokenType::Word && i + 1 < to) {
-                static const CWordSet kMany = {u"许多", u"好多", u"不少", u"好些"};
-                const bool many = IsNounLike(i + 1) && m_tokens[i + 1].type == TokenType::Word && kMany.Has(Surface(i));
-                const bool veryMany = !many && i + 2 < to && IsWord(i, u"很") && IsWord(i + 1, u"多") &&
-                                      IsNounLike(i + 2) && m_tokens[i + 2].type == TokenType::Word;
-                if (many || veryMany) {
-                    out.push_back(WordPiece(t, 0, false));
-                    out.back().text = u"たくさんの";
-                    if (veryMany)
-                        ++i;
-                    continue;
+            // Asked of few words: their first character tells them apart before anything else.
+            if (t.type == TokenType::Word && t.length <= 2) {
+                switch (m_source[t.start]) {
+                case u'许': case u'好': case u'不': case u'很': case u'话': case u'上':
+                    if (ManySaidOrTop(i, from, to, out))
+                        continue;
+                    break;
+                default:
+                    break;
                 }
-            }
-            // 你说的话: the words said are what was said, 言ったこと.
-            if (t.type == TokenType::Word && i >= 2 && IsWord(i, u"话") && m_tokens[i - 1].Is(C::De) &&
-                (IsWord(i - 2, u"说") || IsWord(i - 2, u"讲"))) {
-                out.push_back(WordPiece(t, 0, false));
-                out.back().text = u"こと";
-                continue;
-            }
-            // 桌子上 ending a phrase of place: the thing's top, 机の上. Before 的 the compound
-            // stays (地图上的图标: 地図上の); abstract places take none; 下 is mostly a condition
-            // (这种情况下: 情況下で).
-            if (t.type == TokenType::Word && i > from && i + 1 == to && IsWord(i, u"上") &&
-                t.source == WordSource::System && IsLocatedThing(i - 1) &&
-                !(to < m_tokens.size() && m_tokens[to].Is(C::De))) {
-                out.push_back(Inserted(u"の"));
-                out.push_back(WordPiece(t, 0, false));
-                out.back().text = u"上";
-                continue;
             }
             // 我妈妈, 我们学校: a pronoun before a noun owns it, 私の母.
             if (IsPersonalPronoun(i) && i + 1 < to && m_tokens[i + 1].type == TokenType::Word &&
