@@ -1354,6 +1354,8 @@ private:
                 out.push_back(Inserted(u"、"));
             ++from;
         }
+        if (m_bThanks && !modifier && ThanksFor(from, to, out))
+            return;
         // 请问您需要帮助吗: a word said to the listener opens the clause before a comma, すみません、.
         if (!modifier && from + 1 < to && m_tokens[from].type == TokenType::Word && m_tokens[from].wordClass == 'I' &&
             !m_tokens[from].senses.empty() && m_tokens[from].senses[0].kind.wordClass == kPhraseClass && m_tokens[from].senses[0].kind.subclass == 1 &&
@@ -1380,6 +1382,8 @@ private:
             return;
         }
         if (m_bWait && !modifier && WaitAMoment(from, to, out))
+            return;
+        if (m_bHelp && !modifier && HelpsUs(from, to, out))
             return;
         if (m_bOutcome && !modifier && ActionOutcome(from, to, out, extra))
             return;
@@ -1450,6 +1454,10 @@ private:
             // 更改此设置: an action after 此, 这 is the thing named, この設定.
             if (i > from && (m_tokens[i - 1].Is(C::Demonstrative) || m_tokens[i - 1].Is(C::De)) && IsSuruNoun(i))
                 continue;
+            // 在设置中更改: an action named after 在 and before 中 or 里 is where, 設定で.
+            if (i > from && i + 1 < to && m_tokens[i - 1].Is(C::Preposition) &&
+                m_tokens[i - 1].function->surface == u"在" && IsSuruNoun(i) && (IsWord(i + 1, u"中") || IsWord(i + 1, u"里")))
+                continue;
             if (IsVerb(i) && (modifier || opens || !InModifier(i, to))) {
                 verb = i;
                 break;
@@ -1474,13 +1482,26 @@ private:
             }
         }
         // 坐下来开始写信, 站起来走了: a motion, then what is done after it, 座って書き始める.
-        if (!modifier && verb + 1 < to && IsMotionDone(verb)) {
+        if (m_bMotion && !modifier && verb + 1 < to && IsMotionDone(verb)) {
             size_t then = verb + 1;
             if (IsWord(then, u"来") || (m_tokens[then].Is(C::Complement) && !m_tokens[then].function->features))
                 ++then;
             if (then < to && IsPlainVerb(then)) {
                 Clause(from, verb + 1, out, false, kFormTe);
                 Clause(then, to, out, false, extra);
+                return;
+            }
+        }
+        // 躺在沙发上睡着了, 坐在窗前看书: where one settles, then what is done there, ソファの上に
+        // 横になって眠った.
+        if (!modifier && verb + 3 < to && m_tokens[verb + 1].Is(C::Preposition) &&
+            m_tokens[verb + 1].function->surface == u"在" && !IsLiking(verb)) {
+            size_t k = verb + 2;
+            while (k < to && IsNounLike(k) && !IsPlainVerb(k))
+                ++k;
+            if (k > verb + 2 && k < to && IsPlainVerb(k)) {
+                Clause(from, k, out, false, kFormTe);
+                Clause(k, to, out, false, extra);
                 return;
             }
         }
@@ -1587,8 +1608,10 @@ private:
                     Pieces& np = npPart.Get();
                     // 在菜单中: 中 after a thing says only where, which で says (メニューで).
                     const bool inside = f == C::Preposition && t.function->surface == u"在" && end > i + 2 &&
-                                        IsWord(end - 1, u"中") && m_tokens[end - 2].type == TokenType::Word &&
-                                        m_tokens[end - 2].wordClass == 'N' && IsNounLike(end - 2);
+                                        (IsWord(end - 1, u"中") || IsWord(end - 1, u"里")) &&
+                                        m_tokens[end - 2].type == TokenType::Word &&
+                                        ((m_tokens[end - 2].wordClass == 'N' && IsNounLike(end - 2)) ||
+                                         (end == i + 3 && IsSuruNoun(end - 2)));
                     Nominal(i + 1, inside ? end - 1 : end, np);
                     // The phrases before the verb keep their Chinese order: 将文件从源复制到目标,
                     // ファイルを源から目標にコピーする.
@@ -2938,6 +2961,63 @@ private:
         return true;
     }
 
+    // 你能帮我开一下门吗, 请帮我拿一下: help given to the speaker is the action done for them,
+    // ドアを開けてくれる？, 持ってください.
+    bool HelpsUs(size_t from, size_t to, Pieces& out) {
+        size_t help = from;
+        while (help < to && !(IsWord(help, u"帮") || IsWord(help, u"帮帮")))
+            ++help;
+        if (help + 2 >= to || !(IsWord(help + 1, u"我") || IsWord(help + 1, u"我们")) || !IsPlainVerb(help + 2))
+            return false;
+        bool asked = false;
+        size_t helper = to;  // 他帮我: one other than the listener is named
+        for (size_t k = from; k < help; ++k) {
+            if (IsWord(k, u"你") || IsWord(k, u"您") || IsWord(k, u"你们"))
+                continue;
+            if (IsPersonalPronoun(k) && helper == to && k == from) {
+                helper = k;
+                continue;
+            }
+            if (!(m_tokens[k].Is(C::Modal)))
+                return false;
+            asked = asked || (m_tokens[k].function->features & kZhRequest);
+        }
+        size_t end = to;
+        bool question = false;
+        while (end > help + 2 && m_tokens[end - 1].Is(C::Final)) {
+            question = question || (m_tokens[end - 1].function->features & kZhQuestion);
+            --end;
+        }
+        question = question || (end < m_tokens.size() && Asks(end));
+        if (helper < to) {
+            Nominal(helper, helper + 1, out);
+            out.push_back(Inserted(u"は"));
+        }
+        Clause(help + 2, end, out, false, kFormTe);
+        // 帮我拿一下: asked straight out, 持って.
+        if (asked || question || help > from)
+            out.push_back(Inserted(asked ? u"ください" : u"くれる"));
+        return true;
+    }
+
+    // 谢谢你来看我: thanks for what the listener did, 会いに来てくれてありがとう.
+    bool ThanksFor(size_t from, size_t to, Pieces& out) {
+        // 谢谢你 and 谢谢您 are words of their own.
+        const bool one = IsWord(from, u"谢谢你") || IsWord(from, u"谢谢您");
+        const size_t done = one ? from + 1 : from + 2;
+        if (done >= to || !IsPlainVerb(done) ||
+            (!one && (!(IsWord(from, u"谢谢") || IsWord(from, u"感谢")) ||
+                      !(IsWord(from + 1, u"你") || IsWord(from + 1, u"您") || IsWord(from + 1, u"你们")))))
+            return false;
+        size_t end = to;
+        while (end > done && m_tokens[end - 1].Is(C::Final))
+            --end;
+        Clause(done, end, out, false, kFormTe);
+        out.push_back(Inserted(u"くれて"));
+        out.push_back(WordPiece(m_tokens[from], 0, false));
+        return true;
+    }
+
     // 他给了我一把钥匙: 给 with no verb after it is the giving itself, a person and a thing
     // after it; to me or us くれる, to others あげる.
     bool Gives(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
@@ -3331,6 +3411,9 @@ private:
     bool m_bIn = false;      // 中
     bool m_bModal = false;   // a modal among the tokens
     bool m_bThought = false; // the first characters of 觉得, 认为, 说, 知道 …
+    bool m_bMotion = false;  // 下, 起, 来: 坐下, 站起来
+    bool m_bHelp = false;    // 帮
+    bool m_bThanks = false;  // 谢
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -3339,7 +3422,7 @@ private:
         // The characters looked for, in a table: most others fail this test alone.
         static const std::bitset<0x10000> kLooked = [] {
             std::bitset<0x10000> looked;
-            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著"))
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢"))
                 looked.set(c);
             return looked;
         }();
@@ -3369,6 +3452,9 @@ private:
             case u'需': m_bNeed = true; break;
             case u'中': m_bIn = true; break;
             case u'着': case u'著': m_bState = true; break;
+            case u'下': case u'起': case u'来': m_bMotion = true; break;
+            case u'帮': m_bHelp = true; break;
+            case u'谢': m_bThanks = true; break;
             case u'认': case u'相': case u'希': case u'听': case u'以': case u'知': case u'问': case u'发': case u'记':
             case u'忘': m_bThought = true; break;
             default: break;

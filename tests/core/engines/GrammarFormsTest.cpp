@@ -1281,6 +1281,22 @@ const Case kChinese[] = {
     {"外面下着雨。", "外は雨が降っている。"},
     {"快点，要迟到了。", "早く、遅刻する。"},
     {"别担心，没事的。", "心配しないで、大丈夫。"},
+    // An action named between 在 and 中 or 里 is where: 設定で, not 在 of an action going on.
+    {"你可以在设置中更改语言。", "設定で言語を変更できる。"},
+    {"请在设置里选择语言。", "設定で言語を選択してください。"},
+    // Where one settles, then what is done there: ソファの上に横になって眠った.
+    {"他躺在床上看书。", "彼はベッドの上に横になって本を読む。"},
+    {"他坐在窗前看书。", "彼は窓の前に座って本を読む。"},
+    // 帮我 before an action: done for the speaker, てくれる; asked with 请 てください; bare, て.
+    {"你能帮我开一下门吗？", "ドアを開いてくれる？"},
+    {"请帮我拿一下这个箱子。", "この箱を持ってください。"},
+    {"帮我拿一下。", "持って。"},
+    {"他帮我做作业。", "彼は宿題をしてくれる。"},
+    // Thanks for what the listener did: てくれてありがとう.
+    {"谢谢你来看我。", "私を見に来てくれてありがとう。"},
+    // 小 and 老 before a surname: さん.
+    {"你听说了吗？小王要结婚了。", "聞いた？王さんは結婚する。"},
+    {"小猫很可爱。", "子猫はとても可愛い。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
