@@ -1356,6 +1356,20 @@ private:
         }
         if (m_bThanks && !modifier && ThanksFor(from, to, out))
             return;
+        // 我们到的时候, 他到了: 到 with nothing after it is the arrival, 着く.
+        if (to > from + 1) {
+            const bool done = m_tokens[to - 1].Is(C::Aspect) && m_tokens[to - 1].function->surface == u"了";
+            const size_t at = done ? to - 2 : to - 1;
+            if (at > from && m_tokens[at].Is(C::Preposition) && m_tokens[at].function->surface == u"到" &&
+                AllNounLike(from, at)) {
+                Nominal(from, at, out);
+                out.push_back(Inserted(modifier ? u"が" : u"は"));
+                Piece arrive = WordPiece(m_tokens[at], 0, false);
+                arrive.text = Inflected(u"着く", {kVerbClass, 2, 2}, extra | (done ? uint32_t(kFormPast) : 0u));
+                out.push_back(std::move(arrive));
+                return;
+            }
+        }
         // 请问您需要帮助吗: a word said to the listener opens the clause before a comma, すみません、.
         if (!modifier && from + 1 < to && m_tokens[from].type == TokenType::Word && m_tokens[from].wordClass == 'I' &&
             !m_tokens[from].senses.empty() && m_tokens[from].senses[0].kind.wordClass == kPhraseClass && m_tokens[from].senses[0].kind.subclass == 1 &&
@@ -2303,6 +2317,16 @@ private:
             const std::u16string_view w = Surface(k);
             inner = w == u"哪里" || w == u"哪儿" || w == u"什么" || w == u"为什么" || w == u"谁" || w == u"怎么" ||
                     w == u"什么时候" || w == u"多少";
+        }
+        // 她说她要去北京: the one who says it, named again inside, is said once, 彼女は北京に行くと言う.
+        if (from + 1 == verb && start + 1 < end && IsPersonalPronoun(from) && Surface(from) == Surface(start) &&
+            !inner && !asks) {
+            Nominal(from, verb, out);
+            out.push_back(Inserted(u"は"));
+            Clause(start + 1, end, out, true);
+            out.push_back(Inserted(u"と"));
+            Clause(verb, start, out, false, extra);
+            return true;
         }
         Clause(start, end, out, true);
         // 你觉得哪个好: what one thinks, asked, takes と all the same (どれが良いと思う).

@@ -1297,6 +1297,11 @@ const Case kChinese[] = {
     // 小 and 老 before a surname: さん.
     {"你听说了吗？小王要结婚了。", "聞いた？王さんは結婚する。"},
     {"小猫很可爱。", "子猫はとても可愛い。"},
+    // The one who says it, named again inside what is said, is said once.
+    {"他说他明天不来了。", "彼は明日来ないと言う。"},
+    // 到 with nothing after it is the arrival, 着く.
+    {"我们到的时候，会议已经开始了。", "私たちが着く時、会議はもう始まった。"},
+    {"他到了。", "彼は着いた。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
