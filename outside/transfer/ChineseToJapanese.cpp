@@ -1356,6 +1356,27 @@ private:
         }
         if (m_bThanks && !modifier && ThanksFor(from, to, out))
             return;
+        // 累死了, 热死了: a state so strong one could die of it, 疲れて死にそうだ.
+        if (m_bDeath && !modifier) {
+            size_t end = to;
+            while (end > from && m_tokens[end - 1].Is(C::Final))
+                --end;
+            if (end > from + 2 && m_tokens[end - 1].Is(C::Aspect) && m_tokens[end - 1].function->surface == u"了" &&
+                IsWord(end - 2, u"死") && (IsAdjective(end - 3) || IsPlainVerb(end - 3))) {
+                const size_t first = out.size();
+                Clause(from, end - 2, out, false, IsAdjective(end - 3) ? kFormConnective : kFormTe);
+                // An adjective said alone keeps its plain form: 暑い, 暑くて.
+                if (out.size() > first && !out.back().text.empty()) {
+                    const std::u16string_view said = out.back().text;
+                    if (said.back() == u'い')
+                        out.back().text = m_arena.Join(said.substr(0, said.size() - 1), u"くて");
+                    else if (said.back() == u'く')
+                        out.push_back(Inserted(u"て"));
+                }
+                out.push_back(Inserted(u"死にそうだ"));
+                return;
+            }
+        }
         // 我们到的时候, 他到了: 到 with nothing after it is the arrival, 着く.
         if (to > from + 1) {
             const bool done = m_tokens[to - 1].Is(C::Aspect) && m_tokens[to - 1].function->surface == u"了";
@@ -3438,6 +3459,7 @@ private:
     bool m_bMotion = false;  // 下, 起, 来: 坐下, 站起来
     bool m_bHelp = false;    // 帮
     bool m_bThanks = false;  // 谢
+    bool m_bDeath = false;   // 死: 累死了
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -3446,7 +3468,7 @@ private:
         // The characters looked for, in a table: most others fail this test alone.
         static const std::bitset<0x10000> kLooked = [] {
             std::bitset<0x10000> looked;
-            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢"))
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死"))
                 looked.set(c);
             return looked;
         }();
@@ -3479,6 +3501,7 @@ private:
             case u'下': case u'起': case u'来': m_bMotion = true; break;
             case u'帮': m_bHelp = true; break;
             case u'谢': m_bThanks = true; break;
+            case u'死': m_bDeath = true; break;
             case u'认': case u'相': case u'希': case u'听': case u'以': case u'知': case u'问': case u'发': case u'记':
             case u'忘': m_bThought = true; break;
             default: break;

@@ -1302,6 +1302,13 @@ const Case kChinese[] = {
     // 到 with nothing after it is the arrival, 着く.
     {"我们到的时候，会议已经开始了。", "私たちが着く時、会議はもう始まった。"},
     {"他到了。", "彼は着いた。"},
+    // 累死了, 热死了: so strong one could die of it, 死にそうだ; 困 alone is sleepy, 被困 trapped.
+    {"我累死了。", "私は疲れて死にそうだ。"},
+    {"热死了。", "暑くて死にそうだ。"},
+    {"我饿死了。", "私はお腹が空いて死にそうだ。"},
+    {"他死了。", "彼は死んだ。"},
+    {"我困了。", "私は眠くなった。"},
+    {"他被困在山里了。", "彼は山に閉じ込められた。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
