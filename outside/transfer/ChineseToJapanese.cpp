@@ -3091,8 +3091,9 @@ private:
             out.push_back(Inserted(modifier ? u"が" : u"は"));
         }
         const bool toUs = IsWord(person, u"我") || IsWord(person, u"我们") || IsWord(person, u"咱们");
-        // 给我一杯咖啡吧: asked of the listener, コーヒーをください.
-        const bool asks = toUs && give == from && suggests && !modifier && !(forms & (kZhPast | kZhNegative));
+        // 给我一杯咖啡吧, 给我两杯咖啡: asked of the listener, コーヒーをください.
+        const bool asks = toUs && give == from && (suggests || (end == to && !(forms & kZhQuestion))) && !modifier &&
+                          !(forms & (kZhPast | kZhNegative));
         if (!asks) {
             Nominal(person, person + 1, out);
             out.push_back(Inserted(u"に"));

@@ -1309,6 +1309,9 @@ const Case kChinese[] = {
     {"他死了。", "彼は死んだ。"},
     {"我困了。", "私は眠くなった。"},
     {"他被困在山里了。", "彼は山に閉じ込められた。"},
+    // 给我 and a thing, said straight out, asks for it: ください; not knowing what to do.
+    {"给我两杯咖啡。", "二杯のコーヒーをください。"},
+    {"我不知道怎么办。", "私はどうすればいいか分からない。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
