@@ -1998,9 +1998,17 @@ private:
         // 去日本旅行: the place one goes to takes に, and so does what one goes for,
         // 日本に旅行に行く.
         // 去吃饭: what one goes for alone, 食べに行く.
-        if ((IsWord(verb, u"去") || IsWord(verb, u"来")) && after <= next && next < objectEnd &&
-            IsPlainVerb(next) && (after == next || !m_tokens[after].Is(C::Preposition)) &&
-            !HasPredicate(next + 1, objectEnd)) {
+        // 去公园散步: an action named last, after the place, is what one goes for too, 公園に散歩に行く.
+        const bool going = IsWord(verb, u"去") || IsWord(verb, u"来");
+        const size_t purpose = going && next == objectEnd && objectEnd > after + 1 && IsSuruNoun(objectEnd - 1) &&
+                                       m_tokens[objectEnd - 2].type == TokenType::Word && IsNounLike(objectEnd - 2) &&
+                                       !m_tokens[after].Is(C::Preposition)
+                                   ? objectEnd - 1
+                                   : next;
+        if (going && after <= purpose && purpose < objectEnd &&
+            (IsPlainVerb(purpose) || purpose != next) && (after == purpose || !m_tokens[after].Is(C::Preposition)) &&
+            !HasPredicate(purpose + 1, objectEnd)) {
+            const size_t next = purpose;
             Append(out, subject);
             if (!subject.empty())
                 out.push_back(Inserted(anySubject ? u"も" : modifier || asksWho ? u"が" : u"は"));

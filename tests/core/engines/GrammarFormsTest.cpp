@@ -1312,6 +1312,8 @@ const Case kChinese[] = {
     // 给我 and a thing, said straight out, asks for it: ください; not knowing what to do.
     {"给我两杯咖啡。", "二杯のコーヒーをください。"},
     {"我不知道怎么办。", "私はどうすればいいか分からない。"},
+    // 去公园散步: the place one goes to and the action one goes for, both with に.
+    {"我们一起去公园散步吧。", "一緒に公園に散歩に行こう。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
