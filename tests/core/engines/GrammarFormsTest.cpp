@@ -1314,6 +1314,8 @@ const Case kChinese[] = {
     {"我不知道怎么办。", "私はどうすればいいか分からない。"},
     // 去公园散步: the place one goes to and the action one goes for, both with に.
     {"我们一起去公园散步吧。", "一緒に公園に散歩に行こう。"},
+    // The one met takes に.
+    {"我在车站遇到了他。", "私は駅で彼に出会った。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
