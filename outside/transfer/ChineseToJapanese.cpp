@@ -885,6 +885,13 @@ private:
                t.wordClass != 'F' && t.wordClass != 'd' && t.wordClass != 'J' && t.wordClass != 't';
     }
 
+    // 火车, 船, 公交车: what carries people, which 开 sets going (出る).
+    bool IsVehicle(size_t i) const {
+        static const CWordSet kVehicles = {u"火车", u"车",   u"船",   u"飞机", u"公交车", u"公共汽车",
+                                           u"电车", u"汽车", u"列车", u"地铁", u"巴士",   u"大巴"};
+        return m_tokens[i].type == TokenType::Word && kVehicles.Has(Surface(i));
+    }
+
     // 坐下, 站起来, 跑过来: a motion that ends where the next action begins.
     bool IsMotionDone(size_t i) const {
         const ChineseToken& t = m_tokens[i];
@@ -2241,6 +2248,9 @@ private:
             if (IsArrival(verbIndex))
                 done.text = Inflected(u"着く", {kVerbClass, 2, 2},
                                       inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u));
+            else if (IsWord(verbIndex, u"开") && !HasWords(object) && tail.empty() && objectEnd == after &&
+                     subjectLast < to && IsVehicle(subjectLast))
+                done.text = Inflected(u"出る", {kVerbClass, 2, 1}, inflection); // 火车开了: 列車が出た
             else if (IsWord(verbIndex, u"走") && !modifier && !HasWords(object) && tail.empty() && objectEnd == after &&
                      !(verbIndex > 0 && (IsWord(verbIndex - 1, u"很久") || IsWord(verbIndex - 1, u"好久"))))
                 done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう

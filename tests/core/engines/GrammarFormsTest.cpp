@@ -1316,6 +1316,11 @@ const Case kChinese[] = {
     {"我们一起去公园散步吧。", "一緒に公園に散歩に行こう。"},
     // The one met takes に.
     {"我在车站遇到了他。", "私は駅で彼に出会った。"},
+    // 开 of a train or a ship sets it going, 出る; a door opens.
+    {"船开了。", "船は出た。"},
+    {"门开了。", "ドアは開いた。"},
+    // 只好: with no choice but to, 仕方なく.
+    {"我只好回家了。", "私は仕方なく家に帰った。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
