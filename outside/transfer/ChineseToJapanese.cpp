@@ -1363,6 +1363,20 @@ private:
         }
         if (m_bThanks && !modifier && ThanksFor(from, to, out))
             return;
+        // 这是我第一次坐飞机: the first time one does it, 飛行機に乗るのは初めてだ.
+        if (m_bIs && !modifier && from + 3 < to && m_tokens[from].Is(C::Demonstrative) && m_tokens[from + 1].Is(C::Copula)) {
+            size_t first = from + 2;
+            if (IsPersonalPronoun(first))
+                ++first;
+            size_t end = to;
+            while (end > first + 1 && m_tokens[end - 1].Is(C::Final))
+                --end;
+            if (first + 1 < end && IsWord(first, u"第一次") && IsPlainVerb(first + 1)) {
+                Clause(first + 1, end, out, true);
+                out.push_back(Inserted(u"のは初めてだ"));
+                return;
+            }
+        }
         // 累死了, 热死了: a state so strong one could die of it, 疲れて死にそうだ.
         if (m_bDeath && !modifier) {
             size_t end = to;

@@ -1321,6 +1321,8 @@ const Case kChinese[] = {
     {"门开了。", "ドアは開いた。"},
     // 只好: with no choice but to, 仕方なく.
     {"我只好回家了。", "私は仕方なく家に帰った。"},
+    // 这是我第一次: the first time one does it, のは初めてだ.
+    {"这是我第一次坐飞机。", "飛行機に乗るのは初めてだ。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
