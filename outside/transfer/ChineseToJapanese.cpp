@@ -1363,6 +1363,8 @@ private:
         }
         if (m_bThanks && !modifier && ThanksFor(from, to, out))
             return;
+        if (m_bMotion && !modifier && LooksSo(from, to, out))
+            return;
         // 这是我第一次坐飞机: the first time one does it, 飛行機に乗るのは初めてだ.
         if (m_bIs && !modifier && from + 3 < to && m_tokens[from].Is(C::Demonstrative) && m_tokens[from + 1].Is(C::Copula)) {
             size_t first = from + 2;
@@ -3035,6 +3037,44 @@ private:
         out.push_back(std::move(is));
         if (question)
             out.push_back(Inserted(u"か"));
+        return true;
+    }
+
+    // 他看起来很累, 听起来不错: how a thing looks or sounds, 疲れているようだ, 良さそうだ.
+    bool LooksSo(size_t from, size_t to, Pieces& out) {
+        // 看 or 听 with 起来 after it, which the complements make a token of its own.
+        size_t look = from;
+        while (look + 1 < to && !((IsWord(look, u"看") || IsWord(look, u"听")) && m_tokens[look + 1].Is(C::Complement) &&
+                                  Surface(look + 1) == u"起来"))
+            ++look;
+        size_t end = to;
+        while (end > look + 2 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        if (look + 2 >= end || !AllNounLike(from, look))
+            return false;
+        size_t quality = look + 2;
+        // 很, 非常, 真: the degree is lost in the guess; 不 stays a word of its own (不错).
+        while (quality + 1 < end && m_tokens[quality].type == TokenType::Word && m_tokens[quality].wordClass == 'F' &&
+               !IsWord(quality, u"不"))
+            ++quality;
+        if (quality + 1 != end || m_tokens[quality].type != TokenType::Word || m_tokens[quality].senses.empty() ||
+            !(IsAdjective(quality) || IsPlainVerb(quality)))
+            return false;
+        if (look > from) {
+            Nominal(from, look, out);
+            out.push_back(Inserted(u"は"));
+        }
+        Piece p = WordPiece(m_tokens[quality], 0, false);
+        const Sense& s = m_tokens[quality].senses[0];
+        const std::u16string_view said = p.text;
+        if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation == kAdjectiveType && said.size() > 1 &&
+            said.back() == u'い')
+            p.text = said == u"良い" || said == u"いい" ? u"良さそうだ" : m_arena.Join(said.substr(0, said.size() - 1), u"そうだ");
+        else if (s.kind.wordClass == kAdjectiveClass)
+            p.text = m_arena.Join(said, u"そうだ");
+        else
+            p.text = m_arena.Join(Inflected(said, s.kind, kFormProgressive), u"ようだ");
+        out.push_back(std::move(p));
         return true;
     }
 

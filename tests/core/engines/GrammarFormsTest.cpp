@@ -1323,6 +1323,10 @@ const Case kChinese[] = {
     {"我只好回家了。", "私は仕方なく家に帰った。"},
     // 这是我第一次: the first time one does it, のは初めてだ.
     {"这是我第一次坐飞机。", "飛行機に乗るのは初めてだ。"},
+    // 看起来, 听起来 before a quality: how it looks or sounds, そうだ; before a verb, ようだ.
+    {"这个苹果看起来很好吃。", "このりんごはおいしそうだ。"},
+    {"听起来不错。", "良さそうだ。"},
+    {"他看起来很累。", "彼は疲れているようだ。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
