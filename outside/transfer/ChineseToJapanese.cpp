@@ -1929,8 +1929,11 @@ private:
         }
         // 我们走吧: let us go, 行こう; the one suggesting says who goes.
         if ((forms & kFormVolitional) && subjectFirst == subjectLast && !anySubject &&
-            (IsWord(subjectFirst, u"我们") || IsWord(subjectFirst, u"咱们")))
+            subjectFirst < to && (IsWord(subjectFirst, u"我们") || IsWord(subjectFirst, u"咱们")))
             subject.clear();
+        // 不应该发生: should not, which the negation would otherwise lose, 発生してはいけない.
+        if ((forms & kZhShould) && (forms & kZhNegative))
+            forms = (forms & ~uint32_t(kZhShould | kZhNegative)) | kZhMustNot;
         // 没见过: never done, 見たことがない.
         if ((forms & kZhExperience) && (forms & kZhNegative))
             forms &= ~uint32_t(kZhPast);
@@ -2145,7 +2148,7 @@ private:
                                m_tokens[firstVerb - 1].type == TokenType::Word &&
                                (firstVerb > from + 1 ? IsPlace(firstVerb - 1) : IsPlaceWord(firstVerb - 1));
             // 有人在敲门: someone, not yet known, takes が.
-            const bool someone = subjectFirst == subjectLast && IsWord(subjectFirst, u"有人");
+            const bool someone = subjectFirst == subjectLast && subjectFirst < to && IsWord(subjectFirst, u"有人");
             out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier || asksWho || someone ? u"が" : u"は"));
         }
         // 你说的话我都听懂了: 都 is said of the thing said first, 言ったことを全部.

@@ -1327,6 +1327,10 @@ const Case kChinese[] = {
     {"这个苹果看起来很好吃。", "このりんごはおいしそうだ。"},
     {"听起来不错。", "良さそうだ。"},
     {"他看起来很累。", "彼は疲れているようだ。"},
+    // A sentence whose subject is a demonstrative alone, last in the text without a mark, and
+    // 不应该: should not, the negation kept.
+    {"Lucas 素数测试失败。这不应该发生", "Lucas 素数はテストに失敗します。これは発生してはならない"},
+    {"你不应该去。", "行ってはならない。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
