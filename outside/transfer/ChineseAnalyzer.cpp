@@ -114,7 +114,16 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
                                                    tokens.back().Is(ChineseFunction::Aspect) ||
                                                    (tokens.back().type == TokenType::Word && tokens.back().wordClass == 'V'))) ||
                               rest.size() == 3 || rest[3] == u'的' || rest[3] == u'，' || rest[3] == u'。');
-        if (counted) {
+        // 你说的话: what was said, 的 and 话; 的话 after a clause is its condition (下雨的话).
+        // 有人 is someone before what is done (有人在敲门), and a person there at the end (外面有人,
+        // 有人吗).
+        const bool cut = handWritten && bestLength == 2 &&
+                         ((rest[0] == u'的' && rest[1] == u'话' && !tokens.empty() &&
+                           tokens.back().type == TokenType::Word && tokens.back().length == 1 &&
+                           (text[i - 1] == u'说' || text[i - 1] == u'讲')) ||
+                          (rest[0] == u'有' && rest[1] == u'人' &&
+                           (rest.size() == 2 || std::u16string_view(u"。，？！吗呢吧").find(rest[2]) != std::u16string_view::npos)));
+        if (counted || cut) {
             size_t longest = 0;
             for (const auto& [length, grammar] : here.lengths)
                 if (length < bestLength && length > longest)

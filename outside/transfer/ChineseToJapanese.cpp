@@ -150,6 +150,12 @@ public:
             } else if (m_bOnly && from + 1 < i && IsOnly(from) && IsThen(next)) {
                 // 只有努力，才能成功: only by doing it, 努力してこそ、成功できる.
                 OnlyByDoing(from + 1, i, m_out);
+            } else if (from + 1 < i && next != i && IsWord(i - 1, u"的话") &&
+                       HasPredicate(from, i - 1)) {
+                // 明天下雨的话，…; 如果…的话，…: the condition, 明日雨が降るなら.
+                const std::u16string_view* sub = Subordinator(from);
+                Clause(sub ? from + 1 : from, i - 1, m_out, true);
+                m_out.push_back(Inserted(u"なら"));
             } else if (const std::u16string_view* sub = from < i ? Subordinator(from) : nullptr) {
                 // 因为下雨，…: the clause, then ので, ため, なら or が.
                 const bool predicate = HasPredicate(from + 1, i);
@@ -879,6 +885,39 @@ private:
                t.wordClass != 'F' && t.wordClass != 'd' && t.wordClass != 'J' && t.wordClass != 't';
     }
 
+    // 火车, 船, 公交车: what carries people, which 开 sets going (出る).
+    bool IsVehicle(size_t i) const {
+        static const CWordSet kVehicles = {u"火车", u"车",   u"船",   u"飞机", u"公交车", u"公共汽车",
+                                           u"电车", u"汽车", u"列车", u"地铁", u"巴士",   u"大巴"};
+        return m_tokens[i].type == TokenType::Word && kVehicles.Has(Surface(i));
+    }
+
+    // 坐下, 站起来, 跑过来: a motion that ends where the next action begins.
+    bool IsMotionDone(size_t i) const {
+        const ChineseToken& t = m_tokens[i];
+        if (t.type != TokenType::Word || t.length < 2 || t.length > 3)
+            return false;
+        const char16_t last = m_source[t.start + t.length - 1];
+        if ((last != u'来' && last != u'下' && last != u'起') || !IsPlainVerb(i))
+            return false;
+        const std::u16string_view w = Surface(i);
+        static constexpr std::u16string_view kEnds[] = {u"下来", u"起来", u"过来", u"进来", u"出来", u"回来"};
+        if (w.size() == 3 && IsOneOf(w.substr(1), kEnds))
+            return true;
+        return w.size() == 2 && (w == u"坐下" || w == u"躺下" || w == u"蹲下" || w == u"跪下" || w == u"站起");
+    }
+
+    // A noun of a thing that has a top and an underside: not a person, a place word already
+    // (门口) nor a field or a gathering (世界上, 会议上, 历史上: 世界で).
+    bool IsLocatedThing(size_t i) const {
+        static const CWordSet kAbstract = {u"世界", u"网",   u"网络", u"会议", u"会",   u"历史", u"事实",
+                                           u"实际", u"基本", u"理论", u"原则", u"表面", u"社会", u"市场",
+                                           u"路",   u"晚",   u"早",   u"线",   u"身",   u"手",   u"面"};
+        const ChineseToken& t = m_tokens[i];
+        return t.type == TokenType::Word && t.wordClass == 'N' && IsNounLike(i) && !IsPersonalPronoun(i) &&
+               !IsPlace(i) && !IsPlaceWord(i) && !kAbstract.Has(Surface(i));
+    }
+
     // Verbs whose object is itself a verb with its object: 开始写信, 喜欢看电影. After the
     // others, a verb straight before a noun modifies it: 删除指定文件, 指定したファイルを削除する.
     bool TakesVerbObject(size_t i) const {
@@ -1171,6 +1210,41 @@ private:
         Words(segment, to, out);
     }
 
+    // 很多书, 许多人: many before a noun, たくさんの本; 你说的话: the words said are what was said,
+    // 言ったこと; 桌子上 ending a phrase of place: the thing's top, 机の上. Before 的 the compound
+    // stays (地图上的图标: 地図上の); abstract places take none; 下 is mostly a condition (这种情况下:
+    // 情況下で). True where the word at i, or the two from i on, were said; i is then the last.
+    bool ManySaidOrTop(size_t& i, size_t from, size_t to, Pieces& out) {
+        const ChineseToken& t = m_tokens[i];
+        static constexpr std::u16string_view kMany[] = {u"许多", u"好多", u"不少", u"好些"};
+        const std::u16string_view w = Surface(i);
+        const bool many = i + 1 < to && w.size() == 2 && IsOneOf(w, kMany) && IsNounLike(i + 1) &&
+                          m_tokens[i + 1].type == TokenType::Word;
+        const bool veryMany = w.size() == 1 && w[0] == u'很' && i + 2 < to && IsWord(i + 1, u"多") &&
+                              IsNounLike(i + 2) && m_tokens[i + 2].type == TokenType::Word;
+        if (many || veryMany) {
+            out.push_back(WordPiece(t, 0, false));
+            out.back().text = u"たくさんの";
+            if (veryMany)
+                ++i;
+            return true;
+        }
+        if (w.size() == 1 && w[0] == u'话' && i >= 2 && m_tokens[i - 1].Is(C::De) &&
+            (IsWord(i - 2, u"说") || IsWord(i - 2, u"讲"))) {
+            out.push_back(WordPiece(t, 0, false));
+            out.back().text = u"こと";
+            return true;
+        }
+        if (w.size() == 1 && w[0] == u'上' && i > from && i + 1 == to && t.source == WordSource::System &&
+            IsLocatedThing(i - 1) && !(to < m_tokens.size() && m_tokens[to].Is(C::De))) {
+            out.push_back(Inserted(u"の"));
+            out.push_back(WordPiece(t, 0, false));
+            out.back().text = u"上";
+            return true;
+        }
+        return false;
+    }
+
     // Words in their own order, function words by their Japanese form.
     void Words(size_t from, size_t to, Pieces& out) {
         for (size_t i = from; i < to; ++i) {
@@ -1215,6 +1289,17 @@ private:
             if (t.type == TokenType::Word && i > from && IsWord(i, u"里") && IsNounLike(i - 1) &&
                 t.source == WordSource::System)
                 continue;
+            // Asked of few words: their first character tells them apart before anything else.
+            if (t.type == TokenType::Word && t.length <= 2) {
+                switch (m_source[t.start]) {
+                case u'许': case u'好': case u'不': case u'很': case u'话': case u'上':
+                    if (ManySaidOrTop(i, from, to, out))
+                        continue;
+                    break;
+                default:
+                    break;
+                }
+            }
             // 我妈妈, 我们学校: a pronoun before a noun owns it, 私の母.
             if (IsPersonalPronoun(i) && i + 1 < to && m_tokens[i + 1].type == TokenType::Word &&
                 m_tokens[i + 1].wordClass == 'N' && IsNounLike(i + 1)) {
@@ -1276,6 +1361,59 @@ private:
                 out.push_back(Inserted(u"、"));
             ++from;
         }
+        if (m_bThanks && !modifier && ThanksFor(from, to, out))
+            return;
+        if (m_bMotion && !modifier && LooksSo(from, to, out))
+            return;
+        // 这是我第一次坐飞机: the first time one does it, 飛行機に乗るのは初めてだ.
+        if (m_bIs && !modifier && from + 3 < to && m_tokens[from].Is(C::Demonstrative) && m_tokens[from + 1].Is(C::Copula)) {
+            size_t first = from + 2;
+            if (IsPersonalPronoun(first))
+                ++first;
+            size_t end = to;
+            while (end > first + 1 && m_tokens[end - 1].Is(C::Final))
+                --end;
+            if (first + 1 < end && IsWord(first, u"第一次") && IsPlainVerb(first + 1)) {
+                Clause(first + 1, end, out, true);
+                out.push_back(Inserted(u"のは初めてだ"));
+                return;
+            }
+        }
+        // 累死了, 热死了: a state so strong one could die of it, 疲れて死にそうだ.
+        if (m_bDeath && !modifier) {
+            size_t end = to;
+            while (end > from && m_tokens[end - 1].Is(C::Final))
+                --end;
+            if (end > from + 2 && m_tokens[end - 1].Is(C::Aspect) && m_tokens[end - 1].function->surface == u"了" &&
+                IsWord(end - 2, u"死") && (IsAdjective(end - 3) || IsPlainVerb(end - 3))) {
+                const size_t first = out.size();
+                Clause(from, end - 2, out, false, IsAdjective(end - 3) ? kFormConnective : kFormTe);
+                // An adjective said alone keeps its plain form: 暑い, 暑くて.
+                if (out.size() > first && !out.back().text.empty()) {
+                    const std::u16string_view said = out.back().text;
+                    if (said.back() == u'い')
+                        out.back().text = m_arena.Join(said.substr(0, said.size() - 1), u"くて");
+                    else if (said.back() == u'く')
+                        out.push_back(Inserted(u"て"));
+                }
+                out.push_back(Inserted(u"死にそうだ"));
+                return;
+            }
+        }
+        // 我们到的时候, 他到了: 到 with nothing after it is the arrival, 着く.
+        if (to > from + 1) {
+            const bool done = m_tokens[to - 1].Is(C::Aspect) && m_tokens[to - 1].function->surface == u"了";
+            const size_t at = done ? to - 2 : to - 1;
+            if (at > from && m_tokens[at].Is(C::Preposition) && m_tokens[at].function->surface == u"到" &&
+                AllNounLike(from, at)) {
+                Nominal(from, at, out);
+                out.push_back(Inserted(modifier ? u"が" : u"は"));
+                Piece arrive = WordPiece(m_tokens[at], 0, false);
+                arrive.text = Inflected(u"着く", {kVerbClass, 2, 2}, extra | (done ? uint32_t(kFormPast) : 0u));
+                out.push_back(std::move(arrive));
+                return;
+            }
+        }
         // 请问您需要帮助吗: a word said to the listener opens the clause before a comma, すみません、.
         if (!modifier && from + 1 < to && m_tokens[from].type == TokenType::Word && m_tokens[from].wordClass == 'I' &&
             !m_tokens[from].senses.empty() && m_tokens[from].senses[0].kind.wordClass == kPhraseClass && m_tokens[from].senses[0].kind.subclass == 1 &&
@@ -1302,6 +1440,8 @@ private:
             return;
         }
         if (m_bWait && !modifier && WaitAMoment(from, to, out))
+            return;
+        if (m_bHelp && !modifier && HelpsUs(from, to, out))
             return;
         if (m_bOutcome && !modifier && ActionOutcome(from, to, out, extra))
             return;
@@ -1372,6 +1512,10 @@ private:
             // 更改此设置: an action after 此, 这 is the thing named, この設定.
             if (i > from && (m_tokens[i - 1].Is(C::Demonstrative) || m_tokens[i - 1].Is(C::De)) && IsSuruNoun(i))
                 continue;
+            // 在设置中更改: an action named after 在 and before 中 or 里 is where, 設定で.
+            if (i > from && i + 1 < to && m_tokens[i - 1].Is(C::Preposition) &&
+                m_tokens[i - 1].function->surface == u"在" && IsSuruNoun(i) && (IsWord(i + 1, u"中") || IsWord(i + 1, u"里")))
+                continue;
             if (IsVerb(i) && (modifier || opens || !InModifier(i, to))) {
                 verb = i;
                 break;
@@ -1393,6 +1537,30 @@ private:
                     Clause(k, to, out, false, extra);
                     return;
                 }
+            }
+        }
+        // 坐下来开始写信, 站起来走了: a motion, then what is done after it, 座って書き始める.
+        if (m_bMotion && !modifier && verb + 1 < to && IsMotionDone(verb)) {
+            size_t then = verb + 1;
+            if (IsWord(then, u"来") || (m_tokens[then].Is(C::Complement) && !m_tokens[then].function->features))
+                ++then;
+            if (then < to && IsPlainVerb(then)) {
+                Clause(from, verb + 1, out, false, kFormTe);
+                Clause(then, to, out, false, extra);
+                return;
+            }
+        }
+        // 躺在沙发上睡着了, 坐在窗前看书: where one settles, then what is done there, ソファの上に
+        // 横になって眠った.
+        if (!modifier && verb + 3 < to && m_tokens[verb + 1].Is(C::Preposition) &&
+            m_tokens[verb + 1].function->surface == u"在" && !IsLiking(verb)) {
+            size_t k = verb + 2;
+            while (k < to && IsNounLike(k) && !IsPlainVerb(k))
+                ++k;
+            if (k > verb + 2 && k < to && IsPlainVerb(k)) {
+                Clause(from, k, out, false, kFormTe);
+                Clause(k, to, out, false, extra);
+                return;
             }
         }
         // 创建、修改和删除文件: verbs side by side share the object that follows the last; the
@@ -1426,6 +1594,7 @@ private:
         Pieces& subject = subjectPart.Get();
         Pieces& adjuncts = adjunctsPart.Get();
         Pieces& beforeObject = beforeObjectPart.Get();
+        bool thingFirst = false;  // a thing said before who does it (这本书你看过吗)
         size_t i = from;
         bool sawAdjunct = false;
         bool onlyTime = true; // 昨天我: the subject after words of time
@@ -1497,8 +1666,10 @@ private:
                     Pieces& np = npPart.Get();
                     // 在菜单中: 中 after a thing says only where, which で says (メニューで).
                     const bool inside = f == C::Preposition && t.function->surface == u"在" && end > i + 2 &&
-                                        IsWord(end - 1, u"中") && m_tokens[end - 2].type == TokenType::Word &&
-                                        m_tokens[end - 2].wordClass == 'N' && IsNounLike(end - 2);
+                                        (IsWord(end - 1, u"中") || IsWord(end - 1, u"里")) &&
+                                        m_tokens[end - 2].type == TokenType::Word &&
+                                        ((m_tokens[end - 2].wordClass == 'N' && IsNounLike(end - 2)) ||
+                                         (end == i + 3 && IsSuruNoun(end - 2)));
                     Nominal(i + 1, inside ? end - 1 : end, np);
                     // The phrases before the verb keep their Chinese order: 将文件从源复制到目标,
                     // ファイルを源から目標にコピーする.
@@ -1639,13 +1810,17 @@ private:
                 }
                 // 这本书你看过吗: a thing said first, then who does it, is what is done to it,
                 // あなたはこの本を読んだことがある.
-                if (const size_t doer = end - 1; !modifier && end > i + 2 && t.Is(C::Demonstrative) &&
-                                                 IsPersonalPronoun(doer) && !IsPersonalPronoun(doer - 1) &&
-                                                 IsPlainVerb(verb) && OnlyEndsAfter(verb + 1, to) &&
-                                                 !HasPredicate(i, doer)) {
+                // 你说的话我都听懂了: so is a thing named by what was done to it, あなたが言ったことを.
+                if (const size_t doer = end - 1; !modifier && end > i + 2 && IsPersonalPronoun(doer) &&
+                                                 !IsPersonalPronoun(doer - 1) && IsPlainVerb(verb) &&
+                                                 OnlyEndsAfter(verb + 1, to) &&
+                                                 ((t.Is(C::Demonstrative) && !HasPredicate(i, doer)) ||
+                                                  (m_tokens[doer - 2].Is(C::De) && IsNounLike(doer - 1) &&
+                                                   !m_tokens[doer - 1].Is(C::Measure)))) {
                     Nominal(i, doer, beforeObject);
                     beforeObject.push_back(Inserted(u"を"));
                     readThing = ReadThing(i, doer);
+                    thingFirst = true;
                     Nominal(doer, end, subject);
                     subjectFirst = subjectLast = doer;
                     i = end;
@@ -1754,8 +1929,11 @@ private:
         }
         // 我们走吧: let us go, 行こう; the one suggesting says who goes.
         if ((forms & kFormVolitional) && subjectFirst == subjectLast && !anySubject &&
-            (IsWord(subjectFirst, u"我们") || IsWord(subjectFirst, u"咱们")))
+            subjectFirst < to && (IsWord(subjectFirst, u"我们") || IsWord(subjectFirst, u"咱们")))
             subject.clear();
+        // 不应该发生: should not, which the negation would otherwise lose, 発生してはいけない.
+        if ((forms & kZhShould) && (forms & kZhNegative))
+            forms = (forms & ~uint32_t(kZhShould | kZhNegative)) | kZhMustNot;
         // 没见过: never done, 見たことがない.
         if ((forms & kZhExperience) && (forms & kZhNegative))
             forms &= ~uint32_t(kZhPast);
@@ -1780,6 +1958,9 @@ private:
         size_t next = objectEnd;
         for (size_t k = after; k < objectEnd; ++k) {
             // 法律的保护: a verb after 的 is the thing the phrase names.
+            // 很多朋友: many, before the noun (たくさんの友達).
+            if (k > after && k + 1 < objectEnd && IsWord(k, u"多") && IsWord(k - 1, u"很") && IsNounLike(k + 1))
+                continue;
             if (IsVerb(k) && !InModifier(k, objectEnd) && !(k > after && m_tokens[k - 1].Is(C::De)) &&
                 !(k > after && m_tokens[k - 1].Is(C::Demonstrative) && IsSuruNoun(k)) &&
                 (!EndsCompound(k, after, objectEnd) || PressesKey(verb, k))) {
@@ -1843,9 +2024,17 @@ private:
         // 去日本旅行: the place one goes to takes に, and so does what one goes for,
         // 日本に旅行に行く.
         // 去吃饭: what one goes for alone, 食べに行く.
-        if ((IsWord(verb, u"去") || IsWord(verb, u"来")) && after <= next && next < objectEnd &&
-            IsPlainVerb(next) && (after == next || !m_tokens[after].Is(C::Preposition)) &&
-            !HasPredicate(next + 1, objectEnd)) {
+        // 去公园散步: an action named last, after the place, is what one goes for too, 公園に散歩に行く.
+        const bool going = IsWord(verb, u"去") || IsWord(verb, u"来");
+        const size_t purpose = going && next == objectEnd && objectEnd > after + 1 && IsSuruNoun(objectEnd - 1) &&
+                                       m_tokens[objectEnd - 2].type == TokenType::Word && IsNounLike(objectEnd - 2) &&
+                                       !m_tokens[after].Is(C::Preposition)
+                                   ? objectEnd - 1
+                                   : next;
+        if (going && after <= purpose && purpose < objectEnd &&
+            (IsPlainVerb(purpose) || purpose != next) && (after == purpose || !m_tokens[after].Is(C::Preposition)) &&
+            !HasPredicate(purpose + 1, objectEnd)) {
+            const size_t next = purpose;
             Append(out, subject);
             if (!subject.empty())
                 out.push_back(Inserted(anySubject ? u"も" : modifier || asksWho ? u"が" : u"は"));
@@ -1906,6 +2095,7 @@ private:
         for (size_t k = next + 1; verbModifiesNoun && k < objectEnd; ++k)
             verbModifiesNoun = IsNounLike(k) && m_tokens[k].type != TokenType::Function;
         bool verbClauseObject = false;
+        std::u16string_view stemThen;  // 始める or 続ける after the stem of the verb before
         size_t verbIndex = saying < to ? saying : verb;
         if (verbModifiesNoun) {
             // 删除指定文件: the second verb modifies the noun after it, in the past form.
@@ -1935,6 +2125,12 @@ private:
             if (next < objectEnd) {
                 Clause(next, objectEnd, tail, true);
                 verbClauseObject = !HasWords(object) && HasWords(tail) && IsPlainVerb(secondVerb);
+                // 开始写信, 继续工作: the verb's stem, then 始める or 続ける, 書き始める.
+                if (verbClauseObject && !modifier && (IsWord(verb, u"开始") || IsWord(verb, u"继续"))) {
+                    tail.clear();
+                    Clause(next, objectEnd, tail, false, kFormConnective);
+                    stemThen = IsWord(verb, u"开始") ? u"始める" : u"続ける";
+                }
                 // 点击“删除”按钮: a mark before the clause is its own, not lost with an empty object.
                 if (!HasWords(object) && HasWords(tail)) {
                     tail.insert(tail.begin(), object.begin(), object.end());
@@ -1947,13 +2143,22 @@ private:
         if (!subject.empty()) {
             Append(out, subject);
             // 桌子上有书: a place before 有 takes に, 卓上に本がある.
-            const bool where = v.Is(C::Existence) && firstVerb > from + 1 &&
+            // 天上有星星: so does a word of place alone.
+            const bool where = v.Is(C::Existence) && firstVerb > from &&
                                m_tokens[firstVerb - 1].type == TokenType::Word &&
-                               IsPlace(firstVerb - 1);
-            out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier || asksWho ? u"が" : u"は"));
+                               (firstVerb > from + 1 ? IsPlace(firstVerb - 1) : IsPlaceWord(firstVerb - 1));
+            // 有人在敲门: someone, not yet known, takes が.
+            const bool someone = subjectFirst == subjectLast && subjectFirst < to && IsWord(subjectFirst, u"有人");
+            out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier || asksWho || someone ? u"が" : u"は"));
         }
-        Append(out, adjuncts);
-        Append(out, beforeObject);
+        // 你说的话我都听懂了: 都 is said of the thing said first, 言ったことを全部.
+        if (thingFirst) {
+            Append(out, beforeObject);
+            Append(out, adjuncts);
+        } else {
+            Append(out, adjuncts);
+            Append(out, beforeObject);
+        }
         // 使用树状格式列出内容: the tool with で, the second verb the clause's own.
         if (IsInstrument(verb) && shared.empty() && HasWords(object) && HasWords(tail) && !verbClauseObject) {
             Append(out, object);
@@ -1988,7 +2193,7 @@ private:
         }
         // 开始写信: a clause as the object is named by こと.
         // 喜欢看书: a liking of what is done takes のが, 本を読むのが好きだ.
-        if (verbClauseObject && IsPlainVerb(verb))
+        if (verbClauseObject && IsPlainVerb(verb) && stemThen.empty())
             out.push_back(Inserted(IsLiking(verb) ? u"のが" : u"ことを"));
         // 我买的书, 输入的密码: what was done to the thing, 私が買った本, 入力したパスワード; not a
         // lasting state (我喜欢的书), nor the right or the aim the clause tells (受教育的权利).
@@ -2062,13 +2267,19 @@ private:
             if (IsArrival(verbIndex))
                 done.text = Inflected(u"着く", {kVerbClass, 2, 2},
                                       inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u));
+            else if (IsWord(verbIndex, u"开") && !HasWords(object) && tail.empty() && objectEnd == after &&
+                     subjectLast < to && IsVehicle(subjectLast))
+                done.text = Inflected(u"出る", {kVerbClass, 2, 1}, inflection); // 火车开了: 列車が出た
             else if (IsWord(verbIndex, u"走") && !modifier && !HasWords(object) && tail.empty() && objectEnd == after &&
                      !(verbIndex > 0 && (IsWord(verbIndex - 1, u"很久") || IsWord(verbIndex - 1, u"好久"))))
                 done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
             else if (IsWord(verbIndex, u"看") && (readThing || ReadThing(after, objectEnd)))
                 done.text = Inflected(u"読む", {kVerbClass, 2, 9}, inflection); // 看书, 看小说: 本を読む
+            else if (!stemThen.empty())
+                done.text = Inflected(stemThen, {kVerbClass, 2, 1}, inflection);
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
-                done.text = Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
+                done.text = (inflection & kFormVolitional) ? Inflected(u"始める", {kVerbClass, 2, 1}, inflection)
+                                                            : Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
             else if (relative && inflection == 0 && v.type == TokenType::Word &&
                      v.senses[0].kind.wordClass == kAdjectiveClass &&
                      v.senses[0].kind.conjugation != kAdjectiveType)
@@ -2106,7 +2317,7 @@ private:
             u"行く",     u"来る",     u"帰る",   u"入る",   u"着く",   u"到着", u"住む", u"参加",
             u"違反",     u"反する",   u"属する", u"参与",   u"従事",   u"適応", u"適合", u"反対",
             u"会う",     u"似る",     u"頼る",   u"乗る",   u"答える", u"勝つ", u"違背", u"接続",
-            u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す",   u"入れる"};
+            u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す",   u"入れる", u"出会う", u"出くわす"};
         return t.type == TokenType::Word && !t.senses.empty() && kWords.Has(t.senses[0].text);
     }
 
@@ -2164,6 +2375,16 @@ private:
             const std::u16string_view w = Surface(k);
             inner = w == u"哪里" || w == u"哪儿" || w == u"什么" || w == u"为什么" || w == u"谁" || w == u"怎么" ||
                     w == u"什么时候" || w == u"多少";
+        }
+        // 她说她要去北京: the one who says it, named again inside, is said once, 彼女は北京に行くと言う.
+        if (from + 1 == verb && start + 1 < end && IsPersonalPronoun(from) && Surface(from) == Surface(start) &&
+            !inner && !asks) {
+            Nominal(from, verb, out);
+            out.push_back(Inserted(u"は"));
+            Clause(start + 1, end, out, true);
+            out.push_back(Inserted(u"と"));
+            Clause(verb, start, out, false, extra);
+            return true;
         }
         Clause(start, end, out, true);
         // 你觉得哪个好: what one thinks, asked, takes と all the same (どれが良いと思う).
@@ -2822,6 +3043,101 @@ private:
         return true;
     }
 
+    // 他看起来很累, 听起来不错: how a thing looks or sounds, 疲れているようだ, 良さそうだ.
+    bool LooksSo(size_t from, size_t to, Pieces& out) {
+        // 看 or 听 with 起来 after it, which the complements make a token of its own.
+        size_t look = from;
+        while (look + 1 < to && !((IsWord(look, u"看") || IsWord(look, u"听")) && m_tokens[look + 1].Is(C::Complement) &&
+                                  Surface(look + 1) == u"起来"))
+            ++look;
+        size_t end = to;
+        while (end > look + 2 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        if (look + 2 >= end || !AllNounLike(from, look))
+            return false;
+        size_t quality = look + 2;
+        // 很, 非常, 真: the degree is lost in the guess; 不 stays a word of its own (不错).
+        while (quality + 1 < end && m_tokens[quality].type == TokenType::Word && m_tokens[quality].wordClass == 'F' &&
+               !IsWord(quality, u"不"))
+            ++quality;
+        if (quality + 1 != end || m_tokens[quality].type != TokenType::Word || m_tokens[quality].senses.empty() ||
+            !(IsAdjective(quality) || IsPlainVerb(quality)))
+            return false;
+        if (look > from) {
+            Nominal(from, look, out);
+            out.push_back(Inserted(u"は"));
+        }
+        Piece p = WordPiece(m_tokens[quality], 0, false);
+        const Sense& s = m_tokens[quality].senses[0];
+        const std::u16string_view said = p.text;
+        if (s.kind.wordClass == kAdjectiveClass && s.kind.conjugation == kAdjectiveType && said.size() > 1 &&
+            said.back() == u'い')
+            p.text = said == u"良い" || said == u"いい" ? u"良さそうだ" : m_arena.Join(said.substr(0, said.size() - 1), u"そうだ");
+        else if (s.kind.wordClass == kAdjectiveClass)
+            p.text = m_arena.Join(said, u"そうだ");
+        else
+            p.text = m_arena.Join(Inflected(said, s.kind, kFormProgressive), u"ようだ");
+        out.push_back(std::move(p));
+        return true;
+    }
+
+    // 你能帮我开一下门吗, 请帮我拿一下: help given to the speaker is the action done for them,
+    // ドアを開けてくれる？, 持ってください.
+    bool HelpsUs(size_t from, size_t to, Pieces& out) {
+        size_t help = from;
+        while (help < to && !(IsWord(help, u"帮") || IsWord(help, u"帮帮")))
+            ++help;
+        if (help + 2 >= to || !(IsWord(help + 1, u"我") || IsWord(help + 1, u"我们")) || !IsPlainVerb(help + 2))
+            return false;
+        bool asked = false;
+        size_t helper = to;  // 他帮我: one other than the listener is named
+        for (size_t k = from; k < help; ++k) {
+            if (IsWord(k, u"你") || IsWord(k, u"您") || IsWord(k, u"你们"))
+                continue;
+            if (IsPersonalPronoun(k) && helper == to && k == from) {
+                helper = k;
+                continue;
+            }
+            if (!(m_tokens[k].Is(C::Modal)))
+                return false;
+            asked = asked || (m_tokens[k].function->features & kZhRequest);
+        }
+        size_t end = to;
+        bool question = false;
+        while (end > help + 2 && m_tokens[end - 1].Is(C::Final)) {
+            question = question || (m_tokens[end - 1].function->features & kZhQuestion);
+            --end;
+        }
+        question = question || (end < m_tokens.size() && Asks(end));
+        if (helper < to) {
+            Nominal(helper, helper + 1, out);
+            out.push_back(Inserted(u"は"));
+        }
+        Clause(help + 2, end, out, false, kFormTe);
+        // 帮我拿一下: asked straight out, 持って.
+        if (asked || question || help > from)
+            out.push_back(Inserted(asked ? u"ください" : u"くれる"));
+        return true;
+    }
+
+    // 谢谢你来看我: thanks for what the listener did, 会いに来てくれてありがとう.
+    bool ThanksFor(size_t from, size_t to, Pieces& out) {
+        // 谢谢你 and 谢谢您 are words of their own.
+        const bool one = IsWord(from, u"谢谢你") || IsWord(from, u"谢谢您");
+        const size_t done = one ? from + 1 : from + 2;
+        if (done >= to || !IsPlainVerb(done) ||
+            (!one && (!(IsWord(from, u"谢谢") || IsWord(from, u"感谢")) ||
+                      !(IsWord(from + 1, u"你") || IsWord(from + 1, u"您") || IsWord(from + 1, u"你们")))))
+            return false;
+        size_t end = to;
+        while (end > done && m_tokens[end - 1].Is(C::Final))
+            --end;
+        Clause(done, end, out, false, kFormTe);
+        out.push_back(Inserted(u"くれて"));
+        out.push_back(WordPiece(m_tokens[from], 0, false));
+        return true;
+    }
+
     // 他给了我一把钥匙: 给 with no verb after it is the giving itself, a person and a thing
     // after it; to me or us くれる, to others あげる.
     bool Gives(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
@@ -2850,8 +3166,9 @@ private:
             out.push_back(Inserted(modifier ? u"が" : u"は"));
         }
         const bool toUs = IsWord(person, u"我") || IsWord(person, u"我们") || IsWord(person, u"咱们");
-        // 给我一杯咖啡吧: asked of the listener, コーヒーをください.
-        const bool asks = toUs && give == from && suggests && !modifier && !(forms & (kZhPast | kZhNegative));
+        // 给我一杯咖啡吧, 给我两杯咖啡: asked of the listener, コーヒーをください.
+        const bool asks = toUs && give == from && (suggests || (end == to && !(forms & kZhQuestion))) && !modifier &&
+                          !(forms & (kZhPast | kZhNegative));
         if (!asks) {
             Nominal(person, person + 1, out);
             out.push_back(Inserted(u"に"));
@@ -3215,6 +3532,10 @@ private:
     bool m_bIn = false;      // 中
     bool m_bModal = false;   // a modal among the tokens
     bool m_bThought = false; // the first characters of 觉得, 认为, 说, 知道 …
+    bool m_bMotion = false;  // 下, 起, 来: 坐下, 站起来
+    bool m_bHelp = false;    // 帮
+    bool m_bThanks = false;  // 谢
+    bool m_bDeath = false;   // 死: 累死了
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -3223,7 +3544,7 @@ private:
         // The characters looked for, in a table: most others fail this test alone.
         static const std::bitset<0x10000> kLooked = [] {
             std::bitset<0x10000> looked;
-            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著"))
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死"))
                 looked.set(c);
             return looked;
         }();
@@ -3253,6 +3574,10 @@ private:
             case u'需': m_bNeed = true; break;
             case u'中': m_bIn = true; break;
             case u'着': case u'著': m_bState = true; break;
+            case u'下': case u'起': case u'来': m_bMotion = true; break;
+            case u'帮': m_bHelp = true; break;
+            case u'谢': m_bThanks = true; break;
+            case u'死': m_bDeath = true; break;
             case u'认': case u'相': case u'希': case u'听': case u'以': case u'知': case u'问': case u'发': case u'记':
             case u'忘': m_bThought = true; break;
             default: break;

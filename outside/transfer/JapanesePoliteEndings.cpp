@@ -109,13 +109,26 @@ bool ReadsAsMessage(std::u16string_view sentence) {
     // Looked up at every character of every sentence: a table, not a search of the list.
     static const std::bitset<0x10000> kSpeech = [] {
         std::bitset<0x10000> speech;
-        for (char16_t ch : std::u16string_view(u"我你他她它咱俺吧呢啊嘛呀哦啦哈喂嗯们們！!“”「」\""))
+        // 着, 很 and 谁 belong to speech and narration (下着雨, 很冷, 谁也没说话); messages of
+        // programs all but never write them. 别, 快 and 了 are looked at where they stand.
+        for (char16_t ch : std::u16string_view(u"我你他她它咱俺吧呢啊嘛呀哦啦哈喂嗯们們！!“”「」\"着著很誰谁别快了"))
             speech.set(ch);
         return speech;
     }();
-    for (char16_t ch : sentence)
-        if (kSpeech[ch])
+    for (size_t i = 0; i < sentence.size(); ++i) {
+        const char16_t ch = sentence[i];
+        if (!kSpeech[ch])
+            continue;
+        if (ch != u'别' && ch != u'快' && ch != u'了')
             return false;
+        const char16_t before = i > 0 ? sentence[i - 1] : u'。';
+        const char16_t after = i + 1 < sentence.size() ? sentence[i + 1] : u'。';
+        // 别担心: 别 opening a clause bids; 快来, 快点: hurry; 要迟到了, 天黑了: 了 ending a
+        // sentence tells what has come to be. All are said, not shown.
+        if ((ch == u'别' && IsIn(before, u"。，？")) || (ch == u'快' && IsIn(after, u"点來来走起去")) ||
+            (ch == u'了' && IsIn(after, u"。？?")))
+            return false;
+    }
     return true;
 }
 

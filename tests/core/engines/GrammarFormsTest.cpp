@@ -916,7 +916,7 @@ const Case kChinese[] = {
     // 不是: the negated copula; 此 and 本 before a noun: この.
     {"他不是学生。", "彼は学生ではない。"},
     {"此方法有效。", "この方法は有効です。"},
-    {"这一问题很重要。", "この問題はとても重要です。"},
+    {"这一问题很重要。", "この問題はとても重要だ。"},
     // The phrases before the verb in their Chinese order; the place after 到 takes に.
     {"请将文件从桌面复制到目录。", "ファイルをデスクトップからディレクトリにコピーしてください。"},
     // After a modal the verb is the clause's own; a verb after 的 names a thing.
@@ -929,7 +929,7 @@ const Case kChinese[] = {
     {"文件被删除了。", "ファイルは削除された。"},
     // A clause as the object takes こと; a lone action is the object itself; a noun and an
     // action at the object's end are one compound.
-    {"他开始写信。", "彼は手紙を書くことを始める。"},
+    {"他开始写信。", "彼は手紙を書き始める。"},
     {"人人应受法律保护。", "すべての人は法律保護を受けるべきです。"},
     {"读取标准输入。", "標準入力を読み込みます。"},
     // 没有 before a noun: there is none; 失败 after an action: that action fails.
@@ -1027,7 +1027,7 @@ const Case kChinese[] = {
     // A relative clause of a verb alone before a thing: what was done to it.
     {"输入的密码不正确。", "入力したパスワードは正しくありません。"},
     // A word after 的 is the noun it describes, a word of time too.
-    {"这个城市的冬天很冷。", "この都市の冬はとても寒いです。"},
+    {"这个城市的冬天很冷。", "この都市の冬はとても寒い。"},
     // A noun and its adjective before 的: が between them, a place before them with で; 是, 也是
     // in two clauses: であり、また.
     {"东京是日本的首都，也是世界上人口最多的城市之一。", "東京は日本の首都であり、また世界で人口が最も多い都市の一つです。"},
@@ -1039,13 +1039,13 @@ const Case kChinese[] = {
     {"你为什么不来？", "なぜ来ない？"},
     {"这个怎么用？", "これはどう使いますか？"},
     // A place before 有 takes に.
-    {"桌子上有一本书。", "机上に一冊の本があります。"},
+    {"桌子上有一本书。", "机の上に一冊の本があります。"},
     // 后 ending a clause before a comma: …した後; an action before 完成 is what ends.
     {"下载完成后，文件将自动打开。", "ダウンロードが完成した後、ファイルは自動的に開きます。"},
     // 我们…吧: let us, the volitional form.
     {"今天天气不错，我们去散步吧。", "今日は天気が良く、散歩に行こう。"},
     // 难, 容易 before a verb: にくい, やすい; 都 after 每 adds nothing.
-    {"这个问题很难回答。", "この問題はとても回答しにくいです。"},
+    {"这个问题很难回答。", "この問題はとても回答しにくい。"},
     {"他每天都看报纸。", "彼は毎日新聞を読む。"},
     // A question after a statement is a sentence of its own.
     {"该文件已存在，是否覆盖？", "このファイルはすでに存在した。上書きしますか？"},
@@ -1064,7 +1064,7 @@ const Case kChinese[] = {
     // itself (操作已完成 above).
     {"文件已删除。", "ファイルはすでに削除された。"},
     // A measure word of the data after a demonstrative says nothing.
-    {"这家餐厅的菜很好吃。", "この食堂の料理はとてもおいしいです。"},
+    {"这家餐厅的菜很好吃。", "この食堂の料理はとてもおいしい。"},
     // A phrase before a comma stays a phrase before a question.
     {"关于这个问题，能不能再详细说明一下？", "この問題について、再び詳しく説明できますか？"},
     // 打算 with an action: つもりである; 开始 without an object: 始まる; 不会: the plain negative.
@@ -1129,7 +1129,7 @@ const Case kChinese[] = {
     {"战斗中无法保存。", "戦闘中は保存できません。"},
     {"更改此设置后，屏幕将会重新启动。", "この設定を変更した後、画面は再起動します。"},
     {"保存之前，请输入名称。", "保存する前に、名称を入力してください。"},
-    {"快要下雨了。", "もうすぐ雨が降ります。"},
+    {"快要下雨了。", "もうすぐ雨が降る。"},
     // Actions one after the other; not yet; asking whether one is sure.
     {"找到钥匙打开门。", "鍵を見つけてドアを開きます。"},
     {"按ESC键返回主菜单。", "ESCキーを押してメインメニューに戻ります。"},
@@ -1147,7 +1147,7 @@ const Case kChinese[] = {
     {"他一回家就睡觉了。", "彼は家に帰るとすぐに寝た。"},
     {"除了他以外，大家都来了。", "彼以外、みんなは来た。"},
     // 比 after a word of time; 多了 after the adjective is by far; 过 after 已经 is done.
-    {"今天比昨天热多了。", "今日は昨日よりずっと暑いです。"},
+    {"今天比昨天热多了。", "今日は昨日よりずっと暑い。"},
     {"我已经吃过饭了。", "私はもうご飯を食べた。"},
     // 给 as the giving itself, to me and to another; 把 after a number counts.
     {"他给了我一把钥匙。", "彼は私に一本の鍵をくれた。"},
@@ -1198,7 +1198,7 @@ const Case kChinese[] = {
     {"雨越下越大。", "雨は降れば降るほど大きくなります。"},
     // A subject that asks takes が.
     {"谁来了？", "誰が来た？"},
-    {"谁知道答案？", "誰が答えを知っていますか？"},
+    {"谁知道答案？", "誰が答えを知っている？"},
     // The verb said again before 得: its object with を, a skill done well 上手に, a language 話す.
     {"他说汉语说得很好。", "彼はとても上手に中国語を話す。"},
     {"她唱歌唱得很好。", "彼女はとても上手に歌う。"},
@@ -1250,7 +1250,7 @@ const Case kChinese[] = {
     // How long, after the verb, goes before it; 快…了 is soon; 一点儿也不 is not at all.
     {"我们休息一会儿吧。", "少し休憩しよう。"},
     {"我们在河边走了很久。", "私たちは川辺で長い間歩いた。"},
-    {"电影快开始了。", "映画はもうすぐ始まります。"},
+    {"电影快开始了。", "映画はもうすぐ始まる。"},
     {"我一点儿也不累。", "私は少しも疲れない。"},
     // 还是 between two actions asks which; people are counted in 人 and are (いる).
     {"你喝咖啡还是喝茶？", "コーヒーを飲む？それともお茶を飲む？"},
@@ -1266,7 +1266,7 @@ const Case kChinese[] = {
     // 你看 alone before a comma draws the eye.
     {"你看，天快黑了。", "ほら、もうすぐ暗くなる。"},
     // 谁 asks who is there, and takes が.
-    {"谁在门外面？", "誰がドアの外にいますか？"},
+    {"谁在门外面？", "誰がドアの外にいる？"},
     // Thanks after a comma is a sentence of its own.
     {"我已经吃饱了，谢谢。", "私はもうおなかいっぱいになった。ありがとう。"},
     // 觉得: what one thinks of it, or what one thinks.
@@ -1293,9 +1293,9 @@ const Case kChinese[] = {
     // the clause is with whom.
     {"我在做作业。", "私は宿題をしている。"},
     {"对不起，我来晚了。", "ごめん、私は遅れた。"},
-    {"这个房间很干净。", "この部屋はとてもきれいです。"},
-    {"别担心，一切都会好的。", "心配しないで、すべては良いです。"},
-    {"这些都很好。", "これらは全部とても良いです。"},
+    {"这个房间很干净。", "この部屋はとてもきれいだ。"},
+    {"别担心，一切都会好的。", "心配しないで、すべては良い。"},
+    {"这些都很好。", "これらは全部とても良い。"},
     {"和朋友说话。", "友達と話します。"},
     // An adjective before 地 tells how; a pronoun before 的 owns the object; 了 after 不, cannot
     // or should is what has come to be, not the past; 已经 with 过了 is done; 该 before a verb
@@ -1318,7 +1318,7 @@ const Case kChinese[] = {
     {"到了以后给我打电话。", "着いた後、私に電話をかける。"},
     {"我们下午三点出发。", "私たちは午後三時に出発する。"},
     {"不好意思，这里不能抽烟。", "すみません、ここはタバコを吸えません。"},
-    {"那部电影很好看。", "その映画はとても素敵です。"},
+    {"那部电影很好看。", "その映画はとても素敵だ。"},
     {"他轻轻地关上了门。", "彼はそっとドアを閉めた。"},
     // A quality with 一点 asked for, or said; a thing put in takes its place with に.
     {"太贵了，便宜一点吧。", "高すぎ、少し安くして。"},
@@ -1330,7 +1330,7 @@ const Case kChinese[] = {
     {"你吃过早饭了吗？", "朝食を食べた？"},
     {"我吃过了。", "私は食べた。"},
     {"我去过日本。", "私は日本に行ったことがある。"},
-    {"别着急，慢慢来。", "焦らないで、ゆっくり来ます。"},
+    {"别着急，慢慢来。", "焦らないで、ゆっくり来る。"},
     {"打开设置菜单。", "設定メニューを開きます。"},
     // 在家 is 在 and 家: being at home; 不在 is 不 and 在: not being there.
     {"他在家。", "彼は家にいる。"},
@@ -1353,12 +1353,90 @@ const Case kChinese[] = {
     {"我都吃完了。", "私は全部食べ終わった。"},
     {"所有的敌人都被打败了！", "すべての敵は倒された！"},
     // A place, a verb with 着 and what is there: put there (てある) or staying there (ている).
-    {"桌子上放着一本书。", "机の上に一冊の本が置いてあります。"},
-    {"门口站着一个人。", "入り口に人が立っています。"},
+    {"桌子上放着一本书。", "机の上に一冊の本が置いてある。"},
+    {"门口站着一个人。", "入り口に人が立っている。"},
     // 你呢 after what was said asks the same of the listener.
     {"我很喜欢吃苹果，你呢？", "私はとてもりんごを食べるのが好きだ。あなたは？"},
     // A polite word in the sentence keeps its whole sentence polite.
     {"谢谢您，我明天再来。", "ありがとうございます、私は明日再び来ます。"},
+    // A thing with 上 where something is: its top, 机の上; 地图上的 keeps the compound; abstract
+    // places and conditions keep theirs (世界で, 情況下で).
+    {"我把书放在桌子上了。", "私は本を机の上に置いた。"},
+    {"他躺在床上。", "彼はベッドの上に横になる。"},
+    // What was said, 说的话: 言ったこと, also said first before who understood it.
+    {"我听懂了你说的话。", "私はあなたが言ったことをわかった。"},
+    {"你说的话我都听懂了。", "私は言ったことを全部わかった。"},
+    // 的话 after a clause: its condition, なら.
+    {"明天下雨的话，我们就不去了。", "明日雨が降るなら、私たちは行かない。"},
+    {"如果明天下雨的话，我们就不去了。", "明日雨が降るなら、私たちは行かない。"},
+    // 开始 and 继续 before a verb: the verb's stem with 始める, 続ける; a suggestion begins.
+    {"她开始哭了。", "彼女は泣き始めた。"},
+    {"他继续工作。", "彼は仕事を続ける。"},
+    {"我们开始吧。", "始めよう。"},
+    // A motion, then what is done after it: 座って, 立ち上がって.
+    {"他把书放在桌子上，坐下来开始写信。", "彼は本を机の上に置き、座って手紙を書き始める。"},
+    {"他站起来说：“你好。”", "彼は立ち上がって言う：「こんにちは。」"},
+    // Many before a noun: たくさんの.
+    {"他有很多朋友。", "彼はたくさんの友達がいる。"},
+    {"这里有许多人。", "ここにたくさんの人がいます。"},
+    {"天上有好多星星。", "空にたくさんの星があります。"},
+    // 有人 before a verb is someone, が; at the end a person there.
+    {"有人在敲门。", "誰かがノックしています。"},
+    {"房间里有人。", "部屋に人がいます。"},
+    // Narration and speech stay plain: 着, 很, 谁, 别 opening a clause, 快点, 了 ending a sentence.
+    {"外面下着雨。", "外は雨が降っている。"},
+    {"快点，要迟到了。", "早く、遅刻する。"},
+    {"别担心，没事的。", "心配しないで、大丈夫。"},
+    // An action named between 在 and 中 or 里 is where: 設定で, not 在 of an action going on.
+    {"你可以在设置中更改语言。", "設定で言語を変更できる。"},
+    {"请在设置里选择语言。", "設定で言語を選択してください。"},
+    // Where one settles, then what is done there: ソファの上に横になって眠った.
+    {"他躺在床上看书。", "彼はベッドの上に横になって本を読む。"},
+    {"他坐在窗前看书。", "彼は窓の前に座って本を読む。"},
+    // 帮我 before an action: done for the speaker, てくれる; asked with 请 てください; bare, て.
+    {"你能帮我开一下门吗？", "ドアを開いてくれる？"},
+    {"请帮我拿一下这个箱子。", "この箱を持ってください。"},
+    {"帮我拿一下。", "持って。"},
+    {"他帮我做作业。", "彼は宿題をしてくれる。"},
+    // Thanks for what the listener did: てくれてありがとう.
+    {"谢谢你来看我。", "私を見に来てくれてありがとう。"},
+    // 小 and 老 before a surname: さん.
+    {"你听说了吗？小王要结婚了。", "聞いた？王さんは結婚する。"},
+    {"小猫很可爱。", "子猫はとても可愛い。"},
+    // The one who says it, named again inside what is said, is said once.
+    {"他说他明天不来了。", "彼は明日来ないと言う。"},
+    // 到 with nothing after it is the arrival, 着く.
+    {"我们到的时候，会议已经开始了。", "私たちが着く時、会議はもう始まった。"},
+    {"他到了。", "彼は着いた。"},
+    // 累死了, 热死了: so strong one could die of it, 死にそうだ; 困 alone is sleepy, 被困 trapped.
+    {"我累死了。", "私は疲れて死にそうだ。"},
+    {"热死了。", "暑くて死にそうだ。"},
+    {"我饿死了。", "私はお腹が空いて死にそうだ。"},
+    {"他死了。", "彼は死んだ。"},
+    {"我困了。", "私は眠くなった。"},
+    {"他被困在山里了。", "彼は山に閉じ込められた。"},
+    // 给我 and a thing, said straight out, asks for it: ください; not knowing what to do.
+    {"给我两杯咖啡。", "二杯のコーヒーをください。"},
+    {"我不知道怎么办。", "私はどうすればいいか分からない。"},
+    // 去公园散步: the place one goes to and the action one goes for, both with に.
+    {"我们一起去公园散步吧。", "一緒に公園に散歩に行こう。"},
+    // The one met takes に.
+    {"我在车站遇到了他。", "私は駅で彼に出会った。"},
+    // 开 of a train or a ship sets it going, 出る; a door opens.
+    {"船开了。", "船は出た。"},
+    {"门开了。", "ドアは開いた。"},
+    // 只好: with no choice but to, 仕方なく.
+    {"我只好回家了。", "私は仕方なく家に帰った。"},
+    // 这是我第一次: the first time one does it, のは初めてだ.
+    {"这是我第一次坐飞机。", "飛行機に乗るのは初めてだ。"},
+    // 看起来, 听起来 before a quality: how it looks or sounds, そうだ; before a verb, ようだ.
+    {"这个苹果看起来很好吃。", "このりんごはおいしそうだ。"},
+    {"听起来不错。", "良さそうだ。"},
+    {"他看起来很累。", "彼は疲れているようだ。"},
+    // A sentence whose subject is a demonstrative alone, last in the text without a mark, and
+    // 不应该: should not, the negation kept.
+    {"Lucas 素数测试失败。这不应该发生", "Lucas 素数はテストに失敗します。これは発生してはならない"},
+    {"你不应该去。", "行ってはならない。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
