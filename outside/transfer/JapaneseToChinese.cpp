@@ -2271,7 +2271,8 @@ private:
                 // 貸してくれる: a thing handed over comes to me (借给我); after てあげる the one who
                 // gets it is named apart, if at all.
                 // So does one I may have (貸してもらえますか: 能借给我吗).
-                const bool mayHaveIt = w.surface.size() >= 4 && w.surface.substr(1, 3) == u"もらえ"sv;
+                const bool mayHaveIt = (w.surface.size() >= 4 && w.surface.substr(1, 3) == u"もらえ"sv) ||
+                                       w.surface.substr(0, 4) == u"いただけ"sv;
                 if (p.body.size() == 1 && w.surface.size() >= 2 &&
                     (((w.features & kAfterTe) && w.surface.substr(0, 2) == u"くれ"sv) || mayHaveIt) &&
                     HandsOver(p.body[0].text)) {
@@ -2985,7 +2986,7 @@ private:
     static bool HandsOver(std::u16string_view verb) {
         static constexpr std::u16string_view kHanding[] = {
             u"借", u"借给", u"出借", u"送", u"寄", u"交", u"递", u"拿", u"带", u"还", u"卖", u"买", u"教",
-            u"写", u"做", u"讲", u"介绍", u"留", u"发", u"传", u"打", u"画", u"读", u"唱"};
+            u"写", u"做", u"讲", u"介绍", u"留", u"发", u"传", u"打", u"画", u"读", u"唱", u"告诉", u"展示"};
         for (std::u16string_view v : kHanding)
             if (verb == v)
                 return true;
