@@ -349,7 +349,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 Consider(best, m.length, SourceRank(WordSource::Grammar, {}), &m, Form::Terminal, nullptr, m.length);
                 continue;
             }
-            // 急いでいる, 急いでいた: an adverb in て before いる is a verb's て and いる (在赶时间).
+            // 急いでいる, 急いでいた: an adverb in て before いる is a verb's て and いる (着急).
             if (m.kind.wordClass == kAdverbClass && m.length >= 2 && m.length + 1 < rest.size() &&
                 (rest[m.length - 1] == u'て' || rest[m.length - 1] == u'で') && rest[m.length] == u'い' &&
                 std::u16string_view(u"るたまてな").find(rest[m.length + 1]) != std::u16string_view::npos)
@@ -429,7 +429,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             // Shorter ones after it cannot beat the best either.
             if (!MayBeat(best, length, SourceRank(WordSource::Grammar, {})))
                 break;
-            // 読んできた: after a past stem で is its て, not できる (读来了).
+            // 読んできた: after a past stem で is its て, not できる.
             if (afterPastStem && length >= 2 && rest[0] == u'で' && rest[1] == u'き')
                 continue;
             const JapaneseFunctionWord* chosen =

@@ -903,7 +903,7 @@ private:
                     // 暗くなる, 不完全になる: 变得暗, 变得不完整; なっている is the state reached.
                     p.kind = Phrase::Kind::Predicate;
                     p.body.push_back(Grammar(u"变得", u"變得", become));
-                    // ますます強くなった: more and more, with no 变 (越来越强了).
+                    // ますます強くなった: more and more, with no 变 (越来越大了).
                     if (!m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Adverb &&
                         m_phrases.back().body.size() == 1 && m_phrases.back().body[0].text == u"越来越"sv) {
                         p.body.back() = m_phrases.back().body[0];
