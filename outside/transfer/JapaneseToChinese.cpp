@@ -2158,10 +2158,12 @@ private:
             AddFeatures(p, potential ? kPotential : kConditional, head);
         }
         // 開けようとした: what one tried to do, 想 before the verb (想打开门).
+        bool tried = false;
         if (head.type == TokenType::Word && head.form == Form::Volitional && At(i) &&
             At(i)->type == TokenType::Function && At(i)->function->surface == u"と"sv && At(i + 1) &&
             At(i + 1)->IsFunction(J::LightVerb)) {
             p.body.insert(p.body.begin(), Grammar(u"想", u"想", At(i)));
+            tried = true;
             i += 2;
         } else if (head.type == TokenType::Word && head.form == Form::Volitional) {
             // 行こう, 食べよう: the verb's own volitional form (去吧).
@@ -2542,7 +2544,7 @@ private:
                                 (EndsSentence(i) || (next && next->IsFunction(J::Final)));
         p.keepsOn = (p.features & kProgressive) && !(p.features & (kNegative | kPassive | kPast)) && asksToStay;
         // 開けようとした: what was tried is no deed done (想打开门).
-        if (!p.body.empty() && p.body[0].text == u"想"sv && p.body[0].sourceLength == 1 && m_source[p.body[0].sourceStart] == u'と')
+        if (tried)
             p.features &= ~uint32_t(kPast);
         m_phrases.push_back(std::move(p));
         return i;
@@ -2873,13 +2875,6 @@ private:
     static bool NoneThere(const PhraseList& phrases) { return std::any_of(phrases.begin(), phrases.end(), SaysNoOne); }
 
     // A person or a pronoun of one: 我, 他们, 谁, 朋友们.
-    static bool NamesPersonText(std::u16string_view text) {
-        for (std::u16string_view who : {u"我"sv, u"你"sv, u"他"sv, u"她"sv, u"谁"sv, u"人"sv, u"们"sv, u"您"sv, u"大家"sv})
-            if (text.find(who) != std::u16string_view::npos)
-                return true;
-        return false;
-    }
-
     static bool NamesPerson(const Pieces& body) {
         for (const Piece& piece : body)
             for (std::u16string_view who : {u"我"sv, u"你"sv, u"他"sv, u"她"sv, u"谁"sv, u"人"sv, u"们"sv, u"您"sv, u"大家"sv})
@@ -4197,7 +4192,7 @@ private:
                 !pred->asksFavour && !pred->thereStands &&
                 !pred->attributive && !(pred->features & (kPassive | kVolitional | kConnective | kConditional)) &&
                 !verb.empty() && verb.back().sourceLength > 0 && AskedAfter(verb.back()) && !SaysPolitely() &&
-                std::none_of(before.begin(), before.end(), [](const Piece& piece) { return NamesPersonText(piece.text); }))
+                !NamesPerson(before))
                 before.insert(before.begin() + std::ptrdiff_t(pred->clausePrefix.size() <= before.size() ? pred->clausePrefix.size() : 0),
                               Grammar(u"你", u"你"));
             // Before the negation and the modals: 无论谁来都别开.
@@ -4248,8 +4243,8 @@ private:
                         piece.alternative = {};
                     }
             // 入って with no place is coming in: 进来.
-            if (objects.empty() && afterVerb.empty())
-                for (Piece& piece : verb)
+            if (objects.empty() && afterVerb.empty()) {
+                for (Piece& piece : verb) {
                     if (piece.text == u"回到"sv) {
                         piece.text = u"回来";
                         piece.alternative = u"回來";
@@ -4258,6 +4253,8 @@ private:
                         piece.text = u"进来";
                         piece.alternative = u"進來";
                     }
+                }
+            }
             // 教育を受ける権利を有する: 有权受教育, the clause after 有权 rather than before 的权利.
             const size_t n = objects.size();
             if (verb.size() == 1 && verb[0].text == u"有"sv && n >= 3 && objects[n - 1].text == u"权利"sv &&
