@@ -394,6 +394,7 @@ const JapaneseFunctionWord kWords[] = {
     {u"おく", J::Auxiliary, kAfterTe, u"", u""},
     {u"おき", J::Auxiliary, kAfterTe, u"", u""},
     {u"おい", J::Auxiliary, kAfterTe, u"", u""},
+    {u"おこう", J::Auxiliary, kAfterTe | kVolitional, u"", u""},
     // 読んでみる, 試してみてください: the verb tried, 一下 after it (读一下, 请试一下).
     {u"みる", J::Auxiliary, kAfterTe, u"", u"", u"一下", u"一下"},
     {u"み", J::Auxiliary, kAfterTe, u"", u"", u"一下", u"一下"},
@@ -567,6 +568,15 @@ const JapaneseFunctionWord kWords[] = {
     {u"時", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
     {u"時は", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
     {u"時に", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    // 寝ている間に: while it goes on (睡觉的时候).
+    {u"間に", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    {u"間は", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    // 若いうちに: while it still holds (趁年轻); 冷めないうちに, before it stops holding (趁还没冷).
+    {u"うちに", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"趁", u"趁"},
+    {u"ないうちに", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"趁还没", u"趁還沒"},
+    // 電気をつけたまま寝た: the state kept while the next is done (开着灯睡了).
+    {u"まま", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"ままで", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
     // 完了するまで: until the clause comes true.
     {u"まで", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"直到", u"直到"},
     // 変更した場合は: the case is the condition.

@@ -2123,6 +2123,11 @@ private:
                            (p.features & (kNegative | kPast | kPassive | kPotential | kProgressive));
         if ((w.features & kCauseAfterState) && state)
             piece = Grammar(u"因为", u"因為", &t);
+        // 電気をつけたまま, 黙ったまま: the state kept, V着, while the next is done.
+        if (w.surface == u"まま"sv || w.surface == u"ままで"sv) {
+            p.features = (p.features | kProgressive) & ~uint32_t(kPast);
+            p.keepsOn = true;
+        }
         // 押すと is after pressing; だと, 高いと quote or suppose rather than follow, and so does
         // what is not (鍵を持っていないと: 如果没有钥匙).
         const bool supposes = w.surface == u"と"sv && (p.features & kNegative) && !(p.features & kPast);
@@ -2183,6 +2188,38 @@ private:
                 ++i;
                 if (At(i) && At(i)->IsFunction(J::Copula) && !(At(i)->function->features & kNegative))
                     ++i;
+                continue;
+            }
+            // 晴れるといいね, 治るといいな: a wish, 要是…就好了 (要是放晴就好了); このボタンを押すといい:
+            // advice, all it takes (按这个按钮就可以了).
+            if (w.function == J::Conjunctive && w.surface == u"と"sv && At(i + 1) && At(i + 1)->type == TokenType::Word &&
+                m_source.substr(At(i + 1)->start, 2) == u"いい"sv &&
+                (At(i + 1)->length == 2 ||
+                 (At(i + 1)->length == 3 && (m_source[At(i + 1)->start + 2] == u'な' || m_source[At(i + 1)->start + 2] == u'ね')))) {
+                bool wish = At(i + 1)->length == 3;
+                size_t end = i + 2;
+                for (; At(end) && (At(end)->IsFunction(J::Final) ||
+                                   (At(end)->IsFunction(J::Copula) && At(end)->function->surface == u"です"sv)); ++end)
+                    wish = wish || At(end)->IsFunction(J::Final);
+                if (EndsSentence(end)) {
+                    if (wish)
+                        p.clausePrefix.push_back(Grammar(u"要是", u"要是", &t));
+                    p.final.push_back(wish ? Grammar(u"就好了", u"就好了", At(i + 1))
+                                           : Grammar(u"就可以了", u"就可以了", At(i + 1)));
+                    i = end;
+                    continue;
+                }
+            }
+            // 遅刻しちゃう, 忘れてしまいます: what will end so, 会 before the verb and no 了 (会迟到).
+            if (w.function == J::Auxiliary && p.head == Phrase::Head::Verb && !(p.features & kPast) &&
+                (w.surface == u"しまう"sv || w.surface == u"ちゃう"sv || w.surface == u"じゃう"sv ||
+                 (w.surface == u"しまい"sv && At(i + 1) && At(i + 1)->IsFunction(J::Auxiliary) &&
+                  At(i + 1)->function->surface == u"ます"sv)) &&
+                (EndsSentence(i + 1) || (At(i + 1) && At(i + 1)->IsFunction(J::Final)) ||
+                 (w.surface == u"しまい"sv && (EndsSentence(i + 2) || (At(i + 2) && At(i + 2)->IsFunction(J::Final)))))) {
+                p.body.insert(p.body.begin(), Grammar(u"会", u"會", &t));
+                p.final.push_back(Grammar(u"的", u"的"));
+                ++i;
                 continue;
             }
             // 何をすればいい？, どこに行けばいいの: asking what one should do (该做什么, 该去哪里).
@@ -2542,7 +2579,7 @@ private:
         const bool asksToStay = ((p.features & kConnective) ||
                                  (last && last->IsFunction(J::Auxiliary) && last->function->surface == u"くれ"sv)) &&
                                 (EndsSentence(i) || (next && next->IsFunction(J::Final)));
-        p.keepsOn = (p.features & kProgressive) && !(p.features & (kNegative | kPassive | kPast)) && asksToStay;
+        p.keepsOn = p.keepsOn || ((p.features & kProgressive) && !(p.features & (kNegative | kPassive | kPast)) && asksToStay);
         // 開けようとした: what was tried is no deed done (想打开门).
         if (tried)
             p.features &= ~uint32_t(kPast);
@@ -3145,6 +3182,36 @@ private:
         return t.size() >= 2 && (t.back() == u'语' || t.back() == u'語' || t.back() == u'键' || t.back() == u'鍵');
     }
 
+    // 雨, 事故, 故障, 病気: what happens and so may be the cause of what follows (雨のため: 因为下雨),
+    // where a person or an aim is whom or what it is for (家族のため: 为了家人).
+    static bool IsHappening(const Pieces& body) {
+        if (body.empty() || body.back().text.empty())
+            return false;
+        const std::u16string_view t = body.back().text;
+        static constexpr std::u16string_view kHappenings[] = {
+            u"雨", u"雪", u"大雨", u"大雪", u"台风", u"暴风雨", u"强风", u"雾", u"地震", u"事故", u"故障", u"病",
+            u"疾病", u"感冒", u"受伤", u"伤", u"火灾", u"停电", u"堵车", u"施工", u"维护", u"障碍", u"错误",
+            u"问题", u"维修", u"恶劣天气", u"天气不好", u"拥挤", u"混乱", u"延误", u"睡眠不足", u"疲劳", u"缺陷"};
+        for (std::u16string_view happening : kHappenings)
+            if (t == happening)
+                return true;
+        return false;
+    }
+
+    // 留守, 休み, 旅行, 会議: what lasts a while, so that の間に is during it rather than between.
+    static bool IsSpanOfDoing(const Pieces& body) {
+        if (body.empty())
+            return false;
+        const std::u16string_view t = body.back().text;
+        static constexpr std::u16string_view kSpans[] = {
+            u"不在家", u"假期", u"休假", u"休息", u"暑假", u"寒假", u"旅行", u"会议", u"上课", u"吃饭", u"用餐",
+            u"比赛", u"战斗", u"逗留", u"工作", u"睡眠", u"下载", u"安装", u"更新", u"处理", u"执行", u"等待", u"移动"};
+        for (std::u16string_view span : kSpans)
+            if (t == span)
+                return true;
+        return false;
+    }
+
     // Verbs whose place follows them with 在: 住在, 生活在, 出生在.
     static bool TakesZaiComplement(const Phrase& pred) {
         if (pred.body.size() != 1)
@@ -3222,6 +3289,18 @@ private:
         return false;
     }
 
+    // 电车, 公交车, 飞机: what one rides, on which a thing is left (忘在电车上).
+    static bool IsVehicle(const Pieces& body) {
+        if (body.empty())
+            return false;
+        const std::u16string_view t = body.back().text;
+        for (std::u16string_view v : {u"电车"sv, u"公交车"sv, u"公共汽车"sv, u"巴士"sv, u"出租车"sv, u"火车"sv, u"车"sv,
+                                      u"汽车"sv, u"飞机"sv, u"地铁"sv, u"船"sv, u"新干线"sv})
+            if (t == v)
+                return true;
+        return false;
+    }
+
     // 游戏结束, 重试: a noun of something that happens, which 成为 cannot take.
     static bool IsEvent(std::u16string_view text) {
         for (std::u16string_view e : {u"结束"sv, u"开始"sv, u"失败"sv, u"成功"sv, u"完成"sv, u"重试"sv, u"中止"sv,
@@ -3286,6 +3365,38 @@ private:
                 pred->features &= ~uint32_t(kNegative);
                 return;
             }
+        }
+    }
+
+    // よく before understanding, seeing, hearing or sleeping is how well, not how often: よくわからない
+    // (不太明白), よく見える (看得很清楚), よく眠れた (睡得好).
+    void TakeHowWell(PhraseList& phrases, Phrase& pred) const {
+        if (pred.body.size() != 1 || pred.attributive)
+            return;
+        for (Phrase& ph : phrases) {
+            if (ph.kind != Phrase::Kind::Adverb || ph.marker || ph.body.size() != 1 || ph.body[0].sourceLength != 2 ||
+                m_source.substr(ph.body[0].sourceStart, 2) != u"よく"sv)
+                continue;
+            Piece& verb = pred.body[0];
+            const bool negative = (pred.features & kNegative) != 0;
+            const auto becomes = [&](std::u16string_view simplified, std::u16string_view traditional) {
+                verb.text = simplified;
+                verb.alternative = traditional;
+                pred.features &= ~uint32_t(kNegative | kPast | kPotential);
+                ph.body.clear();
+            };
+            if (verb.text == u"明白"sv || verb.text == u"懂"sv) {
+                ph.body[0].text = negative ? u"不太" : u"很";
+                ph.body[0].alternative = {};
+                pred.features &= ~uint32_t(kNegative);
+            } else if (verb.text == u"看见"sv || verb.text == u"看得见"sv) {
+                negative ? becomes(u"看不清楚", u"看不清楚") : becomes(u"看得很清楚", u"看得很清楚");
+            } else if (verb.text == u"听见"sv || verb.text == u"听得见"sv) {
+                negative ? becomes(u"听不清楚", u"聽不清楚") : becomes(u"听得很清楚", u"聽得很清楚");
+            } else if (verb.text == u"睡"sv && (pred.features & kPotential)) {
+                negative ? becomes(u"睡不好", u"睡不好") : becomes(u"睡得好", u"睡得好");
+            }
+            return;
         }
     }
 
@@ -3527,8 +3638,10 @@ private:
                 ph.body.clear();
             }
         }
-        if (pred && pred->head == Phrase::Head::Verb)
+        if (pred && pred->head == Phrase::Head::Verb) {
             TakeAdverbTails(phrases, *pred);
+            TakeHowWell(phrases, *pred);
+        }
         // 設定は自動的に保存されます: help says what is done with no doer named without 被 (设置自动保存);
         // what was done keeps it (文件被删除了).
         if (pred && pred->head == Phrase::Head::Verb && (pred->features & kPassive) &&
@@ -3937,10 +4050,14 @@ private:
                     pred->body[0].text = u"忘";
                     pred->body[0].alternative = {};
                     afterVerb.push_back(Grammar(u"在", u"在", m));
-                    const bool home = !ph.body.empty() && ph.body.back().text == u"家"sv;
+                    // At home or in a room, 里; on a train or a table, 上 (把伞忘在电车上了).
+                    const bool inside = !ph.body.empty() && (ph.body.back().text == u"家"sv || IsArea(ph.body));
+                    const bool on = !inside && (IsSurfaceOfThing(ph.body) || IsVehicle(ph.body));
                     Take(afterVerb, ph.body);
-                    if (home)
+                    if (inside)
                         afterVerb.push_back(Grammar(u"里", u"裡"));
+                    else if (on)
+                        afterVerb.push_back(Grammar(u"上", u"上"));
                     toComplement = true;
                     leftBehind = true;
                 } else if (MakesIt(*pred) && ph.kind == Phrase::Kind::Nominal && !ph.body.empty()) {
@@ -4056,9 +4173,21 @@ private:
                 if (pred && w.simplified == u"在"sv && !pred->existence && !pred->keepsOn && !pred->request)
                     pred->features &= ~uint32_t(kProgressive);
                 // 私について来て: following someone, not about them (跟着我来).
-                if (pred && w.surface == u"について"sv && VerbIs(*pred, {u"来"sv, u"去"sv, u"走"sv}))
+                if (pred && w.surface == u"について"sv && VerbIs(*pred, {u"来"sv, u"去"sv, u"走"sv})) {
                     before.push_back(Grammar(u"跟着", u"跟著", m));
-                else
+                } else if (w.surface == u"の間に"sv && (ph.timeNoun || IsSpanOfDoing(ph.body))) {
+                    // 留守の間に, 休みの間に: while it lasts (在不在家期间), not between things.
+                    before.push_back(Grammar(u"在", u"在", m));
+                    Take(before, ph.body);
+                    before.push_back(Grammar(u"期间", u"期間"));
+                    break;
+                } else if (w.simplified == u"为了"sv && !(w.features & kAttributiveOnly) && IsHappening(ph.body)) {
+                    before.push_back(Grammar(u"因为", u"因為", m));
+                    // It rained or snowed (因为下雨), not the rain itself.
+                    if (ph.body.size() == 1 && (ph.body[0].text == u"雨"sv || ph.body[0].text == u"雪"sv)) {
+                        before.push_back(Grammar(u"下", u"下"));
+                    }
+                } else
                     before.push_back(Grammar(w.simplified, w.traditional, m));
                 Take(before, ph.body);
                 if (!w.simplifiedAfter.empty())
