@@ -257,9 +257,49 @@ size_t AsciiWordLength(std::u16string_view text) {
     return n;
 }
 
+// %s, %d, %1$s, %-10.3lf, %%: a conversion of a format string, which stands for one value and
+// must reach the translation whole.
+size_t FormatSpecifierLength(std::u16string_view text) {
+    if (text.size() < 2 || text[0] != u'%')
+        return 0;
+    if (text[1] == u'%')
+        return 2;
+    size_t n = 1;
+    const auto digits = [&] {
+        while (n < text.size() && text[n] >= u'0' && text[n] <= u'9')
+            ++n;
+    };
+    const size_t position = n;
+    digits();
+    if (n > position && n < text.size() && text[n] == u'$')
+        ++n;
+    else
+        n = position;
+    while (n < text.size() && std::u16string_view(u"-+ #0'").find(text[n]) != std::u16string_view::npos)
+        ++n;
+    if (n < text.size() && text[n] == u'*')
+        ++n;
+    else
+        digits();
+    if (n < text.size() && text[n] == u'.') {
+        ++n;
+        if (n < text.size() && text[n] == u'*')
+            ++n;
+        else
+            digits();
+    }
+    while (n < text.size() && std::u16string_view(u"hlLqjzt").find(text[n]) != std::u16string_view::npos)
+        ++n;
+    if (n < text.size() && std::u16string_view(u"diouxXeEfFgGaAcspnm").find(text[n]) != std::u16string_view::npos)
+        return n + 1;
+    return 0;
+}
+
 } // namespace
 
 UnknownRun UnknownRunAt(std::u16string_view text, bool katakanaRuns) {
+    if (const size_t spec = FormatSpecifierLength(text); spec > 0)
+        return {TokenType::Latin, spec};
     if (const size_t ascii = AsciiWordLength(text); ascii > 1)
         return {text.substr(0, ascii).find_first_not_of(u"0123456789.") == std::u16string_view::npos
                     ? TokenType::Number

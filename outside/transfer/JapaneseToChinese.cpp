@@ -640,6 +640,32 @@ private:
         out.push_back(unit);
     }
 
+    // Whether the source ends in an ellipsis (…, ...), as messages of work going on do.
+    bool EndsWithEllipsis() const {
+        size_t end = m_source.size();
+        while (end > 0 && (m_source[end - 1] == u' ' || m_source[end - 1] == u'\n' || m_source[end - 1] == u'\r'))
+            --end;
+        const std::u16string_view s = m_source.substr(0, end);
+        return !s.empty() && (s.back() == u'…' || s.back() == u'‥' || (s.size() >= 3 && s.substr(s.size() - 3) == u"..."sv));
+    }
+
+    // 十分ぐらい, 三十分後, 五分以内: minutes counted as a length (十分钟左右, 三十分钟后), not the
+    // minute of a time of the clock (三時十分).
+    void SayMinutesAsLength(Pieces& body) const {
+        for (size_t k = 1; k < body.size(); ++k) {
+            Piece& unit = body[k];
+            const Piece& number = body[k - 1];
+            if (unit.text != u"分"sv || unit.sourceLength != 1 || number.sourceLength == 0 ||
+                unit.sourceStart + 1 >= m_source.size() ||
+                std::u16string_view(u"後ぐくい以ほ程間").find(m_source[unit.sourceStart + 1]) == std::u16string_view::npos ||
+                !AllNumerals(m_source.substr(number.sourceStart, number.sourceLength)) ||
+                (number.sourceStart > 0 && m_source[number.sourceStart - 1] == u'時'))
+                continue;
+            unit.text = u"分钟";
+            unit.alternative = u"分鐘";
+        }
+    }
+
     // 2個, 三つ, 1 つ: a number with its measure word and nothing else.
     bool IsCountedPhrase(const Pieces& body) const {
         if (body.size() == 1)
@@ -1789,6 +1815,7 @@ private:
             m_phrases.push_back(std::move(p));
             return i;
         }
+        SayMinutesAsLength(p.body);
         // 三十分待った, 三日かかる: minutes and days counted right before a verb are how long (等了
         // 三十分钟, 需要三天), after the verb; with a particle or alone they are a time (三日に).
         const bool date = IsDate(p.body);
@@ -2717,8 +2744,8 @@ private:
                 frontModal(u"没", u"沒", kNegative);  // 鍵を持っていない: 没有钥匙, never 不有
             } else if (((f & kPast) || (f & kExperience)) && pred.head == Phrase::Head::Verb) {
                 frontModal(u"没有", u"沒有", kNegative);
-            } else if ((f & kProgressive) && VerbIs(pred, {u"累"sv, u"困"sv, u"饿"sv})) {
-                // 疲れていない: not tired, a state (不累).
+            } else if ((f & kProgressive) && VerbIs(pred, {u"累"sv, u"困"sv, u"饿"sv, u"记住"sv})) {
+                // 疲れていない: not tired, a state (不累); 覚えていない: 不记得.
                 frontModal(u"不", u"不", kNegative);
             } else if ((f & kProgressive) && VerbIs(pred, {u"生气"sv})) {
                 // 怒っていない: has not got angry (没生气).
@@ -2819,7 +2846,10 @@ private:
                                                             u"坏", u"损坏", u"消失", u"忘", u"忘记", u"融化"};
         const bool arrived = continuing && (VerbIs(pred, kArrived) || stopped);
         const bool goingOn = continuing && !stative && !lasting && !arrived;
-        if (goingOn)
+        // アップデートを確認しています…: a message of work going on says 正在 (正在检查更新…).
+        if (goingOn && !pred.attributive && EndsWithEllipsis())
+            modal(u"正在", u"正在", kProgressive);
+        else if (goingOn)
             modal(u"在", u"在", kProgressive);
         const bool excess = (f & kExcess) != 0;
         const bool hasThere = pred.existence && !pred.happens && !pred.body.empty() && pred.body[0].text == u"有"sv;
@@ -4706,6 +4736,9 @@ private:
                         modifier.clear();
                         current.push_back(loose);
                     }
+                    // A quote no verb took (有効かどうか。) stands as it is rather than being lost.
+                    Take(m_out, quote);
+                    quoteAsks = false;
                     flush(nullptr);
                     // これは誰の鞄ですか。: Chinese ends a question with ？.
                     if (m_lastClauseAsks && !p.body.empty() && p.body[0].text == u"。"sv)
@@ -4741,6 +4774,7 @@ private:
             loose.body.swap(modifier);
             current.push_back(loose);
         }
+        Take(m_out, quote);
         flush(nullptr);
     }
 

@@ -923,6 +923,20 @@ const Case kJapanese[] = {
     // Set phrases and words of the data.
     {"日が暮れる前に村に着いた。", "天黑之前到了村。"},
     {"履歴を消去する", "清除历史记录"},
+    {"覚えていない。", "不记得。"},
+    {"まだ準備ができていない。", "还没准备好。"},
+    // Minutes counted as a length, not a time of the clock.
+    {"30分後に出発します。", "30分钟后出发。"},
+    {"3時10分に会おう。", "见3点10分吧。"},
+    // Work going on, as a message says it.
+    {"アップデートを確認しています…", "正在检查更新…"},
+    // A conversion of a format string stays whole, wherever its word goes.
+    {"%s のリンクを変換しています...", "正在转换%s 的链接..."},
+    {"%2$s を選択するために %1$s の削除を考えています", "为了选择%2$s 在思考 %1$s 的删除"},
+    {"進捗: %d%%", "进度:%d%%"},
+    // Whether, with no verb after it to take it: said, not lost.
+    {"モードが有効かどうか", "模式是否有效"},
+    {"来るかどうか分からない。", "不知道是否来。"},
 };
 
 const Case kChinese[] = {
