@@ -236,11 +236,14 @@ bool IsAsciiJoiner(char16_t ch) {
 }
 
 // Names, commands, options, paths and versions written in ASCII are one word each, whatever
-// joins their letters and digits: apt-cdrom, --help, x86_64, Acquire::ftp, 1.2.3.
+// joins their letters and digits: apt-cdrom, --help, x86_64, Acquire::ftp, 1.2.3, __gp.
 size_t AsciiWordLength(std::u16string_view text) {
     size_t n = 0;
     while (n < text.size() && text[n] == u'-' && n < 2)
         ++n;
+    if (n == 0)
+        while (n < text.size() && text[n] == u'_' && n < 2)
+            ++n;
     if (n == text.size() || !IsAsciiWordCharacter(text[n]) || (n > 0 && (text[n] < u'A' || text[n] > u'z')))
         return 0;
     while (n < text.size()) {

@@ -65,6 +65,9 @@ def hand_kind(word, tag):
     return (cls, sub, 0, word)
 
 
+NUMERAL_KANJI = "〇一二三四五六七八九十百千万億両数何幾"
+
+
 def jc_dictionary(tables, ix, hand):
     """{(key, class, subclass, conj): [(tier, commonness, order, simplified, traditional)]}"""
     words = {}
@@ -97,17 +100,26 @@ def jc_dictionary(tables, ix, hand):
                 merged[c[-2]] = c
         words[slot] = sorted(merged.values())
 
-    for e in ix.edict:
+    found = [(e, pairs.jc_candidates(e, tables, ix)) for e in ix.edict if pairs.japanese_kind(e) is not None]
+    paired = {e.headword for e, candidates in found if candidates}
+    for e, candidates in found:
         kind = pairs.japanese_kind(e)
-        if kind is None:
-            continue
         # Of entries spelled alike, the translations of the common one come first.
         common = 0 if e.common else 1
-        cands = [(tier, common, rank, simp, trad)
-                 for tier, rank, simp, trad in pairs.jc_candidates(e, tables, ix)]
+        cands = [(tier, common, rank, simp, trad) for tier, rank, simp, trad in candidates]
         if not cands and pairs.latin_origin(e):
             # A loanword that Chinese has no word for is written as its origin, not in kana.
             cands = [(pairs.TIER_LATIN, common, 0, pairs.latin_origin(e), pairs.latin_origin(e))]
+        if (not cands and e.common and len(e.headword) == 2 and e.headword not in paired and
+                all(chartables.is_han(c) for c in e.headword) and e.headword[0] not in NUMERAL_KANJI):
+            # Two kanji that the data pairs with no Chinese word are their own characters
+            # converted (関連: 关连, 照合, 構文: 构文), which a Chinese reader follows; else they
+            # would fall apart into the words of single characters (関 alone is a barrier: 障碍连).
+            # Only common ones: a rare one would swallow the first character of the next word
+            # (再設定 is 再 and 設定, not 再設). Longer compounds are left to the words they are
+            # made of (実行中: 执行中), and a numeral with its counter to the two (一軒: 一座).
+            cands = [(pairs.TIER_CHARACTERS, common, 0, tables.word(e.headword, tables.jp_to_simp),
+                      tables.word(e.headword, tables.jp_to_trad))]
         if not cands:
             continue
         add(kind, cands)

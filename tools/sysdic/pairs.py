@@ -16,6 +16,7 @@ TIER_COGNATE = 2       # same characters, a content word of the glosses in commo
 TIER_PIVOT = 3         # first English glosses equal
 TIER_COGNATE_ONLY = 4  # same characters of two or more, no gloss in common, nothing better
 TIER_LATIN = 5         # a loanword with no Chinese word: its English origin, as Chinese writes such terms
+TIER_CHARACTERS = 6    # a compound of kanji with no Chinese word: its own characters, converted
 
 # Japanese word classes and conjugation types, as the engine stores them (class, subclass).
 NOUN, SURU_NOUN, PROPER, PLACE, PERSON, TIME_NOUN = (6, 1), (6, 2), (6, 3), (6, 4), (6, 5), (6, 10)

@@ -937,6 +937,13 @@ const Case kJapanese[] = {
     // Whether, with no verb after it to take it: said, not lost.
     {"モードが有効かどうか", "模式是否有效"},
     {"来るかどうか分からない。", "不知道是否来。"},
+    // Two common kanji the data pairs with nothing are their characters, not the words of each.
+    {"ネットワーク関連オプション", "网络相关选项"},
+    {"パスワードが変更できるまでの最短日数", "能更改密码到最短天数"},
+    {"再設定できません", "不能再设置"},
+    {"森の奥に古い家が一軒あった。", "森林深处有一座旧的家。"},
+    // A name of ASCII that begins with underscores is one word.
+    {"特殊リンカシンボル __gp の位置を特定できませんでした", "不能特定特殊linker象征 __gp 的位置"},
 };
 
 const Case kChinese[] = {
