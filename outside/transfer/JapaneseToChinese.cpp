@@ -628,7 +628,8 @@ private:
     // length is counted with (三十 分钟, 三 天), made from the pieces that said them.
     void SayLength(Pieces& out, Piece numeral, Piece unit, size_t from, size_t to) const {
         const char16_t said = m_source[to - 1];
-        numeral.text = m_source.substr(from, to - 1 - from);
+        // Kept apart: the source is the caller's, which may change before the pieces are written.
+        numeral.text = m_arena.Keep(m_source.substr(from, to - 1 - from));
         numeral.alternative.clear();
         numeral.sourceStart = uint32_t(from);
         numeral.sourceLength = uint32_t(to - 1 - from);
@@ -638,6 +639,68 @@ private:
         unit.sourceLength = 1;
         out.push_back(numeral);
         out.push_back(unit);
+    }
+
+    static bool IsAsciiWordLetter(char16_t c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    }
+
+    // 2番目, 3回目, 5行目, 二日目: the one counted to, 第 before the number and the measure for
+    // its counter after it (第2个, 第3次, 第5行, 第二天), not the eye 目 is alone.
+    void SayOrdinals(Pieces& body) const {
+        static constexpr std::u16string_view kCounters = u"番回行列個段桁日人年週章度枚問";
+        static constexpr std::u16string_view kMeasures[] = {u"个", u"次", u"行", u"列", u"个", u"段", u"位", u"天",
+                                                             u"个", u"年", u"周", u"章", u"次", u"张", u"题"};
+        static constexpr std::u16string_view kMeasuresTraditional[] = {u"個", u"次", u"行", u"列", u"個", u"段", u"位", u"天",
+                                                                        u"個", u"年", u"週", u"章", u"次", u"張", u"題"};
+        for (size_t k = 1; k < body.size(); ++k) {
+            const Piece& eye = body[k];
+            if (eye.sourceLength == 0 || eye.sourceStart + eye.sourceLength > m_source.size() ||
+                m_source[eye.sourceStart + eye.sourceLength - 1] != u'目' || eye.sourceLength > 2)
+                continue;
+            // The counter is the character before 目, in its piece or the one before; the number
+            // the numerals, or a conversion of a format string, before the counter.
+            const size_t counterAt = eye.sourceStart + eye.sourceLength - 2;
+            if (eye.sourceLength == 1 && body[k - 1].sourceStart + body[k - 1].sourceLength != eye.sourceStart)
+                continue;
+            const size_t which = kCounters.find(m_source[counterAt]);
+            if (which == std::u16string_view::npos)
+                continue;
+            size_t numberEnd = counterAt;
+            while (numberEnd > 0 && m_source[numberEnd - 1] == u' ')
+                --numberEnd;
+            size_t numberStart = numberEnd;
+            while (numberStart > 0 && AllNumerals(m_source.substr(numberStart - 1, 1)))
+                --numberStart;
+            if (numberStart == numberEnd) {
+                // %d 行目: a number the program fills in.
+                while (numberStart > 0 && IsAsciiWordLetter(m_source[numberStart - 1]))
+                    --numberStart;
+                if (numberStart == 0 || m_source[numberStart - 1] != u'%' || numberStart == numberEnd)
+                    continue;
+                --numberStart;
+            }
+            size_t first = k;
+            while (first > 0 && body[first - 1].sourceLength > 0 && body[first - 1].sourceStart >= numberStart)
+                --first;
+            if (body[first].sourceStart != numberStart)
+                continue;
+            const std::u16string_view number = m_source.substr(numberStart, numberEnd - numberStart);
+            Piece ordinal = Grammar(u"第", u"第");
+            Piece numeral = body[first];
+            numeral.text = m_arena.Keep(number);
+            numeral.alternative.clear();
+            numeral.sourceStart = uint32_t(numberStart);
+            numeral.sourceLength = uint32_t(number.size());
+            Piece measure = eye;
+            measure.text = kMeasures[which];
+            measure.alternative = kMeasuresTraditional[which];
+            measure.sourceStart = uint32_t(counterAt);
+            measure.sourceLength = uint32_t(eye.sourceStart + eye.sourceLength - counterAt);
+            body.erase(body.begin() + first, body.begin() + k + 1);
+            body.insert(body.begin() + first, {ordinal, numeral, measure});
+            k = first + 2;
+        }
     }
 
     // Whether the source ends in an ellipsis (…, ...), as messages of work going on do.
@@ -1816,6 +1879,7 @@ private:
             return i;
         }
         SayMinutesAsLength(p.body);
+        SayOrdinals(p.body);
         // 三十分待った, 三日かかる: minutes and days counted right before a verb are how long (等了
         // 三十分钟, 需要三天), after the verb; with a particle or alone they are a time (三日に).
         const bool date = IsDate(p.body);

@@ -942,6 +942,15 @@ const Case kJapanese[] = {
     {"パスワードが変更できるまでの最短日数", "能更改密码到最短天数"},
     {"再設定できません", "不能再设置"},
     {"森の奥に古い家が一軒あった。", "森林深处有一座旧的家。"},
+    // The one counted to: 第, the number and the measure of its counter.
+    {"2 番目の文字", "第2个的字符"},
+    {"3回目の挑戦", "第3次的挑战"},
+    {"二日目の朝", "第二天的早上"},
+    {"%d 行目: 構文エラー", "第%d 行:语法错误"},
+    {"目が痛い。", "眼睛很疼。"},
+    // A number said by the source and the sentence after it: each keeps its own words.
+    {"三十分待った。もう帰ろう。", "等了三十分钟。回去吧。"},
+    {"5行目です。次の行へ。", "第5行。下一个行。"},
     // A name of ASCII that begins with underscores is one word.
     {"特殊リンカシンボル __gp の位置を特定できませんでした", "不能特定特殊linker象征 __gp 的位置"},
 };
