@@ -608,7 +608,8 @@ private:
             if (!AllNumerals(number))
                 return false;
             Piece numeral = body.front(), unit = body.back();
-            numeral.text = number == u"二"sv && span.simplified != u"分钟"sv && span.simplified != u"秒"sv ? u"两"sv : number;
+            numeral.text = number == u"二"sv && span.simplified != u"分钟"sv && span.simplified != u"秒"sv ? u"两"sv
+                                                                                                     : m_arena.Keep(number);
             numeral.alternative = numeral.text == u"两"sv ? PieceText(u"兩") : PieceText();
             numeral.sourceStart = uint32_t(from);
             numeral.sourceLength = uint32_t(number.size());

@@ -951,6 +951,7 @@ const Case kJapanese[] = {
     // A number said by the source and the sentence after it: each keeps its own words.
     {"三十分待った。もう帰ろう。", "等了三十分钟。回去吧。"},
     {"5行目です。次の行へ。", "第5行。下一个行。"},
+    {"三日間も何も食べていないんだ。しばらく休んだほうがいいよ。", "三天什么也没吃。最好休息一会儿。"},
     // A name of ASCII that begins with underscores is one word.
     {"特殊リンカシンボル __gp の位置を特定できませんでした", "不能特定特殊linker象征 __gp 的位置"},
 };
