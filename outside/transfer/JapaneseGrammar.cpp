@@ -65,6 +65,10 @@ const JapaneseFunctionWord kWords[] = {
     {u"的", J::Genitive, 0, u"的", u"的"},
     {u"ずつ", J::List, 0, u"各", u"各"},
     {u"ごと", J::List, 0, u"每", u"每"},
+    // 田中さん, 花子ちゃん, 山田くん: the name alone, Chinese says no title of its own for them.
+    {u"さん", J::List, 0, u"", u""},
+    {u"ちゃん", J::List, 0, u"", u""},
+    {u"くん", J::List, 0, u"", u""},
     {u"たち", J::List, 0, u"们", u"們"},
     {u"達", J::List, 0, u"们", u"們"},
     {u"並びに", J::List, 0, u"以及", u"以及"},
@@ -204,6 +208,8 @@ const JapaneseFunctionWord kWords[] = {
     {u"る", J::Auxiliary, kProgressive | kAfterPredicate, u"", u""},
     {u"た", J::Auxiliary, kProgressive | kPast | kAfterPredicate, u"", u""},
     {u"ない", J::Auxiliary, kProgressive | kNegative | kAfterPredicate, u"", u""},
+    // ここで待ってて: ていて, asked to stay so.
+    {u"て", J::Auxiliary, kProgressive | kConnective | kAfterPredicate, u"", u""},
     {u"ない", J::Auxiliary, kNegative, u"", u""},
     {u"なく", J::Auxiliary, kNegative | kConnective, u"", u""},
     {u"なくて", J::Auxiliary, kNegative | kConnective, u"", u""},
@@ -574,6 +580,8 @@ const JapaneseFunctionWord kWords[] = {
     // 若いうちに: while it still holds (趁年轻); 冷めないうちに, before it stops holding (趁还没冷).
     {u"うちに", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"趁", u"趁"},
     {u"ないうちに", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"趁还没", u"趁還沒"},
+    // 行くって言った, 約束するって: what is said, as と quotes it; 来るって。 what is heard (听说).
+    {u"って", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
     // 電気をつけたまま寝た: the state kept while the next is done (开着灯睡了).
     {u"まま", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u""},
     {u"ままで", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u""},

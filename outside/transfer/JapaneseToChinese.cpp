@@ -704,6 +704,23 @@ private:
         }
     }
 
+    // さん, ちゃん, くん after a name.
+    static bool IsTitleOfName(const JapaneseToken* t) {
+        return t && t->IsFunction(J::List) && t->function->simplified.empty() &&
+               (t->function->surface == u"さん"sv || t->function->surface == u"ちゃん"sv ||
+                t->function->surface == u"くん"sv);
+    }
+
+    // A noun of one or two kanji, which a title after it makes a name.
+    bool IsKanjiName(const JapaneseToken& t) const {
+        if (t.kind.wordClass != kNounClass || t.length > 2)
+            return false;
+        for (size_t k = t.start; k < t.start + t.length; ++k)
+            if (ClassOf(m_source[k]) != CharClass::Kanji)
+                return false;
+        return true;
+    }
+
     // Whether the source ends in an ellipsis (…, ...), as messages of work going on do.
     bool EndsWithEllipsis() const {
         size_t end = m_source.size();
@@ -1724,6 +1741,13 @@ private:
                     break;
                 if (t.type != TokenType::Function) {
                     p.body.push_back(WordPiece(t));
+                    // 王さん, 森さん: a name before a title is its characters, not the word spelled
+                    // alike (国王, 森林).
+                    if (t.type == TokenType::Word && IsTitleOfName(At(i + 1)) && IsKanjiName(t)) {
+                        const std::u16string_view surface = m_source.substr(t.start, t.length);
+                        p.body.back().text = m_tables.Map(CharMap::JapaneseToSimplified, surface, m_arena);
+                        p.body.back().alternative = m_tables.Map(CharMap::JapaneseToTraditional, surface, m_arena);
+                    }
                     // 100バイト, %lu バイト: bytes counted, not a part-time job (100字节).
                     if (t.length == 3 && i > 0 && m_source.substr(t.start, 3) == u"バイト"sv) {
                         const size_t k = m_tokens[i - 1].type == TokenType::Space && i > 1 ? i - 2 : i - 1;
@@ -2282,6 +2306,18 @@ private:
                     ++i;
                 continue;
             }
+            // 行くしかない: nothing else to do, 只能 before the verb (只能去); 逃げるしかなかった, what
+            // one had to do (只好逃跑).
+            if (w.function == J::List && w.surface == u"しか"sv && p.head == Phrase::Head::Verb && At(i + 1) &&
+                At(i + 1)->type == TokenType::Function && (At(i + 1)->function->features & kNegative) &&
+                (At(i + 1)->IsFunction(J::Auxiliary) || At(i + 1)->IsFunction(J::Existence))) {
+                const bool past = (At(i + 1)->function->features & kPast) != 0;
+                p.body.insert(p.body.begin(), past ? Grammar(u"只好", u"只好", &t) : Grammar(u"只能", u"只能", &t));
+                if (At(i + 1)->function->features & kPolite)
+                    p.features |= kPolite;
+                i += 2;
+                continue;
+            }
             // 晴れるといいね, 治るといいな: a wish, 要是…就好了 (要是放晴就好了); このボタンを押すといい:
             // advice, all it takes (按这个按钮就可以了).
             if (w.function == J::Conjunctive && w.surface == u"と"sv && At(i + 1) && At(i + 1)->type == TokenType::Word &&
@@ -2515,11 +2551,17 @@ private:
                 AddFinal(p, t);
                 ++i;
             } else if (w.function == J::Conjunctive) {
-                if (w.surface == u"と"sv && SaysOrThinks(At(i + 1))) {
+                if ((w.surface == u"と"sv || w.surface == u"って"sv) && SaysOrThinks(At(i + 1))) {
                     p.quoted = true;
                     p.thoughtNow = ThinksNow(i + 1);
                     ++i;
                     break;
+                }
+                // 明日来るって。: what one has heard (听说明天来).
+                if (w.surface == u"って"sv && (EndsSentence(i + 1) || (At(i + 1) && At(i + 1)->IsFunction(J::Final)))) {
+                    p.clausePrefix.push_back(Grammar(u"听说", u"聽說", &t));
+                    ++i;
+                    continue;
                 }
                 // 早く起きるようにする, 毎朝走るようになった: making sure of it (要早点起床), coming to
                 // do it (开始每天早上跑步); what follows belongs to the predicate.
@@ -2910,7 +2952,8 @@ private:
         static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累", u"做好",
                                                             u"坏", u"损坏", u"消失", u"忘", u"忘记", u"融化"};
         const bool arrived = continuing && (VerbIs(pred, kArrived) || stopped);
-        const bool goingOn = continuing && !stative && !lasting && !arrived;
+        // ちょっと待ってて、: what is done for a moment (等一下) is not said to be going on.
+        const bool goingOn = continuing && !stative && !lasting && !arrived && pred.tail != Phrase::Tail::Briefly;
         // アップデートを確認しています…: a message of work going on says 正在 (正在检查更新…).
         if (goingOn && !pred.attributive && EndsWithEllipsis())
             modal(u"正在", u"正在", kProgressive);
