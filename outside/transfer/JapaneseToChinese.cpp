@@ -1706,6 +1706,7 @@ private:
         p.kind = Phrase::Kind::Nominal;
         Reserve(p.body, 4);
         bool lastIsTime = false;
+        bool countedWord = false;  // a word of the body ends in 分 or 目
         size_t nounStart = 0;  // where the nouns after the last 的 or 、 begin in the body
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
@@ -1741,6 +1742,7 @@ private:
                     break;
                 if (t.type != TokenType::Function) {
                     p.body.push_back(WordPiece(t));
+                    countedWord = countedWord || surface.back() == u'目' || surface.back() == u'分';
                     // 王さん, 森さん: a name before a title is its characters, not the word spelled
                     // alike (国王, 森林).
                     if (t.type == TokenType::Word && IsTitleOfName(At(i + 1)) && IsKanjiName(t)) {
@@ -1903,8 +1905,11 @@ private:
             m_phrases.push_back(std::move(p));
             return i;
         }
-        SayMinutesAsLength(p.body);
-        SayOrdinals(p.body);
+        // Minutes and ordinals end in 分 or 目: only a phrase with such a word is looked at.
+        if (countedWord) {
+            SayMinutesAsLength(p.body);
+            SayOrdinals(p.body);
+        }
         // 三十分待った, 三日かかる: minutes and days counted right before a verb are how long (等了
         // 三十分钟, 需要三天), after the verb; with a particle or alone they are a time (三日に).
         const bool date = IsDate(p.body);
