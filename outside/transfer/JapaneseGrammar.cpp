@@ -357,6 +357,14 @@ const JapaneseFunctionWord kWords[] = {
     {u"ことにしました", J::Auxiliary, kPast | kPolite | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"决定", u"決定"},
     {u"ことになった", J::Auxiliary, kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"决定", u"決定"},
     {u"ことになりました", J::Auxiliary, kPast | kPolite | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"决定", u"決定"},
+    // 六時に起きることにしている: what one makes a habit of (习惯六点起床).
+    {u"ことにしている", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"习惯", u"習慣"},
+    {u"ことにしています", J::Auxiliary, kPolite | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"习惯", u"習慣"},
+    // 知らないふりをした: what one pretends (装作不知道).
+    {u"ふりをする", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"装作", u"裝作"},
+    {u"ふりをした", J::Auxiliary, kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"装作", u"裝作"},
+    {u"ふりをして", J::Auxiliary, kConnective | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"装作", u"裝作"},
+    {u"ふりをしている", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"装作", u"裝作"},
     {u"だけだ", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},
     {u"だけです", J::Auxiliary, kPolite | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},
     {u"だけだった", J::Auxiliary, kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},

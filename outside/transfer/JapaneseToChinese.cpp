@@ -2309,6 +2309,9 @@ private:
                 ++i;
                 if (At(i) && At(i)->IsFunction(J::Copula) && !(At(i)->function->features & kNegative))
                     ++i;
+                // 買ったばかりの傘: what was just done says which thing (刚买的伞).
+                else if (At(i) && At(i)->IsFunction(J::Genitive) && At(i)->length == 1 && At(i + 1) && IsNominal(*At(i + 1)))
+                    ++i;
                 continue;
             }
             // 行くしかない: nothing else to do, 只能 before the verb (只能去); 逃げるしかなかった, what
