@@ -457,9 +457,13 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 const bool becomes = e.form == Form::Adverbial && type == kAdjectivalNounType && next.size() >= 2 &&
                                      next[0] == u'な' && std::u16string_view(u"るっりれらろ").find(next[1]) !=
                                                              std::u16string_view::npos;
+                // 笑みを浮かべる: before a case particle the noun spelled alike, not a verb's bare
+                // continuative, which no particle follows.
+                const bool stemBeforeCase = e.form == Form::Continuative && type < kAdjectiveType &&
+                                            !next.empty() && (next[0] == u'を' || next[0] == u'が');
                 Consider(best, length, rank, &m, e.form, nullptr,
                          m.length + (negated || becomes ? 100 : 0) + (excessStem ? 3000 : 0) -
-                             (bareKanaStem || afterDemonstrative ? 3000 : 0));
+                             (bareKanaStem || afterDemonstrative || stemBeforeCase ? 3000 : 0));
             }
         }
 

@@ -912,6 +912,30 @@ private:
                 ++i;
                 continue;
             }
+            // 「ここはどこだ？」と彼はつぶやいた: と after a closing quote quotes it, which stays
+            // first (“这里是哪里？”他嘟哝了), when the one who says it or how follows (a verb
+            // right after takes the quote as its own); 「A」とB is still A and B.
+            if (t.type == TokenType::Function && t.function->surface == u"と"sv && i > 0 &&
+                m_tokens[i - 1].type == TokenType::Punctuation && m_tokens[i - 1].length == 1 &&
+                (m_source[m_tokens[i - 1].start] == u'」' || m_source[m_tokens[i - 1].start] == u'』') &&
+                At(i + 1) &&
+                ((At(i + 1)->type == TokenType::Word &&
+                  (At(i + 1)->kind.wordClass == kAdverbClass || At(i + 1)->kind.wordClass == kAdjectiveClass)) ||
+                 (At(i + 1)->IsNoun() && At(i + 2) && (At(i + 2)->IsFunction(J::Topic) || At(i + 2)->IsFunction(J::Subject))))) {
+                ++i;
+                continue;
+            }
+            // 心配そうに尋ねた, 不安そうに見る: a feeling shown is how it is done (担心地问).
+            if (t.IsNoun() && At(i + 1) && At(i + 1)->type == TokenType::Word && At(i + 1)->length == 2 &&
+                m_source.substr(At(i + 1)->start, 2) == u"そう"sv && At(i + 2) && At(i + 2)->IsFunction(J::Dative) &&
+                At(i + 3) && At(i + 3)->IsVerb()) {
+                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                p.kind = Phrase::Kind::Adverb;
+                p.body.push_back(WordPiece(t));
+                p.body.push_back(Grammar(u"地", u"地", At(i + 2)));
+                i += 3;
+                continue;
+            }
             // 何ですか。: a set phrase that asks with its own か ends with ？ (是什么？).
             if (t.type == TokenType::Word && t.length >= 2 && m_source[t.start + t.length - 1] == u'か' &&
                 EndsSentence(i + 1) && !t.senses.empty() && AsksWithWord(t.senses[0].text))

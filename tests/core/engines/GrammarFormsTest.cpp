@@ -966,6 +966,12 @@ const Case kJapanese[] = {
     {"昨日買ったばかりの傘をなくしてしまった。", "失去了昨天刚买的伞。"},
     {"彼は知らないふりをした。", "他装作不知道。"},
     {"私は六時に起きることにしている。", "我六点习惯起床。"},
+    // Narration: a quote before と and who said it; a feeling shown; a noun before its particle.
+    {"「ここはどこだ？」と彼はつぶやいた。", "“这里是哪里？”他嘟哝了。"},
+    {"「大丈夫？」と彼女が心配そうに尋ねた。", "“没事吗？”她担心地问了。"},
+    {"「LicenseRef」とWeb URLの使用を検討してください。", "“请LicenseRef”和研究Web URL的使用。"},
+    {"魔女は不気味な笑みを浮かべた。", "魔女露出了诡异的笑容。"},
+    {"システムインデックスの読み取りを無効にします。", "禁用系统指数的读取。"},
     // A name of ASCII that begins with underscores is one word.
     {"特殊リンカシンボル __gp の位置を特定できませんでした", "不能特定特殊linker象征 __gp 的位置"},
 };
