@@ -458,9 +458,12 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                      next[0] == u'な' && std::u16string_view(u"るっりれらろ").find(next[1]) !=
                                                              std::u16string_view::npos;
                 // 笑みを浮かべる: before a case particle the noun spelled alike, not a verb's bare
-                // continuative, which no particle follows.
-                const bool stemBeforeCase = e.form == Form::Continuative && type < kAdjectiveType &&
-                                            !next.empty() && (next[0] == u'を' || next[0] == u'が');
+                // continuative, which no particle follows; so at the end of a label (やり直し: redo)
+                // unless its object precedes it (値を返し: the verb, in a text cut short).
+                const bool stemBeforeCase =
+                    e.form == Form::Continuative && type < kAdjectiveType &&
+                    ((next.empty() && !(previous && previous->IsFunction(JapaneseFunction::Object))) ||
+                     (!next.empty() && (next[0] == u'を' || next[0] == u'が')));
                 Consider(best, length, rank, &m, e.form, nullptr,
                          m.length + (negated || becomes ? 100 : 0) + (excessStem ? 3000 : 0) -
                              (bareKanaStem || afterDemonstrative || stemBeforeCase ? 3000 : 0));

@@ -972,6 +972,10 @@ const Case kJapanese[] = {
     {"「LicenseRef」とWeb URLの使用を検討してください。", "“请LicenseRef”和研究Web URL的使用。"},
     {"魔女は不気味な笑みを浮かべた。", "魔女露出了诡异的笑容。"},
     {"システムインデックスの読み取りを無効にします。", "禁用系统指数的读取。"},
+    // Labels of menus and options.
+    {"やり直し", "重做"},
+    {"テキストの向き", "文本的方向"},
+    {"隠しアイテムを探してみよう。", "查找一下隐藏物品吧。"},
     // A name of ASCII that begins with underscores is one word.
     {"特殊リンカシンボル __gp の位置を特定できませんでした", "不能特定特殊linker象征 __gp 的位置"},
 };
