@@ -62,6 +62,31 @@ void LongestAt(std::u16string_view rest, const DictionaryStack& dics, std::vecto
     }
 }
 
+// 走了进来, 跑了出去: the verb of a way of going and its direction, parted by 了, are the
+// compound the data has (走进: 入る, 跑出: 走り出る); the verb takes its senses, and the
+// direction after 了 goes with it as a complement.
+void GoneInOrOut(std::u16string_view text, size_t offset, const DictionaryStack& dics,
+                 std::vector<ChineseToken>& tokens, ChineseAnalysisBuffers& buffers) {
+    for (size_t k = 0; k + 2 < tokens.size(); ++k) {
+        ChineseToken& verb = tokens[k];
+        const ChineseToken& direction = tokens[k + 2];
+        if (verb.type != TokenType::Word || verb.wordClass != 'V' || verb.length != 1 ||
+            verb.source != WordSource::System || !tokens[k + 1].Is(ChineseFunction::Aspect) ||
+            tokens[k + 1].length != 1 || text[tokens[k + 1].start - offset] != u'了' || direction.length != 2)
+            continue;
+        const char16_t way = text[direction.start - offset];
+        const char16_t end = text[direction.start - offset + 1];
+        if ((way != u'进' && way != u'出' && way != u'回') || (end != u'来' && end != u'去'))
+            continue;
+        const char16_t compound[] = {text[verb.start - offset], way};
+        ChineseReach& r = buffers.shorter;
+        LongestAt(std::u16string_view(compound, 2), dics, buffers.matches, r);
+        if (r.length == 2 && r.best.type == TokenType::Word && r.best.source == WordSource::System &&
+            r.best.wordClass == 'V')
+            verb.senses = r.best.senses;
+    }
+}
+
 } // namespace
 
 std::vector<ChineseToken> AnalyzeChinese(std::u16string_view text, size_t offset,
@@ -186,6 +211,7 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
         tokens.back().length = bestLength;
         i += bestLength;
     }
+    GoneInOrOut(text, offset, dics, tokens, buffers);
 }
 
 } // namespace transfer

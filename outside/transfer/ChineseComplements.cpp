@@ -117,6 +117,16 @@ public:
                 ++k;
                 continue;
             }
+            // 点了点头, 摇了摇头: a verb with its object said after its own first character
+            // and 了 is the verb once, done: うなずいた.
+            if (t.type == TokenType::Word && t.length == 1 && k + 2 < n && m_in[k + 1].Is(C::Aspect) &&
+                Surface(k + 1) == u"了" && Ours(k + 2) && IsVerb(k + 2) && m_in[k + 2].length == 2 &&
+                m_source[m_in[k + 2].start] == m_source[t.start]) {
+                out.push_back(m_in[k + 2]);
+                out.push_back(m_in[k + 1]);
+                k += 2;
+                continue;
+            }
             if (IsVerb(k) || IsAdjective(k)) {
                 // 等一下再去, 等会儿再说: later, 後で行く.
                 if (m_source[t.start] == u'等' && t.length == 1 && k + 2 < n && Ours(k + 1) && Ours(k + 2) &&

@@ -2271,7 +2271,7 @@ private:
                      subjectLast < to && IsVehicle(subjectLast))
                 done.text = Inflected(u"出る", {kVerbClass, 2, 1}, inflection); // 火车开了: 列車が出た
             else if (IsWord(verbIndex, u"走") && !modifier && !HasWords(object) && tail.empty() && objectEnd == after &&
-                     !(verbIndex > 0 && (IsWord(verbIndex - 1, u"很久") || IsWord(verbIndex - 1, u"好久"))))
+                     !GoesInOrOut(verbIndex) && !(verbIndex > 0 && (IsWord(verbIndex - 1, u"很久") || IsWord(verbIndex - 1, u"好久"))))
                 done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
             else if (IsWord(verbIndex, u"看") && (readThing || ReadThing(after, objectEnd)))
                 done.text = Inflected(u"読む", {kVerbClass, 2, 9}, inflection); // 看书, 看小说: 本を読む
@@ -2311,6 +2311,17 @@ private:
     }
 
     // Verbs whose place takes に: 去学校, 学校に行く.
+    // 走了进来: the verb took the senses of the compound with its direction (入る).
+    bool GoesInOrOut(size_t verb) const {
+        size_t d = verb + 1;
+        if (d < m_tokens.size() && m_tokens[d].Is(C::Aspect))
+            ++d;
+        if (d >= m_tokens.size() || !m_tokens[d].Is(C::Complement) || m_tokens[d].length != 2)
+            return false;
+        const char16_t way = m_source[m_tokens[d].start];
+        return way == u'进' || way == u'出' || way == u'回';
+    }
+
     static bool IsMotionVerb(const ChineseToken& t) {
         // Besides motion, verbs whose partner takes に: 法律に違反する, 団体に属する.
         static const CWordSet kWords = {
