@@ -87,6 +87,37 @@ void GoneInOrOut(std::u16string_view text, size_t offset, const DictionaryStack&
     }
 }
 
+// 广场上等着: a word of two characters before the aspect 着 (著 in traditional script) that is no
+// verb (上等) holds the verb at its end; the two words inside it are taken instead (上, 等).
+void VerbBeforeAspect(std::u16string_view text, size_t offset, const DictionaryStack& dics,
+                      std::vector<ChineseToken>& tokens, ChineseAnalysisBuffers& buffers) {
+    for (size_t k = 1; k + 1 < tokens.size(); ++k) {
+        const ChineseToken& t = tokens[k];
+        if (t.type != TokenType::Word || t.length != 2 || t.wordClass == 'V' || t.source != WordSource::System ||
+            t.senses.empty() || t.senses[0].tier == 0 || tokens[k + 1].length != 1 ||
+            (text[tokens[k + 1].start - offset] != u'着' && text[tokens[k + 1].start - offset] != u'著') ||
+            tokens[k - 1].type != TokenType::Word ||
+            tokens[k - 1].wordClass != 'N')
+            continue;
+        const size_t at = t.start - offset;
+        ChineseReach& r = buffers.shorter;
+        LongestAt(text.substr(at + 1, 1), dics, buffers.matches, r);
+        if (r.length != 1 || r.best.type != TokenType::Word || r.best.wordClass != 'V' ||
+            r.best.source != WordSource::System)
+            continue;
+        ChineseToken verb = r.best;
+        verb.start = t.start + 1;
+        verb.length = 1;
+        LongestAt(text.substr(at, 1), dics, buffers.matches, r);
+        if (r.length != 1 || r.best.type != TokenType::Word || r.best.source != WordSource::System)
+            continue;
+        r.best.start = t.start;
+        r.best.length = 1;
+        tokens[k] = r.best;
+        tokens.insert(tokens.begin() + k + 1, std::move(verb));
+    }
+}
+
 } // namespace
 
 std::vector<ChineseToken> AnalyzeChinese(std::u16string_view text, size_t offset,
@@ -212,6 +243,7 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
         i += bestLength;
     }
     GoneInOrOut(text, offset, dics, tokens, buffers);
+    VerbBeforeAspect(text, offset, dics, tokens, buffers);
 }
 
 } // namespace transfer

@@ -20,6 +20,8 @@ const ChineseFunctionWord kSaid{u"", C::Final, 0, u""};
 const ChineseFunctionWord kFairly{u"比较", C::Perfect, 0, u"比較的"};
 // 等一下再去: after waiting a while, then: later, an adverb before the verb as 已经 is.
 const ChineseFunctionWord kLater{u"等一下再", C::Perfect, 0, u"後で"};
+// 很多人 opening a clause: many people, the subject, 多くの人.
+const ChineseFunctionWord kMany{u"很多", C::Demonstrative, 0, u"多くの"};
 // 该 before a verb: should, as 应该; before a noun it is this (该文件).
 const ChineseFunctionWord kShould{u"该", C::Modal, kZhShould, u""};
 
@@ -114,6 +116,15 @@ public:
                 asks.start = said.start + said.length;
                 asks.length = 0;
                 out.push_back(asks);
+                ++k;
+                continue;
+            }
+            // 很多人喜欢: many, before the noun that opens the clause.
+            if (t.type == TokenType::Word && t.length == 1 && m_source[t.start] == u'很' && k + 2 < n &&
+                Ours(k + 1) && Surface(k + 1) == u"多" && m_in[k + 2].type == TokenType::Word &&
+                m_in[k + 2].wordClass == 'N' &&
+                (out.empty() || out.back().type == TokenType::Punctuation || out.back().Is(C::Conjunction))) {
+                out.push_back(Made(k, k + 2, kMany));
                 ++k;
                 continue;
             }
@@ -238,6 +249,16 @@ private:
             (Surface(k + 1)[0] == u'不' || Surface(k + 1)[0] == u'没')) {
             out.push_back(Made(k + 1, k + 2, kAsks));
             return k + 2;
+        }
+        // 安静了下来, 冷了起来: a quality coming to be, which the Japanese なる says.
+        if (IsAdjective(k)) {
+            const size_t d = k + 1 < n && m_in[k + 1].Is(C::Aspect) && Surface(k + 1) == u"了" ? k + 2 : k + 1;
+            if (d < n && Ours(d) && (Surface(d) == u"下来" || Surface(d) == u"起来") && EndsOrGoesOn(d + 1)) {
+                for (size_t j = k + 1; j < d; ++j)
+                    out.push_back(m_in[j]);
+                out.push_back(Made(d, d + 1, kSilent));
+                return d + 1;
+            }
         }
         if (!IsVerb(k))
             return k + 1;

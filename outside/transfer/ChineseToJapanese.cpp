@@ -1157,6 +1157,10 @@ private:
                     // A relative clause: Japanese puts it before the noun as it stands.
                     m_bRelative = true;
                     m_bRelativeThing = i + 1 < to && !IsContent(i + 1);
+                    // 你说的那家店: the one spoken to, left out where a sentence opens with 你,
+                    // is who did it.
+                    if (AfterYouLeftOut(segment))
+                        out.push_back(Inserted(u"あなたが"));
                     Clause(segment, i, out, true);
                     m_bRelative = false;
                 } else if (i > segment && IsAdjective(i - 1) && OnlyDeterminers(segment, i - 1)) {
@@ -1362,6 +1366,8 @@ private:
             ++from;
         }
         if (m_bThanks && !modifier && ThanksFor(from, to, out))
+            return;
+        if (!modifier && RightAsSaid(from, to, out))
             return;
         if (m_bMotion && !modifier && LooksSo(from, to, out))
             return;
@@ -2061,8 +2067,9 @@ private:
         // Only a clause with an object asks what its verb's object takes.
         const bool hasObject = after < objectEnd;
         std::u16string_view objectParticle = takenAs                                     ? u"と"
-                                             : hasObject && IsMotionVerb(m_tokens[verb]) ? u"に"
-                                                                                         : u"を";
+                                             : hasObject && (IsMotionVerb(m_tokens[verb]) || AsksPerson(verb, after))
+                                                 ? u"に"
+                                                 : u"を";
         // 喜欢音乐, 找不到文件: a verb whose Japanese is an adjective takes が (音楽が好きである).
         if (m_tokens[verb].type == TokenType::Word && !m_tokens[verb].senses.empty() &&
             m_tokens[verb].senses[0].kind.wordClass == kAdjectiveClass)
@@ -2311,6 +2318,16 @@ private:
     }
 
     // Verbs whose place takes に: 去学校, 学校に行く.
+    // A 你 or 您 opening the sentence or a clause comes before the token at i, and no token holds it.
+    bool AfterYouLeftOut(size_t i) const {
+        const size_t start = m_tokens[i].start;
+        if (start == 0 || (m_source[start - 1] != u'你' && m_source[start - 1] != u'您') ||
+            (i > 0 && m_tokens[i - 1].start + m_tokens[i - 1].length >= start))
+            return false;
+        return start == 1 || std::u16string_view(u"，。！？；：,.!?;: 「“").find(m_source[start - 2]) !=
+                                 std::u16string_view::npos;
+    }
+
     // 走了进来: the verb took the senses of the compound with its direction (入る).
     bool GoesInOrOut(size_t verb) const {
         size_t d = verb + 1;
@@ -2320,6 +2337,12 @@ private:
             return false;
         const char16_t way = m_source[m_tokens[d].start];
         return way == u'进' || way == u'出' || way == u'回';
+    }
+
+    // 问老师: the one asked takes に (先生に聞く), a thing asked を.
+    bool AsksPerson(size_t verb, size_t object) const {
+        return IsWord(verb, u"问") && object < m_tokens.size() &&
+               (IsPersonalPronoun(object) || IsCountedPerson(object));
     }
 
     static bool IsMotionVerb(const ChineseToken& t) {
@@ -3146,6 +3169,28 @@ private:
         Clause(done, end, out, false, kFormTe);
         out.push_back(Inserted(u"くれて"));
         out.push_back(WordPiece(m_tokens[from], 0, false));
+        return true;
+    }
+
+    // 他说得对, 你是对的: what the one named says is right, 彼の言う通りだ; a 你 left out where
+    // the sentence opens is the one spoken to (你说得对 alone is その通りだ). Said of a thing
+    // (这是对的) it is right, 正しい.
+    bool RightAsSaid(size_t from, size_t to, Pieces& out) {
+        size_t end = to;
+        while (end > from && m_tokens[end - 1].Is(C::Final))
+            --end;
+        if (end == from || m_tokens[end - 1].type != TokenType::Word || m_tokens[end - 1].length != 3 ||
+            !(IsWord(end - 1, u"说得对") || IsWord(end - 1, u"是对的")))
+            return false;
+        if (end == from + 1 && AfterYouLeftOut(from) && IsWord(from, u"是对的"))
+            out.push_back(Inserted(u"あなた"));
+        else if (end == from + 2 && IsPersonalPronoun(from))
+            out.push_back(WordPiece(m_tokens[from], 0, false));
+        else
+            return false;
+        Piece said = WordPiece(m_tokens[end - 1], 0, false);
+        said.text = u"の言う通りだ";
+        out.push_back(std::move(said));
         return true;
     }
 

@@ -1370,7 +1370,7 @@ const Case kChinese[] = {
     {"他躺在床上。", "彼はベッドの上に横になる。"},
     // What was said, 说的话: 言ったこと, also said first before who understood it.
     {"我听懂了你说的话。", "私はあなたが言ったことをわかった。"},
-    {"你说的话我都听懂了。", "私は言ったことを全部わかった。"},
+    {"你说的话我都听懂了。", "私はあなたが言ったことを全部わかった。"},
     // 的话 after a clause: its condition, なら.
     {"明天下雨的话，我们就不去了。", "明日雨が降るなら、私たちは行かない。"},
     {"如果明天下雨的话，我们就不去了。", "明日雨が降るなら、私たちは行かない。"},
@@ -1442,6 +1442,24 @@ const Case kChinese[] = {
     // 不应该: should not, the negation kept.
     {"Lucas 素数测试失败。这不应该发生", "Lucas 素数はテストに失敗します。これは発生してはならない"},
     {"你不应该去。", "行ってはならない。"},
+    // 很多 before the noun that opens the clause is many, the subject.
+    {"很多人都喜欢这个游戏。", "多くの人はみんなこのゲームが好きだ。"},
+    {"但是很多人不知道。", "しかし、多くの人は知らない。"},
+    // A 你 left out where the sentence opens is who did what the clause before 的 says.
+    {"你说的那家店在哪里？", "あなたが言ったその店はどこにある？"},
+    // A verb of going parted from its direction by 了 is the compound (入る); V了V+object once.
+    {"门开了，一个老人走了进来。", "ドアは開き、老人は入った。"},
+    {"她点了点头，什么也没说。", "彼女は頷き、何も言わなかった。"},
+    // A quality coming to be, with 下来 or 起来 after it.
+    {"教室里安静了下来。", "教室は静かになった。"},
+    {"天气冷了起来。", "天気は寒くなった。"},
+    // 是对的 and 说得对 of a person: what they say is right.
+    {"你是对的。", "あなたの言う通りだ。"},
+    {"他说得对。", "彼の言う通りだ。"},
+    // The person asked takes に.
+    {"你问老师吧。", "先生に聞いて。"},
+    // A word before 着 that holds the verb at its end is cut before it.
+    {"很多人在广场上等着。", "多くの人は広場の上で待っている。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
