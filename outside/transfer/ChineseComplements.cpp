@@ -1,6 +1,7 @@
 // Complements of the Chinese verb as tokens that carry their meaning to it.
 #include "ChineseComplements.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace transfer {
@@ -78,6 +79,7 @@ public:
     CComplements(std::vector<ChineseToken>& tokens, std::u16string_view source) : m_in(tokens), m_source(source) {}
 
     void Run() {
+        ComparedAfterDe();
         CTokenWriter out(m_in);
         const size_t n = m_in.size();
         for (size_t k = 0; k < n; ++k) {
@@ -175,6 +177,25 @@ public:
     }
 
 private:
+    // 他跑得比我快: the comparison after 得 is said before the verb, as in 他比我跑得快, which the
+    // transfer reads (私より速く走る).
+    void ComparedAfterDe() {
+        const size_t n = m_in.size();
+        for (size_t k = 1; k + 3 < n; ++k) {
+            if (!m_in[k].Is(C::Complement) || Surface(k) != u"得" || !IsVerb(k - 1) || !Ours(k - 1) ||
+                !m_in[k + 1].Is(C::Preposition) || Surface(k + 1) != u"比")
+                continue;
+            size_t adjective = k + 2;
+            while (adjective < n && adjective < k + 5 && m_in[adjective].type == TokenType::Word &&
+                   !IsAdjective(adjective) && !IsVerb(adjective))
+                ++adjective;
+            if (adjective == k + 2 || adjective >= n || !IsAdjective(adjective))
+                continue;
+            std::rotate(m_in.begin() + long(k) - 1, m_in.begin() + long(k) + 1, m_in.begin() + long(adjective));
+            k = adjective;
+        }
+    }
+
     // The aspect 着 of the grammar table.
     static const ChineseFunctionWord* Aspect() {
         static const ChineseFunctionWord* const aspect = [] {

@@ -1869,9 +1869,22 @@ private:
             while (end > after && m_tokens[end - 1].Is(C::Final))
                 --end;
             const size_t start = IsWord(said + 1, u"得很") ? said + 2 : said == verb ? after : said + 2;
+            // 比我跑得快多了: by far, ずっと速く; the 了 of a comparison says no past.
+            const size_t stop = end;
+            size_t far = end;
+            if (far > start + 1 && m_tokens[far - 1].Is(C::Aspect) && m_tokens[far - 1].function->surface == u"了")
+                --far;
+            const bool byFar = far > start + 1 && (IsWord(far - 1, u"多") || IsWord(far - 1, u"多了")) &&
+                               IsAdjective(far - 2);
+            if (byFar)
+                end = far - 1;
+            else if (far < end && far > start && IsAdjective(far - 1))
+                end = far;  // 跑得比以前快了: the 了 after the quality is the verb's
             if (end > start && IsAdjective(end - 1) && DegreeOf(start, end - 1) == start) {
                 if (IsWord(said + 1, u"得很"))
                     adjuncts.push_back(Inserted(u"とても"));
+                if (byFar)
+                    adjuncts.push_back(Inserted(u"ずっと"));
                 Words(start, end - 1, adjuncts);
                 // 说得很好, 唱得好: a skill done well, 上手に.
                 if (IsWord(end - 1, u"好") && IsSkill(verb))
@@ -1887,7 +1900,7 @@ private:
                 }
                 // 他汉语说得很好: the language before the verb is the one spoken.
                 speaks = speaks || (subjectLast < verb && SpeaksLanguage(verb, subjectLast));
-                after = end;
+                after = byFar ? stop : end;
             }
         }
         // 视为无罪, 解释为…, 宣布为…: what the thing is taken as takes と.

@@ -1456,6 +1456,10 @@ const Case kChinese[] = {
     // 是对的 and 说得对 of a person: what they say is right.
     {"你是对的。", "あなたの言う通りだ。"},
     {"他说得对。", "彼の言う通りだ。"},
+    // A comparison after 得 is said before the verb; 多了 after the quality is by far.
+    {"他跑得比我快多了。", "彼は私よりずっと速く走る。"},
+    {"她唱得比我好。", "彼女は私より上手に歌う。"},
+    {"他跑得比以前快了。", "彼は以前より速く走った。"},
     // The person asked takes に.
     {"你问老师吧。", "先生に聞いて。"},
     // A word before 着 that holds the verb at its end is cut before it.
