@@ -1706,6 +1706,15 @@ private:
                     continue;
                 }
             }
+            // 谁都不知道: 都 after who before a negation is no one, as 也 there (誰も知らない).
+            if (IsAll(i) && !subject.empty() && i > from && IsWord(i - 1, u"谁") && i + 1 < to &&
+                m_tokens[i + 1].function && (m_tokens[i + 1].function->features & kZhNegative)) {
+                anySubject = true;
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
             if (IsAll(i) && EveryBefore(from, i)) {
                 // 每天都: the all is said by 每 already.
                 sawAdjunct = true;

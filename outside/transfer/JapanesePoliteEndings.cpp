@@ -60,7 +60,8 @@ std::u16string Polite(std::u16string_view text) {
     } else if (last == u'る') {
         // One-row verbs keep their stem (開ける, できる, 見る); five-row ones take り (終わる).
         const bool oneRow = IsIn(before, u"いきぎしじちにびみりえけげせぜてでねべめれ") ||
-                            (text.size() == 2 && IsOneRowKanjiVerb(before));
+                            ((text.size() == 2 || IsIn(text[text.size() - 3], u"てで")) &&
+                             IsOneRowKanjiVerb(before));  // 出て来る: 出て来ます
         replace(1, oneRow ? u"ます" : u"ります");
     } else if (last == u'い') {
         out.assign(text);  // 高い, 読みたい: 高いです, 読みたいです
@@ -102,6 +103,18 @@ bool IsVolitional(std::u16string_view text) {
     return text.size() >= 2 && text.back() == u'う' && IsIn(text[text.size() - 2], u"おこごそぞとどのぼもよろょ");
 }
 
+// 渐渐, 慢慢, 忽然, 终于, 深处, 远处 at i; 一座, 一间 ending at i (a building counted); 比昨天, 比以前
+// (compared with another time).
+bool NarrationAt(std::u16string_view sentence, size_t i) {
+    static constexpr std::u16string_view kWords[] = {u"渐渐", u"慢慢", u"忽然", u"终于", u"深处",
+                                                     u"远处", u"比昨", u"比以前", u"比去年"};
+    const std::u16string_view rest = sentence.substr(i);
+    for (std::u16string_view w : kWords)
+        if (rest.substr(0, w.size()) == w)
+            return true;
+    return (sentence[i] == u'座' || sentence[i] == u'间') && i > 0 && sentence[i - 1] == u'一';
+}
+
 } // namespace
 
 bool ReadsAsMessage(std::u16string_view sentence) {
@@ -115,8 +128,18 @@ bool ReadsAsMessage(std::u16string_view sentence) {
             speech.set(ch);
         return speech;
     }();
+    // Words of a story's narration that messages of programs do not write: 渐渐, 忽然, 远处, 一座;
+    // their first characters, then the word.
+    static const std::bitset<0x10000> kNarration = [] {
+        std::bitset<0x10000> narration;
+        for (char16_t ch : std::u16string_view(u"渐慢忽终深远座间比"))
+            narration.set(ch);
+        return narration;
+    }();
     for (size_t i = 0; i < sentence.size(); ++i) {
         const char16_t ch = sentence[i];
+        if (kNarration[ch] && i + 1 < sentence.size() && NarrationAt(sentence, i))
+            return false;
         if (!kSpeech[ch])
             continue;
         if (ch != u'别' && ch != u'快' && ch != u'了')

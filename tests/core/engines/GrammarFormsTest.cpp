@@ -1460,6 +1460,13 @@ const Case kChinese[] = {
     {"他跑得比我快多了。", "彼は私よりずっと速く走る。"},
     {"她唱得比我好。", "彼女は私より上手に歌う。"},
     {"他跑得比以前快了。", "彼は以前より速く走った。"},
+    // 谁都 before a negation is no one.
+    {"谁都不知道明天会发生什么。", "明日何が発生するか誰も知らない。"},
+    {"谁都不想去。", "誰も行きたくない。"},
+    // Words of a story's narration keep the sentence plain; 出て来る is polite as 出て来ます.
+    {"今天比昨天冷得多。", "今日は昨日よりずっと寒い。"},
+    {"天渐渐黑了。", "天はだんだん黒になった。"},
+    {"窗口会出来。", "ウィンドウは出て来ます。"},
     // The person asked takes に.
     {"你问老师吧。", "先生に聞いて。"},
     // A word before 着 that holds the verb at its end is cut before it.
