@@ -121,6 +121,11 @@ public:
                 ++k;
                 continue;
             }
+            // 马上就要开始了: soon, which 就要 says already (もうすぐ始まる).
+            if (t.type == TokenType::Word && t.length == 2 && m_source[t.start] == u'马' && k + 1 < n &&
+                m_in[k + 1].type == TokenType::Function && m_in[k + 1].function &&
+                (m_in[k + 1].function->features & kZhSoon) && Surface(k) == u"马上")
+                continue;
             // 很多人喜欢: many, before the noun that opens the clause.
             if (t.type == TokenType::Word && t.length == 1 && m_source[t.start] == u'很' && k + 2 < n &&
                 Ours(k + 1) && Surface(k + 1) == u"多" && m_in[k + 2].type == TokenType::Word &&

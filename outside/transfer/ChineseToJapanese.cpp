@@ -579,6 +579,23 @@ private:
         return t.type == TokenType::Word && t.length == N - 1 && Surface(i) == std::u16string_view(w, N - 1);
     }
 
+    // “保存”按钮: a word between quotation marks is a label, a name rather than a verb.
+    bool InLabel(size_t k) const {
+        if (k == 0 || k + 1 >= m_tokens.size() || m_tokens[k - 1].type != TokenType::Punctuation ||
+            m_tokens[k + 1].type != TokenType::Punctuation)
+            return false;
+        const char16_t open = m_source[m_tokens[k - 1].start], close = m_source[m_tokens[k + 1].start];
+        return (open == u'“' && close == u'”') || (open == u'「' && close == u'」');
+    }
+
+    // Nouns, with labels in quotation marks among them (点击“保存”按钮).
+    bool NamesThings(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (!IsNounLike(k) && !InLabel(k) && !(k + 1 < to && InLabel(k + 1)) && !(k > from && InLabel(k - 1)))
+                return false;
+        return true;
+    }
+
     bool AllNounLike(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k)
             if (!IsNounLike(k))
@@ -1989,7 +2006,7 @@ private:
             // 很多朋友: many, before the noun (たくさんの友達).
             if (k > after && k + 1 < objectEnd && IsWord(k, u"多") && IsWord(k - 1, u"很") && IsNounLike(k + 1))
                 continue;
-            if (IsVerb(k) && !InModifier(k, objectEnd) && !(k > after && m_tokens[k - 1].Is(C::De)) &&
+            if (IsVerb(k) && !InLabel(k) && !InModifier(k, objectEnd) && !(k > after && m_tokens[k - 1].Is(C::De)) &&
                 !(k > after && m_tokens[k - 1].Is(C::Demonstrative) && IsSuruNoun(k)) &&
                 (!EndsCompound(k, after, objectEnd) || PressesKey(verb, k))) {
                 next = k;
@@ -2011,7 +2028,7 @@ private:
         if (!modifier && (next > after || rides) && next < objectEnd && IsPlainVerb(next) && m_tokens[verb].type == TokenType::Word &&
             !TakesVerbObject(verb) && !IsInstrument(verb) && !IsWord(verb, u"去") && !IsWord(verb, u"来") &&
             !HasDe(after, next) && !IsDuration(after, next) && !m_tokens[after].Is(C::Preposition) && shared.empty() &&
-            (rides || !OnlyTime(after, next)) && AllNounLike(after, next) && !(next + 1 == objectEnd && IsOutcome(next))) {
+            (rides || !OnlyTime(after, next)) && NamesThings(after, next) && !(next + 1 == objectEnd && IsOutcome(next))) {
             m_bMeanwhile = (forms & kZhProgressive) != 0;
             Clause(from, next, out, false, kFormTe);
             Clause(next, to, out, false, extra);

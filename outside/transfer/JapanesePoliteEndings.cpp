@@ -115,6 +115,22 @@ bool NarrationAt(std::u16string_view sentence, size_t i) {
     return (sentence[i] == u'座' || sentence[i] == u'间') && i > 0 && sentence[i - 1] == u'一';
 }
 
+// Where a label opened at i closes: a few characters in quotation marks before the name of a
+// control (按钮, 菜单, 选项 …); i where the quotation is something else.
+size_t LabelEnd(std::u16string_view sentence, size_t i) {
+    const char16_t closing = sentence[i] == u'“' ? u'”' : u'」';
+    const size_t close = sentence.find(closing, i + 1);
+    if (close == std::u16string_view::npos || close > i + 12)
+        return i;
+    static constexpr std::u16string_view kControls[] = {u"按钮", u"菜单", u"选项", u"键",   u"命令",
+                                                        u"标签", u"窗口", u"对话框", u"图标", u"复选框"};
+    const std::u16string_view rest = sentence.substr(close + 1);
+    for (std::u16string_view w : kControls)
+        if (rest.substr(0, w.size()) == w)
+            return close;
+    return i;
+}
+
 } // namespace
 
 bool ReadsAsMessage(std::u16string_view sentence) {
@@ -142,6 +158,14 @@ bool ReadsAsMessage(std::u16string_view sentence) {
             return false;
         if (!kSpeech[ch])
             continue;
+        if (ch == u'“' || ch == u'「') {
+            // 点击“保存”按钮: a label in quotation marks names a control, which help texts do.
+            if (const size_t close = LabelEnd(sentence, i); close > i) {
+                i = close;
+                continue;
+            }
+            return false;
+        }
         if (ch != u'别' && ch != u'快' && ch != u'了')
             return false;
         const char16_t before = i > 0 ? sentence[i - 1] : u'。';

@@ -1162,7 +1162,7 @@ const Case kChinese[] = {
     {"管理员才能删除这个文件。", "管理者はこのファイルを削除できます。"},
     {"他昨天才到。", "彼は昨日着いた。"},
     // A word in quotation marks names a label; no mark is lost with an empty object.
-    {"点击“删除”按钮。", "「削除」ボタンをクリックする。"},
+    {"点击“删除”按钮。", "「削除」ボタンをクリックします。"},
     {"选择“删除”。", "「削除」を選択する。"},
     // A demonstrative before a question word is the thing asked about; 怎么 before an adverb asks
     // why; 有 before a person is いる.
@@ -1460,6 +1460,10 @@ const Case kChinese[] = {
     {"他跑得比我快多了。", "彼は私よりずっと速く走る。"},
     {"她唱得比我好。", "彼女は私より上手に歌う。"},
     {"他跑得比以前快了。", "彼は以前より速く走った。"},
+    // A label in quotation marks is a name, not a verb: the action on it, then the next; a help
+    // text with it stays polite. 马上 before 就要 is said by もうすぐ.
+    {"点击“保存”按钮保存当前文件。", "「保存」ボタンをクリックして現在のファイルを保存します。"},
+    {"电影马上就要开始了！", "映画はもうすぐ始まる！"},
     // 谁都 before a negation is no one.
     {"谁都不知道明天会发生什么。", "明日何が発生するか誰も知らない。"},
     {"谁都不想去。", "誰も行きたくない。"},
