@@ -64,58 +64,50 @@ void LongestAt(std::u16string_view rest, const DictionaryStack& dics, std::vecto
 
 // 走了进来, 跑了出去: the verb of a way of going and its direction, parted by 了, are the
 // compound the data has (走进: 入る, 跑出: 走り出る); the verb takes its senses, and the
-// direction after 了 goes with it as a complement.
+// direction after 了 goes with it as a complement. The direction is the last token.
 void GoneInOrOut(std::u16string_view text, size_t offset, const DictionaryStack& dics,
                  std::vector<ChineseToken>& tokens, ChineseAnalysisBuffers& buffers) {
-    for (size_t k = 0; k + 2 < tokens.size(); ++k) {
-        ChineseToken& verb = tokens[k];
-        const ChineseToken& direction = tokens[k + 2];
-        if (verb.type != TokenType::Word || verb.wordClass != 'V' || verb.length != 1 ||
-            verb.source != WordSource::System || !tokens[k + 1].Is(ChineseFunction::Aspect) ||
-            tokens[k + 1].length != 1 || text[tokens[k + 1].start - offset] != u'了' || direction.length != 2)
-            continue;
-        const char16_t way = text[direction.start - offset];
-        const char16_t end = text[direction.start - offset + 1];
-        if ((way != u'进' && way != u'出' && way != u'回') || (end != u'来' && end != u'去'))
-            continue;
-        const char16_t compound[] = {text[verb.start - offset], way};
-        ChineseReach& r = buffers.shorter;
-        LongestAt(std::u16string_view(compound, 2), dics, buffers.matches, r);
-        if (r.length == 2 && r.best.type == TokenType::Word && r.best.source == WordSource::System &&
-            r.best.wordClass == 'V')
-            verb.senses = r.best.senses;
-    }
+    const size_t k = tokens.size() - 3;
+    ChineseToken& verb = tokens[k];
+    if (verb.type != TokenType::Word || verb.wordClass != 'V' || verb.length != 1 ||
+        verb.source != WordSource::System || !tokens[k + 1].Is(ChineseFunction::Aspect) ||
+        tokens[k + 1].length != 1 || text[tokens[k + 1].start - offset] != u'了')
+        return;
+    const char16_t compound[] = {text[verb.start - offset], text[tokens[k + 2].start - offset]};
+    ChineseReach& r = buffers.shorter;
+    LongestAt(std::u16string_view(compound, 2), dics, buffers.matches, r);
+    if (r.length == 2 && r.best.type == TokenType::Word && r.best.source == WordSource::System &&
+        r.best.wordClass == 'V')
+        verb.senses = r.best.senses;
 }
 
 // 广场上等着: a word of two characters before the aspect 着 (著 in traditional script) that is no
-// verb (上等) holds the verb at its end; the two words inside it are taken instead (上, 等).
+// verb (上等) holds the verb at its end; the two words inside it are taken instead (上, 等). The
+// aspect is the last token.
 void VerbBeforeAspect(std::u16string_view text, size_t offset, const DictionaryStack& dics,
                       std::vector<ChineseToken>& tokens, ChineseAnalysisBuffers& buffers) {
-    for (size_t k = 1; k + 1 < tokens.size(); ++k) {
-        const ChineseToken& t = tokens[k];
-        if (t.type != TokenType::Word || t.length != 2 || t.wordClass == 'V' || t.source != WordSource::System ||
-            t.senses.empty() || t.senses[0].tier == 0 || tokens[k + 1].length != 1 ||
-            (text[tokens[k + 1].start - offset] != u'着' && text[tokens[k + 1].start - offset] != u'著') ||
-            tokens[k - 1].type != TokenType::Word ||
-            tokens[k - 1].wordClass != 'N')
-            continue;
-        const size_t at = t.start - offset;
-        ChineseReach& r = buffers.shorter;
-        LongestAt(text.substr(at + 1, 1), dics, buffers.matches, r);
-        if (r.length != 1 || r.best.type != TokenType::Word || r.best.wordClass != 'V' ||
-            r.best.source != WordSource::System)
-            continue;
-        ChineseToken verb = r.best;
-        verb.start = t.start + 1;
-        verb.length = 1;
-        LongestAt(text.substr(at, 1), dics, buffers.matches, r);
-        if (r.length != 1 || r.best.type != TokenType::Word || r.best.source != WordSource::System)
-            continue;
-        r.best.start = t.start;
-        r.best.length = 1;
-        tokens[k] = r.best;
-        tokens.insert(tokens.begin() + k + 1, std::move(verb));
-    }
+    const size_t k = tokens.size() - 2;
+    const ChineseToken& t = tokens[k];
+    if (t.type != TokenType::Word || t.length != 2 || t.wordClass == 'V' || t.source != WordSource::System ||
+        t.senses.empty() || t.senses[0].tier == 0 || tokens[k - 1].type != TokenType::Word ||
+        tokens[k - 1].wordClass != 'N')
+        return;
+    const size_t at = t.start - offset;
+    ChineseReach& r = buffers.shorter;
+    LongestAt(text.substr(at + 1, 1), dics, buffers.matches, r);
+    if (r.length != 1 || r.best.type != TokenType::Word || r.best.wordClass != 'V' ||
+        r.best.source != WordSource::System)
+        return;
+    ChineseToken verb = r.best;
+    verb.start = t.start + 1;
+    verb.length = 1;
+    LongestAt(text.substr(at, 1), dics, buffers.matches, r);
+    if (r.length != 1 || r.best.type != TokenType::Word || r.best.source != WordSource::System)
+        return;
+    r.best.start = t.start;
+    r.best.length = 1;
+    tokens[k] = r.best;
+    tokens.insert(tokens.begin() + long(k) + 1, std::move(verb));
 }
 
 } // namespace
@@ -241,9 +233,13 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
         tokens.back().start = offset + i;
         tokens.back().length = bestLength;
         i += bestLength;
+        // Asked only after an aspect 着 or a direction of going in or out.
+        if (bestLength == 1 && (rest[0] == u'着' || rest[0] == u'著') && tokens.size() >= 3)
+            VerbBeforeAspect(text, offset, dics, tokens, buffers);
+        else if (bestLength == 2 && (rest[0] == u'进' || rest[0] == u'出' || rest[0] == u'回') &&
+                 (rest[1] == u'来' || rest[1] == u'去') && tokens.size() >= 3)
+            GoneInOrOut(text, offset, dics, tokens, buffers);
     }
-    GoneInOrOut(text, offset, dics, tokens, buffers);
-    VerbBeforeAspect(text, offset, dics, tokens, buffers);
 }
 
 } // namespace transfer

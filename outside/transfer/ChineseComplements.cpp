@@ -23,8 +23,19 @@ const ChineseFunctionWord kFairly{u"比较", C::Perfect, 0, u"比較的"};
 const ChineseFunctionWord kLater{u"等一下再", C::Perfect, 0, u"後で"};
 // 很多人 opening a clause: many people, the subject, 多くの人.
 const ChineseFunctionWord kMany{u"很多", C::Demonstrative, 0, u"多くの"};
+// 吧 ending what the one spoken to is told after a thing said first (这个问题你问老师吧): asked
+// of them, 聞いて.
+const ChineseFunctionWord kAskedOfYou{u"吧", C::Final, kZhRequest | kZhPlainRequest, u""};
 // 该 before a verb: should, as 应该; before a noun it is this (该文件).
 const ChineseFunctionWord kShould{u"该", C::Modal, kZhShould, u""};
+
+// The first characters of the words of speech read apart (Spoken): most tokens are none of these.
+const std::bitset<0x10000> kSpokenFirsts = [] {
+    std::bitset<0x10000> firsts;
+    for (char16_t c : std::u16string_view(u"你您马很了"))
+        firsts.set(c);
+    return firsts;
+}();
 
 // Asked after most verbs: the first character and the length tell most words apart.
 template <typename Words> bool IsOneOf(std::u16string_view w, const Words& words) {
@@ -67,6 +78,7 @@ public:
     bool empty() const { return m_size == 0; }
     size_t size() const { return m_size; }
     const ChineseToken& back() const { return m_tokens[m_size - 1]; }
+    void pop_back() { --m_size; }
     const ChineseToken& operator[](size_t k) const { return m_tokens[k]; }
 
 private:
@@ -79,7 +91,6 @@ public:
     CComplements(std::vector<ChineseToken>& tokens, std::u16string_view source) : m_in(tokens), m_source(source) {}
 
     void Run() {
-        ComparedAfterDe();
         CTokenWriter out(m_in);
         const size_t n = m_in.size();
         for (size_t k = 0; k < n; ++k) {
@@ -121,31 +132,17 @@ public:
                 ++k;
                 continue;
             }
-            // 马上就要开始了: soon, which 就要 says already (もうすぐ始まる).
-            if (t.type == TokenType::Word && t.length == 2 && m_source[t.start] == u'马' && k + 1 < n &&
-                m_in[k + 1].type == TokenType::Function && m_in[k + 1].function &&
-                (m_in[k + 1].function->features & kZhSoon) && Surface(k) == u"马上")
-                continue;
-            // 很多人喜欢: many, before the noun that opens the clause.
-            if (t.type == TokenType::Word && t.length == 1 && m_source[t.start] == u'很' && k + 2 < n &&
-                Ours(k + 1) && Surface(k + 1) == u"多" && m_in[k + 2].type == TokenType::Word &&
-                m_in[k + 2].wordClass == 'N' &&
-                (out.empty() || out.back().type == TokenType::Punctuation || out.back().Is(C::Conjunction))) {
-                out.push_back(Made(k, k + 2, kMany));
-                ++k;
-                continue;
-            }
-            // 点了点头, 摇了摇头: a verb with its object said after its own first character
-            // and 了 is the verb once, done: うなずいた.
-            if (t.type == TokenType::Word && t.length == 1 && k + 2 < n && m_in[k + 1].Is(C::Aspect) &&
-                Surface(k + 1) == u"了" && Ours(k + 2) && IsVerb(k + 2) && m_in[k + 2].length == 2 &&
-                m_source[m_in[k + 2].start] == m_source[t.start]) {
-                out.push_back(m_in[k + 2]);
-                out.push_back(m_in[k + 1]);
-                k += 2;
-                continue;
+            if (kSpokenFirsts.test(m_source[t.start]) && t.length <= 2 && k + 1 < n) {
+                if (const size_t next = Spoken(k, out); next > k) {
+                    k = next - 1;
+                    continue;
+                }
             }
             if (IsVerb(k) || IsAdjective(k)) {
+                if (k + 3 < n && m_in[k + 1].Is(C::Complement) && ComparedAfterDe(k)) {
+                    --k;  // read again from the comparison, now first
+                    continue;
+                }
                 // 等一下再去, 等会儿再说: later, 後で行く.
                 if (m_source[t.start] == u'等' && t.length == 1 && k + 2 < n && Ours(k + 1) && Ours(k + 2) &&
                     m_in[k + 2].length == 1 && m_source[m_in[k + 2].start] == u'再' &&
@@ -183,21 +180,73 @@ public:
 
 private:
     // 他跑得比我快: the comparison after 得 is said before the verb, as in 他比我跑得快, which the
-    // transfer reads (私より速く走る).
-    void ComparedAfterDe() {
+    // transfer reads (私より速く走る). True where the verb at k and its 得 went after it.
+    bool ComparedAfterDe(size_t k) {
         const size_t n = m_in.size();
-        for (size_t k = 1; k + 3 < n; ++k) {
-            if (!m_in[k].Is(C::Complement) || Surface(k) != u"得" || !IsVerb(k - 1) || !Ours(k - 1) ||
-                !m_in[k + 1].Is(C::Preposition) || Surface(k + 1) != u"比")
-                continue;
-            size_t adjective = k + 2;
-            while (adjective < n && adjective < k + 5 && m_in[adjective].type == TokenType::Word &&
-                   !IsAdjective(adjective) && !IsVerb(adjective))
-                ++adjective;
-            if (adjective == k + 2 || adjective >= n || !IsAdjective(adjective))
-                continue;
-            std::rotate(m_in.begin() + long(k) - 1, m_in.begin() + long(k) + 1, m_in.begin() + long(adjective));
-            k = adjective;
+        if (Surface(k + 1) != u"得" || !IsVerb(k) || !m_in[k + 2].Is(C::Preposition) || Surface(k + 2) != u"比")
+            return false;
+        size_t adjective = k + 3;
+        while (adjective < n && adjective < k + 6 && m_in[adjective].type == TokenType::Word &&
+               !IsAdjective(adjective) && !IsVerb(adjective))
+            ++adjective;
+        if (adjective == k + 3 || adjective >= n || !IsAdjective(adjective))
+            return false;
+        std::rotate(m_in.begin() + long(k), m_in.begin() + long(k) + 2, m_in.begin() + long(adjective));
+        return true;
+    }
+
+    // Words of speech at k, a token of one or two characters with another after it: the index
+    // after what they took, or k where they are none of these.
+    size_t Spoken(size_t k, CTokenWriter& out) {
+        const size_t n = m_in.size();
+        const ChineseToken& t = m_in[k];
+        const char16_t first = m_source[t.start];
+        switch (first) {
+        case u'了':
+            // 点了点头, 摇了摇头: a verb with its object said after its own first character and
+            // 了 is the verb once, done: うなずいた.
+            if (t.length == 1 && t.Is(C::Aspect) && !out.empty() && out.back().type == TokenType::Word &&
+                out.back().length == 1 && out.back().source == WordSource::System &&
+                out.back().start + 1 == t.start && Ours(k + 1) && IsVerb(k + 1) &&
+                m_in[k + 1].length == 2 && m_source[m_in[k + 1].start] == m_source[out.back().start]) {
+                out.pop_back();
+                out.push_back(m_in[k + 1]);
+                out.push_back(t);
+                return k + 2;
+            }
+            return k;
+        case u'你': case u'您': {
+            // 这个问题你问老师吧: the one spoken to, after a thing said first, is told to do it.
+            if (t.type != TokenType::Word || t.length != 1 || out.empty() || out.back().type != TokenType::Word || out.back().wordClass != 'N' ||
+                k + 2 >= n || !IsVerb(k + 1))
+                return k;
+            size_t end = k + 2;
+            while (end < n && m_in[end].type != TokenType::Punctuation && m_in[end].type != TokenType::Function)
+                ++end;
+            if (end < n && m_in[end].Is(C::Final) && Surface(end) == u"吧" &&
+                (end + 1 == n || m_in[end + 1].type == TokenType::Punctuation)) {
+                m_in[end].function = &kAskedOfYou;
+                return k + 1;
+            }
+            return k;
+        }
+        case u'马':
+            // 马上就要开始了: soon, which 就要 says already (もうすぐ始まる).
+            if (t.type == TokenType::Word && t.length == 2 && m_in[k + 1].type == TokenType::Function && m_in[k + 1].function &&
+                (m_in[k + 1].function->features & kZhSoon) && Surface(k) == u"马上")
+                return k + 1;
+            return k;
+        case u'很':
+            // 很多人喜欢: many, before the noun that opens the clause.
+            if (t.type == TokenType::Word && t.length == 1 && k + 2 < n && Ours(k + 1) && Surface(k + 1) == u"多" &&
+                m_in[k + 2].type == TokenType::Word && m_in[k + 2].wordClass == 'N' &&
+                (out.empty() || out.back().type == TokenType::Punctuation || out.back().Is(C::Conjunction))) {
+                out.push_back(Made(k, k + 2, kMany));
+                return k + 2;
+            }
+            return k;
+        default:
+            return k;
         }
     }
 

@@ -1384,7 +1384,7 @@ private:
         }
         if (m_bThanks && !modifier && ThanksFor(from, to, out))
             return;
-        if (!modifier && RightAsSaid(from, to, out))
+        if (m_bRight && !modifier && RightAsSaid(from, to, out))
             return;
         if (m_bMotion && !modifier && LooksSo(from, to, out))
             return;
@@ -3630,6 +3630,7 @@ private:
     bool m_bMotion = false;  // 下, 起, 来: 坐下, 站起来
     bool m_bHelp = false;    // 帮
     bool m_bThanks = false;  // 谢
+    bool m_bRight = false;   // 对
     bool m_bDeath = false;   // 死: 累死了
 
     // By the characters of the sentence, cheaper than its tokens.
@@ -3639,7 +3640,7 @@ private:
         // The characters looked for, in a table: most others fail this test alone.
         static const std::bitset<0x10000> kLooked = [] {
             std::bitset<0x10000> looked;
-            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死"))
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对"))
                 looked.set(c);
             return looked;
         }();
@@ -3673,6 +3674,7 @@ private:
             case u'帮': m_bHelp = true; break;
             case u'谢': m_bThanks = true; break;
             case u'死': m_bDeath = true; break;
+            case u'对': m_bRight = true; break;
             case u'认': case u'相': case u'希': case u'听': case u'以': case u'知': case u'问': case u'发': case u'记':
             case u'忘': m_bThought = true; break;
             default: break;

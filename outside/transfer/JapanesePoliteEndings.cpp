@@ -106,13 +106,19 @@ bool IsVolitional(std::u16string_view text) {
 // 渐渐, 慢慢, 忽然, 终于, 深处, 远处 at i; 一座, 一间 ending at i (a building counted); 比昨天, 比以前
 // (compared with another time).
 bool NarrationAt(std::u16string_view sentence, size_t i) {
-    static constexpr std::u16string_view kWords[] = {u"渐渐", u"慢慢", u"忽然", u"终于", u"深处",
-                                                     u"远处", u"比昨", u"比以前", u"比去年"};
-    const std::u16string_view rest = sentence.substr(i);
-    for (std::u16string_view w : kWords)
-        if (rest.substr(0, w.size()) == w)
-            return true;
-    return (sentence[i] == u'座' || sentence[i] == u'间') && i > 0 && sentence[i - 1] == u'一';
+    const char16_t next = i + 1 < sentence.size() ? sentence[i + 1] : 0;
+    switch (sentence[i]) {
+    case u'渐': return next == u'渐';
+    case u'慢': return next == u'慢';
+    case u'忽': return next == u'然';
+    case u'终': return next == u'于';
+    case u'深': case u'远': return next == u'处';
+    case u'座': case u'间': return i > 0 && sentence[i - 1] == u'一';
+    case u'比':
+        return next == u'昨' || (next == u'以' && i + 2 < sentence.size() && sentence[i + 2] == u'前') ||
+               (next == u'去' && i + 2 < sentence.size() && sentence[i + 2] == u'年');
+    default: return false;
+    }
 }
 
 // Where a label opened at i closes: a few characters in quotation marks before the name of a
@@ -152,9 +158,13 @@ bool ReadsAsMessage(std::u16string_view sentence) {
             narration.set(ch);
         return narration;
     }();
+    // Both kinds in one table: most characters are neither.
+    static const std::bitset<0x10000> kMarked = kSpeech | kNarration;
     for (size_t i = 0; i < sentence.size(); ++i) {
         const char16_t ch = sentence[i];
-        if (kNarration[ch] && i + 1 < sentence.size() && NarrationAt(sentence, i))
+        if (!kMarked[ch])
+            continue;
+        if (kNarration[ch] && NarrationAt(sentence, i))
             return false;
         if (!kSpeech[ch])
             continue;

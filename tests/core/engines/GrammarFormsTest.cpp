@@ -1471,8 +1471,9 @@ const Case kChinese[] = {
     {"今天比昨天冷得多。", "今日は昨日よりずっと寒い。"},
     {"天渐渐黑了。", "天はだんだん黒になった。"},
     {"窗口会出来。", "ウィンドウは出て来ます。"},
-    // The person asked takes に.
+    // The person asked takes に; 你 after a thing said first, with 吧, is told to do it.
     {"你问老师吧。", "先生に聞いて。"},
+    {"这个问题你问老师吧。", "この問題は先生に聞いて。"},
     // A word before 着 that holds the verb at its end is cut before it.
     {"很多人在广场上等着。", "多くの人は広場の上で待っている。"},
 };
