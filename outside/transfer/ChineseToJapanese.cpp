@@ -106,8 +106,11 @@ public:
                 Clause(from, i, m_out, false, extra);
             } else if (const std::u16string_view when = TimeOfClause(from, i); !when.empty()) {
                 // 下载完成后，…: ダウンロードが完成した後、; 当…时: …とき.
+                // 在保存之前: 在 framing the time says nothing of its own (保存する前に).
                 const size_t start =
-                    m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()
+                    (m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()) ||
+                            (m_tokens[from].type == TokenType::Function && m_tokens[from].function->surface == u"在" &&
+                             from + 1 < i && IsPlainVerb(from + 1))
                         ? from + 1
                         : from;
                 // 天亮的时候: the 的 before the time belongs to neither.
@@ -1167,8 +1170,10 @@ private:
                     while (start < i && (m_tokens[start].Is(C::Demonstrative) ||
                                          (start > segment && m_tokens[start].Is(C::Measure))))
                         ++start;
-                    if (start > segment && start < i && !m_tokens[segment].function->japanese.empty()) {
-                        Words(segment, start, out);
+                    // 一个穿红衣服的女孩: one, which Japanese leaves unsaid, is nobody's subject.
+                    if (start > segment && start < i) {
+                        if (!m_tokens[segment].function->japanese.empty())
+                            Words(segment, start, out);
                         segment = start;
                     }
                     // A relative clause: Japanese puts it before the noun as it stands.
@@ -1457,7 +1462,7 @@ private:
             if (end == from || !HasPredicate(from, end) || !HasPredicate(k + 1, to))
                 continue;
             Clause(from, end, out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
-            out.push_back(Inserted(when));
+            out.push_back(Inserted(when == u"前" ? u"前に" : when));
             out.push_back(Inserted(u"、"));
             Clause(k + 1, to, out, modifier, extra);
             return;

@@ -1464,6 +1464,11 @@ const Case kChinese[] = {
     // text with it stays polite. 马上 before 就要 is said by もうすぐ.
     {"点击“保存”按钮保存当前文件。", "「保存」ボタンをクリックして現在のファイルを保存します。"},
     {"电影马上就要开始了！", "映画はもうすぐ始まる！"},
+    // 前 ending a clause of time is 前に; 在 framing it says nothing; 一个 before a clause and its
+    // noun is unsaid, no one's subject.
+    {"保存之前请检查一下文件名。", "保存する前に、ファイル名を確認してください。"},
+    {"在保存之前，请确认文件名。", "保存する前に、ファイル名を確認してください。"},
+    {"门开了，一个穿着红衣服的女孩走了进来。", "ドアは開き、赤い服を着ている女の子は入った。"},
     // 谁都 before a negation is no one.
     {"谁都不知道明天会发生什么。", "明日何が発生するか誰も知らない。"},
     {"谁都不想去。", "誰も行きたくない。"},
