@@ -645,6 +645,13 @@ private:
     }
 
     // Something to read among the words: 书, 小说, 报纸, 杂志, 信.
+    // 门, 窗户, 宝箱: what is opened by hand, 開ける; a file or a program is opened as 開く.
+    bool OpenedByHand(size_t from, size_t to) const {
+        static constexpr std::u16string_view kThings[] = {u"门",   u"大门", u"窗",   u"窗户", u"宝箱", u"箱子",
+                                                          u"盒子", u"抽屉", u"盖子", u"瓶子", u"柜子", u"房门"};
+        return to > from && m_tokens[to - 1].type == TokenType::Word && IsOneOf(Surface(to - 1), kThings);
+    }
+
     bool ReadThing(size_t from, size_t to) const {
         static constexpr std::u16string_view kRead[] = {u"小说", u"报纸", u"杂志", u"信", u"漫画", u"文章", u"报告"};
         for (size_t k = from; k < to; ++k)
@@ -2326,6 +2333,8 @@ private:
                 done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
             else if (IsWord(verbIndex, u"看") && (readThing || ReadThing(after, objectEnd)))
                 done.text = Inflected(u"読む", {kVerbClass, 2, 9}, inflection); // 看书, 看小说: 本を読む
+            else if (IsWord(verbIndex, u"打开") && OpenedByHand(after, objectEnd))
+                done.text = Inflected(u"開ける", {kVerbClass, 2, 1}, inflection); // 打开门: ドアを開ける
             else if (!stemThen.empty())
                 done.text = Inflected(stemThen, {kVerbClass, 2, 1}, inflection);
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
