@@ -1278,6 +1278,15 @@ private:
         return false;
     }
 
+    // 窗户旁边, 桌子下面: a side of a thing named before it is the thing's, 窓のそば, 机の下.
+    bool SideOfThing(size_t i, size_t from) const {
+        static constexpr std::u16string_view kSides[] = {u"旁边", u"下面", u"前面", u"后面", u"对面",
+                                                         u"外面", u"上面", u"附近", u"里面", u"旁"};
+        return i > from && m_tokens[i].source == WordSource::System && m_tokens[i - 1].type == TokenType::Word &&
+               (m_tokens[i - 1].wordClass == 'N' || IsPersonalPronoun(i - 1)) && IsNounLike(i - 1) &&
+               IsOneOf(Surface(i), kSides);
+    }
+
     // Words in their own order, function words by their Japanese form.
     void Words(size_t from, size_t to, Pieces& out) {
         for (size_t i = from; i < to; ++i) {
@@ -1328,6 +1337,12 @@ private:
                 case u'许': case u'好': case u'不': case u'很': case u'话': case u'上':
                     if (ManySaidOrTop(i, from, to, out))
                         continue;
+                    if (SideOfThing(i, from))
+                        out.push_back(Inserted(u"の"));
+                    break;
+                case u'旁': case u'下': case u'前': case u'后': case u'对': case u'外': case u'附': case u'里':
+                    if (SideOfThing(i, from))
+                        out.push_back(Inserted(u"の"));
                     break;
                 default:
                     break;
