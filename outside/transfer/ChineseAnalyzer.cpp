@@ -1,6 +1,7 @@
 // Cuts Chinese text into words by longest match over the dictionaries and the grammar table.
 #include "ChineseAnalyzer.h"
 
+#include <bitset>
 
 namespace transfer {
 
@@ -61,6 +62,15 @@ void LongestAt(std::u16string_view rest, const DictionaryStack& dics, std::vecto
         r.best.source = WordSource::Grammar;
     }
 }
+
+// The first characters of the tokens after which the cut is reshaped: 着, 著 (VerbBeforeAspect),
+// 进, 出, 回 (GoneInOrOut).
+const std::bitset<0x10000> kReshaping = [] {
+    std::bitset<0x10000> firsts;
+    for (char16_t c : std::u16string_view(u"着著进出回"))
+        firsts.set(c);
+    return firsts;
+}();
 
 // 走了进来, 跑了出去: the verb of a way of going and its direction, parted by 了, are the
 // compound the data has (走进: 入る, 跑出: 走り出る); the verb takes its senses, and the
@@ -234,11 +244,12 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
         tokens.back().length = bestLength;
         i += bestLength;
         // Asked only after an aspect 着 or a direction of going in or out.
-        if (bestLength == 1 && (rest[0] == u'着' || rest[0] == u'著') && tokens.size() >= 3)
-            VerbBeforeAspect(text, offset, dics, tokens, buffers);
-        else if (bestLength == 2 && (rest[0] == u'进' || rest[0] == u'出' || rest[0] == u'回') &&
-                 (rest[1] == u'来' || rest[1] == u'去') && tokens.size() >= 3)
-            GoneInOrOut(text, offset, dics, tokens, buffers);
+        if (kReshaping[rest[0]] && tokens.size() >= 3) {
+            if (bestLength == 1 && (rest[0] == u'着' || rest[0] == u'著'))
+                VerbBeforeAspect(text, offset, dics, tokens, buffers);
+            else if (bestLength == 2 && (rest[1] == u'来' || rest[1] == u'去') && rest[0] != u'着' && rest[0] != u'著')
+                GoneInOrOut(text, offset, dics, tokens, buffers);
+        }
     }
 }
 

@@ -99,8 +99,9 @@ public:
                 out.push_back(t);
                 continue;
             }
+            const char16_t first = m_source[t.start];
             // 点儿, 玩儿: the r of the spoken north says nothing.
-            if (t.length == 1 && Surface(k) == u"儿" && !out.empty() &&
+            if (t.length == 1 && first == u'儿' && !out.empty() &&
                 out.back().start + out.back().length == t.start &&
                 (out.back().type == TokenType::Word || out.back().type == TokenType::Function)) {
                 out.push_back(Made(k, k + 1, kSilent));
@@ -108,7 +109,7 @@ public:
             }
             // 看著: traditional script writes the aspect 着 as 著, which the simplified keeps for
             // 著作; after a verb it is the aspect.
-            if (t.length == 1 && Surface(k) == u"著" && !out.empty() && out.back().type == TokenType::Word &&
+            if (t.length == 1 && first == u'著' && !out.empty() && out.back().type == TokenType::Word &&
                 out.back().wordClass == 'V' && out.back().start + out.back().length == t.start) {
                 ChineseToken aspect = t;
                 aspect.type = TokenType::Function;
@@ -132,19 +133,13 @@ public:
                 ++k;
                 continue;
             }
-            if (kSpokenFirsts.test(m_source[t.start]) && t.length <= 2 && k + 1 < n) {
-                if (const size_t next = Spoken(k, out); next > k) {
-                    k = next - 1;
-                    continue;
-                }
-            }
             if (IsVerb(k) || IsAdjective(k)) {
                 if (k + 3 < n && m_in[k + 1].Is(C::Complement) && ComparedAfterDe(k)) {
                     --k;  // read again from the comparison, now first
                     continue;
                 }
                 // 等一下再去, 等会儿再说: later, 後で行く.
-                if (m_source[t.start] == u'等' && t.length == 1 && k + 2 < n && Ours(k + 1) && Ours(k + 2) &&
+                if (first == u'等' && t.length == 1 && k + 2 < n && Ours(k + 1) && Ours(k + 2) &&
                     m_in[k + 2].length == 1 && m_source[m_in[k + 2].start] == u'再' &&
                     (Surface(k + 1) == u"一下" || Surface(k + 1) == u"一会儿" || Surface(k + 1) == u"会儿" ||
                      Surface(k + 1) == u"一会")) {
@@ -153,7 +148,7 @@ public:
                     continue;
                 }
                 // 比较便宜: fairly cheap; 比较两个文件 compares.
-                if (t.length == 2 && m_source[t.start] == u'比' && k + 1 < n && IsAdjective(k + 1) &&
+                if (t.length == 2 && first == u'比' && k + 1 < n && IsAdjective(k + 1) &&
                     Surface(k) == u"比较") {
                     out.push_back(Made(k, k + 1, kFairly));
                     continue;
@@ -164,7 +159,7 @@ public:
                 continue;
             }
             // 我们该走了: should; 该文件 is this file.
-            if (t.type == TokenType::Function && t.length == 1 && m_source[t.start] == u'该' && k + 1 < n && IsVerb(k + 1)) {
+            if (t.type == TokenType::Function && t.length == 1 && first == u'该' && k + 1 < n && IsVerb(k + 1)) {
                 out.push_back(Made(k, k + 1, kShould));
                 continue;
             }
@@ -172,6 +167,12 @@ public:
             if (t.Is(C::De) && !out.empty() && EndsSaying(k + 1) && SaysWithDe(out)) {
                 out.push_back(Made(k, k + 1, kSaid));
                 continue;
+            }
+            if (kSpokenFirsts[first] && t.length <= 2 && k + 1 < n) {
+                if (const size_t next = Spoken(k, out); next > k) {
+                    k = next - 1;
+                    continue;
+                }
             }
             out.push_back(t);
         }

@@ -2348,7 +2348,7 @@ private:
                 done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
             else if (IsWord(verbIndex, u"看") && (readThing || ReadThing(after, objectEnd)))
                 done.text = Inflected(u"読む", {kVerbClass, 2, 9}, inflection); // 看书, 看小说: 本を読む
-            else if (IsWord(verbIndex, u"打开") && OpenedByHand(after, objectEnd))
+            else if (m_source[v.start] == u'打' && IsWord(verbIndex, u"打开") && OpenedByHand(after, objectEnd))
                 done.text = Inflected(u"開ける", {kVerbClass, 2, 1}, inflection); // 打开门: ドアを開ける
             else if (!stemThen.empty())
                 done.text = Inflected(stemThen, {kVerbClass, 2, 1}, inflection);
@@ -2409,7 +2409,7 @@ private:
 
     // 问老师: the one asked takes に (先生に聞く), a thing asked を.
     bool AsksPerson(size_t verb, size_t object) const {
-        return IsWord(verb, u"问") && object < m_tokens.size() &&
+        return m_source[m_tokens[verb].start] == u'问' && IsWord(verb, u"问") && object < m_tokens.size() &&
                (IsPersonalPronoun(object) || IsCountedPerson(object));
     }
 
