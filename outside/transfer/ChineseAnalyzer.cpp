@@ -1,6 +1,7 @@
 // Cuts Chinese text into words by longest match over the dictionaries and the grammar table.
 #include "ChineseAnalyzer.h"
 
+#include <bitset>
 
 namespace transfer {
 
@@ -60,6 +61,63 @@ void LongestAt(std::u16string_view rest, const DictionaryStack& dics, std::vecto
         r.best.function = function;
         r.best.source = WordSource::Grammar;
     }
+}
+
+// The first characters of the tokens after which the cut is reshaped: 着, 著 (VerbBeforeAspect),
+// 进, 出, 回 (GoneInOrOut).
+const std::bitset<0x10000> kReshaping = [] {
+    std::bitset<0x10000> firsts;
+    for (char16_t c : std::u16string_view(u"着著进出回"))
+        firsts.set(c);
+    return firsts;
+}();
+
+// 走了进来, 跑了出去: the verb of a way of going and its direction, parted by 了, are the
+// compound the data has (走进: 入る, 跑出: 走り出る); the verb takes its senses, and the
+// direction after 了 goes with it as a complement. The direction is the last token.
+void GoneInOrOut(std::u16string_view text, size_t offset, const DictionaryStack& dics,
+                 std::vector<ChineseToken>& tokens, ChineseAnalysisBuffers& buffers) {
+    const size_t k = tokens.size() - 3;
+    ChineseToken& verb = tokens[k];
+    if (verb.type != TokenType::Word || verb.wordClass != 'V' || verb.length != 1 ||
+        verb.source != WordSource::System || !tokens[k + 1].Is(ChineseFunction::Aspect) ||
+        tokens[k + 1].length != 1 || text[tokens[k + 1].start - offset] != u'了')
+        return;
+    const char16_t compound[] = {text[verb.start - offset], text[tokens[k + 2].start - offset]};
+    ChineseReach& r = buffers.shorter;
+    LongestAt(std::u16string_view(compound, 2), dics, buffers.matches, r);
+    if (r.length == 2 && r.best.type == TokenType::Word && r.best.source == WordSource::System &&
+        r.best.wordClass == 'V')
+        verb.senses = r.best.senses;
+}
+
+// 广场上等着: a word of two characters before the aspect 着 (著 in traditional script) that is no
+// verb (上等) holds the verb at its end; the two words inside it are taken instead (上, 等). The
+// aspect is the last token.
+void VerbBeforeAspect(std::u16string_view text, size_t offset, const DictionaryStack& dics,
+                      std::vector<ChineseToken>& tokens, ChineseAnalysisBuffers& buffers) {
+    const size_t k = tokens.size() - 2;
+    const ChineseToken& t = tokens[k];
+    if (t.type != TokenType::Word || t.length != 2 || t.wordClass == 'V' || t.source != WordSource::System ||
+        t.senses.empty() || t.senses[0].tier == 0 || tokens[k - 1].type != TokenType::Word ||
+        tokens[k - 1].wordClass != 'N')
+        return;
+    const size_t at = t.start - offset;
+    ChineseReach& r = buffers.shorter;
+    LongestAt(text.substr(at + 1, 1), dics, buffers.matches, r);
+    if (r.length != 1 || r.best.type != TokenType::Word || r.best.wordClass != 'V' ||
+        r.best.source != WordSource::System)
+        return;
+    ChineseToken verb = r.best;
+    verb.start = t.start + 1;
+    verb.length = 1;
+    LongestAt(text.substr(at, 1), dics, buffers.matches, r);
+    if (r.length != 1 || r.best.type != TokenType::Word || r.best.source != WordSource::System)
+        return;
+    r.best.start = t.start;
+    r.best.length = 1;
+    tokens[k] = r.best;
+    tokens.insert(tokens.begin() + long(k) + 1, std::move(verb));
 }
 
 } // namespace
@@ -185,6 +243,13 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
         tokens.back().start = offset + i;
         tokens.back().length = bestLength;
         i += bestLength;
+        // Asked only after an aspect 着 or a direction of going in or out.
+        if (kReshaping[rest[0]] && tokens.size() >= 3) {
+            if (bestLength == 1 && (rest[0] == u'着' || rest[0] == u'著'))
+                VerbBeforeAspect(text, offset, dics, tokens, buffers);
+            else if (bestLength == 2 && (rest[1] == u'来' || rest[1] == u'去') && rest[0] != u'着' && rest[0] != u'著')
+                GoneInOrOut(text, offset, dics, tokens, buffers);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Complements of the Chinese verb as tokens that carry their meaning to it.
 #include "ChineseComplements.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace transfer {
@@ -20,8 +21,21 @@ const ChineseFunctionWord kSaid{u"", C::Final, 0, u""};
 const ChineseFunctionWord kFairly{u"比较", C::Perfect, 0, u"比較的"};
 // 等一下再去: after waiting a while, then: later, an adverb before the verb as 已经 is.
 const ChineseFunctionWord kLater{u"等一下再", C::Perfect, 0, u"後で"};
+// 很多人 opening a clause: many people, the subject, 多くの人.
+const ChineseFunctionWord kMany{u"很多", C::Demonstrative, 0, u"多くの"};
+// 吧 ending what the one spoken to is told after a thing said first (这个问题你问老师吧): asked
+// of them, 聞いて.
+const ChineseFunctionWord kAskedOfYou{u"吧", C::Final, kZhRequest | kZhPlainRequest, u""};
 // 该 before a verb: should, as 应该; before a noun it is this (该文件).
 const ChineseFunctionWord kShould{u"该", C::Modal, kZhShould, u""};
+
+// The first characters of the words of speech read apart (Spoken): most tokens are none of these.
+const std::bitset<0x10000> kSpokenFirsts = [] {
+    std::bitset<0x10000> firsts;
+    for (char16_t c : std::u16string_view(u"你您马很了"))
+        firsts.set(c);
+    return firsts;
+}();
 
 // Asked after most verbs: the first character and the length tell most words apart.
 template <typename Words> bool IsOneOf(std::u16string_view w, const Words& words) {
@@ -64,6 +78,7 @@ public:
     bool empty() const { return m_size == 0; }
     size_t size() const { return m_size; }
     const ChineseToken& back() const { return m_tokens[m_size - 1]; }
+    void pop_back() { --m_size; }
     const ChineseToken& operator[](size_t k) const { return m_tokens[k]; }
 
 private:
@@ -84,8 +99,9 @@ public:
                 out.push_back(t);
                 continue;
             }
+            const char16_t first = m_source[t.start];
             // 点儿, 玩儿: the r of the spoken north says nothing.
-            if (t.length == 1 && Surface(k) == u"儿" && !out.empty() &&
+            if (t.length == 1 && first == u'儿' && !out.empty() &&
                 out.back().start + out.back().length == t.start &&
                 (out.back().type == TokenType::Word || out.back().type == TokenType::Function)) {
                 out.push_back(Made(k, k + 1, kSilent));
@@ -93,7 +109,7 @@ public:
             }
             // 看著: traditional script writes the aspect 着 as 著, which the simplified keeps for
             // 著作; after a verb it is the aspect.
-            if (t.length == 1 && Surface(k) == u"著" && !out.empty() && out.back().type == TokenType::Word &&
+            if (t.length == 1 && first == u'著' && !out.empty() && out.back().type == TokenType::Word &&
                 out.back().wordClass == 'V' && out.back().start + out.back().length == t.start) {
                 ChineseToken aspect = t;
                 aspect.type = TokenType::Function;
@@ -118,8 +134,12 @@ public:
                 continue;
             }
             if (IsVerb(k) || IsAdjective(k)) {
+                if (k + 3 < n && m_in[k + 1].Is(C::Complement) && ComparedAfterDe(k)) {
+                    --k;  // read again from the comparison, now first
+                    continue;
+                }
                 // 等一下再去, 等会儿再说: later, 後で行く.
-                if (m_source[t.start] == u'等' && t.length == 1 && k + 2 < n && Ours(k + 1) && Ours(k + 2) &&
+                if (first == u'等' && t.length == 1 && k + 2 < n && Ours(k + 1) && Ours(k + 2) &&
                     m_in[k + 2].length == 1 && m_source[m_in[k + 2].start] == u'再' &&
                     (Surface(k + 1) == u"一下" || Surface(k + 1) == u"一会儿" || Surface(k + 1) == u"会儿" ||
                      Surface(k + 1) == u"一会")) {
@@ -128,7 +148,7 @@ public:
                     continue;
                 }
                 // 比较便宜: fairly cheap; 比较两个文件 compares.
-                if (t.length == 2 && m_source[t.start] == u'比' && k + 1 < n && IsAdjective(k + 1) &&
+                if (t.length == 2 && first == u'比' && k + 1 < n && IsAdjective(k + 1) &&
                     Surface(k) == u"比较") {
                     out.push_back(Made(k, k + 1, kFairly));
                     continue;
@@ -139,7 +159,7 @@ public:
                 continue;
             }
             // 我们该走了: should; 该文件 is this file.
-            if (t.type == TokenType::Function && t.length == 1 && m_source[t.start] == u'该' && k + 1 < n && IsVerb(k + 1)) {
+            if (t.type == TokenType::Function && t.length == 1 && first == u'该' && k + 1 < n && IsVerb(k + 1)) {
                 out.push_back(Made(k, k + 1, kShould));
                 continue;
             }
@@ -148,12 +168,89 @@ public:
                 out.push_back(Made(k, k + 1, kSaid));
                 continue;
             }
+            if (kSpokenFirsts[first] && t.length <= 2 && k + 1 < n) {
+                if (const size_t next = Spoken(k, out); next > k) {
+                    k = next - 1;
+                    continue;
+                }
+            }
             out.push_back(t);
         }
         m_in.resize(out.size());
     }
 
 private:
+    // 他跑得比我快: the comparison after 得 is said before the verb, as in 他比我跑得快, which the
+    // transfer reads (私より速く走る). True where the verb at k and its 得 went after it.
+    bool ComparedAfterDe(size_t k) {
+        const size_t n = m_in.size();
+        if (Surface(k + 1) != u"得" || !IsVerb(k) || !m_in[k + 2].Is(C::Preposition) || Surface(k + 2) != u"比")
+            return false;
+        size_t adjective = k + 3;
+        while (adjective < n && adjective < k + 6 && m_in[adjective].type == TokenType::Word &&
+               !IsAdjective(adjective) && !IsVerb(adjective))
+            ++adjective;
+        if (adjective == k + 3 || adjective >= n || !IsAdjective(adjective))
+            return false;
+        std::rotate(m_in.begin() + long(k), m_in.begin() + long(k) + 2, m_in.begin() + long(adjective));
+        return true;
+    }
+
+    // Words of speech at k, a token of one or two characters with another after it: the index
+    // after what they took, or k where they are none of these.
+    size_t Spoken(size_t k, CTokenWriter& out) {
+        const size_t n = m_in.size();
+        const ChineseToken& t = m_in[k];
+        const char16_t first = m_source[t.start];
+        switch (first) {
+        case u'了':
+            // 点了点头, 摇了摇头: a verb with its object said after its own first character and
+            // 了 is the verb once, done: うなずいた.
+            if (t.length == 1 && t.Is(C::Aspect) && !out.empty() && out.back().type == TokenType::Word &&
+                out.back().length == 1 && out.back().source == WordSource::System &&
+                out.back().start + 1 == t.start && Ours(k + 1) && IsVerb(k + 1) &&
+                m_in[k + 1].length == 2 && m_source[m_in[k + 1].start] == m_source[out.back().start]) {
+                out.pop_back();
+                out.push_back(m_in[k + 1]);
+                out.push_back(t);
+                return k + 2;
+            }
+            return k;
+        case u'你': case u'您': {
+            // 这个问题你问老师吧: the one spoken to, after a thing said first, is told to do it.
+            if (t.type != TokenType::Word || t.length != 1 || out.empty() || out.back().type != TokenType::Word || out.back().wordClass != 'N' ||
+                k + 2 >= n || !IsVerb(k + 1))
+                return k;
+            size_t end = k + 2;
+            while (end < n && m_in[end].type != TokenType::Punctuation && m_in[end].type != TokenType::Function)
+                ++end;
+            if (end < n && m_in[end].Is(C::Final) && Surface(end) == u"吧" &&
+                (end + 1 == n || m_in[end + 1].type == TokenType::Punctuation)) {
+                m_in[end].function = &kAskedOfYou;
+                return k + 1;
+            }
+            return k;
+        }
+        case u'马':
+            // 马上就要开始了: soon, which 就要 says already (もうすぐ始まる).
+            if (t.type == TokenType::Word && t.length == 2 && m_in[k + 1].type == TokenType::Function && m_in[k + 1].function &&
+                (m_in[k + 1].function->features & kZhSoon) && Surface(k) == u"马上")
+                return k + 1;
+            return k;
+        case u'很':
+            // 很多人喜欢: many, before the noun that opens the clause.
+            if (t.type == TokenType::Word && t.length == 1 && k + 2 < n && Ours(k + 1) && Surface(k + 1) == u"多" &&
+                m_in[k + 2].type == TokenType::Word && m_in[k + 2].wordClass == 'N' &&
+                (out.empty() || out.back().type == TokenType::Punctuation || out.back().Is(C::Conjunction))) {
+                out.push_back(Made(k, k + 2, kMany));
+                return k + 2;
+            }
+            return k;
+        default:
+            return k;
+        }
+    }
+
     // The aspect 着 of the grammar table.
     static const ChineseFunctionWord* Aspect() {
         static const ChineseFunctionWord* const aspect = [] {
@@ -228,6 +325,16 @@ private:
             (Surface(k + 1)[0] == u'不' || Surface(k + 1)[0] == u'没')) {
             out.push_back(Made(k + 1, k + 2, kAsks));
             return k + 2;
+        }
+        // 安静了下来, 冷了起来: a quality coming to be, which the Japanese なる says.
+        if (IsAdjective(k)) {
+            const size_t d = k + 1 < n && m_in[k + 1].Is(C::Aspect) && Surface(k + 1) == u"了" ? k + 2 : k + 1;
+            if (d < n && Ours(d) && (Surface(d) == u"下来" || Surface(d) == u"起来") && EndsOrGoesOn(d + 1)) {
+                for (size_t j = k + 1; j < d; ++j)
+                    out.push_back(m_in[j]);
+                out.push_back(Made(d, d + 1, kSilent));
+                return d + 1;
+            }
         }
         if (!IsVerb(k))
             return k + 1;

@@ -106,8 +106,11 @@ public:
                 Clause(from, i, m_out, false, extra);
             } else if (const std::u16string_view when = TimeOfClause(from, i); !when.empty()) {
                 // 下载完成后，…: ダウンロードが完成した後、; 当…时: …とき.
+                // 在保存之前: 在 framing the time says nothing of its own (保存する前に).
                 const size_t start =
-                    m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()
+                    (m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()) ||
+                            (m_tokens[from].type == TokenType::Function && m_tokens[from].function->surface == u"在" &&
+                             from + 1 < i && IsPlainVerb(from + 1))
                         ? from + 1
                         : from;
                 // 天亮的时候: the 的 before the time belongs to neither.
@@ -579,6 +582,23 @@ private:
         return t.type == TokenType::Word && t.length == N - 1 && Surface(i) == std::u16string_view(w, N - 1);
     }
 
+    // “保存”按钮: a word between quotation marks is a label, a name rather than a verb.
+    bool InLabel(size_t k) const {
+        if (k == 0 || k + 1 >= m_tokens.size() || m_tokens[k - 1].type != TokenType::Punctuation ||
+            m_tokens[k + 1].type != TokenType::Punctuation)
+            return false;
+        const char16_t open = m_source[m_tokens[k - 1].start], close = m_source[m_tokens[k + 1].start];
+        return (open == u'“' && close == u'”') || (open == u'「' && close == u'」');
+    }
+
+    // Nouns, with labels in quotation marks among them (点击“保存”按钮).
+    bool NamesThings(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (!IsNounLike(k) && !InLabel(k) && !(k + 1 < to && InLabel(k + 1)) && !(k > from && InLabel(k - 1)))
+                return false;
+        return true;
+    }
+
     bool AllNounLike(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k)
             if (!IsNounLike(k))
@@ -625,6 +645,13 @@ private:
     }
 
     // Something to read among the words: 书, 小说, 报纸, 杂志, 信.
+    // 门, 窗户, 宝箱: what is opened by hand, 開ける; a file or a program is opened as 開く.
+    bool OpenedByHand(size_t from, size_t to) const {
+        static constexpr std::u16string_view kThings[] = {u"门",   u"大门", u"窗",   u"窗户", u"宝箱", u"箱子",
+                                                          u"盒子", u"抽屉", u"盖子", u"瓶子", u"柜子", u"房门"};
+        return to > from && m_tokens[to - 1].type == TokenType::Word && IsOneOf(Surface(to - 1), kThings);
+    }
+
     bool ReadThing(size_t from, size_t to) const {
         static constexpr std::u16string_view kRead[] = {u"小说", u"报纸", u"杂志", u"信", u"漫画", u"文章", u"报告"};
         for (size_t k = from; k < to; ++k)
@@ -1150,13 +1177,19 @@ private:
                     while (start < i && (m_tokens[start].Is(C::Demonstrative) ||
                                          (start > segment && m_tokens[start].Is(C::Measure))))
                         ++start;
-                    if (start > segment && start < i && !m_tokens[segment].function->japanese.empty()) {
-                        Words(segment, start, out);
+                    // 一个穿红衣服的女孩: one, which Japanese leaves unsaid, is nobody's subject.
+                    if (start > segment && start < i) {
+                        if (!m_tokens[segment].function->japanese.empty())
+                            Words(segment, start, out);
                         segment = start;
                     }
                     // A relative clause: Japanese puts it before the noun as it stands.
                     m_bRelative = true;
                     m_bRelativeThing = i + 1 < to && !IsContent(i + 1);
+                    // 你说的那家店: the one spoken to, left out where a sentence opens with 你,
+                    // is who did it.
+                    if (AfterYouLeftOut(segment))
+                        out.push_back(Inserted(u"あなたが"));
                     Clause(segment, i, out, true);
                     m_bRelative = false;
                 } else if (i > segment && IsAdjective(i - 1) && OnlyDeterminers(segment, i - 1)) {
@@ -1245,6 +1278,15 @@ private:
         return false;
     }
 
+    // 窗户旁边, 桌子下面: a side of a thing named before it is the thing's, 窓のそば, 机の下.
+    bool SideOfThing(size_t i, size_t from) const {
+        static constexpr std::u16string_view kSides[] = {u"旁边", u"下面", u"前面", u"后面", u"对面",
+                                                         u"外面", u"上面", u"附近", u"里面", u"旁"};
+        return i > from && m_tokens[i].source == WordSource::System && m_tokens[i - 1].type == TokenType::Word &&
+               (m_tokens[i - 1].wordClass == 'N' || IsPersonalPronoun(i - 1)) && IsNounLike(i - 1) &&
+               IsOneOf(Surface(i), kSides);
+    }
+
     // Words in their own order, function words by their Japanese form.
     void Words(size_t from, size_t to, Pieces& out) {
         for (size_t i = from; i < to; ++i) {
@@ -1295,6 +1337,12 @@ private:
                 case u'许': case u'好': case u'不': case u'很': case u'话': case u'上':
                     if (ManySaidOrTop(i, from, to, out))
                         continue;
+                    if (SideOfThing(i, from))
+                        out.push_back(Inserted(u"の"));
+                    break;
+                case u'旁': case u'下': case u'前': case u'后': case u'对': case u'外': case u'附': case u'里':
+                    if (SideOfThing(i, from))
+                        out.push_back(Inserted(u"の"));
                     break;
                 default:
                     break;
@@ -1362,6 +1410,8 @@ private:
             ++from;
         }
         if (m_bThanks && !modifier && ThanksFor(from, to, out))
+            return;
+        if (m_bRight && !modifier && RightAsSaid(from, to, out))
             return;
         if (m_bMotion && !modifier && LooksSo(from, to, out))
             return;
@@ -1434,7 +1484,7 @@ private:
             if (end == from || !HasPredicate(from, end) || !HasPredicate(k + 1, to))
                 continue;
             Clause(from, end, out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
-            out.push_back(Inserted(when));
+            out.push_back(Inserted(when == u"前" ? u"前に" : when));
             out.push_back(Inserted(u"、"));
             Clause(k + 1, to, out, modifier, extra);
             return;
@@ -1700,6 +1750,15 @@ private:
                     continue;
                 }
             }
+            // 谁都不知道: 都 after who before a negation is no one, as 也 there (誰も知らない).
+            if (IsAll(i) && !subject.empty() && i > from && IsWord(i - 1, u"谁") && i + 1 < to &&
+                m_tokens[i + 1].function && (m_tokens[i + 1].function->features & kZhNegative)) {
+                anySubject = true;
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
             if (IsAll(i) && EveryBefore(from, i)) {
                 // 每天都: the all is said by 每 already.
                 sawAdjunct = true;
@@ -1863,9 +1922,22 @@ private:
             while (end > after && m_tokens[end - 1].Is(C::Final))
                 --end;
             const size_t start = IsWord(said + 1, u"得很") ? said + 2 : said == verb ? after : said + 2;
+            // 比我跑得快多了: by far, ずっと速く; the 了 of a comparison says no past.
+            const size_t stop = end;
+            size_t far = end;
+            if (far > start + 1 && m_tokens[far - 1].Is(C::Aspect) && m_tokens[far - 1].function->surface == u"了")
+                --far;
+            const bool byFar = far > start + 1 && (IsWord(far - 1, u"多") || IsWord(far - 1, u"多了")) &&
+                               IsAdjective(far - 2);
+            if (byFar)
+                end = far - 1;
+            else if (far < end && far > start && IsAdjective(far - 1))
+                end = far;  // 跑得比以前快了: the 了 after the quality is the verb's
             if (end > start && IsAdjective(end - 1) && DegreeOf(start, end - 1) == start) {
                 if (IsWord(said + 1, u"得很"))
                     adjuncts.push_back(Inserted(u"とても"));
+                if (byFar)
+                    adjuncts.push_back(Inserted(u"ずっと"));
                 Words(start, end - 1, adjuncts);
                 // 说得很好, 唱得好: a skill done well, 上手に.
                 if (IsWord(end - 1, u"好") && IsSkill(verb))
@@ -1881,7 +1953,7 @@ private:
                 }
                 // 他汉语说得很好: the language before the verb is the one spoken.
                 speaks = speaks || (subjectLast < verb && SpeaksLanguage(verb, subjectLast));
-                after = end;
+                after = byFar ? stop : end;
             }
         }
         // 视为无罪, 解释为…, 宣布为…: what the thing is taken as takes と.
@@ -1961,7 +2033,7 @@ private:
             // 很多朋友: many, before the noun (たくさんの友達).
             if (k > after && k + 1 < objectEnd && IsWord(k, u"多") && IsWord(k - 1, u"很") && IsNounLike(k + 1))
                 continue;
-            if (IsVerb(k) && !InModifier(k, objectEnd) && !(k > after && m_tokens[k - 1].Is(C::De)) &&
+            if (IsVerb(k) && !InLabel(k) && !InModifier(k, objectEnd) && !(k > after && m_tokens[k - 1].Is(C::De)) &&
                 !(k > after && m_tokens[k - 1].Is(C::Demonstrative) && IsSuruNoun(k)) &&
                 (!EndsCompound(k, after, objectEnd) || PressesKey(verb, k))) {
                 next = k;
@@ -1983,7 +2055,7 @@ private:
         if (!modifier && (next > after || rides) && next < objectEnd && IsPlainVerb(next) && m_tokens[verb].type == TokenType::Word &&
             !TakesVerbObject(verb) && !IsInstrument(verb) && !IsWord(verb, u"去") && !IsWord(verb, u"来") &&
             !HasDe(after, next) && !IsDuration(after, next) && !m_tokens[after].Is(C::Preposition) && shared.empty() &&
-            (rides || !OnlyTime(after, next)) && AllNounLike(after, next) && !(next + 1 == objectEnd && IsOutcome(next))) {
+            (rides || !OnlyTime(after, next)) && NamesThings(after, next) && !(next + 1 == objectEnd && IsOutcome(next))) {
             m_bMeanwhile = (forms & kZhProgressive) != 0;
             Clause(from, next, out, false, kFormTe);
             Clause(next, to, out, false, extra);
@@ -2061,8 +2133,9 @@ private:
         // Only a clause with an object asks what its verb's object takes.
         const bool hasObject = after < objectEnd;
         std::u16string_view objectParticle = takenAs                                     ? u"と"
-                                             : hasObject && IsMotionVerb(m_tokens[verb]) ? u"に"
-                                                                                         : u"を";
+                                             : hasObject && (IsMotionVerb(m_tokens[verb]) || AsksPerson(verb, after))
+                                                 ? u"に"
+                                                 : u"を";
         // 喜欢音乐, 找不到文件: a verb whose Japanese is an adjective takes が (音楽が好きである).
         if (m_tokens[verb].type == TokenType::Word && !m_tokens[verb].senses.empty() &&
             m_tokens[verb].senses[0].kind.wordClass == kAdjectiveClass)
@@ -2271,10 +2344,12 @@ private:
                      subjectLast < to && IsVehicle(subjectLast))
                 done.text = Inflected(u"出る", {kVerbClass, 2, 1}, inflection); // 火车开了: 列車が出た
             else if (IsWord(verbIndex, u"走") && !modifier && !HasWords(object) && tail.empty() && objectEnd == after &&
-                     !(verbIndex > 0 && (IsWord(verbIndex - 1, u"很久") || IsWord(verbIndex - 1, u"好久"))))
+                     !GoesInOrOut(verbIndex) && !(verbIndex > 0 && (IsWord(verbIndex - 1, u"很久") || IsWord(verbIndex - 1, u"好久"))))
                 done.text = Inflected(u"行く", {kVerbClass, 2, 3}, inflection); // 走吧, 怎么走: leaving, going, 行こう
             else if (IsWord(verbIndex, u"看") && (readThing || ReadThing(after, objectEnd)))
                 done.text = Inflected(u"読む", {kVerbClass, 2, 9}, inflection); // 看书, 看小说: 本を読む
+            else if (m_source[v.start] == u'打' && IsWord(verbIndex, u"打开") && OpenedByHand(after, objectEnd))
+                done.text = Inflected(u"開ける", {kVerbClass, 2, 1}, inflection); // 打开门: ドアを開ける
             else if (!stemThen.empty())
                 done.text = Inflected(stemThen, {kVerbClass, 2, 1}, inflection);
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
@@ -2311,6 +2386,33 @@ private:
     }
 
     // Verbs whose place takes に: 去学校, 学校に行く.
+    // A 你 or 您 opening the sentence or a clause comes before the token at i, and no token holds it.
+    bool AfterYouLeftOut(size_t i) const {
+        const size_t start = m_tokens[i].start;
+        if (start == 0 || (m_source[start - 1] != u'你' && m_source[start - 1] != u'您') ||
+            (i > 0 && m_tokens[i - 1].start + m_tokens[i - 1].length >= start))
+            return false;
+        return start == 1 || std::u16string_view(u"，。！？；：,.!?;: 「“").find(m_source[start - 2]) !=
+                                 std::u16string_view::npos;
+    }
+
+    // 走了进来: the verb took the senses of the compound with its direction (入る).
+    bool GoesInOrOut(size_t verb) const {
+        size_t d = verb + 1;
+        if (d < m_tokens.size() && m_tokens[d].Is(C::Aspect))
+            ++d;
+        if (d >= m_tokens.size() || !m_tokens[d].Is(C::Complement) || m_tokens[d].length != 2)
+            return false;
+        const char16_t way = m_source[m_tokens[d].start];
+        return way == u'进' || way == u'出' || way == u'回';
+    }
+
+    // 问老师: the one asked takes に (先生に聞く), a thing asked を.
+    bool AsksPerson(size_t verb, size_t object) const {
+        return m_source[m_tokens[verb].start] == u'问' && IsWord(verb, u"问") && object < m_tokens.size() &&
+               (IsPersonalPronoun(object) || IsCountedPerson(object));
+    }
+
     static bool IsMotionVerb(const ChineseToken& t) {
         // Besides motion, verbs whose partner takes に: 法律に違反する, 団体に属する.
         static const CWordSet kWords = {
@@ -3138,6 +3240,28 @@ private:
         return true;
     }
 
+    // 他说得对, 你是对的: what the one named says is right, 彼の言う通りだ; a 你 left out where
+    // the sentence opens is the one spoken to (你说得对 alone is その通りだ). Said of a thing
+    // (这是对的) it is right, 正しい.
+    bool RightAsSaid(size_t from, size_t to, Pieces& out) {
+        size_t end = to;
+        while (end > from && m_tokens[end - 1].Is(C::Final))
+            --end;
+        if (end == from || m_tokens[end - 1].type != TokenType::Word || m_tokens[end - 1].length != 3 ||
+            !(IsWord(end - 1, u"说得对") || IsWord(end - 1, u"是对的")))
+            return false;
+        if (end == from + 1 && AfterYouLeftOut(from) && IsWord(from, u"是对的"))
+            out.push_back(Inserted(u"あなた"));
+        else if (end == from + 2 && IsPersonalPronoun(from))
+            out.push_back(WordPiece(m_tokens[from], 0, false));
+        else
+            return false;
+        Piece said = WordPiece(m_tokens[end - 1], 0, false);
+        said.text = u"の言う通りだ";
+        out.push_back(std::move(said));
+        return true;
+    }
+
     // 他给了我一把钥匙: 给 with no verb after it is the giving itself, a person and a thing
     // after it; to me or us くれる, to others あげる.
     bool Gives(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
@@ -3535,6 +3659,7 @@ private:
     bool m_bMotion = false;  // 下, 起, 来: 坐下, 站起来
     bool m_bHelp = false;    // 帮
     bool m_bThanks = false;  // 谢
+    bool m_bRight = false;   // 对
     bool m_bDeath = false;   // 死: 累死了
 
     // By the characters of the sentence, cheaper than its tokens.
@@ -3544,7 +3669,7 @@ private:
         // The characters looked for, in a table: most others fail this test alone.
         static const std::bitset<0x10000> kLooked = [] {
             std::bitset<0x10000> looked;
-            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死"))
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对"))
                 looked.set(c);
             return looked;
         }();
@@ -3578,6 +3703,7 @@ private:
             case u'帮': m_bHelp = true; break;
             case u'谢': m_bThanks = true; break;
             case u'死': m_bDeath = true; break;
+            case u'对': m_bRight = true; break;
             case u'认': case u'相': case u'希': case u'听': case u'以': case u'知': case u'问': case u'发': case u'记':
             case u'忘': m_bThought = true; break;
             default: break;

@@ -60,7 +60,8 @@ std::u16string Polite(std::u16string_view text) {
     } else if (last == u'る') {
         // One-row verbs keep their stem (開ける, できる, 見る); five-row ones take り (終わる).
         const bool oneRow = IsIn(before, u"いきぎしじちにびみりえけげせぜてでねべめれ") ||
-                            (text.size() == 2 && IsOneRowKanjiVerb(before));
+                            ((text.size() == 2 || IsIn(text[text.size() - 3], u"てで")) &&
+                             IsOneRowKanjiVerb(before));  // 出て来る: 出て来ます
         replace(1, oneRow ? u"ます" : u"ります");
     } else if (last == u'い') {
         out.assign(text);  // 高い, 読みたい: 高いです, 読みたいです
@@ -102,6 +103,40 @@ bool IsVolitional(std::u16string_view text) {
     return text.size() >= 2 && text.back() == u'う' && IsIn(text[text.size() - 2], u"おこごそぞとどのぼもよろょ");
 }
 
+// 渐渐, 慢慢, 忽然, 终于, 深处, 远处 at i; 一座, 一间 ending at i (a building counted); 比昨天, 比以前
+// (compared with another time).
+bool NarrationAt(std::u16string_view sentence, size_t i) {
+    const char16_t next = i + 1 < sentence.size() ? sentence[i + 1] : 0;
+    switch (sentence[i]) {
+    case u'渐': return next == u'渐';
+    case u'慢': return next == u'慢';
+    case u'忽': return next == u'然';
+    case u'终': return next == u'于';
+    case u'深': case u'远': return next == u'处';
+    case u'座': case u'间': return i > 0 && sentence[i - 1] == u'一';
+    case u'比':
+        return next == u'昨' || (next == u'以' && i + 2 < sentence.size() && sentence[i + 2] == u'前') ||
+               (next == u'去' && i + 2 < sentence.size() && sentence[i + 2] == u'年');
+    default: return false;
+    }
+}
+
+// Where a label opened at i closes: a few characters in quotation marks before the name of a
+// control (按钮, 菜单, 选项 …); i where the quotation is something else.
+size_t LabelEnd(std::u16string_view sentence, size_t i) {
+    const char16_t closing = sentence[i] == u'“' ? u'”' : u'」';
+    const size_t close = sentence.find(closing, i + 1);
+    if (close == std::u16string_view::npos || close > i + 12)
+        return i;
+    static constexpr std::u16string_view kControls[] = {u"按钮", u"菜单", u"选项", u"键",   u"命令",
+                                                        u"标签", u"窗口", u"对话框", u"图标", u"复选框"};
+    const std::u16string_view rest = sentence.substr(close + 1);
+    for (std::u16string_view w : kControls)
+        if (rest.substr(0, w.size()) == w)
+            return close;
+    return i;
+}
+
 } // namespace
 
 bool ReadsAsMessage(std::u16string_view sentence) {
@@ -115,10 +150,32 @@ bool ReadsAsMessage(std::u16string_view sentence) {
             speech.set(ch);
         return speech;
     }();
+    // Words of a story's narration that messages of programs do not write: 渐渐, 忽然, 远处, 一座;
+    // their first characters, then the word.
+    static const std::bitset<0x10000> kNarration = [] {
+        std::bitset<0x10000> narration;
+        for (char16_t ch : std::u16string_view(u"渐慢忽终深远座间比"))
+            narration.set(ch);
+        return narration;
+    }();
+    // Both kinds in one table: most characters are neither.
+    static const std::bitset<0x10000> kMarked = kSpeech | kNarration;
     for (size_t i = 0; i < sentence.size(); ++i) {
         const char16_t ch = sentence[i];
+        if (!kMarked[ch])
+            continue;
+        if (kNarration[ch] && NarrationAt(sentence, i))
+            return false;
         if (!kSpeech[ch])
             continue;
+        if (ch == u'“' || ch == u'「') {
+            // 点击“保存”按钮: a label in quotation marks names a control, which help texts do.
+            if (const size_t close = LabelEnd(sentence, i); close > i) {
+                i = close;
+                continue;
+            }
+            return false;
+        }
         if (ch != u'别' && ch != u'快' && ch != u'了')
             return false;
         const char16_t before = i > 0 ? sentence[i - 1] : u'。';

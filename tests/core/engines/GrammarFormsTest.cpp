@@ -1197,7 +1197,7 @@ const Case kChinese[] = {
     {"她读完信后，流下了眼泪。", "彼女が手紙を読み終わった後、涙を流した。"},
     {"钱包被小偷偷走了。", "財布は泥棒に盗まれた。"},
     {"老人慢慢地站了起来。", "老人はゆっくりと立った。"},
-    {"他打开窗户，看了看外面。", "彼は窓を開き、外を見た。"},
+    {"他打开窗户，看了看外面。", "彼は窓を開け、外を見た。"},
     // 别 and 不要 ask the reader not to; 不想 is the desire denied.
     {"别担心。", "心配しないで。"},
     {"不要删除这个文件。", "このファイルを削除しないでください。"},
@@ -1221,7 +1221,7 @@ const Case kChinese[] = {
     {"保存之前，请输入名称。", "保存する前に、名称を入力してください。"},
     {"快要下雨了。", "もうすぐ雨が降る。"},
     // Actions one after the other; not yet; asking whether one is sure.
-    {"找到钥匙打开门。", "鍵を見つけてドアを開きます。"},
+    {"找到钥匙打开门。", "鍵を見つけてドアを開けます。"},
     {"按ESC键返回主菜单。", "ESCキーを押してメインメニューに戻ります。"},
     {"您的更改尚未保存。", "あなたの変更は保存していません。"},
     {"确定要退出吗？", "本当に終了しますか？"},
@@ -1247,7 +1247,7 @@ const Case kChinese[] = {
     {"管理员才能删除这个文件。", "管理者はこのファイルを削除できます。"},
     {"他昨天才到。", "彼は昨日着いた。"},
     // A word in quotation marks names a label; no mark is lost with an empty object.
-    {"点击“删除”按钮。", "「削除」ボタンをクリックする。"},
+    {"点击“删除”按钮。", "「削除」ボタンをクリックします。"},
     {"选择“删除”。", "「削除」を選択する。"},
     // A demonstrative before a question word is the thing asked about; 怎么 before an adverb asks
     // why; 有 before a person is いる.
@@ -1263,7 +1263,7 @@ const Case kChinese[] = {
     {"我从来没见过这么大的鱼。", "私はこれまでこんなに大きい魚を見たことがない。"},
     {"每个角色都有自己的技能。", "各キャラクターは自分のスキルがあります。"},
     {"村子里的人都回家了。", "村の人はみんな家に帰った。"},
-    {"把宝石交给村长，就能打开大门。", "宝石を村長に渡すと、大門を開けます。"},
+    {"把宝石交给村长，就能打开大门。", "宝石を村長に渡すと、大門を開けられます。"},
     // The speaker offering with 吧; 比 with the difference after the adjective.
     {"我给你打电话吧。", "私はあなたに電話をかけよう。"},
     {"我比他大三岁。", "私は彼より三歳大きい。"},
@@ -1314,7 +1314,7 @@ const Case kChinese[] = {
     {"你觉得哪个好？", "どれが良いと思う？"},
     // 啊 alone before a comma exclaims; 一 and 就 in clauses of their own: as soon as.
     {"啊，原来是这样。", "ああ、そういうことか。"},
-    {"一打开门，冷风就吹了进来。", "ドアを開くとすぐに、寒い風は吹いた。"},
+    {"一打开门，冷风就吹了进来。", "ドアを開けるとすぐに、寒い風は吹いた。"},
     // 先…再, in one clause or two: the first done, てから, then the next; 先 is まず.
     {"先吃饭再走。", "まず食事してから行きます。"},
     {"我先刷牙再洗脸。", "私はまず歯を磨いてから顔を洗う。"},
@@ -1455,7 +1455,7 @@ const Case kChinese[] = {
     {"他躺在床上。", "彼はベッドの上に横になる。"},
     // What was said, 说的话: 言ったこと, also said first before who understood it.
     {"我听懂了你说的话。", "私はあなたが言ったことをわかった。"},
-    {"你说的话我都听懂了。", "私は言ったことを全部わかった。"},
+    {"你说的话我都听懂了。", "私はあなたが言ったことを全部わかった。"},
     // 的话 after a clause: its condition, なら.
     {"明天下雨的话，我们就不去了。", "明日雨が降るなら、私たちは行かない。"},
     {"如果明天下雨的话，我们就不去了。", "明日雨が降るなら、私たちは行かない。"},
@@ -1527,6 +1527,54 @@ const Case kChinese[] = {
     // 不应该: should not, the negation kept.
     {"Lucas 素数测试失败。这不应该发生", "Lucas 素数はテストに失敗します。これは発生してはならない"},
     {"你不应该去。", "行ってはならない。"},
+    // 很多 before the noun that opens the clause is many, the subject.
+    {"很多人都喜欢这个游戏。", "多くの人はみんなこのゲームが好きだ。"},
+    {"但是很多人不知道。", "しかし、多くの人は知らない。"},
+    // A 你 left out where the sentence opens is who did what the clause before 的 says.
+    {"你说的那家店在哪里？", "あなたが言ったその店はどこにある？"},
+    // A verb of going parted from its direction by 了 is the compound (入る); V了V+object once.
+    {"门开了，一个老人走了进来。", "ドアは開き、老人は入った。"},
+    {"她点了点头，什么也没说。", "彼女は頷き、何も言わなかった。"},
+    // A quality coming to be, with 下来 or 起来 after it.
+    {"教室里安静了下来。", "教室は静かになった。"},
+    {"天气冷了起来。", "天気は寒くなった。"},
+    // 是对的 and 说得对 of a person: what they say is right.
+    {"你是对的。", "あなたの言う通りだ。"},
+    {"他说得对。", "彼の言う通りだ。"},
+    // A comparison after 得 is said before the verb; 多了 after the quality is by far.
+    {"他跑得比我快多了。", "彼は私よりずっと速く走る。"},
+    {"她唱得比我好。", "彼女は私より上手に歌う。"},
+    {"他跑得比以前快了。", "彼は以前より速く走った。"},
+    // A label in quotation marks is a name, not a verb: the action on it, then the next; a help
+    // text with it stays polite. 马上 before 就要 is said by もうすぐ.
+    {"点击“保存”按钮保存当前文件。", "「保存」ボタンをクリックして現在のファイルを保存します。"},
+    {"电影马上就要开始了！", "映画はもうすぐ始まる！"},
+    // 前 ending a clause of time is 前に; 在 framing it says nothing; 一个 before a clause and its
+    // noun is unsaid, no one's subject.
+    {"保存之前请检查一下文件名。", "保存する前に、ファイル名を確認してください。"},
+    {"在保存之前，请确认文件名。", "保存する前に、ファイル名を確認してください。"},
+    {"门开了，一个穿着红衣服的女孩走了进来。", "ドアは開き、赤い服を着ている女の子は入った。"},
+    // A side of a thing named before it is the thing's.
+    {"他走到窗户旁边。", "彼は窓のそばに歩く。"},
+    {"他坐在我旁边。", "彼は私のそばに座る。"},
+    // Everyday words of the hand list.
+    {"不客气。你没受伤吧？", "どういたしまして。怪我しなかった？"},
+    {"是什么样的梦？", "どんな夢ですか？"},
+    // What is opened by hand is 開ける, a file 開く.
+    {"他打开了箱子。", "彼は箱を開けた。"},
+    {"打开文件。", "ファイルを開きます。"},
+    // 谁都 before a negation is no one.
+    {"谁都不知道明天会发生什么。", "明日何が発生するか誰も知らない。"},
+    {"谁都不想去。", "誰も行きたくない。"},
+    // Words of a story's narration keep the sentence plain; 出て来る is polite as 出て来ます.
+    {"今天比昨天冷得多。", "今日は昨日よりずっと寒い。"},
+    {"天渐渐黑了。", "天はだんだん黒になった。"},
+    {"窗口会出来。", "ウィンドウは出て来ます。"},
+    // The person asked takes に; 你 after a thing said first, with 吧, is told to do it.
+    {"你问老师吧。", "先生に聞いて。"},
+    {"这个问题你问老师吧。", "この問題は先生に聞いて。"},
+    // A word before 着 that holds the verb at its end is cut before it.
+    {"很多人在广场上等着。", "多くの人は広場の上で待っている。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
