@@ -201,6 +201,11 @@ const JapaneseFunctionWord kWords[] = {
     {u"んだ", J::Copula, kAfterPredicate, u"", u""},
     {u"でなければならず", J::Copula, kMust | kConnective, u"是", u"是"},
     {u"でなければなりません", J::Copula, kMust | kPolite, u"是", u"是"},
+    {u"でなければいけない", J::Copula, kMust, u"是", u"是"},
+    {u"でなければいけません", J::Copula, kMust | kPolite, u"是", u"是"},
+    // スーパーユーザーである必要があります: what one needs to be (需要是超级用户).
+    {u"である必要がある", J::Copula, kNeed, u"是", u"是"},
+    {u"である必要があります", J::Copula, kNeed | kPolite, u"是", u"是"},
     {u"であるべきである", J::Copula, kShould, u"是", u"是"},
     {u"であるべき", J::Copula, kShould, u"是", u"是"},
     // Auxiliaries after a verb.
@@ -653,6 +658,11 @@ const JapaneseFunctionWord kWords[] = {
     {u"ございました", J::Existence, kPolite | kPast, u"有", u"有"},
     {u"ございましたら", J::Existence, kPolite | kPast | kConditional, u"有", u"有"},
     {u"ございません", J::Existence, kPolite | kNegative, u"有", u"有"},
+    // テーブルがなければなりません: what must be there (必须有表).
+    {u"なければならない", J::Existence, kMust, u"有", u"有"},
+    {u"なければなりません", J::Existence, kMust | kPolite, u"有", u"有"},
+    {u"なければいけない", J::Existence, kMust, u"有", u"有"},
+    {u"なければいけません", J::Existence, kMust | kPolite, u"有", u"有"},
     {u"ある", J::Existence, 0, u"有", u"有"},
     {u"あり", J::Existence, kContinuing, u"有", u"有"},
     {u"あっ", J::Existence, 0, u"有", u"有"},

@@ -2784,11 +2784,13 @@ private:
                 modal(u"必须", u"必須", kMust);
             else if (f & kShould)
                 modal(u"应该", u"應該", kShould);
+            else if (f & kNeed)
+                modal(u"需要", u"需要", kNeed);  // 正の数である必要がある: 需要是正数
             if (f & kNegative)
                 modal(adjectival ? u"不" : u"不是", adjectival ? u"不" : u"不是", kNegative);
             else if (!adjectival && pred.body.size() == 1 && pred.body[0].text == u"哪里"sv && !pred.placeAsked)
                 out.push_back(Grammar(u"在", u"在", pred.copula));  // 駅はどこですか: 车站在哪里
-            else if (!adjectival && !(pred.bareNoun && !(f & (kMust | kShould | kMaybe))) && !IsStance(pred.body))
+            else if (!adjectival && !(pred.bareNoun && !(f & (kMust | kShould | kMaybe | kNeed))) && !IsStance(pred.body))
                 out.push_back(Grammar(u"是", u"是", pred.copula));
             if (adjectival && (f & kExcess))
                 modal(u"太", u"太", kExcess);  // 複雑すぎる: 太复杂

@@ -976,6 +976,11 @@ const Case kJapanese[] = {
     {"やり直し", "重做"},
     {"テキストの向き", "文本的方向"},
     {"隠しアイテムを探してみよう。", "查找一下隐藏物品吧。"},
+    // What must be there, what one needs to be: said, not lost.
+    {"テーブルがなければなりません", "必须有桌子"},
+    {"スーパーユーザーである必要があります", "需要是超级用户"},
+    {"逆にするバイト数は正の偶数でなければいけません", "反过来做的字节数必须是正的偶数"},
+    {"おすすめ", "推荐"},
     // A name of ASCII that begins with underscores is one word.
     {"特殊リンカシンボル __gp の位置を特定できませんでした", "不能特定特殊linker象征 __gp 的位置"},
 };
