@@ -3354,34 +3354,30 @@ private:
         return t.size() >= 2 && (t.back() == u'语' || t.back() == u'語' || t.back() == u'键' || t.back() == u'鍵');
     }
 
+    // Whether the last word of a phrase is one of the words.
+    template <size_t N> static bool LastWordIn(const Pieces& body, const std::u16string_view (&words)[N]) {
+        if (body.empty())
+            return false;
+        const std::u16string_view t = body.back().text;
+        return std::find(std::begin(words), std::end(words), t) != std::end(words);
+    }
+
     // 雨, 事故, 故障, 病気: what happens and so may be the cause of what follows (雨のため: 因为下雨),
     // where a person or an aim is whom or what it is for (家族のため: 为了家人).
     static bool IsHappening(const Pieces& body) {
-        if (body.empty() || body.back().text.empty())
-            return false;
-        const std::u16string_view t = body.back().text;
         static constexpr std::u16string_view kHappenings[] = {
             u"雨", u"雪", u"大雨", u"大雪", u"台风", u"暴风雨", u"强风", u"雾", u"地震", u"事故", u"故障", u"病",
             u"疾病", u"感冒", u"受伤", u"伤", u"火灾", u"停电", u"堵车", u"施工", u"维护", u"障碍", u"错误",
             u"问题", u"维修", u"恶劣天气", u"天气不好", u"拥挤", u"混乱", u"延误", u"睡眠不足", u"疲劳", u"缺陷"};
-        for (std::u16string_view happening : kHappenings)
-            if (t == happening)
-                return true;
-        return false;
+        return LastWordIn(body, kHappenings);
     }
 
     // 留守, 休み, 旅行, 会議: what lasts a while, so that の間に is during it rather than between.
     static bool IsSpanOfDoing(const Pieces& body) {
-        if (body.empty())
-            return false;
-        const std::u16string_view t = body.back().text;
         static constexpr std::u16string_view kSpans[] = {
             u"不在家", u"假期", u"休假", u"休息", u"暑假", u"寒假", u"旅行", u"会议", u"上课", u"吃饭", u"用餐",
             u"比赛", u"战斗", u"逗留", u"工作", u"睡眠", u"下载", u"安装", u"更新", u"处理", u"执行", u"等待", u"移动"};
-        for (std::u16string_view span : kSpans)
-            if (t == span)
-                return true;
-        return false;
+        return LastWordIn(body, kSpans);
     }
 
     // Verbs whose place follows them with 在: 住在, 生活在, 出生在.
@@ -3449,28 +3445,17 @@ private:
 
     // 村, 部屋, 森: an area or a room, where what is there is in it (村里, 房间里).
     static bool IsArea(const Pieces& body) {
-        if (body.empty())
-            return false;
         static constexpr std::u16string_view kAreas[] = {
             u"村", u"村子", u"城镇", u"城", u"城堡", u"房间", u"屋子", u"森林", u"箱子", u"盒子", u"地牢",
             u"洞窟", u"山洞", u"教室", u"商店", u"店", u"学校", u"院子", u"庭院", u"公园", u"包", u"口袋", u"抽屉"};
-        const std::u16string_view t = body.back().text;
-        for (std::u16string_view a : kAreas)
-            if (t == a)
-                return true;
-        return false;
+        return LastWordIn(body, kAreas);
     }
 
     // 电车, 公交车, 飞机: what one rides, on which a thing is left (忘在电车上).
     static bool IsVehicle(const Pieces& body) {
-        if (body.empty())
-            return false;
-        const std::u16string_view t = body.back().text;
-        for (std::u16string_view v : {u"电车"sv, u"公交车"sv, u"公共汽车"sv, u"巴士"sv, u"出租车"sv, u"火车"sv, u"车"sv,
-                                      u"汽车"sv, u"飞机"sv, u"地铁"sv, u"船"sv, u"新干线"sv})
-            if (t == v)
-                return true;
-        return false;
+        static constexpr std::u16string_view kVehicles[] = {u"电车", u"公交车", u"公共汽车", u"巴士", u"出租车", u"火车",
+                                                            u"车", u"汽车", u"飞机", u"地铁", u"船", u"新干线"};
+        return LastWordIn(body, kVehicles);
     }
 
     // 游戏结束, 重试: a noun of something that happens, which 成为 cannot take.
