@@ -301,8 +301,8 @@ size_t FormatSpecifierLength(std::u16string_view text) {
 } // namespace
 
 UnknownRun UnknownRunAt(std::u16string_view text, bool katakanaRuns) {
-    if (const size_t spec = FormatSpecifierLength(text); spec > 0)
-        return {TokenType::Latin, spec};
+    if (const size_t conversion = FormatSpecifierLength(text); conversion > 0)
+        return {TokenType::Latin, conversion};
     if (const size_t ascii = AsciiWordLength(text); ascii > 1)
         return {text.substr(0, ascii).find_first_not_of(u"0123456789.") == std::u16string_view::npos
                     ? TokenType::Number

@@ -353,8 +353,6 @@ const JapaneseFunctionWord kWords[] = {
     {u"つもりだった", J::Auxiliary, kIntend | kAfterPredicate, u"", u""},
     {u"つもりはない", J::Auxiliary, kIntend | kNegative | kAfterPredicate, u"", u""},
     {u"つもりはありません", J::Auxiliary, kIntend | kNegative | kPolite | kAfterPredicate, u"", u""},
-    // After a verb's continuative: how easy it is, and its start and going on, before the verb.
-    // 疲れただけだ, 見ただけです: nothing more was done than that (只是累了, 只是看了).
     // 留学することにした: what one decided to do, 决定 before the verb (决定留学了).
     {u"ことにする", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"决定", u"決定"},
     {u"ことにします", J::Auxiliary, kPolite | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"决定", u"決定"},
@@ -370,6 +368,8 @@ const JapaneseFunctionWord kWords[] = {
     {u"ふりをした", J::Auxiliary, kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"装作", u"裝作"},
     {u"ふりをして", J::Auxiliary, kConnective | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"装作", u"裝作"},
     {u"ふりをしている", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"装作", u"裝作"},
+    // After a verb's continuative: how easy it is, and its start and going on, before the verb.
+    // 疲れただけだ, 見ただけです: nothing more was done than that (只是累了, 只是看了).
     {u"だけだ", J::Auxiliary, kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},
     {u"だけです", J::Auxiliary, kPolite | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},
     {u"だけだった", J::Auxiliary, kPast | kBeforeVerb | kAfterPredicate | kOnlyAfterPredicate, u"只是", u"只是"},

@@ -642,10 +642,6 @@ private:
         out.push_back(unit);
     }
 
-    static bool IsAsciiWordLetter(char16_t c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-    }
-
     // 2番目, 3回目, 5行目, 二日目: the one counted to, 第 before the number and the measure for
     // its counter after it (第2个, 第3次, 第5行, 第二天), not the eye 目 is alone.
     void SayOrdinals(Pieces& body) const {
@@ -675,7 +671,8 @@ private:
                 --numberStart;
             if (numberStart == numberEnd) {
                 // %d 行目: a number the program fills in.
-                while (numberStart > 0 && IsAsciiWordLetter(m_source[numberStart - 1]))
+                while (numberStart > 0 && (ClassOf(m_source[numberStart - 1]) == CharClass::Latin ||
+                                           ClassOf(m_source[numberStart - 1]) == CharClass::Digit))
                     --numberStart;
                 if (numberStart == 0 || m_source[numberStart - 1] != u'%' || numberStart == numberEnd)
                     continue;
@@ -1438,6 +1435,13 @@ private:
     }
 
     // Whether the sentence ends at token i: its end, or 。！？ and the like.
+    // Whether only sentence-final particles (よ, ね) stand between token i and the sentence's end.
+    bool EndsSpokenSentence(size_t i) const {
+        while (At(i) && At(i)->IsFunction(J::Final))
+            ++i;
+        return EndsSentence(i);
+    }
+
     bool EndsSentence(size_t i) const {
         const JapaneseToken* t = At(i);
         if (!t)
@@ -2375,8 +2379,7 @@ private:
                 (w.surface == u"しまう"sv || w.surface == u"ちゃう"sv || w.surface == u"じゃう"sv ||
                  (w.surface == u"しまい"sv && At(i + 1) && At(i + 1)->IsFunction(J::Auxiliary) &&
                   At(i + 1)->function->surface == u"ます"sv)) &&
-                (EndsSentence(i + 1) || (At(i + 1) && At(i + 1)->IsFunction(J::Final)) ||
-                 (w.surface == u"しまい"sv && (EndsSentence(i + 2) || (At(i + 2) && At(i + 2)->IsFunction(J::Final)))))) {
+                EndsSpokenSentence(w.surface == u"しまい"sv ? i + 2 : i + 1)) {
                 p.body.insert(p.body.begin(), Grammar(u"会", u"會", &t));
                 p.final.push_back(Grammar(u"的", u"的"));
                 ++i;
@@ -2590,7 +2593,7 @@ private:
                     break;
                 }
                 // 明日来るって。: what one has heard (听说明天来).
-                if (w.surface == u"って"sv && (EndsSentence(i + 1) || (At(i + 1) && At(i + 1)->IsFunction(J::Final)))) {
+                if (w.surface == u"って"sv && EndsSpokenSentence(i + 1)) {
                     p.clausePrefix.push_back(Grammar(u"听说", u"聽說", &t));
                     ++i;
                     continue;
