@@ -2133,7 +2133,7 @@ private:
         // Only a clause with an object asks what its verb's object takes.
         const bool hasObject = after < objectEnd;
         std::u16string_view objectParticle = takenAs                                     ? u"と"
-                                             : hasObject && (IsMotionVerb(m_tokens[verb]) || AsksPerson(verb, after))
+                                             : hasObject && (TakesPartnerWithNi(m_tokens[verb]) || AsksPerson(verb, after))
                                                  ? u"に"
                                                  : u"を";
         // 喜欢音乐, 找不到文件: a verb whose Japanese is an adjective takes が (音楽が好きである).
@@ -2413,13 +2413,16 @@ private:
                (IsPersonalPronoun(object) || IsCountedPerson(object));
     }
 
-    static bool IsMotionVerb(const ChineseToken& t) {
-        // Besides motion, verbs whose partner takes に: 法律に違反する, 団体に属する.
+    // Verbs of motion, and others whose partner takes に: 法律に違反する, 団体に属する, 結果に満足する.
+    static bool TakesPartnerWithNi(const ChineseToken& t) {
         static const CWordSet kWords = {
             u"行く",     u"来る",     u"帰る",   u"入る",   u"着く",   u"到着", u"住む", u"参加",
             u"違反",     u"反する",   u"属する", u"参与",   u"従事",   u"適応", u"適合", u"反対",
             u"会う",     u"似る",     u"頼る",   u"乗る",   u"答える", u"勝つ", u"違背", u"接続",
-            u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す",   u"入れる", u"出会う", u"出くわす"};
+            u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す",   u"入れる", u"出会う", u"出くわす",
+            u"間に合う", u"位置",     u"満足",   u"注目",   u"役立つ", u"協力", u"感心", u"一致",
+            u"依存",     u"対応",     u"影響",   u"慣れる", u"気づく", u"合格", u"出席", u"到達",
+            u"従う",     u"就任",     u"通じる"};
         return t.type == TokenType::Word && !t.senses.empty() && kWords.Has(t.senses[0].text);
     }
 
@@ -2634,16 +2637,21 @@ private:
         return true;
     }
 
-    // 文件保存成功: a thing, the action done to it and 成功 or 失败, ファイルの保存に成功した.
+    // 文件保存成功: a thing, the action done to it and 成功 or 失败, ファイルの保存に成功した; the
+    // action alone too (验证成功: 検証に成功した).
     bool ActionOutcome(size_t from, size_t to, Pieces& out, uint32_t extra) {
         size_t end = to;
         while (end > from && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
             --end;
-        if (end < from + 3 || !IsOutcome(end - 1) || !IsSuruNoun(end - 2) || !AllNounLike(from, end - 2) ||
-            m_tokens[end - 3].type != TokenType::Word)
+        if (end < from + 2 || !IsOutcome(end - 1) || !IsSuruNoun(end - 2))
             return false;
-        Nominal(from, end - 2, out);
-        out.push_back(Inserted(u"の"));
+        const bool thing = end > from + 2;
+        if (thing && (!AllNounLike(from, end - 2) || m_tokens[end - 3].type != TokenType::Word))
+            return false;
+        if (thing) {
+            Nominal(from, end - 2, out);
+            out.push_back(Inserted(u"の"));
+        }
         out.push_back(WordPiece(m_tokens[end - 2], 0, false));
         out.push_back(Inserted(u"に"));
         out.push_back(WordPiece(m_tokens[end - 1], kFormPast | extra, true));

@@ -1198,7 +1198,9 @@ const Case kChinese[] = {
     // A word of the hand-written lists is taken whole, not as the grammar words inside it.
     {"没问题。", "大丈夫。"},
     // The one spoken to is no subject in Japanese; a verb said twice is said once.
-    {"你看看这本书。", "この本を見る。"},
+    {"你试试这个。", "これを試す。"},
+    // 看看 is taking a look, 見てみる.
+    {"你看看这本书。", "この本を見てみる。"},
     // A verb and its negation ask; a potential or a result after the verb is the verb's own form.
     {"你喜欢不喜欢音乐？", "音楽が好き？"},
     {"这个问题我回答不了。", "私はこの問題を回答できない。"},
@@ -1407,6 +1409,10 @@ const Case kChinese[] = {
     {"该文件已删除。", "このファイルはすでに削除された。"},
     {"按回车键确认。", "エンター・キーを押して確認します。"},
     {"文件保存成功。", "ファイルの保存に成功した。"},
+    {"验证成功。", "検証に成功した。"},
+    // Verbs whose partner takes に.
+    {"该文件位于桌面上。", "このファイルはデスクトップの上に位置します。"},
+    {"他赶上了火车。", "彼は列車に間に合った。"},
     {"他一边走一边唱歌。", "彼は歩きながら歌を歌う。"},
     // 给我…吧 asks for it; an adjective straight before the verb tells how; arriving before
     // 以后; the hour before a verb of 出 (点出 is no word); words of everyday talk.
