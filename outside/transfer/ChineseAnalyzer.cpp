@@ -149,9 +149,11 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
         }
         return reaches[at];
     };
+    // The end of the text bounds a word as a full stop would: a label (部门, 条件) is read as
+    // the same words followed by 。, not cut into the grammar words inside it (部 + 门).
     auto longestFrom = [&](size_t at) -> std::pair<size_t, bool> {
         if (at >= text.size())
-            return {0, false};
+            return {1, false};
         const ChineseReach& r = reachAt(at);
         return {r.length == 0 ? 1 : r.length, r.best.type == TokenType::Function};
     };

@@ -991,6 +991,9 @@ const Case kJapanese[] = {
 const Case kChinese[] = {
     // 受任何: 受 and 任何 (two words ahead), 受 as the verb.
     {"人人不受任何歧视。", "すべての人はいかなる差別も受けません。"},
+    // A label ends its last word as a full stop would: 部门, 对象, not 部 + 门, 对 + 象.
+    {"部门", "部門"},
+    {"删除对象", "対象を削除する"},
     // A verb whose object is an adjective with 的 and a noun.
     {"他具有丰富的经验。", "彼は豊富な経験を持つ。"},
     {"这种语言具有非常清晰的语法。", "このような言語は非常に明確な語法を持ちます。"},
