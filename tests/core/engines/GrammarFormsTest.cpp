@@ -1043,7 +1043,7 @@ const Case kChinese[] = {
     {"法律之前人人平等。", "すべての人は法律の前で平等です。"},
     {"会议之后我们回家。", "私たちは会議の後に家に帰る。"},
     // A phrase of its own before a comma: the postposition after its noun.
-    {"在这种情况下，我们不能离开。", "このような情況下で、私たちは離れられない。"},
+    {"在这种情况下，我们不能离开。", "このような状況下で、私たちは離れられない。"},
     {"作为学生，他很努力。", "学生として、彼はとても努力する。"},
     // 使用 with a second verb: the tool takes で; a clause opening with its verb is its own.
     {"我们可以使用这个工具打开文件。", "私たちはこのツールでファイルを開ける。"},
