@@ -176,9 +176,10 @@ void AnalyzeChinese(std::u16string_view text, size_t offset, const DictionarySta
                               rest.size() == 3 || rest[3] == u'的' || rest[3] == u'，' || rest[3] == u'。');
         // 你说的话: what was said, 的 and 话; 的话 after a clause is its condition (下雨的话).
         // 有人 is someone before what is done (有人在敲门), and a person there at the end (外面有人,
-        // 有人吗).
+        // 有人吗). 你好像: you and 好像, not the greeting.
         const bool cut = handWritten && bestLength == 2 &&
-                         ((rest[0] == u'的' && rest[1] == u'话' && !tokens.empty() &&
+                         (((rest[0] == u'你' || rest[0] == u'您') && rest[1] == u'好' && rest.size() > 2 && rest[2] == u'像') ||
+                          (rest[0] == u'的' && rest[1] == u'话' && !tokens.empty() &&
                            tokens.back().type == TokenType::Word && tokens.back().length == 1 &&
                            (text[i - 1] == u'说' || text[i - 1] == u'讲')) ||
                           (rest[0] == u'有' && rest[1] == u'人' &&

@@ -5,6 +5,7 @@
 #include "Conjugation.h"
 #include "JapaneseInflection.h"
 #include "Punctuation.h"
+#include "SourceText.h"
 
 #include <bitset>
 #include <initializer_list>
@@ -87,6 +88,7 @@ public:
             const uint32_t extra = asked;
             asked = 0;
             bool stop = false;
+            const size_t clauseStart = m_out.size();
             // A clause before a comma and another clause of the sentence goes on to it.
             const size_t next = NextClause(i);
             if (i == from + 1 && m_tokens[from].Is(C::Final) && m_tokens[from].function->surface == u"啊") {
@@ -187,6 +189,8 @@ public:
                 // 起床，然后喝咖啡: 起き、それから; 是首都，也是: 首都であり、また.
                 Clause(from, i, m_out, false, kFormConnective);
             }
+            if (m_bSeem)
+                SayItSeems(clauseStart);
             if (i < m_tokens.size()) {
                 Piece mark = Mark(m_tokens[i]);
                 if (stop)
@@ -195,6 +199,78 @@ public:
             }
             from = i + 1;
         }
+    }
+
+    // 她好像还没来, 似乎已损坏: what seems so is said after the predicate, まだ来ていないようだ,
+    // 破損したようだ; where the clause ends in no plain predicate, in front, どうやら.
+    void SayItSeems(size_t first) {
+        size_t seeming = first;
+        while (seeming < m_out.size() && !IsSeeming(m_out[seeming]))
+            ++seeming;
+        if (seeming == m_out.size())
+            return;
+        size_t last = m_out.size();
+        while (last > seeming + 1 && (m_out[last - 1].text.empty() || !m_out[last - 1].word))
+            --last;
+        // 好きである is an adjective's: 好きなようだ, not 好きのようだ. A copula apart from its
+        // word takes a noun (学生 + である: のようだ), not a word in kana (このような + である).
+        const Piece& predicate = m_out[last - 1];
+        const bool copulaApart = predicate.text == u"である" || predicate.text == u"であった";
+        const bool afterKana = copulaApart && last - 2 > seeming && !m_out[last - 2].text.empty() &&
+                               ClassOf(m_out[last - 2].text.back()) == CharClass::Hiragana;
+        const std::u16string seems = last > seeming + 1 && !afterKana
+                                         ? SeemingPredicate(predicate.text, !copulaApart && IsAdjectiveAt(predicate.sourceStart))
+                                         : std::u16string();
+        if (seems.empty()) {
+            m_out[seeming].text = u"どうやら";
+            return;
+        }
+        m_out[last - 1].text = m_arena.Keep(seems);
+        m_out.erase(m_out.begin() + long(seeming));
+    }
+
+    // Whether the word at the place of the source is an adjective in Japanese.
+    bool IsAdjectiveAt(uint32_t sourceStart) const {
+        for (const ChineseToken& t : m_tokens)
+            if (t.start == sourceStart)
+                return t.type == TokenType::Word && !t.senses.empty() && t.senses[0].kind.wordClass == kAdjectiveClass;
+        return false;
+    }
+
+    bool IsSeeming(const Piece& p) const {
+        if (p.sourceLength != 2 || (p.text != u"ようだ" && p.text != u"らしい"))
+            return false;
+        const std::u16string_view w = m_source.substr(p.sourceStart, 2);
+        return w == u"好像" || w == u"似乎" || w == u"好似";
+    }
+
+    // A plain predicate with ようだ after it (来たようだ, 学生のようだ, 好きなようだ), or nothing
+    // where the text ends otherwise (a request, a question, a form that goes on).
+    static std::u16string SeemingPredicate(std::u16string_view said, bool adjective) {
+        std::u16string out(said);
+        if (EndsWith(said, u"であった")) {
+            out.replace(out.size() - 4, 4, u"だったようだ");
+        } else if (EndsWith(said, u"ようである")) {
+            out.replace(out.size() - 3, 3, u"だ");  // 是这样: このようだ
+        } else if (EndsWith(said, u"である")) {
+            out.replace(out.size() - 3, 3, adjective ? u"なようだ" : u"のようだ");
+        } else if (EndsWith(said, u"のだ")) {
+            out.replace(out.size() - 1, 1, u"ようだ");
+        } else if (EndsWith(said, u"だ") && said.size() > 1) {
+            out.replace(out.size() - 1, 1, u"なようだ");
+        } else if (!said.empty() && std::u16string_view(u"るうくすつぬむぶぐいた").find(said.back()) != std::u16string_view::npos &&
+                   !EndsWith(said, u"さい") && !IsVolitionalEnding(said)) {
+            out += u"ようだ";
+        } else {
+            out.clear();
+        }
+        return out;
+    }
+
+    // 行こう, しよう: a suggestion, which nothing seems.
+    static bool IsVolitionalEnding(std::u16string_view said) {
+        return said.size() >= 2 && said.back() == u'う' &&
+               std::u16string_view(u"おこごそぞとどのぼもよろょ").find(said[said.size() - 2]) != std::u16string_view::npos;
     }
 
     // A verb whose Japanese is an adjective of liking or disliking: 好き, 嫌い.
@@ -3669,6 +3745,7 @@ private:
     bool m_bThanks = false;  // 谢
     bool m_bRight = false;   // 对
     bool m_bDeath = false;   // 死: 累死了
+    bool m_bSeem = false;    // 好像, 似乎
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -3677,7 +3754,7 @@ private:
         // The characters looked for, in a table: most others fail this test alone.
         static const std::bitset<0x10000> kLooked = [] {
             std::bitset<0x10000> looked;
-            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对"))
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对像似"))
                 looked.set(c);
             return looked;
         }();
@@ -3712,6 +3789,7 @@ private:
             case u'谢': m_bThanks = true; break;
             case u'死': m_bDeath = true; break;
             case u'对': m_bRight = true; break;
+            case u'像': case u'似': m_bSeem = true; break;
             case u'认': case u'相': case u'希': case u'听': case u'以': case u'知': case u'问': case u'发': case u'记':
             case u'忘': m_bThought = true; break;
             default: break;

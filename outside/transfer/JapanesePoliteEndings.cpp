@@ -38,6 +38,10 @@ std::u16string Polite(std::u16string_view text) {
         out += with;
     };
     const char16_t last = text.back(), before = text[text.size() - 2];
+    if (EndsWith(text, u"ようだ")) {
+        replace(1, u"です");  // 破損したようだ: 破損したようです
+        return out;
+    }
     if (EndsWith(text, u"です") || EndsWith(text, u"ます") || EndsWith(text, u"さい") || last == u'た' ||
         last == u'だ')
         return out;  // polite already, a request, or the past (narration keeps it)

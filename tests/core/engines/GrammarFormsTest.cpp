@@ -991,6 +991,13 @@ const Case kJapanese[] = {
 const Case kChinese[] = {
     // 受任何: 受 and 任何 (two words ahead), 受 as the verb.
     {"人人不受任何歧视。", "すべての人はいかなる差別も受けません。"},
+    // What seems so is said after the predicate; where the clause goes on, in front.
+    {"她好像还没来。", "彼女はまだ来ていないようだ。"},
+    {"他好像是学生。", "彼は学生のようだ。"},
+    {"你好像很喜欢这本书。", "とてもこの本が好きなようだ。"},
+    {"文件好像不是 GIF 文件", "ファイルは GIF ファイルではないようだ"},
+    {"您似乎克隆了一个空仓库。", "空倉庫をクローンしたようです。"},
+    {"好像要下雨了，带上伞吧。", "どうやら雨が降り、傘を持っていこう。"},
     // A label ends its last word as a full stop would: 部门, 对象, not 部 + 门, 对 + 象.
     {"部门", "部門"},
     {"删除对象", "対象を削除する"},
