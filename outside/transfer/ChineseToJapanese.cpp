@@ -1389,6 +1389,14 @@ private:
                         out.push_back(Inserted(u"の"));
                         continue;
                     }
+                    // 一座古塔: a count with no counter of its own before a thing, 一つの古い塔.
+                    if (afterNumber && t.function->japanese.empty() && i + 1 < to && IsNounLike(i + 1) &&
+                        m_tokens[i - 1].length == 1 &&
+                        std::u16string_view(u"一二三四五六七八九两").find(m_source[m_tokens[i - 1].start]) !=
+                            std::u16string_view::npos) {
+                        out.push_back(Inserted(u"つの"));
+                        continue;
+                    }
                     // 看了两遍: a count of times ending the phrase takes no の.
                     if (afterNumber && !t.function->japanese.empty()) {
                         out.push_back(WordPiece(t, 0, false));
@@ -3048,9 +3056,16 @@ private:
     // stay so (ている).
     bool PlaceHolds(size_t from, size_t to, Pieces& out, uint32_t extra) {
         size_t verb = from;
+        // 那座山丘上: a demonstrative and its measure may open the place.
+        if (verb < to && m_tokens[verb].Is(C::Demonstrative)) {
+            ++verb;
+            if (verb < to && m_tokens[verb].Is(C::Measure))
+                ++verb;
+        }
+        const size_t place = verb;
         while (verb < to && IsNounLike(verb) && !m_tokens[verb].Is(C::Demonstrative))
             ++verb;
-        if (verb == from || verb + 2 >= to || !IsPlainVerb(verb) || !m_tokens[verb + 1].Is(C::Aspect) ||
+        if (verb == place || verb + 2 >= to || !IsPlainVerb(verb) || !m_tokens[verb + 1].Is(C::Aspect) ||
             m_tokens[verb + 1].function->surface != u"着" || !IsPlaceWord(verb - 1))
             return false;
         size_t end = to;

@@ -991,6 +991,8 @@ const Case kJapanese[] = {
 const Case kChinese[] = {
     // 受任何: 受 and 任何 (two words ahead), 受 as the verb.
     {"人人不受任何歧视。", "すべての人はいかなる差別も受けません。"},
+    // A place opened by a demonstrative holds what stands there; a count with no counter of its own.
+    {"那座山丘上立着一座古塔。", "その丘陵の上に一つの古い塔が立っている。"},
     // What seems so is said after the predicate; where the clause goes on, in front.
     {"她好像还没来。", "彼女はまだ来ていないようだ。"},
     {"他好像是学生。", "彼は学生のようだ。"},
