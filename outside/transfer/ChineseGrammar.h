@@ -52,6 +52,7 @@ enum ChineseFeature : uint32_t {
     kZhSoon = 1u << 22,       // 快要: もうすぐ, the verb not in the past whatever 了 says
     kZhFinish = 1u << 23,     // 读完: 読み終わる
     kZhPlainRequest = 1u << 24, // 别: ないで, asked without ください
+    kZhNeedNot = 1u << 25,    // 不用, 不必: なくてもいい
 };
 
 struct ChineseFunctionWord {

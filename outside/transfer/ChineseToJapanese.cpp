@@ -273,6 +273,25 @@ public:
                std::u16string_view(u"おこごそぞとどのぼもよろょ").find(said[said.size() - 2]) != std::u16string_view::npos;
     }
 
+    // Whether the word stands in the sentence before token i.
+    template <size_t N> bool SaidBefore(size_t i, const char16_t (&word)[N]) const {
+        for (size_t k = 0; k < i; ++k)
+            if (IsWord(k, word))
+                return true;
+        return false;
+    }
+
+    // 谁, 什么, 哪儿: a question word that 都 or 也 make none or any.
+    bool IsAskedWord(size_t i) const {
+        return IsWord(i, u"谁") || IsWord(i, u"什么") || IsWord(i, u"哪儿") || IsWord(i, u"哪里");
+    }
+
+    // 我什么也没说: the doer apart from the question word after it, 私は何も言わなかった.
+    static void SplitAskedFromSubject(Pieces& subject) {
+        if (subject.size() >= 2 && subject.back().word && subject[subject.size() - 2].word)
+            subject.insert(subject.end() - 1, Inserted(u"は"));
+    }
+
     // A verb whose Japanese is an adjective of liking or disliking: 好き, 嫌い.
     bool IsLiking(size_t i) const {
         return m_tokens[i].type == TokenType::Word && !m_tokens[i].senses.empty() &&
@@ -1733,6 +1752,7 @@ private:
         bool sawAdjunct = false;
         bool onlyTime = true; // 昨天我: the subject after words of time
         bool anySubject = false;
+        bool everySubject = false;  // 谁都: 誰でも
         bool about = false;      // 要 before the verb: about to, with 了 at the end
         bool speaks = false;     // 说汉语: a language spoken, 話す
         size_t saying = to;      // 跑步跑得: the verb said again alone, whose Japanese is said
@@ -1834,10 +1854,14 @@ private:
                     continue;
                 }
             }
-            // 谁都不知道: 都 after who before a negation is no one, as 也 there (誰も知らない).
-            if (IsAll(i) && !subject.empty() && i > from && IsWord(i - 1, u"谁") && i + 1 < to &&
-                m_tokens[i + 1].function && (m_tokens[i + 1].function->features & kZhNegative)) {
-                anySubject = true;
+            // 谁都不知道, 什么都没吃: 都 after a question word before a negation is none, as 也 there
+            // (誰も知らない, 何も食べていない); before anything else, any (誰でも知っている).
+            if (IsAll(i) && !subject.empty() && i > from && subjectLast + 1 == i && IsAskedWord(i - 1) && i + 1 < to) {
+                if (m_tokens[i + 1].function && (m_tokens[i + 1].function->features & kZhNegative))
+                    anySubject = true;
+                else
+                    everySubject = true;
+                SplitAskedFromSubject(subject);
                 sawAdjunct = true;
                 onlyTime = false;
                 ++i;
@@ -1852,10 +1876,13 @@ private:
             }
             if (IsAlso(i)) {
                 // 我也: the subject takes も; 也 alone: また.
-                if (subject.empty())
+                if (subject.empty()) {
                     adjuncts.push_back(Inserted(u"また"));
-                else
+                } else {
                     anySubject = true;
+                    if (i > from && subjectLast + 1 == i && IsAskedWord(i - 1))
+                        SplitAskedFromSubject(subject);
+                }
                 sawAdjunct = true;
                 onlyTime = false;
                 ++i;
@@ -1908,6 +1935,11 @@ private:
             if (t.type == TokenType::Word && !timeOfModifier &&
                 (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 'J' ||
                  t.wordClass == 't' || IsQuestionAdverb(i))) {
+                // 没想到那家伙竟然是犯人: the surprise is said once, by 没想到.
+                if ((IsWord(i, u"竟然") || IsWord(i, u"居然")) && SaidBefore(i, u"没想到")) {
+                    ++i;
+                    continue;
+                }
                 adjuncts.push_back(WordPiece(t, 0, false));
                 // 你怎么又迟到了: 怎么 before an adverb or a negation asks why, どうして.
                 if (IsWord(i, u"怎么") && i + 1 < firstVerb &&
@@ -2166,7 +2198,7 @@ private:
             forms &= ~uint32_t(kZhPast);
             Append(out, subject);
             if (!subject.empty())
-                out.push_back(Inserted(anySubject ? u"も" : u"は"));
+                out.push_back(Inserted(anySubject ? u"も" : everySubject ? u"でも" : u"は"));
             Append(out, adjuncts);
             if (lasted > after) {
                 Nominal(after, lasted, out);
@@ -2193,7 +2225,7 @@ private:
             const size_t next = purpose;
             Append(out, subject);
             if (!subject.empty())
-                out.push_back(Inserted(anySubject ? u"も" : modifier || asksWho ? u"が" : u"は"));
+                out.push_back(Inserted(anySubject ? u"も" : everySubject ? u"でも" : modifier || asksWho ? u"が" : u"は"));
             Append(out, adjuncts);
             if (after < next) {
                 Nominal(after, next, out);
@@ -2220,9 +2252,10 @@ private:
                                              : hasObject && (TakesPartnerWithNi(m_tokens[verb]) || AsksPerson(verb, after))
                                                  ? u"に"
                                                  : u"を";
-        // 喜欢音乐, 找不到文件: a verb whose Japanese is an adjective takes が (音楽が好きである).
+        // 喜欢音乐, 找不到文件: a verb whose Japanese is an adjective takes が (音楽が好きである),
+        // but for one whose partner takes に (電車に間に合わない).
         if (m_tokens[verb].type == TokenType::Word && !m_tokens[verb].senses.empty() &&
-            m_tokens[verb].senses[0].kind.wordClass == kAdjectiveClass)
+            m_tokens[verb].senses[0].kind.wordClass == kAdjectiveClass && objectParticle != u"に")
             objectParticle = u"が";
         // 等了两个小时: a length of time takes no particle.
         if (hasObject && IsDuration(after, next))
@@ -2306,7 +2339,7 @@ private:
                                (firstVerb > from + 1 ? IsPlace(firstVerb - 1) : IsPlaceWord(firstVerb - 1));
             // 有人在敲门: someone, not yet known, takes が.
             const bool someone = subjectFirst == subjectLast && subjectFirst < to && IsWord(subjectFirst, u"有人");
-            out.push_back(Inserted(anySubject ? u"も" : where ? u"に" : modifier || asksWho || someone ? u"が" : u"は"));
+            out.push_back(Inserted(anySubject ? u"も" : everySubject ? u"でも" : where ? u"に" : modifier || asksWho || someone ? u"が" : u"は"));
         }
         // 你说的话我都听懂了: 都 is said of the thing said first, 言ったことを全部.
         if (thingFirst) {
@@ -2506,7 +2539,7 @@ private:
             u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す",   u"入れる", u"出会う", u"出くわす",
             u"間に合う", u"位置",     u"満足",   u"注目",   u"役立つ", u"協力", u"感心", u"一致",
             u"依存",     u"対応",     u"影響",   u"慣れる", u"気づく", u"合格", u"出席", u"到達",
-            u"従う",     u"就任",     u"通じる"};
+            u"従う",     u"就任",     u"通じる",   u"間に合わない"};
         return t.type == TokenType::Word && !t.senses.empty() && kWords.Has(t.senses[0].text);
     }
 

@@ -149,6 +149,11 @@ void VerbForm(Conjugable v, uint32_t forms, std::u16string& out) {
             out += u"ください";
         return;
     }
+    if (forms & kFormNeedNot) {
+        With(v, Form::Irrealis, out);
+        out += u"なくてもいい";
+        return;
+    }
     if (forms & kFormBetter) {
         if (forms & (kFormNegative | kFormMustNot)) {
             With(v, Form::Irrealis, out);

@@ -35,6 +35,7 @@ enum JapaneseForm : uint32_t {
     kFormHard = 1u << 21,        // 書きにくい
     kFormFinish = 1u << 23,      // 読み終わる
     kFormPlainRequest = 1u << 24, // 読んで, 読まないで: a request without ください
+    kFormNeedNot = 1u << 25,     // 読まなくてもいい
 };
 
 // word is a dictionary form of the kind given; a noun is given a copula (である …). A verb

@@ -993,6 +993,13 @@ const Case kChinese[] = {
     {"人人不受任何歧视。", "すべての人はいかなる差別も受けません。"},
     // A place opened by a demonstrative holds what stands there; a count with no counter of its own.
     {"那座山丘上立着一座古塔。", "その丘陵の上に一つの古い塔が立っている。"},
+    // What need not be done; 都 after a question word, none before a negation and any otherwise.
+    {"明天不用去学校了。", "明日学校に行かなくてもいい。"},
+    {"我什么都没吃。", "私は何も食べなかった。"},
+    {"谁都知道。", "誰でも知っている。"},
+    // What cannot be caught up with takes に; a surprise is said once.
+    {"我们赶不上电车了。", "私たちは電車に間に合わない。"},
+    {"没想到那家伙竟然是犯人。", "意外にもあいつ犯人です。"},
     // What seems so is said after the predicate; where the clause goes on, in front.
     {"她好像还没来。", "彼女はまだ来ていないようだ。"},
     {"他好像是学生。", "彼は学生のようだ。"},
