@@ -273,6 +273,35 @@ public:
                std::u16string_view(u"おこごそぞとどのぼもよろょ").find(said[said.size() - 2]) != std::u16string_view::npos;
     }
 
+    // 经过漫长的旅行，…: what was gone through, 長い旅行を経て; 经过一定时间后…: after it, 一定時間の
+    // 後、…. 经过 before a verb is the verb (经过检查).
+    bool PassedThrough(size_t from, size_t to, Pieces& out, uint32_t extra) {
+        if (from + 1 >= to || !IsWord(from, u"经过"))
+            return false;
+        // What was gone through: nouns, with what describes them (漫长的旅行, 三天的努力).
+        size_t end = from + 1;
+        while (end < to && TimeWord(end) != u"後" &&
+               (IsNounLike(end) || IsAdjective(end) || m_tokens[end].Is(C::De) ||
+                (m_tokens[end - 1].Is(C::De) && m_tokens[end].type == TokenType::Word)))
+            ++end;
+        if (end == from + 1)
+            return false;
+        if (end == to) {
+            Nominal(from + 1, to, out);
+            out.push_back(Inserted(u"を経て"));
+            return true;
+        }
+        if (TimeWord(end) != u"後")
+            return false;
+        Nominal(from + 1, m_tokens[end - 1].Is(C::De) ? end - 1 : end, out);
+        out.push_back(Inserted(u"の後"));
+        if (end + 1 < to) {
+            out.push_back(Inserted(u"、"));
+            Clause(end + 1, to, out, false, extra);
+        }
+        return true;
+    }
+
     // Whether the word stands in the sentence before token i.
     template <size_t N> bool SaidBefore(size_t i, const char16_t (&word)[N]) const {
         for (size_t k = 0; k < i; ++k)
@@ -1578,6 +1607,8 @@ private:
         }
         // 保存文件时发生错误: a clause ending in 时, 后 or 前 inside the sentence is the time of
         // the rest, ファイルを保存するとき、エラーが発生する.
+        if (m_bPass && !modifier && PassedThrough(from, to, out, extra))
+            return;
         for (size_t k = from + 1; m_bWhen && k + 1 < to; ++k) {
             const std::u16string_view when = TimeWord(k);
             // 锁定前最后一次机会: a bare 前 inside a clause is as often the noun's.
@@ -3794,6 +3825,7 @@ private:
     bool m_bRight = false;   // 对
     bool m_bDeath = false;   // 死: 累死了
     bool m_bSeem = false;    // 好像, 似乎
+    bool m_bPass = false;    // 经过
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -3802,7 +3834,7 @@ private:
         // The characters looked for, in a table: most others fail this test alone.
         static const std::bitset<0x10000> kLooked = [] {
             std::bitset<0x10000> looked;
-            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对像似"))
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对像似经"))
                 looked.set(c);
             return looked;
         }();
@@ -3838,6 +3870,7 @@ private:
             case u'死': m_bDeath = true; break;
             case u'对': m_bRight = true; break;
             case u'像': case u'似': m_bSeem = true; break;
+            case u'经': m_bPass = true; break;
             case u'认': case u'相': case u'希': case u'听': case u'以': case u'知': case u'问': case u'发': case u'记':
             case u'忘': m_bThought = true; break;
             default: break;

@@ -1000,6 +1000,9 @@ const Case kChinese[] = {
     // What cannot be caught up with takes に; a surprise is said once.
     {"我们赶不上电车了。", "私たちは電車に間に合わない。"},
     {"没想到那家伙竟然是犯人。", "意外にもあいつ犯人です。"},
+    // What was gone through, and the time after it.
+    {"经过漫长的旅行，两人终于到达了海边。", "長い旅行を経て、二人はついに海辺に到着した。"},
+    {"经过一定时间后敌人会再次出现。", "一定時間の後、敵は再び現れます。"},
     // What seems so is said after the predicate; where the clause goes on, in front.
     {"她好像还没来。", "彼女はまだ来ていないようだ。"},
     {"他好像是学生。", "彼は学生のようだ。"},
