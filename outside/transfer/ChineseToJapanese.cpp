@@ -4,6 +4,7 @@
 #include "CharacterTables.h"
 #include "Conjugation.h"
 #include "JapaneseInflection.h"
+#include "JapanesePoliteEndings.h"
 #include "Punctuation.h"
 #include "SourceText.h"
 
@@ -721,6 +722,21 @@ private:
             if (!IsNounLike(k) && !InLabel(k) && !(k + 1 < to && InLabel(k + 1)) && !(k > from && InLabel(k - 1)))
                 return false;
         return true;
+    }
+
+    bool HasVerb(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (IsVerb(k))
+                return true;
+        return false;
+    }
+
+    // Nouns, with 的 between them: 你的名字.
+    bool NounPhrase(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (!IsNounLike(k) && !m_tokens[k].Is(C::De))
+                return false;
+        return from < to && !m_tokens[to - 1].Is(C::De);
     }
 
     bool AllNounLike(size_t from, size_t to) const {
@@ -1534,6 +1550,14 @@ private:
             explicit Deeper(int& d) : depth(d) { ++depth; }
             ~Deeper() { --depth; }
         } deeper(m_nDepth);
+        // 他说：“没关系。”: a quotation mark opening the clause stands before it, not as its
+        // subject; a label in quotation marks (“保存”按钮) stays with its words.
+        while (from + 1 < to && m_tokens[from].type == TokenType::Punctuation &&
+               (m_source[m_tokens[from].start] == u'“' || m_source[m_tokens[from].start] == u'「') &&
+               !IsQuoted(from + 1)) {
+            out.push_back(Mark(m_tokens[from]));
+            ++from;
+        }
         // A conjunction opens the clause as it stands.
         while (from < to && m_tokens[from].Is(C::Conjunction)) {
             out.push_back(WordPiece(m_tokens[from], 0, false));
@@ -2333,7 +2357,7 @@ private:
         } else if (next + 1 == objectEnd && after == next && IsSuruNoun(next) && !IsClauseLink(next)) {
             // 需要认证, 受保护: a lone action is the object itself.
             object.push_back(WordPiece(m_tokens[next], 0, false));
-        } else if (after + 1 < next && IsPersonalPronoun(after) && AllNounLike(after + 1, next) &&
+        } else if (after + 1 < next && IsPersonalPronoun(after) && NounPhrase(after + 1, next) &&
                    (IsWord(verb, u"告诉") || IsWord(verb, u"给") || IsWord(verb, u"教") || IsWord(verb, u"问") ||
                     IsWord(verb, u"送") || IsWord(verb, u"还") || IsWord(verb, u"借"))) {
             // 告诉我你的名字: the one told takes に, what is told を, 私にあなたの名前を知らせる.
@@ -2598,8 +2622,9 @@ private:
     // この方法は良いと私は思う, 彼がどこに住むか知っている.
     bool SaysThat(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
         static constexpr std::u16string_view kThinking[] = {u"觉得", u"认为", u"说", u"相信", u"希望", u"听说",
-                                                           u"以为", u"知道", u"问", u"发现", u"记得", u"忘记"};
-        static constexpr std::u16string_view kFirsts = u"觉认说相希听以知问发记忘";
+                                                           u"以为", u"知道", u"问", u"发现", u"记得", u"忘记",
+                                                           u"告诉"};
+        static constexpr std::u16string_view kFirsts = u"觉认说相希听以知问发记忘告";
         if (m_tokens[verb].type != TokenType::Word ||
             kFirsts.find(m_source[m_tokens[verb].start]) == kFirsts.npos ||
             !IsOneOf(Surface(verb), kThinking))
@@ -2607,6 +2632,14 @@ private:
         size_t start = verb + 1;
         while (start < to && m_tokens[start].Is(C::Aspect))
             ++start;
+        // 他告诉我他明天要走: the one told, then what: 彼は明日行くと私に言う.
+        const bool tells = IsWord(verb, u"告诉");
+        const size_t told = start;
+        if (tells) {
+            if (start + 1 >= to || !IsPersonalPronoun(start))
+                return false;
+            ++start;
+        }
         // 说得很好, 说汉语说得很好: how well it is said, not what.
         if (m_bHow && start < to && (IsWord(start, u"得很") || (m_tokens[start].Is(C::Complement) && Surface(start) == u"得") ||
                                      SaidAgainBeforeDe(verb, start, to) != verb))
@@ -2615,7 +2648,10 @@ private:
                                             (m_bWho && IsAskingWord(start)) ||
                                             (m_tokens[start].type == TokenType::Word &&
                                              (m_tokens[start].wordClass == 'N' || m_tokens[start].wordClass == 't')));
-        if (!subject || !HasPredicate(start + 1, to))
+        // 你知道他在哪儿吗: where someone is is a clause too (彼がどこにいるか).
+        const bool whereIs = start + 2 < to && m_tokens[start + 1].type == TokenType::Function &&
+                             m_tokens[start + 1].function->surface == u"在";
+        if (!subject || (!HasPredicate(start + 1, to) && !whereIs))
             return false;
         size_t end = to;
         bool asks = false;
@@ -2630,8 +2666,25 @@ private:
                     w == u"什么时候" || w == u"多少";
         }
         // 她说她要去北京: the one who says it, named again inside, is said once, 彼女は北京に行くと言う.
-        if (from + 1 == verb && start + 1 < end && IsPersonalPronoun(from) && Surface(from) == Surface(start) &&
-            !inner && !asks) {
+        const bool namedAgain = from + 1 == verb && start + 1 < end && IsPersonalPronoun(from) &&
+                                Surface(from) == Surface(start) && !inner && !asks;
+        if (tells) {
+            if (from < verb) {
+                Nominal(from, verb, out);
+                out.push_back(Inserted(u"は"));
+            }
+            Clause(namedAgain ? start + 1 : start, end, out, true);
+            out.push_back(Inserted(inner ? u"か" : u"と"));
+            Nominal(told, told + 1, out);
+            out.push_back(Inserted(u"に"));
+            Piece say = WordPiece(m_tokens[verb], 0, false);
+            say.text = Inflected(u"言う", {kVerbClass, 2, 12}, extra | (told > verb + 1 ? uint32_t(kFormPast) : 0u));
+            out.push_back(std::move(say));
+            if (asks)
+                out.push_back(Inserted(u"か"));
+            return true;
+        }
+        if (namedAgain) {
             Nominal(from, verb, out);
             out.push_back(Inserted(u"は"));
             Clause(start + 1, end, out, true);
@@ -2640,6 +2693,24 @@ private:
             return true;
         }
         Clause(start, end, out, true);
+        // 我发现钱包不见了: what one finds is so, 財布がなくなったことに気づく; a message's 发现 is
+        // what was found (…と発見する).
+        if (IsWord(verb, u"发现") && !inner && verb > from && !m_tokens[verb - 1].Is(C::Modal) &&
+            !m_tokens[verb - 1].Is(C::Negation) && HasVerb(start + 1, end) && !ReadsAsMessage(m_source)) {
+            out.push_back(Inserted(u"ことに"));
+            const size_t said = out.size();
+            Clause(from, start, out, false, extra);
+            for (size_t k = said; k < out.size(); ++k) {
+                if (out[k].sourceStart != m_tokens[verb].start || out[k].sourceLength != m_tokens[verb].length)
+                    continue;
+                const std::u16string_view found = out[k].text;
+                if (found == u"発見する" || found == u"発見した")
+                    out[k].text = found.back() == u'た' ? u"気づいた" : u"気づく";
+            }
+            if (asks)
+                out.push_back(Inserted(u"か"));
+            return true;
+        }
         // 你觉得哪个好: what one thinks, asked, takes と all the same (どれが良いと思う).
         const bool thinks = IsWord(verb, u"觉得") || IsWord(verb, u"认为");
         out.push_back(Inserted((inner && !thinks) || IsWord(verb, u"问") ? u"か" : u"と"));
@@ -3834,7 +3905,7 @@ private:
         // The characters looked for, in a table: most others fail this test alone.
         static const std::bitset<0x10000> kLooked = [] {
             std::bitset<0x10000> looked;
-            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对像似经"))
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对像似经告"))
                 looked.set(c);
             return looked;
         }();
@@ -3872,7 +3943,7 @@ private:
             case u'像': case u'似': m_bSeem = true; break;
             case u'经': m_bPass = true; break;
             case u'认': case u'相': case u'希': case u'听': case u'以': case u'知': case u'问': case u'发': case u'记':
-            case u'忘': m_bThought = true; break;
+            case u'忘': case u'告': m_bThought = true; break;
             default: break;
             }
         }

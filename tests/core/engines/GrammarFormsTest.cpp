@@ -1000,6 +1000,13 @@ const Case kChinese[] = {
     // What cannot be caught up with takes に; a surprise is said once.
     {"我们赶不上电车了。", "私たちは電車に間に合わない。"},
     {"没想到那家伙竟然是犯人。", "意外にもあいつ犯人です。"},
+    // What one is told, and what one finds; a quotation mark opening a clause is no subject.
+    {"他告诉我他明天来。", "彼は明日来ると私に言う。"},
+    {"她告诉我她很累。", "彼女はとても疲れると私に言う。"},
+    {"告诉我你的名字。", "私にあなたの名前を知らせる。"},
+    {"我发现钱包不见了。", "財布がなくなったことに私は気づく。"},
+    {"你知道他在哪儿吗？", "彼がどこにいるか知っている？"},
+    {"她笑着说：“没关系。”", "彼女は笑って言う：「大丈夫。」"},
     // What was gone through, and the time after it.
     {"经过漫长的旅行，两人终于到达了海边。", "長い旅行を経て、二人はついに海辺に到着した。"},
     {"经过一定时间后敌人会再次出现。", "一定時間の後、敵は再び現れます。"},
