@@ -301,13 +301,17 @@ size_t FormatSpecifierLength(std::u16string_view text) {
 } // namespace
 
 UnknownRun UnknownRunAt(std::u16string_view text, bool katakanaRuns) {
-    if (const size_t conversion = FormatSpecifierLength(text); conversion > 0)
-        return {TokenType::Latin, conversion};
-    if (const size_t ascii = AsciiWordLength(text); ascii > 1)
-        return {text.substr(0, ascii).find_first_not_of(u"0123456789.") == std::u16string_view::npos
-                    ? TokenType::Number
-                    : TokenType::Latin,
-                ascii};
+    // A conversion and an ASCII word both begin with an ASCII character; most unknown runs
+    // begin with kanji or kana.
+    if (text[0] < 0x80) {
+        if (const size_t conversion = FormatSpecifierLength(text); conversion > 0)
+            return {TokenType::Latin, conversion};
+        if (const size_t ascii = AsciiWordLength(text); ascii > 1)
+            return {text.substr(0, ascii).find_first_not_of(u"0123456789.") == std::u16string_view::npos
+                        ? TokenType::Number
+                        : TokenType::Latin,
+                    ascii};
+    }
     const CharClass c = ClassOf(text[0]);
     const bool runs = c == CharClass::Latin || c == CharClass::Digit || c == CharClass::Space ||
                       (katakanaRuns && c == CharClass::Katakana);
@@ -356,12 +360,18 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                    rest.substr(0, 2) == u"ただ";
         // 見ていただけだ: after て, いた and だけ (was only looking), not いただける (may I have) nor
         // the adverb ただ after いる's stem.
+        // (The first character is told first: most places begin neither.)
         const bool wasOnly = previous && previous->type == TokenType::Function &&
-                             ((rest.substr(0, 4) == u"いただけ" &&
+                             ((rest[0] == u'い' && rest.substr(0, 4) == u"いただけ" &&
                                (rest.size() == 4 || std::u16string_view(u"だでじよ。、").find(rest[4]) != std::u16string_view::npos)) ||
-                              (rest.substr(0, 2) == u"ただ" && previous->length == 1 && text[i - 1] == u'い'));
-        if (!afterPastStem && !pastAfterStem && !wasOnly)
-            dics.FindPrefixes(rest, matches);
+                              (rest[0] == u'た' && rest.substr(0, 2) == u"ただ" && previous->length == 1 &&
+                               text[i - 1] == u'い'));
+        if (!afterPastStem && !pastAfterStem && !wasOnly) {
+            if (dics.userDics)
+                dics.userDics->FindPrefixes(rest, matches);
+            if (dics.system)
+                dics.system->FindPrefixes(rest, WordSource::System, matches);
+        }
         // After a numeral 時 is the hour: 七時に is 七 時 に, not 七 and the adverb 時に.
         const bool hourAfterNumeral = rest[0] == u'時' && previous &&
                                       IsNumeral(text.substr(previous->start - offset, previous->length));
@@ -492,9 +502,9 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
 
         // A word found at the start of a katakana run must end where the run ends, or leave a
         // rest that is a word of its own: インストール is not イン + スト + ール.
-        if (best.length > 0 && ClassOf(rest[0]) == CharClass::Katakana) {
+        if (best.length > 0 && IsKatakanaClass(rest[0])) {
             size_t run = 1;
-            while (run < rest.size() && ClassOf(rest[run]) == CharClass::Katakana)
+            while (run < rest.size() && IsKatakanaClass(rest[run]))
                 ++run;
             if (best.length < run && !SplitsIntoWords(rest.substr(best.length, run - best.length), dics, buffers.wholeWordMatches))
                 best.length = 0;
@@ -502,7 +512,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         if (best.length == 0) {
             // Nothing known starts here: a run of one kind of character.
             const UnknownRun run = UnknownRunAt(rest, true);
-            const size_t n = run.type == TokenType::Kana && ClassOf(rest[0]) == CharClass::Katakana
+            const size_t n = run.type == TokenType::Kana && IsKatakanaClass(rest[0])
                                  ? UnknownKatakanaLength(rest.substr(0, run.length), dics, buffers.wholeWordMatches)
                                  : run.length;
             JapaneseToken t;
