@@ -64,6 +64,7 @@ public:
                     ++j;
                 if (w.node == 0)
                     m_rootChildren[c] = uint32_t(m_nodes.size());
+                m_nodes[w.node].childMask |= uint64_t(1) << (c & 63);
                 work.push_back({uint32_t(m_nodes.size()), i, j, w.depth + 1, listFirst, listCount});
                 m_nodes.emplace_back();
                 m_childCharacters.push_back(c);
@@ -113,6 +114,7 @@ private:
     struct Node {
         uint32_t firstChild = 0, childCount = 0;  // the children are side by side in m_nodes
         uint32_t firstWord = 0, wordCount = 0;  // the words of the path, in m_words; none where none end here
+        uint64_t childMask = 0;  // bit c % 64 set for the character c of each child
     };
 
     static std::u16string_view Surface(const Word* w) { return w->surface; }
@@ -127,9 +129,12 @@ private:
             const Node& n = m_nodes[node];
             if (n.wordCount != 0)
                 deepest = node;
-            if (k == text.size() || n.childCount == 0)
+            if (k == text.size())
                 break;
             const char16_t c = text[k];
+            // Most steps find no child: told by the mask alone.
+            if (!((n.childMask >> (c & 63)) & 1))
+                break;
             const char16_t* first = m_childCharacters.data() + n.firstChild;
             uint32_t next = 0;
             for (uint32_t j = 0; j < n.childCount; ++j)
