@@ -33,7 +33,7 @@ bool CCodePage::Load(const uint8_t* single, const uint8_t* doubles, const uint8_
             m_encode[ch] = ReadU16(encode + 4 * i + 2);
     }
     for (size_t b = 0; b < 256; ++b)
-        m_leads[b] = LeadsIn(uint8_t(b), everyHighByteLeads);
+        m_leadRows[b] = LeadsIn(uint8_t(b), everyHighByteLeads) ? uint16_t((b - 0x80 + 1) * 256) : 0;
     return true;
 }
 
@@ -59,8 +59,9 @@ void CCodePage::Decode(const char* bytes, size_t length, std::u16string& text) c
     const uint8_t* const last = length > 0 ? end - 1 : end;
     while (in < last) {
         const uint8_t b = in[0];
-        if (m_leads[b] && in[1] != 0) {
-            *out++ = doubles[size_t(b - 0x80) * 256 + in[1]];
+        const size_t row = m_leadRows[b];
+        if (row != 0 && in[1] != 0) {
+            *out++ = doubles[row - 256 + in[1]];
             in += 2;
         } else {
             *out++ = b < 0x80 ? char16_t(b) : m_single[b] ? m_single[b] : kUndecodable;
