@@ -110,7 +110,7 @@ size_t UnknownKatakanaLength(std::u16string_view run, const DictionaryStack& dic
     return run.size();
 }
 
-int SourceRank(WordSource source, std::u16string_view) {
+int SourceRank(WordSource source) {
     // User dictionaries first; the grammar table before the system dictionary, so that
     // particles are not swallowed by rare words spelled the same. In WordSource's order.
     static constexpr int kRanks[] = {0, 1, 2, 4, 3};
@@ -346,7 +346,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
     const SurfaceTrie<JapaneseFunctionWord>& functionWords = JapaneseFunctionWordIndex();
     size_t i = 0;
     while (i < text.size()) {
-        const std::u16string_view rest = text.substr(i);
+        const std::u16string_view rest(text.data() + i, text.size() - i);  // i is inside the text
         const JapaneseToken* previous = tokens.empty() ? nullptr : &tokens.back();
         Candidate best;
 
@@ -399,7 +399,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 if ((rest.substr(0, m.length) == u"また" || rest.substr(0, m.length) == u"そこで") &&
                     (m.length == rest.size() || (rest[m.length] != u'、' && rest[m.length] != u'，')))
                     continue;
-                Consider(best, m.length, SourceRank(WordSource::Grammar, {}), &m, Form::Terminal, nullptr, m.length);
+                Consider(best, m.length, SourceRank(WordSource::Grammar), &m, Form::Terminal, nullptr, m.length);
                 continue;
             }
             // 急いでいる, 急いでいた: an adverb in て before いる is a verb's て and いる (着急).
@@ -420,7 +420,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                  ClassOf(rest[m.length]) == CharClass::Punctuation || ClassOf(rest[m.length]) == CharClass::LineBreak))
                 continue;
             const uint8_t type = m.kind.conjugation;
-            const int rank = SourceRank(m.source, rest.substr(0, m.length));
+            const int rank = SourceRank(m.source);
             if (EndingsOf(type).empty()) {
                 Consider(best, m.length, rank, &m, Form::Terminal, nullptr, m.length);
                 continue;
@@ -487,7 +487,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             for (same = k + 1; same < functions.size() && functions[same]->surface.size() == length;)
                 ++same;
             // Shorter ones after it cannot beat the best either.
-            if (!MayBeat(best, length, SourceRank(WordSource::Grammar, {})))
+            if (!MayBeat(best, length, SourceRank(WordSource::Grammar)))
                 break;
             // 読んできた: after a past stem で is its て, not できる.
             if (afterPastStem && length >= 2 && rest[0] == u'で' && rest[1] == u'き')
@@ -496,7 +496,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 ChooseFunction(JapaneseFunctionWords{functions.first + k, same - k}, length, previous);
             if (!chosen)
                 continue;
-            Consider(best, length, SourceRank(WordSource::Grammar, rest.substr(0, length)), nullptr, Form::Terminal,
+            Consider(best, length, SourceRank(WordSource::Grammar), nullptr, Form::Terminal,
                      chosen, length);
         }
 
