@@ -17,39 +17,50 @@ bool TakesCompoundingVerb(std::u16string_view rest) {
     return !rest.empty() && rest[0] == u'込';
 }
 
-// Where a word with an empty or past ending may end: only before the auxiliary it needs.
+// Where a word with an empty or past ending may end: only before the auxiliary it needs. By
+// the ending's form, as each rule is of one or two forms.
 bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     const char16_t next = rest.empty() ? 0 : rest[0];
-    // An adjective's bare stem stands only before すぎる and そうだ: 長すぎる, 高そうだ.
-    if (ending.text.empty() && ending.form == Form::Stem && type == kAdjectiveType)
-        return rest.substr(0, 2) == u"すぎ" || rest.substr(0, 2) == u"過ぎ" || rest.substr(0, 2) == u"そう";
-    // 行っちゃった, 遊んじゃだめ: the speech of てしまう and ては after it too.
-    if (ending.form == Form::Past && type < kAdjectiveType) {
-        const bool contracted = rest.size() >= 2 && rest[1] == u'ゃ';
-        if (PastIsVoiced(type))
-            return next == u'だ' || next == u'で' || (next == u'じ' && contracted);
-        return next == u'た' || next == u'て' || (next == u'ち' && contracted);
-    }
-    // あれは, それを: nor the e-row form (あれ is the pronoun, not ある's).
-    if ((ending.form == Form::Conditional || ending.form == Form::Imperative) && type < kAdjectiveType && next != 0 &&
-        std::u16string_view(u"のにをがはへも").find(next) != std::u16string_view::npos)
-        return false;
-    // 向こうから, 向こうの: a case particle never follows the volitional form (向こう is a noun).
-    if (ending.form == Form::Volitional && next != 0 &&
-        (std::u16string_view(u"のにをがはでへ").find(next) != std::u16string_view::npos || rest.substr(0, 2) == u"から"))
-        return false;
-    // A verb's bare continuative also ends a clause before a comma: 求め、受け、及び伝える.
-    if (ending.text.empty() && ending.form == Form::Continuative && type < kAdjectiveType &&
-        (next == u'、' || next == u'，'))
+    const bool verb = type < kAdjectiveType;
+    switch (ending.form) {
+    case Form::Stem:
+        // An adjective's bare stem stands only before すぎる and そうだ: 長すぎる, 高そうだ.
+        if (ending.text.empty() && type == kAdjectiveType)
+            return rest.substr(0, 2) == u"すぎ" || rest.substr(0, 2) == u"過ぎ" || rest.substr(0, 2) == u"そう";
         return true;
-    // 空から: a verb's irrealis (空か) stands only before the negation, the passive and the
-    // causative; else it is a noun and its particle.
-    if (!ending.text.empty() && ending.form == Form::Irrealis && type < kAdjectiveType)
-        return next != 0 && std::u16string_view(u"なせれずざぬんさ").find(next) != std::u16string_view::npos;
-    if (ending.text.empty() && (ending.form == Form::Irrealis || ending.form == Form::Continuative))
-        return (IsHiragana(next) && next != u'を' && next != u'は' && next != u'が' && next != u'の') ||
-               (ending.form == Form::Continuative && TakesCompoundingVerb(rest));
-    return true;
+    case Form::Past:
+        // 行っちゃった, 遊んじゃだめ: the speech of てしまう and ては after it too.
+        if (verb) {
+            const bool contracted = rest.size() >= 2 && rest[1] == u'ゃ';
+            if (PastIsVoiced(type))
+                return next == u'だ' || next == u'で' || (next == u'じ' && contracted);
+            return next == u'た' || next == u'て' || (next == u'ち' && contracted);
+        }
+        return true;
+    case Form::Conditional:
+    case Form::Imperative:
+        // あれは, それを: nor the e-row form (あれ is the pronoun, not ある's).
+        return !(verb && next != 0 && std::u16string_view(u"のにをがはへも").find(next) != std::u16string_view::npos);
+    case Form::Volitional:
+        // 向こうから, 向こうの: a case particle never follows the volitional form (向こう is a noun).
+        return !(next != 0 && (std::u16string_view(u"のにをがはでへ").find(next) != std::u16string_view::npos ||
+                               rest.substr(0, 2) == u"から"));
+    case Form::Continuative:
+    case Form::Irrealis:
+        // A verb's bare continuative also ends a clause before a comma: 求め、受け、及び伝える.
+        if (ending.text.empty() && ending.form == Form::Continuative && verb && (next == u'、' || next == u'，'))
+            return true;
+        // 空から: a verb's irrealis (空か) stands only before the negation, the passive and the
+        // causative; else it is a noun and its particle.
+        if (!ending.text.empty() && ending.form == Form::Irrealis && verb)
+            return next != 0 && std::u16string_view(u"なせれずざぬんさ").find(next) != std::u16string_view::npos;
+        if (ending.text.empty())
+            return (IsHiragana(next) && next != u'を' && next != u'は' && next != u'が' && next != u'の') ||
+                   (ending.form == Form::Continuative && TakesCompoundingVerb(rest));
+        return true;
+    default:
+        return true;
+    }
 }
 
 bool IsNumeral(std::u16string_view word) {
