@@ -377,6 +377,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                (rest.size() == 4 || std::u16string_view(u"だでじよ。、").find(rest[4]) != std::u16string_view::npos)) ||
                               (rest[0] == u'た' && rest.substr(0, 2) == u"ただ" && previous->length == 1 &&
                                text[i - 1] == u'い'));
+        // The stack's FindPrefixes spelled out: asked at every place, and a call of its own here.
         if (!afterPastStem && !pastAfterStem && !wasOnly) {
             if (dics.userDics)
                 dics.userDics->FindPrefixes(rest, matches);
