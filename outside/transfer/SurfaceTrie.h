@@ -45,7 +45,8 @@ public:
             while (i < w.hi && Surface(sorted[i]).size() == w.depth)
                 ++i;
             uint32_t listFirst = w.aboveFirst, listCount = w.aboveCount;
-            if (i > w.lo) {
+            // The root ends no words: a lookup starts below it.
+            if (i > w.lo && w.node != 0) {
                 listFirst = uint32_t(m_words.size());
                 listCount = uint32_t(i - w.lo) + w.aboveCount;
                 m_words.insert(m_words.end(), sorted.begin() + w.lo, sorted.begin() + i);
