@@ -33,7 +33,7 @@ bool CCodePage::Load(const uint8_t* single, const uint8_t* doubles, const uint8_
             m_encode[ch] = ReadU16(encode + 4 * i + 2);
     }
     for (size_t b = 0; b < 256; ++b)
-        m_leads[b] = LeadsIn(uint8_t(b), everyHighByteLeads);
+        m_leadRows[b] = LeadsIn(uint8_t(b), everyHighByteLeads) ? uint16_t((b - 0x80 + 1) * 256) : 0;
     return true;
 }
 
@@ -48,30 +48,38 @@ DecodedText CCodePage::Decode(const char* bytes, size_t length) const {
 }
 
 void CCodePage::Decode(const char* bytes, size_t length, std::u16string& text) const {
-    // At most one character a byte: written in place, then cut to the characters made.
-    text.resize(length);
-    char16_t* const start = text.data();
-    char16_t* out = start;
+    // Decoded a piece at a time into a buffer on the stack and appended: a text made the size
+    // of its bytes first would be filled with zeros only to be written over.
+    text.clear();
     const uint8_t* in = reinterpret_cast<const uint8_t*>(bytes);
     const uint8_t* const end = in + length;
     const char16_t* doubles = m_double.data();
     // Two bytes at a time while two remain: the last byte alone is told apart once, after.
     const uint8_t* const last = length > 0 ? end - 1 : end;
+    constexpr size_t kPiece = 256;
+    char16_t piece[kPiece];
     while (in < last) {
-        const uint8_t b = in[0];
-        if (m_leads[b] && in[1] != 0) {
-            *out++ = doubles[size_t(b - 0x80) * 256 + in[1]];
-            in += 2;
-        } else {
-            *out++ = b < 0x80 ? char16_t(b) : m_single[b] ? m_single[b] : kUndecodable;
-            ++in;
+        // At most one character a byte: a piece of kPiece bytes fills at most the buffer (its
+        // last character may take a byte beyond it).
+        const uint8_t* const pieceLast = size_t(last - in) > kPiece ? in + kPiece : last;
+        char16_t* out = piece;
+        while (in < pieceLast) {
+            const uint8_t b = in[0];
+            const size_t row = m_leadRows[b];
+            if (row != 0 && in[1] != 0) {
+                *out++ = doubles[row - 256 + in[1]];
+                in += 2;
+            } else {
+                *out++ = b < 0x80 ? char16_t(b) : m_single[b] ? m_single[b] : kUndecodable;
+                ++in;
+            }
         }
+        text.append(piece, size_t(out - piece));
     }
     if (in != end) {
         const uint8_t b = *in;
-        *out++ = b < 0x80 ? char16_t(b) : m_single[b] ? m_single[b] : kUndecodable;
+        text.push_back(b < 0x80 ? char16_t(b) : m_single[b] ? m_single[b] : kUndecodable);
     }
-    text.resize(size_t(out - start));
 }
 
 void CCodePage::Encode(char16_t ch, std::string& out) const {

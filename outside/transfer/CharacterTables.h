@@ -72,7 +72,10 @@ private:
     std::array<char16_t, 256> m_single{};
     std::vector<char16_t> m_double;  // 128 rows of 256, for lead bytes 80 to FF
     std::vector<uint16_t> m_encode;  // by character; 0 where the code page lacks it
-    std::array<bool, 256> m_leads{};  // by byte, as LeadsIn says: asked at every byte decoded
+    // By byte: for a lead byte (as LeadsIn says) where its row begins in m_double plus one
+    // row, 0 for any other. Asked at every byte decoded, it tells a lead byte and where its
+    // characters lie in one read.
+    std::array<uint16_t, 256> m_leadRows{};
 };
 
 enum class CharMap { JapaneseToSimplified, JapaneseToTraditional, SimplifiedToJapanese,

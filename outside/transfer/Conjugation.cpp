@@ -95,6 +95,13 @@ EndingIndex MakeEndingIndex() {
             for (const Ending& e : endings)
                 if (e.text.empty() || e.text[0] == g.first)
                     g.endings.push_back(&e);
+        for (size_t k = 0; k < byFirst.groups.size(); ++k) {
+            const size_t kana = size_t(byFirst.groups[k].first) - EndingsByFirstCharacter::kFirstKana;
+            if (kana < EndingsByFirstCharacter::kKanaCount)
+                byFirst.groupOfKana[kana] = uint8_t(k + 1);
+            else
+                byFirst.onlyKana = false;
+        }
     }
     return index;
 }

@@ -55,15 +55,29 @@ struct EndingsByFirstCharacter {
     };
     std::vector<Group> groups;
     std::vector<const Ending*> emptyOnes;
+    // The group of each hiragana by its place from ぁ, plus one (0 for none): the endings begin
+    // with hiragana, and a lookup then reads one place rather than comparing every group.
+    static constexpr char16_t kFirstKana = u'ぁ';
+    static constexpr size_t kKanaCount = 0x60;
+    std::array<uint8_t, kKanaCount> groupOfKana{};
+    bool onlyKana = true;  // whether every group begins with hiragana
 };
 using EndingIndex = std::array<EndingsByFirstCharacter, 256>;
 EndingIndex MakeEndingIndex();
 inline EndingList EndingsBefore(uint8_t type, char16_t c) {
     static const EndingIndex index = MakeEndingIndex();
     const EndingsByFirstCharacter& byFirst = index[type];
-    for (const EndingsByFirstCharacter::Group& g : byFirst.groups)
-        if (g.first == c)
+    const size_t kana = size_t(c) - EndingsByFirstCharacter::kFirstKana;  // large below ぁ
+    if (kana < EndingsByFirstCharacter::kKanaCount) {
+        if (const uint8_t group = byFirst.groupOfKana[kana]; group != 0) {
+            const EndingsByFirstCharacter::Group& g = byFirst.groups[group - 1];
             return {g.endings.data(), g.endings.size()};
+        }
+    } else if (!byFirst.onlyKana) {
+        for (const EndingsByFirstCharacter::Group& g : byFirst.groups)
+            if (g.first == c)
+                return {g.endings.data(), g.endings.size()};
+    }
     return {byFirst.emptyOnes.data(), byFirst.emptyOnes.size()};
 }
 // The ending of the type in the form, or nullptr when the type has none there.

@@ -17,39 +17,50 @@ bool TakesCompoundingVerb(std::u16string_view rest) {
     return !rest.empty() && rest[0] == u'込';
 }
 
-// Where a word with an empty or past ending may end: only before the auxiliary it needs.
+// Where a word with an empty or past ending may end: only before the auxiliary it needs. By
+// the ending's form, as each rule is of one or two forms.
 bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     const char16_t next = rest.empty() ? 0 : rest[0];
-    // An adjective's bare stem stands only before すぎる and そうだ: 長すぎる, 高そうだ.
-    if (ending.text.empty() && ending.form == Form::Stem && type == kAdjectiveType)
-        return rest.substr(0, 2) == u"すぎ" || rest.substr(0, 2) == u"過ぎ" || rest.substr(0, 2) == u"そう";
-    // 行っちゃった, 遊んじゃだめ: the speech of てしまう and ては after it too.
-    if (ending.form == Form::Past && type < kAdjectiveType) {
-        const bool contracted = rest.size() >= 2 && rest[1] == u'ゃ';
-        if (PastIsVoiced(type))
-            return next == u'だ' || next == u'で' || (next == u'じ' && contracted);
-        return next == u'た' || next == u'て' || (next == u'ち' && contracted);
-    }
-    // あれは, それを: nor the e-row form (あれ is the pronoun, not ある's).
-    if ((ending.form == Form::Conditional || ending.form == Form::Imperative) && type < kAdjectiveType && next != 0 &&
-        std::u16string_view(u"のにをがはへも").find(next) != std::u16string_view::npos)
-        return false;
-    // 向こうから, 向こうの: a case particle never follows the volitional form (向こう is a noun).
-    if (ending.form == Form::Volitional && next != 0 &&
-        (std::u16string_view(u"のにをがはでへ").find(next) != std::u16string_view::npos || rest.substr(0, 2) == u"から"))
-        return false;
-    // A verb's bare continuative also ends a clause before a comma: 求め、受け、及び伝える.
-    if (ending.text.empty() && ending.form == Form::Continuative && type < kAdjectiveType &&
-        (next == u'、' || next == u'，'))
+    const bool verb = type < kAdjectiveType;
+    switch (ending.form) {
+    case Form::Stem:
+        // An adjective's bare stem stands only before すぎる and そうだ: 長すぎる, 高そうだ.
+        if (ending.text.empty() && type == kAdjectiveType)
+            return rest.substr(0, 2) == u"すぎ" || rest.substr(0, 2) == u"過ぎ" || rest.substr(0, 2) == u"そう";
         return true;
-    // 空から: a verb's irrealis (空か) stands only before the negation, the passive and the
-    // causative; else it is a noun and its particle.
-    if (!ending.text.empty() && ending.form == Form::Irrealis && type < kAdjectiveType)
-        return next != 0 && std::u16string_view(u"なせれずざぬんさ").find(next) != std::u16string_view::npos;
-    if (ending.text.empty() && (ending.form == Form::Irrealis || ending.form == Form::Continuative))
-        return (IsHiragana(next) && next != u'を' && next != u'は' && next != u'が' && next != u'の') ||
-               (ending.form == Form::Continuative && TakesCompoundingVerb(rest));
-    return true;
+    case Form::Past:
+        // 行っちゃった, 遊んじゃだめ: the speech of てしまう and ては after it too.
+        if (verb) {
+            const bool contracted = rest.size() >= 2 && rest[1] == u'ゃ';
+            if (PastIsVoiced(type))
+                return next == u'だ' || next == u'で' || (next == u'じ' && contracted);
+            return next == u'た' || next == u'て' || (next == u'ち' && contracted);
+        }
+        return true;
+    case Form::Conditional:
+    case Form::Imperative:
+        // あれは, それを: nor the e-row form (あれ is the pronoun, not ある's).
+        return !(verb && next != 0 && std::u16string_view(u"のにをがはへも").find(next) != std::u16string_view::npos);
+    case Form::Volitional:
+        // 向こうから, 向こうの: a case particle never follows the volitional form (向こう is a noun).
+        return !(next != 0 && (std::u16string_view(u"のにをがはでへ").find(next) != std::u16string_view::npos ||
+                               rest.substr(0, 2) == u"から"));
+    case Form::Continuative:
+    case Form::Irrealis:
+        // A verb's bare continuative also ends a clause before a comma: 求め、受け、及び伝える.
+        if (ending.text.empty() && ending.form == Form::Continuative && verb && (next == u'、' || next == u'，'))
+            return true;
+        // 空から: a verb's irrealis (空か) stands only before the negation, the passive and the
+        // causative; else it is a noun and its particle.
+        if (!ending.text.empty() && ending.form == Form::Irrealis && verb)
+            return next != 0 && std::u16string_view(u"なせれずざぬんさ").find(next) != std::u16string_view::npos;
+        if (ending.text.empty())
+            return (IsHiragana(next) && next != u'を' && next != u'は' && next != u'が' && next != u'の') ||
+                   (ending.form == Form::Continuative && TakesCompoundingVerb(rest));
+        return true;
+    default:
+        return true;
+    }
 }
 
 bool IsNumeral(std::u16string_view word) {
@@ -110,7 +121,7 @@ size_t UnknownKatakanaLength(std::u16string_view run, const DictionaryStack& dic
     return run.size();
 }
 
-int SourceRank(WordSource source, std::u16string_view) {
+int SourceRank(WordSource source) {
     // User dictionaries first; the grammar table before the system dictionary, so that
     // particles are not swallowed by rare words spelled the same. In WordSource's order.
     static constexpr int kRanks[] = {0, 1, 2, 4, 3};
@@ -301,13 +312,17 @@ size_t FormatSpecifierLength(std::u16string_view text) {
 } // namespace
 
 UnknownRun UnknownRunAt(std::u16string_view text, bool katakanaRuns) {
-    if (const size_t conversion = FormatSpecifierLength(text); conversion > 0)
-        return {TokenType::Latin, conversion};
-    if (const size_t ascii = AsciiWordLength(text); ascii > 1)
-        return {text.substr(0, ascii).find_first_not_of(u"0123456789.") == std::u16string_view::npos
-                    ? TokenType::Number
-                    : TokenType::Latin,
-                ascii};
+    // A conversion and an ASCII word both begin with an ASCII character; most unknown runs
+    // begin with kanji or kana.
+    if (text[0] < 0x80) {
+        if (const size_t conversion = FormatSpecifierLength(text); conversion > 0)
+            return {TokenType::Latin, conversion};
+        if (const size_t ascii = AsciiWordLength(text); ascii > 1)
+            return {text.substr(0, ascii).find_first_not_of(u"0123456789.") == std::u16string_view::npos
+                        ? TokenType::Number
+                        : TokenType::Latin,
+                    ascii};
+    }
     const CharClass c = ClassOf(text[0]);
     const bool runs = c == CharClass::Latin || c == CharClass::Digit || c == CharClass::Space ||
                       (katakanaRuns && c == CharClass::Katakana);
@@ -342,7 +357,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
     const SurfaceTrie<JapaneseFunctionWord>& functionWords = JapaneseFunctionWordIndex();
     size_t i = 0;
     while (i < text.size()) {
-        const std::u16string_view rest = text.substr(i);
+        const std::u16string_view rest(text.data() + i, text.size() - i);  // i is inside the text
         const JapaneseToken* previous = tokens.empty() ? nullptr : &tokens.back();
         Candidate best;
 
@@ -356,12 +371,19 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                    rest.substr(0, 2) == u"ただ";
         // 見ていただけだ: after て, いた and だけ (was only looking), not いただける (may I have) nor
         // the adverb ただ after いる's stem.
+        // (The first character is told first: most places begin neither.)
         const bool wasOnly = previous && previous->type == TokenType::Function &&
-                             ((rest.substr(0, 4) == u"いただけ" &&
+                             ((rest[0] == u'い' && rest.substr(0, 4) == u"いただけ" &&
                                (rest.size() == 4 || std::u16string_view(u"だでじよ。、").find(rest[4]) != std::u16string_view::npos)) ||
-                              (rest.substr(0, 2) == u"ただ" && previous->length == 1 && text[i - 1] == u'い'));
-        if (!afterPastStem && !pastAfterStem && !wasOnly)
-            dics.FindPrefixes(rest, matches);
+                              (rest[0] == u'た' && rest.substr(0, 2) == u"ただ" && previous->length == 1 &&
+                               text[i - 1] == u'い'));
+        // The stack's FindPrefixes spelled out: asked at every place, and a call of its own here.
+        if (!afterPastStem && !pastAfterStem && !wasOnly) {
+            if (dics.userDics)
+                dics.userDics->FindPrefixes(rest, matches);
+            if (dics.system)
+                dics.system->FindPrefixes(rest, WordSource::System, matches);
+        }
         // After a numeral 時 is the hour: 七時に is 七 時 に, not 七 and the adverb 時に.
         const bool hourAfterNumeral = rest[0] == u'時' && previous &&
                                       IsNumeral(text.substr(previous->start - offset, previous->length));
@@ -389,7 +411,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 if ((rest.substr(0, m.length) == u"また" || rest.substr(0, m.length) == u"そこで") &&
                     (m.length == rest.size() || (rest[m.length] != u'、' && rest[m.length] != u'，')))
                     continue;
-                Consider(best, m.length, SourceRank(WordSource::Grammar, {}), &m, Form::Terminal, nullptr, m.length);
+                Consider(best, m.length, SourceRank(WordSource::Grammar), &m, Form::Terminal, nullptr, m.length);
                 continue;
             }
             // 急いでいる, 急いでいた: an adverb in て before いる is a verb's て and いる (着急).
@@ -410,7 +432,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                  ClassOf(rest[m.length]) == CharClass::Punctuation || ClassOf(rest[m.length]) == CharClass::LineBreak))
                 continue;
             const uint8_t type = m.kind.conjugation;
-            const int rank = SourceRank(m.source, rest.substr(0, m.length));
+            const int rank = SourceRank(m.source);
             if (EndingsOf(type).empty()) {
                 Consider(best, m.length, rank, &m, Form::Terminal, nullptr, m.length);
                 continue;
@@ -477,7 +499,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             for (same = k + 1; same < functions.size() && functions[same]->surface.size() == length;)
                 ++same;
             // Shorter ones after it cannot beat the best either.
-            if (!MayBeat(best, length, SourceRank(WordSource::Grammar, {})))
+            if (!MayBeat(best, length, SourceRank(WordSource::Grammar)))
                 break;
             // 読んできた: after a past stem で is its て, not できる.
             if (afterPastStem && length >= 2 && rest[0] == u'で' && rest[1] == u'き')
@@ -486,15 +508,15 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 ChooseFunction(JapaneseFunctionWords{functions.first + k, same - k}, length, previous);
             if (!chosen)
                 continue;
-            Consider(best, length, SourceRank(WordSource::Grammar, rest.substr(0, length)), nullptr, Form::Terminal,
+            Consider(best, length, SourceRank(WordSource::Grammar), nullptr, Form::Terminal,
                      chosen, length);
         }
 
         // A word found at the start of a katakana run must end where the run ends, or leave a
         // rest that is a word of its own: インストール is not イン + スト + ール.
-        if (best.length > 0 && ClassOf(rest[0]) == CharClass::Katakana) {
+        if (best.length > 0 && IsKatakanaClass(rest[0])) {
             size_t run = 1;
-            while (run < rest.size() && ClassOf(rest[run]) == CharClass::Katakana)
+            while (run < rest.size() && IsKatakanaClass(rest[run]))
                 ++run;
             if (best.length < run && !SplitsIntoWords(rest.substr(best.length, run - best.length), dics, buffers.wholeWordMatches))
                 best.length = 0;
@@ -502,7 +524,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         if (best.length == 0) {
             // Nothing known starts here: a run of one kind of character.
             const UnknownRun run = UnknownRunAt(rest, true);
-            const size_t n = run.type == TokenType::Kana && ClassOf(rest[0]) == CharClass::Katakana
+            const size_t n = run.type == TokenType::Kana && IsKatakanaClass(rest[0])
                                  ? UnknownKatakanaLength(rest.substr(0, run.length), dics, buffers.wholeWordMatches)
                                  : run.length;
             JapaneseToken t;

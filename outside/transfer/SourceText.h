@@ -26,14 +26,18 @@ void CutIntoRuns(const std::u16string& text, std::vector<SourceRun>& runs);
 
 enum class CharClass : uint8_t { Kanji, Hiragana, Katakana, Latin, Digit, Space, LineBreak, Punctuation };
 
+// ClassOf(ch) == CharClass::Katakana without the tests of the classes before it, which take
+// none of these characters: asked at every character of a katakana word. ・ separates the
+// words of a katakana compound (リモート・サイト) rather than joining them.
+constexpr bool IsKatakanaClass(char16_t ch) { return (IsKatakana(ch) && ch != 0x30FB) || ch == 0x30FC; }
+
 // Asked at every character, so worked out in place: the commonest classes first.
 constexpr CharClass ClassOf(char16_t ch) {
     if (IsKanji(ch) || ch == 0x3006)
         return CharClass::Kanji;
     if (IsHiragana(ch))
         return CharClass::Hiragana;
-    // ・ separates the words of a katakana compound (リモート・サイト) rather than joining them.
-    if ((IsKatakana(ch) && ch != 0x30FB) || ch == 0x30FC)
+    if (IsKatakanaClass(ch))
         return CharClass::Katakana;
     if (ch == u'\r' || ch == u'\n')
         return CharClass::LineBreak;

@@ -17,47 +17,63 @@ class SurfaceTrie {
 public:
     template <size_t N>
     explicit SurfaceTrie(const Word (&words)[N]) : m_rootChildren(0x10000, 0) {
-        std::vector<Building> nodes(1);
-        for (const Word& w : words) {
-            size_t node = 0;
-            for (char16_t c : std::u16string_view(w.surface))
-                node = ChildOrNew(nodes, node, c);
-            nodes[node].words.push_back(&w);
-        }
-        // Laid out flat, each node's children side by side in character order, and with each
-        // node that ends words the words of its whole path, the deepest first: a lookup then
-        // walks the text and hands over one list.
-        m_nodes.resize(nodes.size());
-        for (size_t n = 0; n < nodes.size(); ++n) {
-            std::sort(nodes[n].children.begin(), nodes[n].children.end());
-            m_nodes[n].firstChild = uint32_t(m_childCharacters.size());
-            m_nodes[n].childCount = uint32_t(nodes[n].children.size());
-            for (const auto& child : nodes[n].children) {
-                m_childCharacters.push_back(child.first);
-                m_childNodes.push_back(child.second);
-            }
-        }
-        std::vector<std::vector<const Word*>> path(nodes.size());
-        std::vector<size_t> work{0};
+        // Built from the words sorted by surface, so that the words below a node lie side by
+        // side: each node's children are made at once, in character order, and a node's words
+        // are the ones whose surface is its path. Stable, so that words spelled alike keep the
+        // table's order. No list is made per node: the table is built inside the first translation.
+        std::vector<const Word*> sorted(N);
+        for (size_t k = 0; k < N; ++k)
+            sorted[k] = &words[k];
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Word* a, const Word* b) {
+            return std::u16string_view(a->surface) < std::u16string_view(b->surface);
+        });
+        // A node's list is its own words, then the list of the deepest node above it that ends
+        // words (already in m_words, as a node is laid out before those below it): the words
+        // of its whole path, the deepest first, so that a lookup hands over one list.
+        struct Work {
+            uint32_t node;
+            size_t lo, hi, depth;
+            uint32_t aboveFirst, aboveCount;  // the list of the deepest node above that ends words
+        };
+        m_nodes.emplace_back();
+        m_childCharacters.push_back(0);
+        std::vector<Work> work{{0, 0, N, 0, 0, 0}};
         while (!work.empty()) {
-            const size_t n = work.back();
+            const Work w = work.back();
             work.pop_back();
-            for (const auto& child : nodes[n].children) {
-                std::vector<const Word*>& along = path[child.second];
-                along = nodes[child.second].words;
-                along.insert(along.end(), path[n].begin(), path[n].end());
-                work.push_back(child.second);
+            size_t i = w.lo;
+            while (i < w.hi && Surface(sorted[i]).size() == w.depth)
+                ++i;
+            uint32_t listFirst = w.aboveFirst, listCount = w.aboveCount;
+            // The root ends no words: a lookup starts below it.
+            if (i > w.lo && w.node != 0) {
+                listFirst = uint32_t(m_words.size());
+                listCount = uint32_t(i - w.lo) + w.aboveCount;
+                m_words.insert(m_words.end(), sorted.begin() + w.lo, sorted.begin() + i);
+                for (uint32_t k = w.aboveFirst; k < w.aboveFirst + w.aboveCount; ++k) {
+                    const Word* above = m_words[k];
+                    m_words.push_back(above);
+                }
+                m_nodes[w.node].firstWord = listFirst;
+                m_nodes[w.node].wordCount = listCount;
             }
+            const uint32_t firstChild = uint32_t(m_nodes.size());
+            while (i < w.hi) {
+                const char16_t c = Surface(sorted[i])[w.depth];
+                size_t j = i + 1;
+                while (j < w.hi && Surface(sorted[j])[w.depth] == c)
+                    ++j;
+                if (w.node == 0)
+                    m_rootChildren[c] = uint32_t(m_nodes.size());
+                m_nodes[w.node].childMask |= uint64_t(1) << (c & 63);
+                work.push_back({uint32_t(m_nodes.size()), i, j, w.depth + 1, listFirst, listCount});
+                m_nodes.emplace_back();
+                m_childCharacters.push_back(c);
+                i = j;
+            }
+            m_nodes[w.node].firstChild = firstChild;
+            m_nodes[w.node].childCount = uint32_t(m_nodes.size()) - firstChild;
         }
-        for (size_t n = 0; n < nodes.size(); ++n) {
-            if (nodes[n].words.empty())
-                continue;
-            m_nodes[n].firstWord = uint32_t(m_words.size());
-            m_nodes[n].wordCount = uint32_t(path[n].size());
-            m_words.insert(m_words.end(), path[n].begin(), path[n].end());
-        }
-        for (const auto& child : nodes[0].children)
-            m_rootChildren[child.first] = child.second;
     }
 
     // Appends the words the text starts with; with words already in out, all are ordered longest first.
@@ -96,24 +112,13 @@ public:
     }
 
 private:
-    struct Building {
-        std::vector<std::pair<char16_t, uint32_t>> children;
-        std::vector<const Word*> words;  // ending here, in the table's order
-    };
     struct Node {
-        uint32_t firstChild = 0, childCount = 0;  // in m_childCharacters and m_childNodes
+        uint32_t firstChild = 0, childCount = 0;  // the children are side by side in m_nodes
         uint32_t firstWord = 0, wordCount = 0;  // the words of the path, in m_words; none where none end here
+        uint64_t childMask = 0;  // bit c % 64 set for the character c of each child
     };
 
-    static size_t ChildOrNew(std::vector<Building>& nodes, size_t node, char16_t c) {
-        for (const auto& child : nodes[node].children)
-            if (child.first == c)
-                return child.second;
-        const uint32_t index = uint32_t(nodes.size());
-        nodes.emplace_back();
-        nodes[node].children.push_back({c, index});
-        return index;
-    }
+    static std::u16string_view Surface(const Word* w) { return w->surface; }
 
     // The deepest node along the text that ends words; 0 (the root, which ends none) for none.
     uint32_t Deepest(std::u16string_view text) const {
@@ -125,14 +130,17 @@ private:
             const Node& n = m_nodes[node];
             if (n.wordCount != 0)
                 deepest = node;
-            if (k == text.size() || n.childCount == 0)
+            if (k == text.size())
                 break;
             const char16_t c = text[k];
+            // Most steps find no child: told by the mask alone.
+            if (!((n.childMask >> (c & 63)) & 1))
+                break;
             const char16_t* first = m_childCharacters.data() + n.firstChild;
             uint32_t next = 0;
             for (uint32_t j = 0; j < n.childCount; ++j)
                 if (first[j] == c) {
-                    next = m_childNodes[n.firstChild + j];
+                    next = n.firstChild + j;
                     break;
                 }
             node = next;
@@ -141,8 +149,7 @@ private:
     }
 
     std::vector<Node> m_nodes;
-    std::u16string m_childCharacters;
-    std::vector<uint32_t> m_childNodes;
+    std::u16string m_childCharacters;  // the last character of each node's path, by node
     std::vector<const Word*> m_words;
     std::vector<uint32_t> m_rootChildren;  // the root's child by its character, 0 for none
 };

@@ -24,7 +24,8 @@ TEST(ConjugationTest, EndingsBeforeACharacterAreTheWholeListsFittingOnesInOrder)
     for (unsigned type = 0; type < 256; ++type) {
         const std::vector<Ending>& all = transfer::EndingsOf(uint8_t(type));
         typesSeen += !all.empty();
-        std::vector<char16_t> characters = {0, u'本'};
+        // Beside the endings' own first characters, the edges of the hiragana block and one past them.
+        std::vector<char16_t> characters = {0, u'本', 0x3040, u'ぁ', 0x309F, 0x30A0};
         for (const Ending& e : all)
             if (!e.text.empty())
                 characters.push_back(e.text[0]);

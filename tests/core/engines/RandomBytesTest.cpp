@@ -86,6 +86,34 @@ TEST(RandomBytesTest, NeitherCrashNorOverrunInAnyCodePage) {
     }
 }
 
+// A long text decodes as its characters one by one do, wherever a two-byte character falls
+// (the decoding goes a piece of bytes at a time).
+TEST(RandomBytesTest, LongTextsDecodeAsTheirCharactersDo) {
+    std::mt19937 random(11);
+    const struct {
+        int32_t codePage;
+        const char* twoBytes;  // a character of two bytes
+    } pages[] = {{932, "\x82\xA0"}, {936, "\xB0\xA1"}, {950, "\xA4\x40"}};
+    const transfer::CCharacterTables& tables = TestEngine(kJapaneseToChinese).Tables();
+    for (const auto& p : pages) {
+        const transfer::CCodePage* page = tables.Page(p.codePage);
+        const std::u16string one = page->Decode("a").text, two = page->Decode(p.twoBytes).text;
+        ASSERT_EQ(two.size(), 1u);
+        for (int round = 0; round < 20; ++round) {
+            std::string bytes;
+            std::u16string expected;
+            const int units = int(random() % 700);
+            for (int k = 0; k < units; ++k) {
+                const bool wide = random() % 3 != 0;
+                bytes += wide ? p.twoBytes : "a";
+                expected += wide ? two : one;
+            }
+            EXPECT_EQ(page->Decode(bytes.data(), bytes.size()).text, expected)
+                << "code page " << p.codePage << ", round " << round;
+        }
+    }
+}
+
 TEST(RandomBytesTest, KanjiConversionNeitherCrashesNorOverruns) {
     std::mt19937 random(7);
     for (int round = 0; round < kRounds; ++round) {

@@ -43,6 +43,7 @@ TEST(SurfaceTrieTest, FindsTheWordsTheTextStartsWithLongestFirst) {
         {u"というのは", {"toiu", "toiu2", "toi", "to", "to2"}},
         {u"とい", {"toi", "to", "to2"}},
         {u"とう", {"to", "to2"}},
+        {u"とや", {"to", "to2"}},  // や shares the low bits of い, と's child, and is none
         {u"ていた", {"te"}},
         {u"ている", {"teiru", "te"}},
         {u"ない", {"nai"}},
