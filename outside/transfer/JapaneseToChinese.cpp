@@ -228,6 +228,21 @@ inline void Take(Pieces& to, Pieces& from) {
         TakeSome(to, from);
 }
 
+// The tokens of a sentence as their first and their number: the number is asked at nearly every
+// step of the rules, and a vector works it out each time by a division.
+class TokenRange {
+public:
+    explicit TokenRange(const std::vector<JapaneseToken>& tokens) : m_first(tokens.data()), m_count(tokens.size()) {}
+    size_t size() const { return m_count; }
+    const JapaneseToken& operator[](size_t i) const { return m_first[i]; }
+    const JapaneseToken* begin() const { return m_first; }
+    const JapaneseToken* end() const { return m_first + m_count; }
+
+private:
+    const JapaneseToken* m_first;
+    size_t m_count;
+};
+
 class CJcTransfer {
 public:
     CJcTransfer(const std::vector<JapaneseToken>& tokens, std::u16string_view source,
@@ -4908,7 +4923,7 @@ private:
         flush(nullptr);
     }
 
-    const std::vector<JapaneseToken>& m_tokens;
+    const TokenRange m_tokens;
     std::u16string_view m_source;
     const CCharacterTables& m_tables;
     TextArena& m_arena;
