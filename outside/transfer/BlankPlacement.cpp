@@ -56,12 +56,8 @@ Piece BlankAt(size_t sourceStart) {
 
 void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view source) {
     // A source without blanks and Latin has none to place: most Chinese and Japanese sentences.
-    // The test made in place at every character (as a function handed to an algorithm it was
-    // a call each).
-    bool blankOrLatin = false;
-    for (const char16_t c : source)
-        blankOrLatin = blankOrLatin || IsBlankOrLatin(c);
-    if (!blankOrLatin)
+    // The test is inline, so the algorithm makes it in place, four characters a step.
+    if (std::none_of(source.begin(), source.end(), IsBlankOrLatin))
         return;
     // Whether a source blank stands beside a Latin word or number: such blanks follow the word.
     auto besideLatin = [&](size_t at) {
