@@ -1491,7 +1491,7 @@ private:
             ph.body[0].alternative = near ? u"這樣" : u"那樣";
             ph.kind = Phrase::Kind::Adverb;
             ph.marker = nullptr;
-            if (pred->head == Phrase::Head::Adjective && VerbIs(*pred, {u"好"sv})) {
+            if (pred->head == Phrase::Head::Adjective && VerbIs(*pred, u"好"sv)) {
                 pred->body[0].text = u"就行";
                 pred->body[0].alternative = u"就行";
                 pred->degree = true;
@@ -1569,7 +1569,7 @@ private:
 
     // 悲しそうな顔をしている: wearing a look (露出…的表情).
     void WearsALook(const PhraseList& phrases, Phrase& pred) {
-        if (!VerbIs(pred, {u"做"sv}))
+        if (!VerbIs(pred, u"做"sv))
             return;
         for (Phrase& ph : phrases)
             if (ph.marker && ph.marker->IsFunction(J::Object) && ph.body.size() >= 2 && ph.body.back().text == u"脸"sv) {
@@ -2076,7 +2076,7 @@ private:
                     pred.body.size() == 1 ? m_source.substr(pred.body[0].sourceStart, pred.body[0].sourceLength) : u""sv;
                 if ((way == u"通り"sv || way == u"とおり"sv) && n >= 1 &&
                     m_phrases[n - 1].kind == Phrase::Kind::Predicate && m_phrases[n - 1].attributive &&
-                    VerbIs(m_phrases[n - 1], {u"说"sv}) && !(pred.features & kNegative)) {
+                    VerbIs(m_phrases[n - 1], u"说"sv) && !(pred.features & kNegative)) {
                     Phrase& said = m_phrases[n - 1];
                     said.attributive = false;
                     said.body.push_back(Grammar(u"得对", u"得對", next));
@@ -2899,17 +2899,17 @@ private:
                     frontModal(u"不", u"不", kNegative);
                 else
                     frontModal(u"没", u"沒", kNegative);
-            } else if (VerbIs(pred, {u"有"sv})) {
+            } else if (VerbIs(pred, u"有"sv)) {
                 frontModal(u"没", u"沒", kNegative);  // 鍵を持っていない: 没有钥匙, never 不有
             } else if (((f & kPast) || (f & kExperience)) && pred.head == Phrase::Head::Verb) {
                 frontModal(u"没有", u"沒有", kNegative);
-            } else if ((f & kProgressive) && VerbIs(pred, {u"累"sv, u"困"sv, u"饿"sv, u"记住"sv})) {
+            } else if ((f & kProgressive) && VerbIs(pred, u"累"sv, u"困"sv, u"饿"sv, u"记住"sv)) {
                 // 疲れていない: not tired, a state (不累); 覚えていない: 不记得.
                 frontModal(u"不", u"不", kNegative);
-            } else if ((f & kProgressive) && VerbIs(pred, {u"生气"sv})) {
+            } else if ((f & kProgressive) && VerbIs(pred, u"生气"sv)) {
                 // 怒っていない: has not got angry (没生气).
                 frontModal(u"没", u"沒", kNegative);
-            } else if ((f & kPassive) && VerbIs(pred, {u"支持"sv})) {
+            } else if ((f & kPassive) && VerbIs(pred, u"支持"sv)) {
                 // サポートされていない: 不受支持.
                 frontModal(u"不受", u"不受", kNegative);
                 pred.consumedPassive = true;
@@ -2979,20 +2979,20 @@ private:
             pred.body[0].alternative = u"著急";
         }
         // 言っていた: what someone used to say or had said, no 在 nor 了 (他说明天不来).
-        if ((f & kProgressive) && (f & kPast) && !(f & (kNegative | kPassive)) && VerbIs(pred, {u"说"sv}))
+        if ((f & kProgressive) && (f & kPast) && !(f & (kNegative | kPassive)) && VerbIs(pred, u"说"sv))
             f &= ~uint32_t(kProgressive | kPast);
         // Only a ている not negated nor passive asks which kind of verb it is.
         const bool continuing = (f & kProgressive) && !(f & (kNegative | kPassive));
-        const bool stative = continuing && IsStative(pred) && !((pred.keepsOn || pred.request) && VerbIs(pred, {u"有"sv}));
+        const bool stative = continuing && IsStative(pred) && !((pred.keepsOn || pred.request) && VerbIs(pred, u"有"sv));
         static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停",
                                                             u"站", u"坐", u"躺", u"闪耀", u"闪烁"};
         // 雨がやんでいる: the rain has stopped (停了); a car stopped stands there (停着).
-        const bool stopped = continuing && VerbIs(pred, {u"停"sv}) && pred.body[0].sourceLength > 0 &&
+        const bool stopped = continuing && VerbIs(pred, u"停"sv) && pred.body[0].sourceLength > 0 &&
                              (m_source[pred.body[0].sourceStart] == u'や' ||
                               (m_source[pred.body[0].sourceStart] == u'止' && pred.body[0].sourceStart + 1 < m_source.size() &&
                                m_source[pred.body[0].sourceStart + 1] == u'ん'));
         // 待っていて, 持っていてください: asked to stay so (等着, 请拿着).
-        const bool holds = VerbIs(pred, {u"有"sv}) && pred.body[0].sourceLength > 0 && m_source[pred.body[0].sourceStart] == u'持';
+        const bool holds = VerbIs(pred, u"有"sv) && pred.body[0].sourceLength > 0 && m_source[pred.body[0].sourceStart] == u'持';
         const bool keepsOn = continuing && (pred.keepsOn || pred.request) && pred.head == Phrase::Head::Verb &&
                              (holds || !IsStative(pred));
         if (keepsOn && holds) {
@@ -3260,7 +3260,7 @@ private:
             return false;
         // かかる reads 需要 by itself; on a wall it hangs (壁に絵が掛かっている: 墙上挂着画).
         const char16_t head = m_source[pred.body[0].sourceStart];
-        const bool hangs = (head == u'掛' || head == u'か') && VerbIs(pred, {u"需要"sv});
+        const bool hangs = (head == u'掛' || head == u'か') && VerbIs(pred, u"需要"sv);
         if (!hangs && !VerbIs(pred, kStands))
             return false;
         bool place = false;
@@ -3336,7 +3336,7 @@ private:
     }
 
     // The word lists are arrays of views, their lengths known before any call.
-    template <typename Words> static bool VerbIs(const Phrase& pred, const Words& verbs) {
+    template <size_t N> static bool VerbIs(const Phrase& pred, const std::u16string_view (&verbs)[N]) {
         if (pred.body.size() != 1)
             return false;
         // Told apart by length and first character before the whole is compared.
@@ -3347,8 +3347,13 @@ private:
         return false;
     }
 
-    static bool VerbIs(const Phrase& pred, std::initializer_list<std::u16string_view> verbs) {
-        return VerbIs<std::initializer_list<std::u16string_view>>(pred, verbs);
+    // The verbs named where they are asked about: compared in place with each literal, whose
+    // length is known there, rather than through a list built at every call.
+    template <typename... Verbs> static bool VerbIs(const Phrase& pred, Verbs... verbs) {
+        if (pred.body.size() != 1)
+            return false;
+        const std::u16string_view text = pred.body.front().text;
+        return ((text == verbs) || ...);
     }
 
     // A noun that で makes the means rather than the place: a tool, a language, a voice.
@@ -3695,7 +3700,7 @@ private:
             pred->thereStands = ThereStands(phrases, *pred);
             pred->saysDone = SaysDone(phrases, *pred);
             // 約束するよ: promising with nothing promised named is giving one's word (我保证).
-            if (VerbIs(*pred, {u"约定"sv}) && pred->head == Phrase::Head::Verb && !pred->attributive &&
+            if (VerbIs(*pred, u"约定"sv) && pred->head == Phrase::Head::Verb && !pred->attributive &&
                 !HasObject(phrases) && !(pred->features & (kNegative | kPassive))) {
                 pred->body[0].text = u"保证";
                 pred->body[0].alternative = u"保證";
@@ -3740,13 +3745,13 @@ private:
                 ReadAsManner(ph, pred);
             // HPが0になると: a value comes to a number (变为0), no one becomes it.
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Dative) &&
-                IsBareNumber(ph.body) && VerbIs(*pred, {u"成为"sv})) {
+                IsBareNumber(ph.body) && VerbIs(*pred, u"成为"sv)) {
                 pred->body[0].text = u"变为";
                 pred->body[0].alternative = u"變為";
             }
             // ちょうどいい: just right (正好), not 正好好.
             if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"正好"sv &&
-                pred->head == Phrase::Head::Adjective && VerbIs(*pred, {u"好"sv})) {
+                pred->head == Phrase::Head::Adjective && VerbIs(*pred, u"好"sv)) {
                 ph.body.clear();
                 pred->body[0].text = u"正好";
                 pred->body[0].alternative = {};
@@ -3754,7 +3759,7 @@ private:
             }
             // 話はどうなった？: how it turned out (怎么样了).
             if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"怎么"sv &&
-                VerbIs(*pred, {u"成为"sv, u"变得"sv})) {
+                VerbIs(*pred, u"成为"sv, u"变得"sv)) {
                 ph.body.clear();
                 pred->body[0].text = u"怎么样";
                 pred->body[0].alternative = u"怎麼樣";
@@ -3870,7 +3875,7 @@ private:
             }
             // 鍵がかかっている: a lock is on it (上了锁), nothing is needed.
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"需要"sv}) && ph.body.size() == 1 && ph.body[0].text == u"钥匙"sv &&
+                VerbIs(*pred, u"需要"sv) && ph.body.size() == 1 && ph.body[0].text == u"钥匙"sv &&
                 pred->body[0].sourceLength > 0 &&
                 (m_source[pred->body[0].sourceStart] == u'か' || m_source[pred->body[0].sourceStart] == u'掛')) {
                 ph.body.clear();
@@ -3920,8 +3925,8 @@ private:
             // 猫が好きだ, 日本語が上手だ, 英語が分かる: what the が names is liked, known or needed,
             // the object after the verb in Chinese (喜欢猫, 擅长日语, 懂英语).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"喜欢"sv, u"讨厌"sv, u"擅长"sv, u"不擅长"sv, u"明白"sv, u"懂"sv, u"需要"sv, u"想要"sv,
-                               u"害怕"sv, u"羡慕"sv, u"必要"sv, u"看见"sv, u"看到"sv, u"听见"sv, u"听到"sv, u"获得"sv, u"得到"sv})) {
+                VerbIs(*pred, u"喜欢"sv, u"讨厌"sv, u"擅长"sv, u"不擅长"sv, u"明白"sv, u"懂"sv, u"需要"sv, u"想要"sv,
+                               u"害怕"sv, u"羡慕"sv, u"必要"sv, u"看见"sv, u"看到"sv, u"听见"sv, u"听到"sv, u"获得"sv, u"得到"sv)) {
                 // 経験が必要だ: 需要经验; 必要 stays before a noun (必要な書類: 必要文件).
                 if (pred->body.front().text == u"必要"sv) {
                     pred->body.front().text = u"需要";
@@ -3941,7 +3946,7 @@ private:
             // 字幕が表示されます: in messages and help, a thing done by no one named follows the verb
             // without 被 (显示字幕).
             // So does what is shown somewhere (画面にエラーが表示される: 在屏幕显示错误).
-            const bool shownAtPlace = pred && (pred->features & kPassive) && VerbIs(*pred, {u"显示"sv}) && HasAgent(phrases);
+            const bool shownAtPlace = pred && (pred->features & kPassive) && VerbIs(*pred, u"显示"sv) && HasAgent(phrases);
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
                 pred->head == Phrase::Head::Verb && (pred->features & kPassive) &&
                 ((pred->consumedPassive && !HasAgent(phrases) && SaysPolitely()) || shownAtPlace) &&
@@ -3952,7 +3957,7 @@ private:
             }
             // 音がする, 匂いがする: a sound is heard, a smell is there (传来声音, 有味道), after the verb.
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"做"sv}) && pred->body[0].sourceLength > 0 &&
+                VerbIs(*pred, u"做"sv) && pred->body[0].sourceLength > 0 &&
                 (m_source[pred->body[0].sourceStart] == u'す' || m_source[pred->body[0].sourceStart] == u'し') &&
                 !ph.body.empty() && !HasObject(phrases)) {
                 const std::u16string_view thing = ph.body.back().text;
@@ -3968,7 +3973,7 @@ private:
             }
             // 雨が降る, 風が吹く: the weather comes after its verb (下雨, 刮风).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"下"sv, u"刮"sv, u"吹"sv, u"降落"sv}) && ph.body.size() == 1 &&
+                VerbIs(*pred, u"下"sv, u"刮"sv, u"吹"sv, u"降落"sv) && ph.body.size() == 1 &&
                 (ph.body[0].text == u"雨"sv || ph.body[0].text == u"雪"sv || ph.body[0].text == u"风"sv ||
                  ph.body[0].text == u"大雨"sv || ph.body[0].text == u"大雪"sv)) {
                 if (ph.body[0].text == u"风"sv) {
@@ -3994,7 +3999,7 @@ private:
                 continue;
             }
             // 二時間かかる, 時間がかかる: what it takes follows the verb (需要两个小时, 需要时间).
-            if (pred && ph.kind == Phrase::Kind::Nominal && !ph.timeNoun && VerbIs(*pred, {u"需要"sv}) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && !ph.timeNoun && VerbIs(*pred, u"需要"sv) &&
                 (!ph.marker || ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::List)) &&
                 !ph.attributive) {
                 Take(objects, ph.body);
@@ -4006,13 +4011,13 @@ private:
             // 地震が起きた: what rises with が is an event that happens (发生了地震); people get up
             // (彼が起きた: 他起床了).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"起床"sv}) && !ph.body.empty() && !NamesPerson(ph.body)) {
+                VerbIs(*pred, u"起床"sv) && !ph.body.empty() && !NamesPerson(ph.body)) {
                 pred->body.front().text = u"发生";
                 pred->body.front().alternative = u"發生";
             }
             // エラーが発生する: what happens or appears follows the verb (发生错误, 出现问题).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"发生"sv, u"出现"sv})) {
+                VerbIs(*pred, u"发生"sv, u"出现"sv)) {
                 Take(objects, ph.body);
                 continue;
             }
@@ -4143,7 +4148,7 @@ private:
             switch (w.function) {
             case J::Object:
                 // 森の中を歩く, 道を走る: the place gone through, 在森林里走.
-                if (pred && VerbIs(*pred, {u"走"sv, u"跑"sv, u"飞"sv, u"飞行"sv, u"散步"sv, u"徘徊"sv, u"游"sv}) &&
+                if (pred && VerbIs(*pred, u"走"sv, u"跑"sv, u"飞"sv, u"飞行"sv, u"散步"sv, u"徘徊"sv, u"游"sv) &&
                     !ph.body.empty() && IsPlaceGoneThrough(ph.body.back().text)) {
                     before.push_back(Grammar(u"在", u"在", m));
                     Take(before, ph.body);
@@ -4167,7 +4172,7 @@ private:
                 // この問題には答えられない: what cannot be answered is no one acting (回答不了).
                 // インターネットに接続されていない: where it goes is no one acting (未连接到互联网).
                 if (pred && (pred->features & kPassive) && w.function == J::Dative &&
-                    !pred->consumedPassive && !VerbIs(*pred, kGoesToPlace) && !VerbIs(*pred, {u"显示"sv}) &&
+                    !pred->consumedPassive && !VerbIs(*pred, kGoesToPlace) && !VerbIs(*pred, u"显示"sv) &&
                     !(m && m->function && m->function->surface == u"には"sv && CannotBeDone(*pred))) {
                     before.push_back(Grammar(u"被", u"被", m));
                     Take(before, ph.body);
@@ -4179,11 +4184,11 @@ private:
                     pred->consumedCausative = true;
                 } else if (pred && w.function == J::Dative && pred->head == Phrase::Head::Verb && !ph.timeNoun &&
                            ph.kind == Phrase::Kind::Nominal && !pred->existence &&
-                           !VerbIs(*pred, {u"教"sv, u"告诉"sv, u"问"sv, u"送"sv, u"给"sv}) && DoneForOrAsked(*pred)) {
+                           !VerbIs(*pred, u"教"sv, u"告诉"sv, u"问"sv, u"送"sv, u"给"sv) && DoneForOrAsked(*pred)) {
                     // 友達に読んであげた, 友達に手伝ってもらった: 给朋友读了, 请朋友帮忙了; 兄に貸して
                     // もらった is borrowed from him, 跟哥哥借了.
                     const bool forThem = DoneForOrAsked(*pred) == u'给';
-                    const bool borrowed = !forThem && VerbIs(*pred, {u"借给"sv});
+                    const bool borrowed = !forThem && VerbIs(*pred, u"借给"sv);
                     if (borrowed) {
                         pred->body[0].text = u"借";
                         pred->body[0].alternative = {};
@@ -4211,7 +4216,7 @@ private:
                         before.push_back(Grammar(u"里", u"裡"));
                 } else if (ph.timeNoun || !pred || pred->head != Phrase::Head::Verb) {
                     Take(before, ph.body);
-                } else if (VerbIs(*pred, {u"失败"sv, u"成功"sv, u"需要"sv})) {
+                } else if (VerbIs(*pred, u"失败"sv, u"成功"sv, u"需要"sv)) {
                     // 変換に失敗する: 转换失败, what failed before the verb; この処理には時間がかかる:
                     // 这个处理需要时间.
                     Take(before, ph.body);
@@ -4220,7 +4225,7 @@ private:
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
                     Take(afterVerb, ph.body);
-                } else if (VerbIs(*pred, {u"忘"sv, u"忘记"sv}) && HasObject(phrases) && ph.kind == Phrase::Kind::Nominal) {
+                } else if (VerbIs(*pred, u"忘"sv, u"忘记"sv) && HasObject(phrases) && ph.kind == Phrase::Kind::Nominal) {
                     // 財布を家に忘れた: left behind there, the thing first with 把 (把钱包忘在家里了).
                     pred->body[0].text = u"忘";
                     pred->body[0].alternative = {};
@@ -4252,10 +4257,10 @@ private:
                         Take(afterVerb, ph.body);
                         toComplement = true;
                     }
-                } else if (VerbIs(*pred, {u"发现"sv, u"注意到"sv, u"察觉"sv})) {
+                } else if (VerbIs(*pred, u"发现"sv, u"注意到"sv, u"察觉"sv)) {
                     // 過ちに気づいた: what one notices follows the verb (发现了自己的错误).
                     Take(objects, ph.body);
-                } else if (VerbIs(*pred, {u"坐"sv, u"登上"sv, u"跳上"sv}) && pred->body[0].sourceLength > 0 &&
+                } else if (VerbIs(*pred, u"坐"sv, u"登上"sv, u"跳上"sv) && pred->body[0].sourceLength > 0 &&
                            (m_source[pred->body[0].sourceStart] == u'乗' || m_source[pred->body[0].sourceStart] == u'飛')) {
                     // 電車に乗る: what one rides follows the verb (坐电车); 椅子に座る sits on it (坐在).
                     // What one sits astride is ridden (骑马).
@@ -4266,13 +4271,13 @@ private:
                         pred->body[0].alternative = u"騎";
                     }
                     Take(objects, ph.body);
-                } else if (VerbIs(*pred, {u"出现"sv, u"发生"sv}) || (VerbIs(*pred, {u"显示"sv}) && (pred->features & kPassive))) {
+                } else if (VerbIs(*pred, u"出现"sv, u"发生"sv) || (VerbIs(*pred, u"显示"sv) && (pred->features & kPassive))) {
                     // 村に魔物が現れた, 画面にエラーが表示される: where it appears comes first
                     // (在村出现了怪物, 在屏幕显示错误), and what is shown needs no 被.
                     before.push_back(Grammar(u"在", u"在", m));
                     Take(before, ph.body);
                     pred->consumedPassive = true;
-                } else if (VerbIs(*pred, {u"搭话"sv, u"说话"sv, u"打招呼"sv, u"道歉"sv, u"商量"sv, u"打电话"sv})) {
+                } else if (VerbIs(*pred, u"搭话"sv, u"说话"sv, u"打招呼"sv, u"道歉"sv, u"商量"sv, u"打电话"sv)) {
                     // 村人に話しかける: the one spoken to goes with 跟 (跟村民搭话); the one called
                     // with 给 (给妈妈打电话).
                     const bool called = pred->body[0].text == u"打电话"sv;
@@ -4348,7 +4353,7 @@ private:
                 if (pred && w.simplified == u"在"sv && !pred->existence && !pred->keepsOn && !pred->request)
                     pred->features &= ~uint32_t(kProgressive);
                 // 私について来て: following someone, not about them (跟着我来).
-                if (pred && w.surface == u"について"sv && VerbIs(*pred, {u"来"sv, u"去"sv, u"走"sv})) {
+                if (pred && w.surface == u"について"sv && VerbIs(*pred, u"来"sv, u"去"sv, u"走"sv)) {
                     before.push_back(Grammar(u"跟着", u"跟著", m));
                 } else if (w.surface == u"の間に"sv && (ph.timeNoun || IsSpanOfDoing(ph.body))) {
                     // 留守の間に, 休みの間に: while it lasts (在不在家期间), not between things.
@@ -4381,7 +4386,7 @@ private:
                     break;
                 }
                 // 彼を英雄と呼んだ: called him a hero, 称他为英雄.
-                if (pred && VerbIs(*pred, {u"叫"sv}) && !objects.empty() && ph.kind == Phrase::Kind::Nominal &&
+                if (pred && VerbIs(*pred, u"叫"sv) && !objects.empty() && ph.kind == Phrase::Kind::Nominal &&
                     pred->body[0].sourceLength > 0 && m_source[pred->body[0].sourceStart] == u'呼') {
                     pred->body[0].text = u"称";
                     pred->body[0].alternative = u"稱";
@@ -4819,10 +4824,10 @@ private:
                 }
                 if (!quote.empty()) {
                     // と言っていた: what someone had said, neither going on nor 了 (他说不来).
-                    if ((p.features & kPast) && VerbIs(p, {u"说"sv}))
+                    if ((p.features & kPast) && VerbIs(p, u"说"sv))
                         p.features &= ~uint32_t(kProgressive);
                     // 早く帰るように言った: telling someone to do it is 叫 (叫我早点回去).
-                    if (quoteOrders && VerbIs(p, {u"说"sv})) {
+                    if (quoteOrders && VerbIs(p, u"说"sv)) {
                         p.body.front().text = u"叫";
                         p.body.front().alternative = u"叫";
                     }
@@ -4835,7 +4840,7 @@ private:
                     });
                     // どちらがいいと思いますか: asked, the thought is the listener's (你觉得哪个好), and
                     // 吗 closes what is thought, unless a word of it asks.
-                    const bool thinks = VerbIs(p, {u"想"sv, u"认为"sv, u"觉得"sv});
+                    const bool thinks = VerbIs(p, u"想"sv, u"认为"sv, u"觉得"sv);
                     const bool asked = thinks && p.question;
                     if (!named && thinks) {
                         Phrase& speaker = m_kept.made.emplace_back(&m_spareBodies);
@@ -4853,10 +4858,10 @@ private:
                         Take(asking, p.final);
                     // 来るかどうか分からない: not knowing (不知道), not failing to understand;
                     // 何があったのか教えて: telling (告诉我), not teaching.
-                    if (quoteAsks && VerbIs(p, {u"明白"sv})) {
+                    if (quoteAsks && VerbIs(p, u"明白"sv)) {
                         p.body.front().text = u"知道";
                         p.body.front().alternative = u"知道";
-                    } else if (quoteAsks && VerbIs(p, {u"教"sv, u"教给我"sv})) {
+                    } else if (quoteAsks && VerbIs(p, u"教"sv, u"教给我"sv)) {
                         const bool toMe = p.body.front().text.size() > 1 || (p.features & kRequest) || p.request;
                         p.body.front().text = toMe ? u"告诉我" : u"告诉";
                         p.body.front().alternative = toMe ? u"告訴我" : u"告訴";
