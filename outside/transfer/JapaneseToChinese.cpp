@@ -272,9 +272,13 @@ private:
 
     // 本当なの: 真的 takes no second 的 (真的吗, not 真的的吗); a noun such as 目的 keeps it.
     void DropSecondDe(size_t first) {
+        // A 的 of its own is looked for by the algorithm, which steps four pieces at a time:
+        // most sentences have none after 真的.
+        auto isDe = [](const Piece& p) { return p.text.size() == 1 && p.text[0] == u'的'; };
         for (size_t k = first + 1; k < m_out.size(); ++k) {
-            if (m_out[k].text.size() != 1 || m_out[k].text[0] != u'的')
-                continue;
+            k = size_t(std::find_if(m_out.begin() + std::ptrdiff_t(k), m_out.end(), isDe) - m_out.begin());
+            if (k == m_out.size())
+                break;
             size_t before = k - 1;
             while (before > first && m_out[before].text.empty())
                 --before;
