@@ -1290,7 +1290,12 @@ private:
     // 人種、言語、宗教: a comma between bare nouns of a list is Chinese 、, and the list one
     // phrase with the particle of its last item (本、ノートを買う: 买书、笔记本).
     void MarkListCommas() {
+        // Only marks are looked at, found by the algorithm four phrases a step.
+        auto isMark = [](const Phrase& p) { return p.kind == Phrase::Kind::Mark; };
         for (size_t k = 1; k + 1 < m_phrases.size(); ++k) {
+            k = size_t(std::find_if(m_phrases.begin() + std::ptrdiff_t(k), m_phrases.end() - 1, isMark) - m_phrases.begin());
+            if (k + 1 == m_phrases.size())
+                break;
             Phrase& mark = m_phrases[k];
             // リモート・サイト: the dot between the words of a compound joins them (远程站点).
             if (mark.kind == Phrase::Kind::Mark && mark.body.size() == 1 && mark.body[0].sourceLength == 1 &&
