@@ -269,6 +269,8 @@ public:
 
 private:
     const JapaneseToken* At(size_t i) const { return i < m_tokens.size() ? &m_tokens[i] : nullptr; }
+    // A token's characters, which lie inside the source: taken without the check of substr.
+    std::u16string_view Surface(const JapaneseToken& t) const { return {m_source.data() + t.start, t.length}; }
 
     // 本当なの: 真的 takes no second 的 (真的吗, not 真的的吗); a noun such as 目的 keeps it.
     void DropSecondDe(size_t first) {
@@ -312,7 +314,7 @@ private:
         Piece p;
         p.sourceStart = t.start;
         p.sourceLength = t.length;
-        const std::u16string_view surface = m_source.substr(t.start, t.length);
+        const std::u16string_view surface = Surface(t);
         switch (t.type) {
         case TokenType::Word:
         case TokenType::UnknownKanji:
@@ -444,7 +446,7 @@ private:
         {u'回', u"次", u"次"},     {u'杯', u"杯", u"杯"}, {u'歳', u"岁", u"歲"}, {u'台', u"台", u"台"}};
 
     bool IsNumeral(const JapaneseToken& t) const {
-        return t.length > 0 && AllNumerals(m_source.substr(t.start, t.length));
+        return t.length > 0 && AllNumerals(Surface(t));
     }
 
     // 七時, 二時間, 三時半, 3つ: the hour is 点 after a numeral, the duration 小时 and つ 个; 二
@@ -567,8 +569,8 @@ private:
             return 0;
         // あと少しで: the adverb stands apart from the noun.
         const JapaneseToken* adverb = p.body.size() == 1 ? At(i) : nullptr;
-        const bool little = adverb && (m_source.substr(adverb->start, adverb->length) == u"少し"sv ||
-                                       m_source.substr(adverb->start, adverb->length) == u"ちょっと"sv);
+        const bool little = adverb && (Surface(*adverb) == u"少し"sv ||
+                                       Surface(*adverb) == u"ちょっと"sv);
         if (p.body.size() == 1 && !little)
             return 0;
         const JapaneseToken* with = At(little ? i + 1 : i);
@@ -978,7 +980,7 @@ private:
                 Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
-                if (m_source.substr(t.start, t.length) == u"あれ"sv) {
+                if (Surface(t) == u"あれ"sv) {
                     p.body.back().text = u"咦";
                     p.body.back().alternative = u"咦";
                 }
@@ -1137,7 +1139,7 @@ private:
                 i = CollectPredicate(p, i + 1, t);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass && i > 0 && m_tokens[i - 1].IsNoun() &&
                        !m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Nominal && !m_phrases.back().marker &&
-                       m_source.substr(t.start, t.length) == u"前に"sv) {
+                       Surface(t) == u"前に"sv) {
                 // 出発前に, 夜明け前に: before it, a time (出发前).
                 Phrase& before = m_phrases.back();
                 Piece ahead = WordPiece(t);
@@ -1159,21 +1161,21 @@ private:
                 p.kind = Phrase::Kind::Adverb;
                 p.body.push_back(WordPiece(t));
                 // 三時はどう？, どうですか: asked alone, how it stands is 怎么样.
-                if (m_source.substr(t.start, t.length) == u"どう"sv &&
+                if (Surface(t) == u"どう"sv &&
                     (EndsSentence(i + 1) || (after && (after->IsFunction(J::Copula) || after->IsFunction(J::Final))))) {
                     p.body.back().text = u"怎么样";
                     p.body.back().alternative = u"怎麼樣";
                 }
                 // ちょっと、どこへ行くの？: before a comma at the start it calls out (喂，).
                 if (after && after->type == TokenType::Punctuation && m_source[after->start] == u'、' &&
-                    m_source.substr(t.start, t.length) == u"ちょっと"sv && OnlyAdverbsSinceSentenceStart() &&
+                    Surface(t) == u"ちょっと"sv && OnlyAdverbsSinceSentenceStart() &&
                     m_phrases.size() >= 1 && (m_phrases.size() == 1 || m_phrases[m_phrases.size() - 2].sentenceEnd)) {
                     p.kind = Phrase::Kind::Link;
                     p.body.back().text = u"喂";
                     p.body.back().alternative = u"喂";
                 }
                 // 別に。, 別にいいよ: alone it waves the question away (没什么).
-                if (m_source.substr(t.start, t.length) == u"別に"sv && (EndsSentence(i + 1) || (after && after->IsFunction(J::Final))) &&
+                if (Surface(t) == u"別に"sv && (EndsSentence(i + 1) || (after && after->IsFunction(J::Final))) &&
                     OnlyAdverbsSinceSentenceStart()) {
                     p.body.back().text = u"没什么";
                     p.body.back().alternative = u"沒什麼";
@@ -1626,7 +1628,7 @@ private:
         if (t.type != TokenType::Word || m_phrases.empty() || m_phrases.back().kind != Phrase::Kind::Nominal ||
             !m_phrases.back().marker || !m_phrases.back().marker->IsFunction(J::Topic))
             return false;
-        const std::u16string_view said = m_source.substr(t.start, t.length);
+        const std::u16string_view said = Surface(t);
         if (said != u"皆"sv && said != u"みんな"sv && said != u"全員"sv)
             return false;
         const JapaneseToken* after = At(i + 1);
@@ -1646,7 +1648,7 @@ private:
     bool StandsAsCry(const JapaneseToken& t, const JapaneseToken& mark) const {
         if (!m_phrases.empty() && !m_phrases.back().sentenceEnd)
             return false;
-        const std::u16string_view said = m_source.substr(t.start, t.length);
+        const std::u16string_view said = Surface(t);
         const char16_t c = m_source[mark.start];
         return (said == u"大丈夫"sv && c == u'、') || (said == u"あれ"sv && (c == u'？' || c == u'?' || c == u'、'));
     }
@@ -1734,7 +1736,7 @@ private:
     // A katakana word of sound or manner: a syllable or two drawn out or cut short (スー, パッ),
     // or said twice (ドキドキ). Before と and a verb it says how, not with whom.
     bool IsMimetic(const JapaneseToken& t) const {
-        const std::u16string_view w = m_source.substr(t.start, t.length);
+        const std::u16string_view w = Surface(t);
         if (w.empty())
             return false;
         for (char16_t ch : w)
@@ -1762,7 +1764,7 @@ private:
         size_t nounStart = 0;  // where the nouns after the last 的 or 、 begin in the body
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
-            const std::u16string_view surface = m_source.substr(t.start, t.length);
+            const std::u16string_view surface = Surface(t);
             // 誰も彼の言葉を: 誰も carries its own particle and ends its phrase (谁也…他的话).
             if (!p.body.empty() && i > 0 && m_tokens[i - 1].length == 2 && m_tokens[i - 1].type == TokenType::Word &&
                 m_source[m_tokens[i - 1].start + 1] == u'も' &&
@@ -1798,7 +1800,7 @@ private:
                     // 王さん, 森さん: a name before a title is its characters, not the word spelled
                     // alike (国王, 森林).
                     if (t.type == TokenType::Word && IsTitleOfName(At(i + 1)) && IsKanjiName(t)) {
-                        const std::u16string_view surface = m_source.substr(t.start, t.length);
+                        const std::u16string_view surface = Surface(t);
                         p.body.back().text = m_tables.Map(CharMap::JapaneseToSimplified, surface, m_arena);
                         p.body.back().alternative = m_tables.Map(CharMap::JapaneseToTraditional, surface, m_arena);
                     }
@@ -1835,7 +1837,7 @@ private:
                         size.text = degree ? (big ? u"大的" : u"小的") : (big ? u"很大的" : u"很小的");
                         size.alternative = {};
                     }
-                    if (!isTime && !IsNumeral(t) && p.body.size() >= 2 && i > 0 &&
+                    if (!isTime && p.body.size() >= 2 && i > 0 && !IsNumeral(t) &&
                         IsDemonstrativeBefore(m_tokens[i - 1], p.body[p.body.size() - 2]))
                         CountWithMeasure(p.body[p.body.size() - 2], p.body.back());
                     const size_t n = p.body.size();
@@ -1891,7 +1893,7 @@ private:
                 }
                 const JapaneseToken* after = At(i + 1);
                 const std::u16string_view afterSurface =
-                    after ? m_source.substr(after->start, after->length) : std::u16string_view();
+                    after ? Surface(*after) : std::u16string_view();
                 // 人口の多い都市: の names what is many or few (人口多的城市).
                 if (w.surface == u"の"sv && after && IsAttributiveAdjective(i + 1) && !after->senses.empty() &&
                     (after->senses[0].text == u"多"sv || after->senses[0].text == u"少"sv)) {
@@ -2095,7 +2097,7 @@ private:
                     return i + 1;
                 }
                 // もう友達でしょう？, 明日は雨だろう: supposed, 是…吧.
-                const std::u16string_view said = m_source.substr(next->start, next->length);
+                const std::u16string_view said = Surface(*next);
                 if (said == u"でしょう"sv || said == u"でしょ"sv || said == u"だろう"sv)
                     pred.final.push_back(Grammar(u"吧", u"吧", next));
                 return CollectPredicate(pred, i + 1, *next);
@@ -2744,7 +2746,7 @@ private:
             ++i;
         // 保護される権利, ロックアウトされる前: a right to it or a time of it keeps the passive's 被.
         if (p.attributive && next && next->type == TokenType::Word) {
-            const std::u16string_view noun = m_source.substr(next->start, next->length);
+            const std::u16string_view noun = Surface(*next);
             p.keepsPassive = noun == u"権利"sv || noun == u"前"sv || noun == u"後"sv || noun == u"時"sv ||
                              noun == u"際"sv || noun == u"間"sv;
         }
@@ -3161,7 +3163,7 @@ private:
                 return false;
             if (t.type == TokenType::Function && (t.function->features & kNeed))
                 return true;
-            if (t.type == TokenType::Word && m_source.substr(t.start, t.length) == u"必要"sv)
+            if (t.type == TokenType::Word && Surface(t) == u"必要"sv)
                 return true;
         }
         return false;
