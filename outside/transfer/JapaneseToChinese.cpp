@@ -3840,21 +3840,14 @@ private:
             !HasAgent(phrases) &&
             std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) { return NamesPerson(ph.body); }))
             pred->consumedPassive = true;
-        // Room for every piece of the clause at once, rather than growing piece by piece.
-        size_t pieces = 8;
-        for (const Phrase& ph : phrases)
-            pieces += ph.body.size();
-        if (pred)
-            pieces += pred->body.size() + pred->clausePrefix.size() + pred->final.size();
-        // The clause's parts, kept between clauses for their room.
+        // The clause's parts, kept between clauses and translations for their room: after the
+        // first sentences they have room enough, so that nothing is counted to make it.
         Pieces& before = m_before;
         Pieces& afterVerb = m_afterVerb;
         Pieces& objects = m_objects;
         before.clear();
         afterVerb.clear();
         objects.clear();
-        Reserve(before, pieces);
-        Reserve(out, out.size() + pieces);
         if (pred) {
             // もし…ば: the clause's own 如果 stands where もし stood.
             for (const Piece& piece : pred->clausePrefix)
