@@ -958,9 +958,7 @@ private:
             if (t.type == TokenType::Word && t.length >= 2 && m_source[t.start + t.length - 1] == u'か' &&
                 EndsSentence(i + 1) && !t.senses.empty() && AsksWithWord(t.senses[0].text))
                 m_lastClauseAsks = true;
-            // 複雑すぎる: the adjectival noun's stem is the predicate's head here, not a noun.
             const JapaneseToken* after = At(i + 1);
-            const bool beforeExcess = after && after->type == TokenType::Function && (after->function->features & kExcess);
             if (NominalisesClause(i) && !m_phrases.empty() && m_phrases.back().attributive) {
                 // 勉強するのは楽しい: the clause is the topic itself (学习外语很愉快); said to be
                 // someone, it keeps its 的 (世界を救えるのは君だ: 能拯救世界的是你).
@@ -985,13 +983,13 @@ private:
                     p.body.back().alternative = u"咦";
                 }
                 ++i;
-            } else if (MaySayAll(m_source[t.start]) && AllOfTopic(i)) {
+            } else if (t.type == TokenType::Word && MaySayAll(m_source[t.start]) && AllOfTopic(i)) {
                 // 人々は皆、知っていた: all of the topic, 都 before the verb (人们都知道).
                 Phrase& all = m_phrases.emplace_back(&m_spareBodies);
                 all.kind = Phrase::Kind::Adverb;
                 all.body.push_back(Grammar(u"都", u"都", &t));
                 i += after && after->type == TokenType::Punctuation && m_source[after->start] == u'、' ? 2 : 1;
-            } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i) ||
+            } else if ((IsNominal(t) && !BeforeExcess(after)) || IsAttributiveAdjective(i) ||
                        (t.type == TokenType::Punctuation && LabelEnd(i))) {
                 i = BuildNominal(i);
                 // また明日話そう: 再 after the time it is said of (明天再说吧).
@@ -1257,12 +1255,13 @@ private:
 
     bool ThanksForWhatWasDone(size_t i) const {
         const JapaneseToken& t = m_tokens[i];
-        if (i < 3 || t.type != TokenType::Word || t.senses.empty() || t.senses[0].text.substr(0, 2) != u"谢谢"sv)
+        if (i < 3 || t.type != TokenType::Word || t.senses.empty())
             return false;
+        // Few words follow て: that is asked before the word's sense is looked at.
         const JapaneseToken& te = m_tokens[i - 1];
         const JapaneseToken& given = m_tokens[i - 2];
         return te.type == TokenType::Function && te.function->surface == u"て"sv && given.type == TokenType::Function &&
-               given.function->surface.substr(0, 2) == u"くれ"sv;
+               given.function->surface.substr(0, 2) == u"くれ"sv && t.senses[0].text.substr(0, 2) == u"谢谢"sv;
     }
 
     // Whether a text holds a question word (什么, 哪个, 多少钱).
@@ -1617,6 +1616,12 @@ private:
                     return;
                 }
         }
+    }
+
+    // 複雑すぎる: the adjectival noun's stem is the predicate's head before an auxiliary of excess,
+    // not a noun.
+    static bool BeforeExcess(const JapaneseToken* after) {
+        return after && after->type == TokenType::Function && (after->function->features & kExcess);
     }
 
     // Whether a word may be 皆, みんな or 全員: asked of every word before the rest is.
