@@ -3819,8 +3819,8 @@ private:
                 pred->final.insert(pred->final.begin(), Grammar(u"而已", u"而已"));
             }
             // 誰も答えなかった, 誰も知らなかった: no one is 谁也 before the negation, not 大家.
-            if (pred && ((pred->features & kNegative) || SaysNot(*pred)) && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
-                m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
+            if (ph.body.size() == 1 && ph.body[0].sourceLength == 2 && pred &&
+                ((pred->features & kNegative) || SaysNot(*pred)) && m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
                 ph.body[0].text = u"谁也";
                 ph.body[0].alternative = u"誰也";
             }
@@ -4071,10 +4071,9 @@ private:
             // A bare noun is a subject at the start of the clause or as a time word (毎日); the
             // others are list items and objects (逮捕、拘禁、又は追放される).
             const bool first = before.size() == (pred ? pred->clausePrefix.size() : 0);
-            // も at the start of a clause stands for は or が: 任何国都能参加.
-            const bool noOne = !ph.marker && SaysNoOne(ph);
+            // も at the start of a clause stands for は or が: 任何国都能参加 (SaysNoOne).
             const bool subject = ph.kind == Phrase::Kind::Nominal &&
-                                 ((!ph.marker && (ph.timeNoun || first || afterSubjectNoun || noOne)) ||
+                                 ((!ph.marker && (ph.timeNoun || first || afterSubjectNoun || SaysNoOne(ph))) ||
                                   (ph.marker && (ph.marker->IsFunction(J::Topic) ||
                                                  ph.marker->IsFunction(J::Subject) ||
                                                  (first && ph.marker->IsFunction(J::Also)))));
