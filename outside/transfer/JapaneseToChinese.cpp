@@ -555,10 +555,11 @@ private:
         const size_t from = body.front().sourceStart, to = body.back().sourceStart + body.back().sourceLength;
         if (to <= from + 1 || to > m_source.size())
             return false;
-        const std::u16string_view text = m_source.substr(from, to - from);
-        static constexpr std::u16string_view kUnits = u"月日年時分";
-        return kUnits.find(text.back()) != std::u16string_view::npos &&
-               AllNumerals(text.substr(0, text.size() - 1));
+        // The unit told by its character, before the numerals are looked at.
+        const char16_t unit = m_source[to - 1];
+        if (unit != u'月' && unit != u'日' && unit != u'年' && unit != u'時' && unit != u'分')
+            return false;
+        return AllNumerals(std::u16string_view(m_source.data() + from, to - 1 - from));
     }
 
     // あと五分で着く, あと少しで終わる: how long is left before it happens (再过五分钟就到,
