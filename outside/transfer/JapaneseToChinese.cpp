@@ -160,7 +160,7 @@ struct JapaneseToChinesePhrases {
     PhraseList current, inner;
     std::deque<Phrase> made;  // phrases a clause makes of its own (a modifier left alone, a speaker)
     struct FeatureSource {
-        uint32_t bit;
+        uint32_t bits;  // the features the word brought to the phrase
         const JapaneseToken* token;
         uint32_t next;  // the phrase's next one, its place plus one; 0 for none
     };
@@ -2232,10 +2232,9 @@ private:
     void AddFeatures(Phrase& p, uint32_t features, const JapaneseToken& source) {
         features &= ~(kAfterPredicate | kAttributiveOnly | kAfterTe | kOnlyAfterPredicate | kBeforeVerb);
         std::vector<JapaneseToChinesePhrases::FeatureSource>& sources = m_kept.featureSources;
-        // The bits new to the phrase, lowest first.
-        for (uint32_t fresh = features & ~p.features; fresh != 0; fresh &= fresh - 1) {
-            const uint32_t bit = fresh & (0u - fresh);
-            sources.push_back({bit, &source, 0});
+        // The bits new to the phrase, kept together: one word brought them all.
+        if (const uint32_t fresh = features & ~p.features) {
+            sources.push_back({fresh, &source, 0});
             const uint32_t added = uint32_t(sources.size());
             if (p.lastFeatureSource)
                 sources[p.lastFeatureSource - 1].next = added;
@@ -2249,7 +2248,7 @@ private:
     const JapaneseToken* SourceOf(const Phrase& p, uint32_t bit) const {
         const std::vector<JapaneseToChinesePhrases::FeatureSource>& sources = m_kept.featureSources;
         for (uint32_t at = p.firstFeatureSource; at != 0; at = sources[at - 1].next)
-            if (sources[at - 1].bit & bit)
+            if (sources[at - 1].bits & bit)
                 return sources[at - 1].token;
         return nullptr;
     }
