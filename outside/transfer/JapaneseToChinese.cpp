@@ -190,6 +190,32 @@ private:
     uint64_t m_bits[4] = {};
 };
 
+// A list of words asked about many times, mostly of words not in it: those are told by a bit of
+// their first character's low eight bits, as CharacterList tells characters, without comparing.
+template <size_t N> class WordList {
+public:
+    constexpr WordList(const std::u16string_view (&words)[N]) {
+        for (size_t k = 0; k < N; ++k) {
+            m_words[k] = words[k];
+            const char16_t first = words[k].empty() ? 0 : words[k][0];
+            m_bits[(first & 0xFF) >> 6] |= uint64_t(1) << (first & 63);
+        }
+    }
+    bool Has(std::u16string_view word) const {
+        const char16_t first = word.empty() ? 0 : word[0];
+        if (!((m_bits[(first & 0xFF) >> 6] >> (first & 63)) & 1))
+            return false;
+        for (std::u16string_view w : m_words)
+            if (w == word)
+                return true;
+        return false;
+    }
+
+private:
+    std::u16string_view m_words[N] = {};
+    uint64_t m_bits[4] = {};
+};
+
 Piece Grammar(PieceText simplified, PieceText traditional,
               const JapaneseToken* source = nullptr) {
     Piece p;
@@ -1230,9 +1256,9 @@ private:
     }
 
     // Verbs whose place with に is where the thing goes, after them with 到 (保存到磁盘).
-    static constexpr std::u16string_view kGoesToPlace[] = {
-        u"复制", u"拷贝", u"移动", u"保存", u"写入", u"输出", u"发送", u"送",
-        u"转移", u"上传", u"下载", u"添加", u"恢复", u"传送", u"连接"};
+    static constexpr WordList kGoesToPlace{{u"复制", u"拷贝", u"移动", u"保存", u"写入", u"输出",
+                                            u"发送", u"送", u"转移", u"上传", u"下载", u"添加",
+                                            u"恢复", u"传送", u"连接"}};
 
     static bool IsPlaceGoneThrough(std::u16string_view text) {
         if (text.empty())
@@ -3000,8 +3026,8 @@ private:
         // Only a ている not negated nor passive asks which kind of verb it is.
         const bool continuing = (f & kProgressive) && !(f & (kNegative | kPassive));
         const bool stative = continuing && IsStative(pred) && !((pred.keepsOn || pred.request) && VerbIs(pred, u"有"sv));
-        static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停",
-                                                            u"站", u"坐", u"躺", u"闪耀", u"闪烁"};
+        static constexpr WordList kLasting{{u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮",
+                                            u"停", u"站", u"坐", u"躺", u"闪耀", u"闪烁"}};
         // 雨がやんでいる: the rain has stopped (停了); a car stopped stands there (停着).
         const bool stopped = continuing && VerbIs(pred, u"停"sv) && pred.body[0].sourceLength > 0 &&
                              (m_source[pred.body[0].sourceStart] == u'や' ||
@@ -3017,8 +3043,9 @@ private:
         }
         const bool lasting = continuing && !stopped && (VerbIs(pred, kLasting) || pred.thereStands || keepsOn);
         // 着いている, 来ている: arrived and here, 了, not going on (到了); 疲れている: tired now (累了).
-        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累", u"做好",
-                                                            u"坏", u"损坏", u"消失", u"忘", u"忘记", u"融化"};
+        static constexpr WordList kArrived{{u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来",
+                                            u"出去", u"错", u"累", u"做好", u"坏", u"损坏", u"消失",
+                                            u"忘", u"忘记", u"融化"}};
         const bool arrived = continuing && (VerbIs(pred, kArrived) || stopped);
         // ちょっと待ってて、: what is done for a moment (等一下) is not said to be going on.
         const bool goingOn = continuing && !stative && !lasting && !arrived && pred.tail != Phrase::Tail::Briefly;
@@ -3267,9 +3294,10 @@ private:
     // thing with が, and a verb of standing, lying, hanging or shining that lasts. Chinese names
     // the place, the verb with 着, then the thing (山丘上立着塔, 天空中闪耀着星星, 箱子里装着什么).
     bool ThereStands(const PhraseList& phrases, Phrase& pred) const {
-        static constexpr std::u16string_view kStands[] = {u"站", u"坐", u"躺", u"放", u"挂", u"停", u"建", u"立",
-                                                           u"闪耀", u"闪烁", u"发光", u"飘", u"浮", u"写", u"进入", u"开花", u"浮起", u"浮现",
-                                                           u"流", u"流动", u"潜伏", u"住", u"生活"};
+        static constexpr WordList kStands{{u"站", u"坐", u"躺", u"放", u"挂", u"停", u"建", u"立",
+                                           u"闪耀", u"闪烁", u"发光", u"飘", u"浮", u"写", u"进入",
+                                           u"开花", u"浮起", u"浮现", u"流", u"流动", u"潜伏", u"住",
+                                           u"生活"}};
         if (pred.head != Phrase::Head::Verb || pred.attributive || !(pred.features & kProgressive) ||
             (pred.features & (kNegative | kPassive | kCausative | kWant | kPotential | kVolitional)) ||
             pred.body[0].sourceLength == 0)
@@ -3344,23 +3372,15 @@ private:
     }
 
     static bool IsStative(const Phrase& pred) {
-        static constexpr std::u16string_view kStative[] = {
-            u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂", u"明白", u"相信", u"属于", u"包含",
-            u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望", u"担心", u"住", u"支持", u"允许", u"对应", u"生气",
-            u"不足", u"着急"};
+        static constexpr WordList kStative{{
+            u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂", u"明白", u"相信",
+            u"属于", u"包含", u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望", u"担心",
+            u"住", u"支持", u"允许", u"对应", u"生气", u"不足", u"着急"}};
         return VerbIs(pred, kStative);
     }
 
-    // The word lists are arrays of views, their lengths known before any call.
-    template <size_t N> static bool VerbIs(const Phrase& pred, const std::u16string_view (&verbs)[N]) {
-        if (pred.body.size() != 1)
-            return false;
-        // Told apart by length and first character before the whole is compared.
-        const std::u16string_view text = pred.body.front().text;
-        for (std::u16string_view verb : verbs)
-            if (verb.size() == text.size() && (text.empty() || verb[0] == text[0]) && verb == text)
-                return true;
-        return false;
+    template <size_t N> static bool VerbIs(const Phrase& pred, const WordList<N>& verbs) {
+        return pred.body.size() == 1 && verbs.Has(pred.body.front().text);
     }
 
     // The verbs named where they are asked about: compared in place with each literal, whose
