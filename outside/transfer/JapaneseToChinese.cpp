@@ -231,10 +231,11 @@ Piece Grammar(PieceText simplified, PieceText traditional,
     return p;
 }
 
-// Append for pieces no longer needed where they were. One by one: mostly a few pieces, for
+// Append for pieces no longer needed where they were. Into an empty list the pieces move with
+// their room, which the list from takes over; otherwise one by one: mostly a few pieces, for
 // which a range insert's own work costs more than the copies.
 void TakeSome(Pieces& to, Pieces& from) {
-    if (to.empty() && to.capacity() < from.size())
+    if (to.empty())
         to.swap(from);
     else
         for (const Piece& p : from)
