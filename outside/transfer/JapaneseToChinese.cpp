@@ -3898,6 +3898,7 @@ private:
         size_t topicFrom = SIZE_MAX, topicTo = SIZE_MAX;  // the topic's pieces in before
         size_t placeAt = SIZE_MAX;  // where the 在 of an existence's place is
         bool thingAfterPlace = false;
+        const size_t prefixPieces = pred ? pred->clausePrefix.size() : 0;  // a phrase after them is first
         for (Phrase& ph : phrases) {
             if (ph.asObject && pred) {
                 Take(objects, ph.body);
@@ -4091,7 +4092,7 @@ private:
             }
             // A bare noun is a subject at the start of the clause or as a time word (毎日); the
             // others are list items and objects (逮捕、拘禁、又は追放される).
-            const bool first = before.size() == (pred ? pred->clausePrefix.size() : 0);
+            const bool first = before.size() == prefixPieces;
             // も at the start of a clause stands for は or が: 任何国都能参加 (SaysNoOne).
             const bool subject = ph.kind == Phrase::Kind::Nominal &&
                                  ((!ph.marker && (ph.timeNoun || first || afterSubjectNoun || SaysNoOne(ph))) ||
@@ -4719,8 +4720,8 @@ private:
                 Take(m_out, clause);
             }
             current.clear();
-            if (pred)
-                nextPrefix = pred->nextPrefix;
+            if (pred && (!pred->nextPrefix.empty() || !nextPrefix.empty()))
+                nextPrefix = pred->nextPrefix;  // mostly none, which needs no copy
             commaOwed = owesComma;
         };
         for (Phrase& p : m_phrases) {
