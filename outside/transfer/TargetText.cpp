@@ -45,12 +45,12 @@ void EncodeTarget(const Pieces& pieces, int32_t targetCodePage, const CCharacter
                 at = page->EncodeTo(ch, at);
         }
         if (piece.word && piece.sourceLength > 0) {
-            WordRecord record{};
+            // Made in place, zeroed as a value, rather than copied in.
+            WordRecord& record = out.records.emplace_back();
             record.m_nTargetStart = int32_t(position);
             record.m_nTargetLength = int32_t(text.size());
             record.m_nSourceStart = int32_t(piece.sourceStart);
             record.m_nSourceLength = int32_t(piece.sourceLength);
-            out.records.push_back(record);
         }
         position += text.size();
     }
