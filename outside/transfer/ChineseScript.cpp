@@ -159,8 +159,10 @@ void KeepToChineseScript(Pieces& pieces, size_t first, const std::vector<Japanes
                          TextArena& arena) {
     const CChineseScript script(targetCodePage, tables, readable);
     const bool traditional = targetCodePage == kBig5;
-    for (size_t k = first; k < pieces.size(); ++k) {
-        Piece& piece = pieces[k];
+    // No piece is added or taken away: the end stays where it is.
+    const auto end = pieces.end();
+    for (auto at = pieces.begin() + std::ptrdiff_t(first); at != end; ++at) {
+        Piece& piece = *at;
         const PieceText shown = traditional && !piece.alternative.empty() ? piece.alternative : piece.text;
         if (script.Readable(shown) || WrittenByAUser(piece, tokens))
             continue;
