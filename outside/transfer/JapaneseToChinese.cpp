@@ -1294,6 +1294,10 @@ private:
 
     // Whether a text holds a question word (什么, 哪个, 多少钱).
     static bool AsksWithWord(std::u16string_view text) {
+        // Most texts have none of the words' first characters, told before any word is looked for.
+        static constexpr CharacterList kFirsts(u"什谁哪怎为多几");
+        if (std::none_of(text.begin(), text.end(), [](char16_t c) { return kFirsts.Has(c); }))
+            return false;
         for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv, u"多少"sv, u"多久"sv, u"几"sv})
             if (text.find(q) != std::u16string_view::npos)
                 return true;
