@@ -4669,11 +4669,18 @@ private:
         for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
             if (m_out[k].text == u"请"sv)
                 return;  // 開けてくれますか？: a request, 请打开窗？
-        for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
+        // Only a piece with the first character of one of the words may hold it: most are
+        // told by their characters before any word is looked for.
+        static constexpr CharacterList kFirsts(u"吗吧呢嘛啊什谁哪怎为多几如难要");
+        for (size_t k = m_sentenceStart; k < m_out.size(); ++k) {
+            const std::u16string_view text = m_out[k].text;
+            if (std::none_of(text.begin(), text.end(), [](char16_t c) { return kFirsts.Has(c); }))
+                continue;
             for (std::u16string_view q : {u"吗"sv, u"吧"sv, u"呢"sv, u"嘛"sv, u"啊"sv, u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv,
                                           u"多少"sv, u"多久"sv, u"几"sv, u"如何"sv, u"难道"sv, u"要不要"sv})
-                if (m_out[k].text.find(q) != std::u16string_view::npos)
+                if (text.find(q) != std::u16string_view::npos)
                     return;
+        }
         m_out.push_back(Grammar(u"吗", u"嗎"));
     }
 
