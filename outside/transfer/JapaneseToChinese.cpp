@@ -3151,10 +3151,16 @@ private:
 
     // A person or a pronoun of one: 我, 他们, 谁, 朋友们.
     static bool NamesPerson(const Pieces& body) {
-        for (const Piece& piece : body)
+        // The words' first characters, which most pieces have none of, told before any word is
+        // looked for.
+        static constexpr CharacterList kFirsts(u"我你他她谁人们您大");
+        for (const Piece& piece : body) {
+            if (std::none_of(piece.text.begin(), piece.text.end(), [](char16_t c) { return kFirsts.Has(c); }))
+                continue;
             for (std::u16string_view who : {u"我"sv, u"你"sv, u"他"sv, u"她"sv, u"谁"sv, u"人"sv, u"们"sv, u"您"sv, u"大家"sv})
                 if (piece.text.find(who) != std::u16string_view::npos)
                     return true;
+        }
         return false;
     }
 
