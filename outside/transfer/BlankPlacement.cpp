@@ -57,8 +57,9 @@ Piece BlankAt(size_t sourceStart) {
 void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view source,
                             BlankPlacementBuffers& buffers) {
     // A source without blanks and Latin has none to place: most Chinese and Japanese sentences.
-    // The test is inline, so the algorithm makes it in place, four characters a step.
-    if (std::none_of(source.begin(), source.end(), IsBlankOrLatin))
+    // The test handed over as a lambda, which the algorithm makes in place four characters a
+    // step; as a function pointer it was a call each.
+    if (std::none_of(source.begin(), source.end(), [](char16_t c) { return IsBlankOrLatin(c); }))
         return;
     // Whether a source blank stands beside a Latin word or number: such blanks follow the word.
     auto besideLatin = [&](size_t at) {
