@@ -259,7 +259,8 @@ inline void Take(Pieces& to, Pieces& from) {
 // step of the rules, and a vector works it out each time by a division.
 class TokenRange {
 public:
-    explicit TokenRange(const std::vector<JapaneseToken>& tokens) : m_first(tokens.data()), m_count(tokens.size()) {}
+    explicit TokenRange(const std::vector<JapaneseToken>& tokens)
+        : m_first(tokens.data()), m_count(tokens.size()) {}
     size_t size() const { return m_count; }
     const JapaneseToken& operator[](size_t i) const { return m_first[i]; }
     const JapaneseToken* begin() const { return m_first; }
@@ -297,7 +298,9 @@ public:
 private:
     const JapaneseToken* At(size_t i) const { return i < m_tokens.size() ? &m_tokens[i] : nullptr; }
     // A token's characters, which lie inside the source: taken without the check of substr.
-    std::u16string_view Surface(const JapaneseToken& t) const { return {m_source.data() + t.start, t.length}; }
+    std::u16string_view Surface(const JapaneseToken& t) const {
+        return {m_source.data() + t.start, t.length};
+    }
 
     // 本当なの: 真的 takes no second 的 (真的吗, not 真的的吗); a noun such as 目的 keeps it.
     void DropSecondDe(size_t first) {
@@ -305,7 +308,8 @@ private:
         // most sentences have none after 真的.
         auto isDe = [](const Piece& p) { return p.text.size() == 1 && p.text[0] == u'的'; };
         for (size_t k = first + 1; k < m_out.size(); ++k) {
-            k = size_t(std::find_if(m_out.begin() + std::ptrdiff_t(k), m_out.end(), isDe) - m_out.begin());
+            k = size_t(std::find_if(m_out.begin() + std::ptrdiff_t(k), m_out.end(), isDe) -
+                       m_out.begin());
             if (k == m_out.size())
                 break;
             size_t before = k - 1;
@@ -1289,7 +1293,8 @@ private:
         const JapaneseToken& te = m_tokens[i - 1];
         const JapaneseToken& given = m_tokens[i - 2];
         return te.type == TokenType::Function && te.function->surface == u"て"sv && given.type == TokenType::Function &&
-               given.function->surface.substr(0, 2) == u"くれ"sv && t.senses[0].text.substr(0, 2) == u"谢谢"sv;
+               given.function->surface.substr(0, 2) == u"くれ"sv &&
+               t.senses[0].text.substr(0, 2) == u"谢谢"sv;
     }
 
     // Whether a text holds a question word (什么, 哪个, 多少钱).
@@ -1326,7 +1331,8 @@ private:
         // Only marks are looked at, found by the algorithm four phrases a step.
         auto isMark = [](const Phrase& p) { return p.kind == Phrase::Kind::Mark; };
         for (size_t k = 1; k + 1 < m_phrases.size(); ++k) {
-            k = size_t(std::find_if(m_phrases.begin() + std::ptrdiff_t(k), m_phrases.end() - 1, isMark) - m_phrases.begin());
+            k = size_t(std::find_if(m_phrases.begin() + std::ptrdiff_t(k), m_phrases.end() - 1, isMark) -
+                       m_phrases.begin());
             if (k + 1 == m_phrases.size())
                 break;
             Phrase& mark = m_phrases[k];
@@ -3155,7 +3161,8 @@ private:
         // looked for.
         static constexpr CharacterList kFirsts(u"我你他她谁人们您大");
         for (const Piece& piece : body) {
-            if (std::none_of(piece.text.begin(), piece.text.end(), [](char16_t c) { return kFirsts.Has(c); }))
+            const std::u16string_view text = piece.text;
+            if (std::none_of(text.begin(), text.end(), [](char16_t c) { return kFirsts.Has(c); }))
                 continue;
             for (std::u16string_view who : {u"我"sv, u"你"sv, u"他"sv, u"她"sv, u"谁"sv, u"人"sv, u"们"sv, u"您"sv, u"大家"sv})
                 if (piece.text.find(who) != std::u16string_view::npos)
@@ -3851,7 +3858,8 @@ private:
             }
             // 誰も答えなかった, 誰も知らなかった: no one is 谁也 before the negation, not 大家.
             if (ph.body.size() == 1 && ph.body[0].sourceLength == 2 && pred &&
-                ((pred->features & kNegative) || SaysNot(*pred)) && m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
+                ((pred->features & kNegative) || SaysNot(*pred)) &&
+                m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
                 ph.body[0].text = u"谁也";
                 ph.body[0].alternative = u"誰也";
             }
@@ -3967,7 +3975,7 @@ private:
             // the object after the verb in Chinese (喜欢猫, 擅长日语, 懂英语).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
                 VerbIs(*pred, u"喜欢"sv, u"讨厌"sv, u"擅长"sv, u"不擅长"sv, u"明白"sv, u"懂"sv, u"需要"sv, u"想要"sv,
-                               u"害怕"sv, u"羡慕"sv, u"必要"sv, u"看见"sv, u"看到"sv, u"听见"sv, u"听到"sv, u"获得"sv, u"得到"sv)) {
+                       u"害怕"sv, u"羡慕"sv, u"必要"sv, u"看见"sv, u"看到"sv, u"听见"sv, u"听到"sv, u"获得"sv, u"得到"sv)) {
                 // 経験が必要だ: 需要经验; 必要 stays before a noun (必要な書類: 必要文件).
                 if (pred->body.front().text == u"必要"sv) {
                     pred->body.front().text = u"需要";
