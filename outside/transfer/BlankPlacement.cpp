@@ -54,22 +54,20 @@ Piece BlankAt(size_t sourceStart) {
 
 } // namespace
 
-void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view source) {
+void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view source,
+                            BlankPlacementBuffers& buffers) {
     // A source without blanks and Latin has none to place: most Chinese and Japanese sentences.
-    // The test made in place at every character (as a function handed to an algorithm it was
-    // a call each).
-    bool blankOrLatin = false;
-    for (const char16_t c : source)
-        blankOrLatin = blankOrLatin || IsBlankOrLatin(c);
-    if (!blankOrLatin)
+    // The test handed over as a lambda, which the algorithm makes in place four characters a
+    // step; as a function pointer it was a call each.
+    if (std::none_of(source.begin(), source.end(), [](char16_t c) { return IsBlankOrLatin(c); }))
         return;
     // Whether a source blank stands beside a Latin word or number: such blanks follow the word.
     auto besideLatin = [&](size_t at) {
         return (at > 0 && IsLatinOrDigit(source[at - 1])) || (at + 1 < source.size() && IsLatinOrDigit(source[at + 1]));
     };
     bool any = false;
-    for (size_t k = first; k < pieces.size() && !any; ++k) {
-        const Piece& p = pieces[k];
+    for (auto at = pieces.begin() + std::ptrdiff_t(first); at != pieces.end() && !any; ++at) {
+        const Piece& p = *at;
         any = (IsBlank(p) && p.sourceLength > 0 && p.sourceStart < source.size() && besideLatin(p.sourceStart)) ||
               (p.sourceLength > 0 && !p.text.empty() &&
                ((p.sourceStart > 0 && IsBlankCharacter(source[p.sourceStart - 1])) ||
@@ -78,10 +76,10 @@ void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view so
     }
     if (!any)
         return;
-    Pieces placed;
-    std::vector<bool> moved;  // a blank put beside its word
-    placed.reserve(pieces.size() - first + 8);
-    moved.reserve(pieces.size() - first + 8);
+    Pieces& placed = buffers.placed;
+    std::vector<uint8_t>& moved = buffers.moved;
+    placed.clear();
+    moved.clear();
     auto put = [&](const Piece& p, bool blankMoved) {
         placed.push_back(p);
         moved.push_back(blankMoved);

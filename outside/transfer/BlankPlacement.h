@@ -6,11 +6,20 @@
 #include "TargetText.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace transfer {
 
+// The room of the placing, kept by the caller between sentences.
+struct BlankPlacementBuffers {
+    Pieces placed;
+    std::vector<uint8_t> moved;  // by place in placed: a blank put beside its word
+};
+
 // The pieces from first on are one sentence's; source is the text their sources count in.
-void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view source);
+void PlaceBlanksBesideLatin(Pieces& pieces, size_t first, std::u16string_view source,
+                            BlankPlacementBuffers& buffers);
 
 } // namespace transfer

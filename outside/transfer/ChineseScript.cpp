@@ -144,8 +144,12 @@ void CReadableChinese::Build(const CCharacterTables& tables, bool traditional) {
     m_bits.assign(0x10000 / 64, 0);
     for (uint32_t ch = 0; ch < 0x10000; ++ch) {
         const char16_t c = char16_t(ch);
+        // Most characters are not in the code page at all, which one look-up tells; few of
+        // those in it are Japanese, asked last.
+        if (!page.CanEncode(c) || !InCodePage(page, traditional, c))
+            continue;
         const bool japanese = IsKanaOfAWord(c) || IsHiraganaOrMark(c) || c == 0x3005 || c == 0x30FB;
-        if (!japanese && InCodePage(page, traditional, c))
+        if (!japanese)
             m_bits[ch >> 6] |= uint64_t(1) << (ch & 63);
     }
 }
@@ -155,8 +159,10 @@ void KeepToChineseScript(Pieces& pieces, size_t first, const std::vector<Japanes
                          TextArena& arena) {
     const CChineseScript script(targetCodePage, tables, readable);
     const bool traditional = targetCodePage == kBig5;
-    for (size_t k = first; k < pieces.size(); ++k) {
-        Piece& piece = pieces[k];
+    // No piece is added or taken away: the end stays where it is.
+    const auto end = pieces.end();
+    for (auto at = pieces.begin() + std::ptrdiff_t(first); at != end; ++at) {
+        Piece& piece = *at;
         const PieceText shown = traditional && !piece.alternative.empty() ? piece.alternative : piece.text;
         if (script.Readable(shown) || WrittenByAUser(piece, tokens))
             continue;

@@ -160,7 +160,7 @@ struct JapaneseToChinesePhrases {
     PhraseList current, inner;
     std::deque<Phrase> made;  // phrases a clause makes of its own (a modifier left alone, a speaker)
     struct FeatureSource {
-        uint32_t bit;
+        uint32_t bits;  // the features the word brought to the phrase
         const JapaneseToken* token;
         uint32_t next;  // the phrase's next one, its place plus one; 0 for none
     };
@@ -190,6 +190,32 @@ private:
     uint64_t m_bits[4] = {};
 };
 
+// A list of words asked about many times, mostly of words not in it: those are told by a bit of
+// their first character's low eight bits, as CharacterList tells characters, without comparing.
+template <size_t N> class WordList {
+public:
+    constexpr WordList(const std::u16string_view (&words)[N]) {
+        for (size_t k = 0; k < N; ++k) {
+            m_words[k] = words[k];
+            const char16_t first = words[k].empty() ? 0 : words[k][0];
+            m_bits[(first & 0xFF) >> 6] |= uint64_t(1) << (first & 63);
+        }
+    }
+    bool Has(std::u16string_view word) const {
+        const char16_t first = word.empty() ? 0 : word[0];
+        if (!((m_bits[(first & 0xFF) >> 6] >> (first & 63)) & 1))
+            return false;
+        for (std::u16string_view w : m_words)
+            if (w == word)
+                return true;
+        return false;
+    }
+
+private:
+    std::u16string_view m_words[N] = {};
+    uint64_t m_bits[4] = {};
+};
+
 Piece Grammar(PieceText simplified, PieceText traditional,
               const JapaneseToken* source = nullptr) {
     Piece p;
@@ -205,10 +231,11 @@ Piece Grammar(PieceText simplified, PieceText traditional,
     return p;
 }
 
-// Append for pieces no longer needed where they were. One by one: mostly a few pieces, for
+// Append for pieces no longer needed where they were. Into an empty list the pieces move with
+// their room, which the list from takes over; otherwise one by one: mostly a few pieces, for
 // which a range insert's own work costs more than the copies.
 void TakeSome(Pieces& to, Pieces& from) {
-    if (to.empty() && to.capacity() < from.size())
+    if (to.empty())
         to.swap(from);
     else
         for (const Piece& p : from)
@@ -227,6 +254,22 @@ inline void Take(Pieces& to, Pieces& from) {
     if (!from.empty())
         TakeSome(to, from);
 }
+
+// The tokens of a sentence as their first and their number: the number is asked at nearly every
+// step of the rules, and a vector works it out each time by a division.
+class TokenRange {
+public:
+    explicit TokenRange(const std::vector<JapaneseToken>& tokens)
+        : m_first(tokens.data()), m_count(tokens.size()) {}
+    size_t size() const { return m_count; }
+    const JapaneseToken& operator[](size_t i) const { return m_first[i]; }
+    const JapaneseToken* begin() const { return m_first; }
+    const JapaneseToken* end() const { return m_first + m_count; }
+
+private:
+    const JapaneseToken* m_first;
+    size_t m_count;
+};
 
 class CJcTransfer {
 public:
@@ -254,12 +297,21 @@ public:
 
 private:
     const JapaneseToken* At(size_t i) const { return i < m_tokens.size() ? &m_tokens[i] : nullptr; }
+    // A token's characters, which lie inside the source: taken without the check of substr.
+    std::u16string_view Surface(const JapaneseToken& t) const {
+        return {m_source.data() + t.start, t.length};
+    }
 
     // 本当なの: 真的 takes no second 的 (真的吗, not 真的的吗); a noun such as 目的 keeps it.
     void DropSecondDe(size_t first) {
+        // A 的 of its own is looked for by the algorithm, which steps four pieces at a time:
+        // most sentences have none after 真的.
+        auto isDe = [](const Piece& p) { return p.text.size() == 1 && p.text[0] == u'的'; };
         for (size_t k = first + 1; k < m_out.size(); ++k) {
-            if (m_out[k].text.size() != 1 || m_out[k].text[0] != u'的')
-                continue;
+            k = size_t(std::find_if(m_out.begin() + std::ptrdiff_t(k), m_out.end(), isDe) -
+                       m_out.begin());
+            if (k == m_out.size())
+                break;
             size_t before = k - 1;
             while (before > first && m_out[before].text.empty())
                 --before;
@@ -293,7 +345,7 @@ private:
         Piece p;
         p.sourceStart = t.start;
         p.sourceLength = t.length;
-        const std::u16string_view surface = m_source.substr(t.start, t.length);
+        const std::u16string_view surface = Surface(t);
         switch (t.type) {
         case TokenType::Word:
         case TokenType::UnknownKanji:
@@ -425,7 +477,7 @@ private:
         {u'回', u"次", u"次"},     {u'杯', u"杯", u"杯"}, {u'歳', u"岁", u"歲"}, {u'台', u"台", u"台"}};
 
     bool IsNumeral(const JapaneseToken& t) const {
-        return t.length > 0 && AllNumerals(m_source.substr(t.start, t.length));
+        return t.length > 0 && AllNumerals(Surface(t));
     }
 
     // 七時, 二時間, 三時半, 3つ: the hour is 点 after a numeral, the duration 小时 and つ 个; 二
@@ -534,10 +586,11 @@ private:
         const size_t from = body.front().sourceStart, to = body.back().sourceStart + body.back().sourceLength;
         if (to <= from + 1 || to > m_source.size())
             return false;
-        const std::u16string_view text = m_source.substr(from, to - from);
-        static constexpr std::u16string_view kUnits = u"月日年時分";
-        return kUnits.find(text.back()) != std::u16string_view::npos &&
-               AllNumerals(text.substr(0, text.size() - 1));
+        // The unit told by its character, before the numerals are looked at.
+        const char16_t unit = m_source[to - 1];
+        if (unit != u'月' && unit != u'日' && unit != u'年' && unit != u'時' && unit != u'分')
+            return false;
+        return AllNumerals(std::u16string_view(m_source.data() + from, to - 1 - from));
     }
 
     // あと五分で着く, あと少しで終わる: how long is left before it happens (再过五分钟就到,
@@ -548,8 +601,8 @@ private:
             return 0;
         // あと少しで: the adverb stands apart from the noun.
         const JapaneseToken* adverb = p.body.size() == 1 ? At(i) : nullptr;
-        const bool little = adverb && (m_source.substr(adverb->start, adverb->length) == u"少し"sv ||
-                                       m_source.substr(adverb->start, adverb->length) == u"ちょっと"sv);
+        const bool little = adverb && (Surface(*adverb) == u"少し"sv ||
+                                       Surface(*adverb) == u"ちょっと"sv);
         if (p.body.size() == 1 && !little)
             return 0;
         const JapaneseToken* with = At(little ? i + 1 : i);
@@ -937,9 +990,7 @@ private:
             if (t.type == TokenType::Word && t.length >= 2 && m_source[t.start + t.length - 1] == u'か' &&
                 EndsSentence(i + 1) && !t.senses.empty() && AsksWithWord(t.senses[0].text))
                 m_lastClauseAsks = true;
-            // 複雑すぎる: the adjectival noun's stem is the predicate's head here, not a noun.
             const JapaneseToken* after = At(i + 1);
-            const bool beforeExcess = after && after->type == TokenType::Function && (after->function->features & kExcess);
             if (NominalisesClause(i) && !m_phrases.empty() && m_phrases.back().attributive) {
                 // 勉強するのは楽しい: the clause is the topic itself (学习外语很愉快); said to be
                 // someone, it keeps its 的 (世界を救えるのは君だ: 能拯救世界的是你).
@@ -959,18 +1010,18 @@ private:
                 Phrase& p = m_phrases.emplace_back(&m_spareBodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
-                if (m_source.substr(t.start, t.length) == u"あれ"sv) {
+                if (Surface(t) == u"あれ"sv) {
                     p.body.back().text = u"咦";
                     p.body.back().alternative = u"咦";
                 }
                 ++i;
-            } else if (MaySayAll(m_source[t.start]) && AllOfTopic(i)) {
+            } else if (t.type == TokenType::Word && MaySayAll(m_source[t.start]) && AllOfTopic(i)) {
                 // 人々は皆、知っていた: all of the topic, 都 before the verb (人们都知道).
                 Phrase& all = m_phrases.emplace_back(&m_spareBodies);
                 all.kind = Phrase::Kind::Adverb;
                 all.body.push_back(Grammar(u"都", u"都", &t));
                 i += after && after->type == TokenType::Punctuation && m_source[after->start] == u'、' ? 2 : 1;
-            } else if ((IsNominal(t) && !beforeExcess) || IsAttributiveAdjective(i) ||
+            } else if ((IsNominal(t) && !BeforeExcess(after)) || IsAttributiveAdjective(i) ||
                        (t.type == TokenType::Punctuation && LabelEnd(i))) {
                 i = BuildNominal(i);
                 // また明日話そう: 再 after the time it is said of (明天再说吧).
@@ -1118,7 +1169,7 @@ private:
                 i = CollectPredicate(p, i + 1, t);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass && i > 0 && m_tokens[i - 1].IsNoun() &&
                        !m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Nominal && !m_phrases.back().marker &&
-                       m_source.substr(t.start, t.length) == u"前に"sv) {
+                       Surface(t) == u"前に"sv) {
                 // 出発前に, 夜明け前に: before it, a time (出发前).
                 Phrase& before = m_phrases.back();
                 Piece ahead = WordPiece(t);
@@ -1140,21 +1191,21 @@ private:
                 p.kind = Phrase::Kind::Adverb;
                 p.body.push_back(WordPiece(t));
                 // 三時はどう？, どうですか: asked alone, how it stands is 怎么样.
-                if (m_source.substr(t.start, t.length) == u"どう"sv &&
+                if (Surface(t) == u"どう"sv &&
                     (EndsSentence(i + 1) || (after && (after->IsFunction(J::Copula) || after->IsFunction(J::Final))))) {
                     p.body.back().text = u"怎么样";
                     p.body.back().alternative = u"怎麼樣";
                 }
                 // ちょっと、どこへ行くの？: before a comma at the start it calls out (喂，).
                 if (after && after->type == TokenType::Punctuation && m_source[after->start] == u'、' &&
-                    m_source.substr(t.start, t.length) == u"ちょっと"sv && OnlyAdverbsSinceSentenceStart() &&
+                    Surface(t) == u"ちょっと"sv && OnlyAdverbsSinceSentenceStart() &&
                     m_phrases.size() >= 1 && (m_phrases.size() == 1 || m_phrases[m_phrases.size() - 2].sentenceEnd)) {
                     p.kind = Phrase::Kind::Link;
                     p.body.back().text = u"喂";
                     p.body.back().alternative = u"喂";
                 }
                 // 別に。, 別にいいよ: alone it waves the question away (没什么).
-                if (m_source.substr(t.start, t.length) == u"別に"sv && (EndsSentence(i + 1) || (after && after->IsFunction(J::Final))) &&
+                if (Surface(t) == u"別に"sv && (EndsSentence(i + 1) || (after && after->IsFunction(J::Final))) &&
                     OnlyAdverbsSinceSentenceStart()) {
                     p.body.back().text = u"没什么";
                     p.body.back().alternative = u"沒什麼";
@@ -1210,9 +1261,9 @@ private:
     }
 
     // Verbs whose place with に is where the thing goes, after them with 到 (保存到磁盘).
-    static constexpr std::u16string_view kGoesToPlace[] = {
-        u"复制", u"拷贝", u"移动", u"保存", u"写入", u"输出", u"发送", u"送",
-        u"转移", u"上传", u"下载", u"添加", u"恢复", u"传送", u"连接"};
+    static constexpr WordList kGoesToPlace{{u"复制", u"拷贝", u"移动", u"保存", u"写入", u"输出",
+                                            u"发送", u"送", u"转移", u"上传", u"下载", u"添加",
+                                            u"恢复", u"传送", u"连接"}};
 
     static bool IsPlaceGoneThrough(std::u16string_view text) {
         if (text.empty())
@@ -1236,16 +1287,22 @@ private:
 
     bool ThanksForWhatWasDone(size_t i) const {
         const JapaneseToken& t = m_tokens[i];
-        if (i < 3 || t.type != TokenType::Word || t.senses.empty() || t.senses[0].text.substr(0, 2) != u"谢谢"sv)
+        if (i < 3 || t.type != TokenType::Word || t.senses.empty())
             return false;
+        // Few words follow て: that is asked before the word's sense is looked at.
         const JapaneseToken& te = m_tokens[i - 1];
         const JapaneseToken& given = m_tokens[i - 2];
         return te.type == TokenType::Function && te.function->surface == u"て"sv && given.type == TokenType::Function &&
-               given.function->surface.substr(0, 2) == u"くれ"sv;
+               given.function->surface.substr(0, 2) == u"くれ"sv &&
+               t.senses[0].text.substr(0, 2) == u"谢谢"sv;
     }
 
     // Whether a text holds a question word (什么, 哪个, 多少钱).
     static bool AsksWithWord(std::u16string_view text) {
+        // Most texts have none of the words' first characters, told before any word is looked for.
+        static constexpr CharacterList kFirsts(u"什谁哪怎为多几");
+        if (std::none_of(text.begin(), text.end(), [](char16_t c) { return kFirsts.Has(c); }))
+            return false;
         for (std::u16string_view q : {u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv, u"多少"sv, u"多久"sv, u"几"sv})
             if (text.find(q) != std::u16string_view::npos)
                 return true;
@@ -1271,7 +1328,13 @@ private:
     // 人種、言語、宗教: a comma between bare nouns of a list is Chinese 、, and the list one
     // phrase with the particle of its last item (本、ノートを買う: 买书、笔记本).
     void MarkListCommas() {
+        // Only marks are looked at, found by the algorithm four phrases a step.
+        auto isMark = [](const Phrase& p) { return p.kind == Phrase::Kind::Mark; };
         for (size_t k = 1; k + 1 < m_phrases.size(); ++k) {
+            k = size_t(std::find_if(m_phrases.begin() + std::ptrdiff_t(k), m_phrases.end() - 1, isMark) -
+                       m_phrases.begin());
+            if (k + 1 == m_phrases.size())
+                break;
             Phrase& mark = m_phrases[k];
             // リモート・サイト: the dot between the words of a compound joins them (远程站点).
             if (mark.kind == Phrase::Kind::Mark && mark.body.size() == 1 && mark.body[0].sourceLength == 1 &&
@@ -1476,7 +1539,7 @@ private:
             ph.body[0].alternative = near ? u"這樣" : u"那樣";
             ph.kind = Phrase::Kind::Adverb;
             ph.marker = nullptr;
-            if (pred->head == Phrase::Head::Adjective && VerbIs(*pred, {u"好"sv})) {
+            if (pred->head == Phrase::Head::Adjective && VerbIs(*pred, u"好"sv)) {
                 pred->body[0].text = u"就行";
                 pred->body[0].alternative = u"就行";
                 pred->degree = true;
@@ -1554,7 +1617,7 @@ private:
 
     // 悲しそうな顔をしている: wearing a look (露出…的表情).
     void WearsALook(const PhraseList& phrases, Phrase& pred) {
-        if (!VerbIs(pred, {u"做"sv}))
+        if (!VerbIs(pred, u"做"sv))
             return;
         for (Phrase& ph : phrases)
             if (ph.marker && ph.marker->IsFunction(J::Object) && ph.body.size() >= 2 && ph.body.back().text == u"脸"sv) {
@@ -1593,6 +1656,12 @@ private:
         }
     }
 
+    // 複雑すぎる: the adjectival noun's stem is the predicate's head before an auxiliary of excess,
+    // not a noun.
+    static bool BeforeExcess(const JapaneseToken* after) {
+        return after && after->type == TokenType::Function && (after->function->features & kExcess);
+    }
+
     // Whether a word may be 皆, みんな or 全員: asked of every word before the rest is.
     static constexpr bool MaySayAll(char16_t first) { return first == u'皆' || first == u'み' || first == u'全'; }
 
@@ -1602,7 +1671,7 @@ private:
         if (t.type != TokenType::Word || m_phrases.empty() || m_phrases.back().kind != Phrase::Kind::Nominal ||
             !m_phrases.back().marker || !m_phrases.back().marker->IsFunction(J::Topic))
             return false;
-        const std::u16string_view said = m_source.substr(t.start, t.length);
+        const std::u16string_view said = Surface(t);
         if (said != u"皆"sv && said != u"みんな"sv && said != u"全員"sv)
             return false;
         const JapaneseToken* after = At(i + 1);
@@ -1622,7 +1691,7 @@ private:
     bool StandsAsCry(const JapaneseToken& t, const JapaneseToken& mark) const {
         if (!m_phrases.empty() && !m_phrases.back().sentenceEnd)
             return false;
-        const std::u16string_view said = m_source.substr(t.start, t.length);
+        const std::u16string_view said = Surface(t);
         const char16_t c = m_source[mark.start];
         return (said == u"大丈夫"sv && c == u'、') || (said == u"あれ"sv && (c == u'？' || c == u'?' || c == u'、'));
     }
@@ -1710,7 +1779,7 @@ private:
     // A katakana word of sound or manner: a syllable or two drawn out or cut short (スー, パッ),
     // or said twice (ドキドキ). Before と and a verb it says how, not with whom.
     bool IsMimetic(const JapaneseToken& t) const {
-        const std::u16string_view w = m_source.substr(t.start, t.length);
+        const std::u16string_view w = Surface(t);
         if (w.empty())
             return false;
         for (char16_t ch : w)
@@ -1738,7 +1807,7 @@ private:
         size_t nounStart = 0;  // where the nouns after the last 的 or 、 begin in the body
         while (i < m_tokens.size()) {
             const JapaneseToken& t = m_tokens[i];
-            const std::u16string_view surface = m_source.substr(t.start, t.length);
+            const std::u16string_view surface = Surface(t);
             // 誰も彼の言葉を: 誰も carries its own particle and ends its phrase (谁也…他的话).
             if (!p.body.empty() && i > 0 && m_tokens[i - 1].length == 2 && m_tokens[i - 1].type == TokenType::Word &&
                 m_source[m_tokens[i - 1].start + 1] == u'も' &&
@@ -1774,7 +1843,7 @@ private:
                     // 王さん, 森さん: a name before a title is its characters, not the word spelled
                     // alike (国王, 森林).
                     if (t.type == TokenType::Word && IsTitleOfName(At(i + 1)) && IsKanjiName(t)) {
-                        const std::u16string_view surface = m_source.substr(t.start, t.length);
+                        const std::u16string_view surface = Surface(t);
                         p.body.back().text = m_tables.Map(CharMap::JapaneseToSimplified, surface, m_arena);
                         p.body.back().alternative = m_tables.Map(CharMap::JapaneseToTraditional, surface, m_arena);
                     }
@@ -1811,7 +1880,7 @@ private:
                         size.text = degree ? (big ? u"大的" : u"小的") : (big ? u"很大的" : u"很小的");
                         size.alternative = {};
                     }
-                    if (!isTime && !IsNumeral(t) && p.body.size() >= 2 && i > 0 &&
+                    if (!isTime && p.body.size() >= 2 && i > 0 && !IsNumeral(t) &&
                         IsDemonstrativeBefore(m_tokens[i - 1], p.body[p.body.size() - 2]))
                         CountWithMeasure(p.body[p.body.size() - 2], p.body.back());
                     const size_t n = p.body.size();
@@ -1867,7 +1936,7 @@ private:
                 }
                 const JapaneseToken* after = At(i + 1);
                 const std::u16string_view afterSurface =
-                    after ? m_source.substr(after->start, after->length) : std::u16string_view();
+                    after ? Surface(*after) : std::u16string_view();
                 // 人口の多い都市: の names what is many or few (人口多的城市).
                 if (w.surface == u"の"sv && after && IsAttributiveAdjective(i + 1) && !after->senses.empty() &&
                     (after->senses[0].text == u"多"sv || after->senses[0].text == u"少"sv)) {
@@ -2061,7 +2130,7 @@ private:
                     pred.body.size() == 1 ? m_source.substr(pred.body[0].sourceStart, pred.body[0].sourceLength) : u""sv;
                 if ((way == u"通り"sv || way == u"とおり"sv) && n >= 1 &&
                     m_phrases[n - 1].kind == Phrase::Kind::Predicate && m_phrases[n - 1].attributive &&
-                    VerbIs(m_phrases[n - 1], {u"说"sv}) && !(pred.features & kNegative)) {
+                    VerbIs(m_phrases[n - 1], u"说"sv) && !(pred.features & kNegative)) {
                     Phrase& said = m_phrases[n - 1];
                     said.attributive = false;
                     said.body.push_back(Grammar(u"得对", u"得對", next));
@@ -2071,7 +2140,7 @@ private:
                     return i + 1;
                 }
                 // もう友達でしょう？, 明日は雨だろう: supposed, 是…吧.
-                const std::u16string_view said = m_source.substr(next->start, next->length);
+                const std::u16string_view said = Surface(*next);
                 if (said == u"でしょう"sv || said == u"でしょ"sv || said == u"だろう"sv)
                     pred.final.push_back(Grammar(u"吧", u"吧", next));
                 return CollectPredicate(pred, i + 1, *next);
@@ -2200,10 +2269,9 @@ private:
     void AddFeatures(Phrase& p, uint32_t features, const JapaneseToken& source) {
         features &= ~(kAfterPredicate | kAttributiveOnly | kAfterTe | kOnlyAfterPredicate | kBeforeVerb);
         std::vector<JapaneseToChinesePhrases::FeatureSource>& sources = m_kept.featureSources;
-        // The bits new to the phrase, lowest first.
-        for (uint32_t fresh = features & ~p.features; fresh != 0; fresh &= fresh - 1) {
-            const uint32_t bit = fresh & (0u - fresh);
-            sources.push_back({bit, &source, 0});
+        // The bits new to the phrase, kept together: one word brought them all.
+        if (const uint32_t fresh = features & ~p.features) {
+            sources.push_back({fresh, &source, 0});
             const uint32_t added = uint32_t(sources.size());
             if (p.lastFeatureSource)
                 sources[p.lastFeatureSource - 1].next = added;
@@ -2217,7 +2285,7 @@ private:
     const JapaneseToken* SourceOf(const Phrase& p, uint32_t bit) const {
         const std::vector<JapaneseToChinesePhrases::FeatureSource>& sources = m_kept.featureSources;
         for (uint32_t at = p.firstFeatureSource; at != 0; at = sources[at - 1].next)
-            if (sources[at - 1].bit & bit)
+            if (sources[at - 1].bits & bit)
                 return sources[at - 1].token;
         return nullptr;
     }
@@ -2720,7 +2788,7 @@ private:
             ++i;
         // 保護される権利, ロックアウトされる前: a right to it or a time of it keeps the passive's 被.
         if (p.attributive && next && next->type == TokenType::Word) {
-            const std::u16string_view noun = m_source.substr(next->start, next->length);
+            const std::u16string_view noun = Surface(*next);
             p.keepsPassive = noun == u"権利"sv || noun == u"前"sv || noun == u"後"sv || noun == u"時"sv ||
                              noun == u"際"sv || noun == u"間"sv;
         }
@@ -2884,17 +2952,17 @@ private:
                     frontModal(u"不", u"不", kNegative);
                 else
                     frontModal(u"没", u"沒", kNegative);
-            } else if (VerbIs(pred, {u"有"sv})) {
+            } else if (VerbIs(pred, u"有"sv)) {
                 frontModal(u"没", u"沒", kNegative);  // 鍵を持っていない: 没有钥匙, never 不有
             } else if (((f & kPast) || (f & kExperience)) && pred.head == Phrase::Head::Verb) {
                 frontModal(u"没有", u"沒有", kNegative);
-            } else if ((f & kProgressive) && VerbIs(pred, {u"累"sv, u"困"sv, u"饿"sv, u"记住"sv})) {
+            } else if ((f & kProgressive) && VerbIs(pred, u"累"sv, u"困"sv, u"饿"sv, u"记住"sv)) {
                 // 疲れていない: not tired, a state (不累); 覚えていない: 不记得.
                 frontModal(u"不", u"不", kNegative);
-            } else if ((f & kProgressive) && VerbIs(pred, {u"生气"sv})) {
+            } else if ((f & kProgressive) && VerbIs(pred, u"生气"sv)) {
                 // 怒っていない: has not got angry (没生气).
                 frontModal(u"没", u"沒", kNegative);
-            } else if ((f & kPassive) && VerbIs(pred, {u"支持"sv})) {
+            } else if ((f & kPassive) && VerbIs(pred, u"支持"sv)) {
                 // サポートされていない: 不受支持.
                 frontModal(u"不受", u"不受", kNegative);
                 pred.consumedPassive = true;
@@ -2964,20 +3032,20 @@ private:
             pred.body[0].alternative = u"著急";
         }
         // 言っていた: what someone used to say or had said, no 在 nor 了 (他说明天不来).
-        if ((f & kProgressive) && (f & kPast) && !(f & (kNegative | kPassive)) && VerbIs(pred, {u"说"sv}))
+        if ((f & kProgressive) && (f & kPast) && !(f & (kNegative | kPassive)) && VerbIs(pred, u"说"sv))
             f &= ~uint32_t(kProgressive | kPast);
         // Only a ている not negated nor passive asks which kind of verb it is.
         const bool continuing = (f & kProgressive) && !(f & (kNegative | kPassive));
-        const bool stative = continuing && IsStative(pred) && !((pred.keepsOn || pred.request) && VerbIs(pred, {u"有"sv}));
-        static constexpr std::u16string_view kLasting[] = {u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮", u"停",
-                                                            u"站", u"坐", u"躺", u"闪耀", u"闪烁"};
+        const bool stative = continuing && IsStative(pred) && !((pred.keepsOn || pred.request) && VerbIs(pred, u"有"sv));
+        static constexpr WordList kLasting{{u"开", u"打开", u"关", u"戴", u"穿", u"挂", u"亮",
+                                            u"停", u"站", u"坐", u"躺", u"闪耀", u"闪烁"}};
         // 雨がやんでいる: the rain has stopped (停了); a car stopped stands there (停着).
-        const bool stopped = continuing && VerbIs(pred, {u"停"sv}) && pred.body[0].sourceLength > 0 &&
+        const bool stopped = continuing && VerbIs(pred, u"停"sv) && pred.body[0].sourceLength > 0 &&
                              (m_source[pred.body[0].sourceStart] == u'や' ||
                               (m_source[pred.body[0].sourceStart] == u'止' && pred.body[0].sourceStart + 1 < m_source.size() &&
                                m_source[pred.body[0].sourceStart + 1] == u'ん'));
         // 待っていて, 持っていてください: asked to stay so (等着, 请拿着).
-        const bool holds = VerbIs(pred, {u"有"sv}) && pred.body[0].sourceLength > 0 && m_source[pred.body[0].sourceStart] == u'持';
+        const bool holds = VerbIs(pred, u"有"sv) && pred.body[0].sourceLength > 0 && m_source[pred.body[0].sourceStart] == u'持';
         const bool keepsOn = continuing && (pred.keepsOn || pred.request) && pred.head == Phrase::Head::Verb &&
                              (holds || !IsStative(pred));
         if (keepsOn && holds) {
@@ -2986,8 +3054,9 @@ private:
         }
         const bool lasting = continuing && !stopped && (VerbIs(pred, kLasting) || pred.thereStands || keepsOn);
         // 着いている, 来ている: arrived and here, 了, not going on (到了); 疲れている: tired now (累了).
-        static constexpr std::u16string_view kArrived[] = {u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来", u"出去", u"错", u"累", u"做好",
-                                                            u"坏", u"损坏", u"消失", u"忘", u"忘记", u"融化"};
+        static constexpr WordList kArrived{{u"到", u"到达", u"结婚", u"死", u"来", u"醒", u"回来",
+                                            u"出去", u"错", u"累", u"做好", u"坏", u"损坏", u"消失",
+                                            u"忘", u"忘记", u"融化"}};
         const bool arrived = continuing && (VerbIs(pred, kArrived) || stopped);
         // ちょっと待ってて、: what is done for a moment (等一下) is not said to be going on.
         const bool goingOn = continuing && !stative && !lasting && !arrived && pred.tail != Phrase::Tail::Briefly;
@@ -3088,10 +3157,17 @@ private:
 
     // A person or a pronoun of one: 我, 他们, 谁, 朋友们.
     static bool NamesPerson(const Pieces& body) {
-        for (const Piece& piece : body)
+        // The words' first characters, which most pieces have none of, told before any word is
+        // looked for.
+        static constexpr CharacterList kFirsts(u"我你他她谁人们您大");
+        for (const Piece& piece : body) {
+            const std::u16string_view text = piece.text;
+            if (std::none_of(text.begin(), text.end(), [](char16_t c) { return kFirsts.Has(c); }))
+                continue;
             for (std::u16string_view who : {u"我"sv, u"你"sv, u"他"sv, u"她"sv, u"谁"sv, u"人"sv, u"们"sv, u"您"sv, u"大家"sv})
                 if (piece.text.find(who) != std::u16string_view::npos)
                     return true;
+        }
         return false;
     }
 
@@ -3137,7 +3213,7 @@ private:
                 return false;
             if (t.type == TokenType::Function && (t.function->features & kNeed))
                 return true;
-            if (t.type == TokenType::Word && m_source.substr(t.start, t.length) == u"必要"sv)
+            if (t.type == TokenType::Word && Surface(t) == u"必要"sv)
                 return true;
         }
         return false;
@@ -3236,16 +3312,17 @@ private:
     // thing with が, and a verb of standing, lying, hanging or shining that lasts. Chinese names
     // the place, the verb with 着, then the thing (山丘上立着塔, 天空中闪耀着星星, 箱子里装着什么).
     bool ThereStands(const PhraseList& phrases, Phrase& pred) const {
-        static constexpr std::u16string_view kStands[] = {u"站", u"坐", u"躺", u"放", u"挂", u"停", u"建", u"立",
-                                                           u"闪耀", u"闪烁", u"发光", u"飘", u"浮", u"写", u"进入", u"开花", u"浮起", u"浮现",
-                                                           u"流", u"流动", u"潜伏", u"住", u"生活"};
+        static constexpr WordList kStands{{u"站", u"坐", u"躺", u"放", u"挂", u"停", u"建", u"立",
+                                           u"闪耀", u"闪烁", u"发光", u"飘", u"浮", u"写", u"进入",
+                                           u"开花", u"浮起", u"浮现", u"流", u"流动", u"潜伏", u"住",
+                                           u"生活"}};
         if (pred.head != Phrase::Head::Verb || pred.attributive || !(pred.features & kProgressive) ||
             (pred.features & (kNegative | kPassive | kCausative | kWant | kPotential | kVolitional)) ||
             pred.body[0].sourceLength == 0)
             return false;
         // かかる reads 需要 by itself; on a wall it hangs (壁に絵が掛かっている: 墙上挂着画).
         const char16_t head = m_source[pred.body[0].sourceStart];
-        const bool hangs = (head == u'掛' || head == u'か') && VerbIs(pred, {u"需要"sv});
+        const bool hangs = (head == u'掛' || head == u'か') && VerbIs(pred, u"需要"sv);
         if (!hangs && !VerbIs(pred, kStands))
             return false;
         bool place = false;
@@ -3313,27 +3390,24 @@ private:
     }
 
     static bool IsStative(const Phrase& pred) {
-        static constexpr std::u16string_view kStative[] = {
-            u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂", u"明白", u"相信", u"属于", u"包含",
-            u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望", u"担心", u"住", u"支持", u"允许", u"对应", u"生气",
-            u"不足", u"着急"};
+        static constexpr WordList kStative{{
+            u"知道", u"有", u"认识", u"记得", u"喜欢", u"爱", u"需要", u"懂", u"明白", u"相信",
+            u"属于", u"包含", u"存在", u"像", u"等于", u"拥有", u"具有", u"含有", u"希望", u"担心",
+            u"住", u"支持", u"允许", u"对应", u"生气", u"不足", u"着急"}};
         return VerbIs(pred, kStative);
     }
 
-    // The word lists are arrays of views, their lengths known before any call.
-    template <typename Words> static bool VerbIs(const Phrase& pred, const Words& verbs) {
-        if (pred.body.size() != 1)
-            return false;
-        // Told apart by length and first character before the whole is compared.
-        const std::u16string_view text = pred.body.front().text;
-        for (std::u16string_view verb : verbs)
-            if (verb.size() == text.size() && (text.empty() || verb[0] == text[0]) && verb == text)
-                return true;
-        return false;
+    template <size_t N> static bool VerbIs(const Phrase& pred, const WordList<N>& verbs) {
+        return pred.body.size() == 1 && verbs.Has(pred.body.front().text);
     }
 
-    static bool VerbIs(const Phrase& pred, std::initializer_list<std::u16string_view> verbs) {
-        return VerbIs<std::initializer_list<std::u16string_view>>(pred, verbs);
+    // The verbs named where they are asked about: compared in place with each literal, whose
+    // length is known there, rather than through a list built at every call.
+    template <typename... Verbs> static bool VerbIs(const Phrase& pred, Verbs... verbs) {
+        if (pred.body.size() != 1)
+            return false;
+        const std::u16string_view text = pred.body.front().text;
+        return ((text == verbs) || ...);
     }
 
     // A noun that で makes the means rather than the place: a tool, a language, a voice.
@@ -3680,7 +3754,7 @@ private:
             pred->thereStands = ThereStands(phrases, *pred);
             pred->saysDone = SaysDone(phrases, *pred);
             // 約束するよ: promising with nothing promised named is giving one's word (我保证).
-            if (VerbIs(*pred, {u"约定"sv}) && pred->head == Phrase::Head::Verb && !pred->attributive &&
+            if (VerbIs(*pred, u"约定"sv) && pred->head == Phrase::Head::Verb && !pred->attributive &&
                 !HasObject(phrases) && !(pred->features & (kNegative | kPassive))) {
                 pred->body[0].text = u"保证";
                 pred->body[0].alternative = u"保證";
@@ -3725,13 +3799,13 @@ private:
                 ReadAsManner(ph, pred);
             // HPが0になると: a value comes to a number (变为0), no one becomes it.
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Dative) &&
-                IsBareNumber(ph.body) && VerbIs(*pred, {u"成为"sv})) {
+                IsBareNumber(ph.body) && VerbIs(*pred, u"成为"sv)) {
                 pred->body[0].text = u"变为";
                 pred->body[0].alternative = u"變為";
             }
             // ちょうどいい: just right (正好), not 正好好.
             if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"正好"sv &&
-                pred->head == Phrase::Head::Adjective && VerbIs(*pred, {u"好"sv})) {
+                pred->head == Phrase::Head::Adjective && VerbIs(*pred, u"好"sv)) {
                 ph.body.clear();
                 pred->body[0].text = u"正好";
                 pred->body[0].alternative = {};
@@ -3739,7 +3813,7 @@ private:
             }
             // 話はどうなった？: how it turned out (怎么样了).
             if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"怎么"sv &&
-                VerbIs(*pred, {u"成为"sv, u"变得"sv})) {
+                VerbIs(*pred, u"成为"sv, u"变得"sv)) {
                 ph.body.clear();
                 pred->body[0].text = u"怎么样";
                 pred->body[0].alternative = u"怎麼樣";
@@ -3783,7 +3857,8 @@ private:
                 pred->final.insert(pred->final.begin(), Grammar(u"而已", u"而已"));
             }
             // 誰も答えなかった, 誰も知らなかった: no one is 谁也 before the negation, not 大家.
-            if (pred && ((pred->features & kNegative) || SaysNot(*pred)) && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
+            if (ph.body.size() == 1 && ph.body[0].sourceLength == 2 && pred &&
+                ((pred->features & kNegative) || SaysNot(*pred)) &&
                 m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
                 ph.body[0].text = u"谁也";
                 ph.body[0].alternative = u"誰也";
@@ -3809,21 +3884,14 @@ private:
             !HasAgent(phrases) &&
             std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) { return NamesPerson(ph.body); }))
             pred->consumedPassive = true;
-        // Room for every piece of the clause at once, rather than growing piece by piece.
-        size_t pieces = 8;
-        for (const Phrase& ph : phrases)
-            pieces += ph.body.size();
-        if (pred)
-            pieces += pred->body.size() + pred->clausePrefix.size() + pred->final.size();
-        // The clause's parts, kept between clauses for their room.
+        // The clause's parts, kept between clauses and translations for their room: after the
+        // first sentences they have room enough, so that nothing is counted to make it.
         Pieces& before = m_before;
         Pieces& afterVerb = m_afterVerb;
         Pieces& objects = m_objects;
         before.clear();
         afterVerb.clear();
         objects.clear();
-        Reserve(before, pieces);
-        Reserve(out, out.size() + pieces);
         if (pred) {
             // もし…ば: the clause's own 如果 stands where もし stood.
             for (const Piece& piece : pred->clausePrefix)
@@ -3848,6 +3916,7 @@ private:
         size_t topicFrom = SIZE_MAX, topicTo = SIZE_MAX;  // the topic's pieces in before
         size_t placeAt = SIZE_MAX;  // where the 在 of an existence's place is
         bool thingAfterPlace = false;
+        const size_t prefixPieces = pred ? pred->clausePrefix.size() : 0;  // a phrase after them is first
         for (Phrase& ph : phrases) {
             if (ph.asObject && pred) {
                 Take(objects, ph.body);
@@ -3855,7 +3924,7 @@ private:
             }
             // 鍵がかかっている: a lock is on it (上了锁), nothing is needed.
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"需要"sv}) && ph.body.size() == 1 && ph.body[0].text == u"钥匙"sv &&
+                VerbIs(*pred, u"需要"sv) && ph.body.size() == 1 && ph.body[0].text == u"钥匙"sv &&
                 pred->body[0].sourceLength > 0 &&
                 (m_source[pred->body[0].sourceStart] == u'か' || m_source[pred->body[0].sourceStart] == u'掛')) {
                 ph.body.clear();
@@ -3905,8 +3974,8 @@ private:
             // 猫が好きだ, 日本語が上手だ, 英語が分かる: what the が names is liked, known or needed,
             // the object after the verb in Chinese (喜欢猫, 擅长日语, 懂英语).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"喜欢"sv, u"讨厌"sv, u"擅长"sv, u"不擅长"sv, u"明白"sv, u"懂"sv, u"需要"sv, u"想要"sv,
-                               u"害怕"sv, u"羡慕"sv, u"必要"sv, u"看见"sv, u"看到"sv, u"听见"sv, u"听到"sv, u"获得"sv, u"得到"sv})) {
+                VerbIs(*pred, u"喜欢"sv, u"讨厌"sv, u"擅长"sv, u"不擅长"sv, u"明白"sv, u"懂"sv, u"需要"sv, u"想要"sv,
+                       u"害怕"sv, u"羡慕"sv, u"必要"sv, u"看见"sv, u"看到"sv, u"听见"sv, u"听到"sv, u"获得"sv, u"得到"sv)) {
                 // 経験が必要だ: 需要经验; 必要 stays before a noun (必要な書類: 必要文件).
                 if (pred->body.front().text == u"必要"sv) {
                     pred->body.front().text = u"需要";
@@ -3926,7 +3995,7 @@ private:
             // 字幕が表示されます: in messages and help, a thing done by no one named follows the verb
             // without 被 (显示字幕).
             // So does what is shown somewhere (画面にエラーが表示される: 在屏幕显示错误).
-            const bool shownAtPlace = pred && (pred->features & kPassive) && VerbIs(*pred, {u"显示"sv}) && HasAgent(phrases);
+            const bool shownAtPlace = pred && (pred->features & kPassive) && VerbIs(*pred, u"显示"sv) && HasAgent(phrases);
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
                 pred->head == Phrase::Head::Verb && (pred->features & kPassive) &&
                 ((pred->consumedPassive && !HasAgent(phrases) && SaysPolitely()) || shownAtPlace) &&
@@ -3937,7 +4006,7 @@ private:
             }
             // 音がする, 匂いがする: a sound is heard, a smell is there (传来声音, 有味道), after the verb.
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"做"sv}) && pred->body[0].sourceLength > 0 &&
+                VerbIs(*pred, u"做"sv) && pred->body[0].sourceLength > 0 &&
                 (m_source[pred->body[0].sourceStart] == u'す' || m_source[pred->body[0].sourceStart] == u'し') &&
                 !ph.body.empty() && !HasObject(phrases)) {
                 const std::u16string_view thing = ph.body.back().text;
@@ -3953,7 +4022,7 @@ private:
             }
             // 雨が降る, 風が吹く: the weather comes after its verb (下雨, 刮风).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"下"sv, u"刮"sv, u"吹"sv, u"降落"sv}) && ph.body.size() == 1 &&
+                VerbIs(*pred, u"下"sv, u"刮"sv, u"吹"sv, u"降落"sv) && ph.body.size() == 1 &&
                 (ph.body[0].text == u"雨"sv || ph.body[0].text == u"雪"sv || ph.body[0].text == u"风"sv ||
                  ph.body[0].text == u"大雨"sv || ph.body[0].text == u"大雪"sv)) {
                 if (ph.body[0].text == u"风"sv) {
@@ -3979,7 +4048,7 @@ private:
                 continue;
             }
             // 二時間かかる, 時間がかかる: what it takes follows the verb (需要两个小时, 需要时间).
-            if (pred && ph.kind == Phrase::Kind::Nominal && !ph.timeNoun && VerbIs(*pred, {u"需要"sv}) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && !ph.timeNoun && VerbIs(*pred, u"需要"sv) &&
                 (!ph.marker || ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::List)) &&
                 !ph.attributive) {
                 Take(objects, ph.body);
@@ -3991,13 +4060,13 @@ private:
             // 地震が起きた: what rises with が is an event that happens (发生了地震); people get up
             // (彼が起きた: 他起床了).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"起床"sv}) && !ph.body.empty() && !NamesPerson(ph.body)) {
+                VerbIs(*pred, u"起床"sv) && !ph.body.empty() && !NamesPerson(ph.body)) {
                 pred->body.front().text = u"发生";
                 pred->body.front().alternative = u"發生";
             }
             // エラーが発生する: what happens or appears follows the verb (发生错误, 出现问题).
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                VerbIs(*pred, {u"发生"sv, u"出现"sv})) {
+                VerbIs(*pred, u"发生"sv, u"出现"sv)) {
                 Take(objects, ph.body);
                 continue;
             }
@@ -4041,11 +4110,10 @@ private:
             }
             // A bare noun is a subject at the start of the clause or as a time word (毎日); the
             // others are list items and objects (逮捕、拘禁、又は追放される).
-            const bool first = before.size() == (pred ? pred->clausePrefix.size() : 0);
-            // も at the start of a clause stands for は or が: 任何国都能参加.
-            const bool noOne = !ph.marker && SaysNoOne(ph);
+            const bool first = before.size() == prefixPieces;
+            // も at the start of a clause stands for は or が: 任何国都能参加 (SaysNoOne).
             const bool subject = ph.kind == Phrase::Kind::Nominal &&
-                                 ((!ph.marker && (ph.timeNoun || first || afterSubjectNoun || noOne)) ||
+                                 ((!ph.marker && (ph.timeNoun || first || afterSubjectNoun || SaysNoOne(ph))) ||
                                   (ph.marker && (ph.marker->IsFunction(J::Topic) ||
                                                  ph.marker->IsFunction(J::Subject) ||
                                                  (first && ph.marker->IsFunction(J::Also)))));
@@ -4128,7 +4196,7 @@ private:
             switch (w.function) {
             case J::Object:
                 // 森の中を歩く, 道を走る: the place gone through, 在森林里走.
-                if (pred && VerbIs(*pred, {u"走"sv, u"跑"sv, u"飞"sv, u"飞行"sv, u"散步"sv, u"徘徊"sv, u"游"sv}) &&
+                if (pred && VerbIs(*pred, u"走"sv, u"跑"sv, u"飞"sv, u"飞行"sv, u"散步"sv, u"徘徊"sv, u"游"sv) &&
                     !ph.body.empty() && IsPlaceGoneThrough(ph.body.back().text)) {
                     before.push_back(Grammar(u"在", u"在", m));
                     Take(before, ph.body);
@@ -4152,7 +4220,7 @@ private:
                 // この問題には答えられない: what cannot be answered is no one acting (回答不了).
                 // インターネットに接続されていない: where it goes is no one acting (未连接到互联网).
                 if (pred && (pred->features & kPassive) && w.function == J::Dative &&
-                    !pred->consumedPassive && !VerbIs(*pred, kGoesToPlace) && !VerbIs(*pred, {u"显示"sv}) &&
+                    !pred->consumedPassive && !VerbIs(*pred, kGoesToPlace) && !VerbIs(*pred, u"显示"sv) &&
                     !(m && m->function && m->function->surface == u"には"sv && CannotBeDone(*pred))) {
                     before.push_back(Grammar(u"被", u"被", m));
                     Take(before, ph.body);
@@ -4164,11 +4232,11 @@ private:
                     pred->consumedCausative = true;
                 } else if (pred && w.function == J::Dative && pred->head == Phrase::Head::Verb && !ph.timeNoun &&
                            ph.kind == Phrase::Kind::Nominal && !pred->existence &&
-                           !VerbIs(*pred, {u"教"sv, u"告诉"sv, u"问"sv, u"送"sv, u"给"sv}) && DoneForOrAsked(*pred)) {
+                           !VerbIs(*pred, u"教"sv, u"告诉"sv, u"问"sv, u"送"sv, u"给"sv) && DoneForOrAsked(*pred)) {
                     // 友達に読んであげた, 友達に手伝ってもらった: 给朋友读了, 请朋友帮忙了; 兄に貸して
                     // もらった is borrowed from him, 跟哥哥借了.
                     const bool forThem = DoneForOrAsked(*pred) == u'给';
-                    const bool borrowed = !forThem && VerbIs(*pred, {u"借给"sv});
+                    const bool borrowed = !forThem && VerbIs(*pred, u"借给"sv);
                     if (borrowed) {
                         pred->body[0].text = u"借";
                         pred->body[0].alternative = {};
@@ -4196,7 +4264,7 @@ private:
                         before.push_back(Grammar(u"里", u"裡"));
                 } else if (ph.timeNoun || !pred || pred->head != Phrase::Head::Verb) {
                     Take(before, ph.body);
-                } else if (VerbIs(*pred, {u"失败"sv, u"成功"sv, u"需要"sv})) {
+                } else if (VerbIs(*pred, u"失败"sv, u"成功"sv, u"需要"sv)) {
                     // 変換に失敗する: 转换失败, what failed before the verb; この処理には時間がかかる:
                     // 这个处理需要时间.
                     Take(before, ph.body);
@@ -4205,7 +4273,7 @@ private:
                     afterVerb.push_back(Grammar(u"到", u"到", m));
                     toComplement = true;
                     Take(afterVerb, ph.body);
-                } else if (VerbIs(*pred, {u"忘"sv, u"忘记"sv}) && HasObject(phrases) && ph.kind == Phrase::Kind::Nominal) {
+                } else if (VerbIs(*pred, u"忘"sv, u"忘记"sv) && HasObject(phrases) && ph.kind == Phrase::Kind::Nominal) {
                     // 財布を家に忘れた: left behind there, the thing first with 把 (把钱包忘在家里了).
                     pred->body[0].text = u"忘";
                     pred->body[0].alternative = {};
@@ -4237,10 +4305,10 @@ private:
                         Take(afterVerb, ph.body);
                         toComplement = true;
                     }
-                } else if (VerbIs(*pred, {u"发现"sv, u"注意到"sv, u"察觉"sv})) {
+                } else if (VerbIs(*pred, u"发现"sv, u"注意到"sv, u"察觉"sv)) {
                     // 過ちに気づいた: what one notices follows the verb (发现了自己的错误).
                     Take(objects, ph.body);
-                } else if (VerbIs(*pred, {u"坐"sv, u"登上"sv, u"跳上"sv}) && pred->body[0].sourceLength > 0 &&
+                } else if (VerbIs(*pred, u"坐"sv, u"登上"sv, u"跳上"sv) && pred->body[0].sourceLength > 0 &&
                            (m_source[pred->body[0].sourceStart] == u'乗' || m_source[pred->body[0].sourceStart] == u'飛')) {
                     // 電車に乗る: what one rides follows the verb (坐电车); 椅子に座る sits on it (坐在).
                     // What one sits astride is ridden (骑马).
@@ -4251,13 +4319,13 @@ private:
                         pred->body[0].alternative = u"騎";
                     }
                     Take(objects, ph.body);
-                } else if (VerbIs(*pred, {u"出现"sv, u"发生"sv}) || (VerbIs(*pred, {u"显示"sv}) && (pred->features & kPassive))) {
+                } else if (VerbIs(*pred, u"出现"sv, u"发生"sv) || (VerbIs(*pred, u"显示"sv) && (pred->features & kPassive))) {
                     // 村に魔物が現れた, 画面にエラーが表示される: where it appears comes first
                     // (在村出现了怪物, 在屏幕显示错误), and what is shown needs no 被.
                     before.push_back(Grammar(u"在", u"在", m));
                     Take(before, ph.body);
                     pred->consumedPassive = true;
-                } else if (VerbIs(*pred, {u"搭话"sv, u"说话"sv, u"打招呼"sv, u"道歉"sv, u"商量"sv, u"打电话"sv})) {
+                } else if (VerbIs(*pred, u"搭话"sv, u"说话"sv, u"打招呼"sv, u"道歉"sv, u"商量"sv, u"打电话"sv)) {
                     // 村人に話しかける: the one spoken to goes with 跟 (跟村民搭话); the one called
                     // with 给 (给妈妈打电话).
                     const bool called = pred->body[0].text == u"打电话"sv;
@@ -4333,7 +4401,7 @@ private:
                 if (pred && w.simplified == u"在"sv && !pred->existence && !pred->keepsOn && !pred->request)
                     pred->features &= ~uint32_t(kProgressive);
                 // 私について来て: following someone, not about them (跟着我来).
-                if (pred && w.surface == u"について"sv && VerbIs(*pred, {u"来"sv, u"去"sv, u"走"sv})) {
+                if (pred && w.surface == u"について"sv && VerbIs(*pred, u"来"sv, u"去"sv, u"走"sv)) {
                     before.push_back(Grammar(u"跟着", u"跟著", m));
                 } else if (w.surface == u"の間に"sv && (ph.timeNoun || IsSpanOfDoing(ph.body))) {
                     // 留守の間に, 休みの間に: while it lasts (在不在家期间), not between things.
@@ -4366,7 +4434,7 @@ private:
                     break;
                 }
                 // 彼を英雄と呼んだ: called him a hero, 称他为英雄.
-                if (pred && VerbIs(*pred, {u"叫"sv}) && !objects.empty() && ph.kind == Phrase::Kind::Nominal &&
+                if (pred && VerbIs(*pred, u"叫"sv) && !objects.empty() && ph.kind == Phrase::Kind::Nominal &&
                     pred->body[0].sourceLength > 0 && m_source[pred->body[0].sourceStart] == u'呼') {
                     pred->body[0].text = u"称";
                     pred->body[0].alternative = u"稱";
@@ -4615,11 +4683,18 @@ private:
         for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
             if (m_out[k].text == u"请"sv)
                 return;  // 開けてくれますか？: a request, 请打开窗？
-        for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
+        // Only a piece with the first character of one of the words may hold it: most are
+        // told by their characters before any word is looked for.
+        static constexpr CharacterList kFirsts(u"吗吧呢嘛啊什谁哪怎为多几如难要");
+        for (size_t k = m_sentenceStart; k < m_out.size(); ++k) {
+            const std::u16string_view text = m_out[k].text;
+            if (std::none_of(text.begin(), text.end(), [](char16_t c) { return kFirsts.Has(c); }))
+                continue;
             for (std::u16string_view q : {u"吗"sv, u"吧"sv, u"呢"sv, u"嘛"sv, u"啊"sv, u"什么"sv, u"谁"sv, u"哪"sv, u"怎么"sv, u"为什么"sv,
                                           u"多少"sv, u"多久"sv, u"几"sv, u"如何"sv, u"难道"sv, u"要不要"sv})
-                if (m_out[k].text.find(q) != std::u16string_view::npos)
+                if (text.find(q) != std::u16string_view::npos)
                     return;
+        }
         m_out.push_back(Grammar(u"吗", u"嗎"));
     }
 
@@ -4670,8 +4745,8 @@ private:
                 Take(m_out, clause);
             }
             current.clear();
-            if (pred)
-                nextPrefix = pred->nextPrefix;
+            if (pred && (!pred->nextPrefix.empty() || !nextPrefix.empty()))
+                nextPrefix = pred->nextPrefix;  // mostly none, which needs no copy
             commaOwed = owesComma;
         };
         for (Phrase& p : m_phrases) {
@@ -4804,10 +4879,10 @@ private:
                 }
                 if (!quote.empty()) {
                     // と言っていた: what someone had said, neither going on nor 了 (他说不来).
-                    if ((p.features & kPast) && VerbIs(p, {u"说"sv}))
+                    if ((p.features & kPast) && VerbIs(p, u"说"sv))
                         p.features &= ~uint32_t(kProgressive);
                     // 早く帰るように言った: telling someone to do it is 叫 (叫我早点回去).
-                    if (quoteOrders && VerbIs(p, {u"说"sv})) {
+                    if (quoteOrders && VerbIs(p, u"说"sv)) {
                         p.body.front().text = u"叫";
                         p.body.front().alternative = u"叫";
                     }
@@ -4820,7 +4895,7 @@ private:
                     });
                     // どちらがいいと思いますか: asked, the thought is the listener's (你觉得哪个好), and
                     // 吗 closes what is thought, unless a word of it asks.
-                    const bool thinks = VerbIs(p, {u"想"sv, u"认为"sv, u"觉得"sv});
+                    const bool thinks = VerbIs(p, u"想"sv, u"认为"sv, u"觉得"sv);
                     const bool asked = thinks && p.question;
                     if (!named && thinks) {
                         Phrase& speaker = m_kept.made.emplace_back(&m_spareBodies);
@@ -4838,10 +4913,10 @@ private:
                         Take(asking, p.final);
                     // 来るかどうか分からない: not knowing (不知道), not failing to understand;
                     // 何があったのか教えて: telling (告诉我), not teaching.
-                    if (quoteAsks && VerbIs(p, {u"明白"sv})) {
+                    if (quoteAsks && VerbIs(p, u"明白"sv)) {
                         p.body.front().text = u"知道";
                         p.body.front().alternative = u"知道";
-                    } else if (quoteAsks && VerbIs(p, {u"教"sv, u"教给我"sv})) {
+                    } else if (quoteAsks && VerbIs(p, u"教"sv, u"教给我"sv)) {
                         const bool toMe = p.body.front().text.size() > 1 || (p.features & kRequest) || p.request;
                         p.body.front().text = toMe ? u"告诉我" : u"告诉";
                         p.body.front().alternative = toMe ? u"告訴我" : u"告訴";
@@ -4908,7 +4983,7 @@ private:
         flush(nullptr);
     }
 
-    const std::vector<JapaneseToken>& m_tokens;
+    const TokenRange m_tokens;
     std::u16string_view m_source;
     const CCharacterTables& m_tables;
     TextArena& m_arena;

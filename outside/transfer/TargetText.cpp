@@ -20,42 +20,48 @@ void EncodeTarget(const Pieces& pieces, int32_t targetCodePage, const CCharacter
     const bool traditional = targetCodePage == kBig5;
     const bool hanvell = targetCodePage == kHanvellSimplified;
     const CCodePage* page = tables.Page(targetCodePage);
-    size_t position = 0;
     size_t characters = 0;
     for (const Piece& piece : pieces)
         characters += std::max(piece.text.size(), piece.alternative.size());
     out.records.reserve(pieces.size());
-    // A character takes at most two bytes: written in place, then cut to the bytes made.
-    if (!hanvell)
-        out.bytes.resize(2 * characters);
-    else
+    // The pieces' texts in turn, each written by encode, with a record for each word. Made for
+    // each way of writing, so that the way is not asked again at every piece.
+    auto writeAll = [&](auto encode) {
+        size_t position = 0;
+        for (const Piece& piece : pieces) {
+            const std::u16string_view text =
+                traditional && !piece.alternative.empty() ? piece.alternative : piece.text;
+            if (text.empty())
+                continue;
+            // Every character becomes exactly one target character, so positions count alike.
+            encode(text);
+            if (piece.word && piece.sourceLength > 0) {
+                // Made in place, zeroed as a value, rather than copied in.
+                WordRecord& record = out.records.emplace_back();
+                record.m_nTargetStart = int32_t(position);
+                record.m_nTargetLength = int32_t(text.size());
+                record.m_nSourceStart = int32_t(piece.sourceStart);
+                record.m_nSourceLength = int32_t(piece.sourceLength);
+            }
+            position += text.size();
+        }
+    };
+    if (hanvell) {
         out.bytes.reserve(2 * characters + 16);
-    char* at = out.bytes.data();
-    for (const Piece& piece : pieces) {
-        const std::u16string_view text =
-            traditional && !piece.alternative.empty() ? piece.alternative : piece.text;
-        if (text.empty())
-            continue;
-        // Every character becomes exactly one target character, so positions count alike.
-        if (hanvell) {
+        writeAll([&](std::u16string_view text) {
             for (char16_t ch : text)
                 EncodeHanvellSimplified(tables, ch, out.bytes);
-        } else {
-            for (char16_t ch : text)
-                at = page->EncodeTo(ch, at);
-        }
-        if (piece.word && piece.sourceLength > 0) {
-            WordRecord record{};
-            record.m_nTargetStart = int32_t(position);
-            record.m_nTargetLength = int32_t(text.size());
-            record.m_nSourceStart = int32_t(piece.sourceStart);
-            record.m_nSourceLength = int32_t(piece.sourceLength);
-            out.records.push_back(record);
-        }
-        position += text.size();
+        });
+        return;
     }
-    if (!hanvell)
-        out.bytes.resize(size_t(at - out.bytes.data()));
+    // A character takes at most two bytes: written in place, then cut to the bytes made.
+    out.bytes.resize(2 * characters);
+    char* at = out.bytes.data();
+    writeAll([&](std::u16string_view text) {
+        for (char16_t ch : text)
+            at = page->EncodeTo(ch, at);
+    });
+    out.bytes.resize(size_t(at - out.bytes.data()));
 }
 
 } // namespace transfer

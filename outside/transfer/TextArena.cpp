@@ -19,15 +19,11 @@ char16_t* CopyTo(char16_t* at, std::u16string_view text) {
 
 } // namespace
 
-char16_t* TextArena::Allocate(size_t n) {
+char16_t* TextArena::AllocateInBlock(size_t n) {
     if (n == 0)
         return nullptr;
-    if (m_current < m_blocks.size() && m_blocks[m_current].size - m_used >= n) {
-        char16_t* at = m_blocks[m_current].characters.get() + m_used;
-        m_used += n;
-        return at;
-    }
-    // The next block that has room, or a new one; a text longer than a block gets its own.
+    // The block being filled lacks the room (Allocate took what fits): the next block that has
+    // room, or a new one; a text longer than a block gets its own.
     size_t next = m_current < m_blocks.size() ? m_current + 1 : m_blocks.size();
     while (next < m_blocks.size() && m_blocks[next].size < n)
         ++next;
@@ -43,7 +39,8 @@ char16_t* TextArena::Allocate(size_t n) {
         next = m_current + 1;
     }
     m_current = next;
-    m_used = n;
+    m_free = m_blocks[m_current].characters.get() + n;
+    m_room = m_blocks[m_current].size - n;
     return m_blocks[m_current].characters.get();
 }
 
@@ -70,7 +67,8 @@ void TextArena::Clear() {
                                   [](const Block& b) { return b.size > kBlockCharacters; }),
                    m_blocks.end());
     m_current = 0;
-    m_used = 0;
+    m_free = m_blocks.empty() ? nullptr : m_blocks[0].characters.get();
+    m_room = m_blocks.empty() ? 0 : m_blocks[0].size;
 }
 
 } // namespace transfer

@@ -81,6 +81,7 @@ struct CTransferEngine::Buffers {
     std::vector<SourceRun> runs;
     TextArena arena;  // the text the pieces compose
     Pieces pieces;
+    BlankPlacementBuffers blanks;
     CReadableChinese readableSimplified, readableTraditional;
 };
 
@@ -496,7 +497,7 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
             else
                 MakeEndingsSpoken(pieces, first, b.chineseTokens, b.arena);
         }
-        PlaceBlanksBesideLatin(pieces, first, text);
+        PlaceBlanksBesideLatin(pieces, first, text, m_buffers->blanks);
     }
 }
 
