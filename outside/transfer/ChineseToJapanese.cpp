@@ -792,6 +792,12 @@ private:
         return to > from && m_tokens[to - 1].type == TokenType::Word && IsOneOf(Surface(to - 1), kThings);
     }
 
+    // 灯, 电视, 空调: what is switched on (つける) and off (消す).
+    bool SwitchedOn(size_t from, size_t to) const {
+        static constexpr std::u16string_view kThings[] = {u"灯", u"电灯", u"电视", u"空调", u"收音机", u"暖气", u"台灯"};
+        return to > from && m_tokens[to - 1].type == TokenType::Word && IsOneOf(Surface(to - 1), kThings);
+    }
+
     bool ReadThing(size_t from, size_t to) const {
         static constexpr std::u16string_view kRead[] = {u"小说", u"报纸", u"杂志", u"信", u"漫画", u"文章", u"报告"};
         for (size_t k = from; k < to; ++k)
@@ -2522,6 +2528,11 @@ private:
                 done.text = Inflected(u"読む", {kVerbClass, 2, 9}, inflection); // 看书, 看小说: 本を読む
             else if (m_source[v.start] == u'打' && IsWord(verbIndex, u"打开") && OpenedByHand(after, objectEnd))
                 done.text = Inflected(u"開ける", {kVerbClass, 2, 1}, inflection); // 打开门: ドアを開ける
+            else if ((IsWord(verbIndex, u"打开") || IsWord(verbIndex, u"开")) && SwitchedOn(after, objectEnd))
+                done.text = Inflected(u"つける", {kVerbClass, 2, 1}, inflection); // 打开灯: 明かりをつける
+            else if ((IsWord(verbIndex, u"关") || IsWord(verbIndex, u"关掉") || IsWord(verbIndex, u"关上")) &&
+                     SwitchedOn(after, objectEnd))
+                done.text = Inflected(u"消す", {kVerbClass, 2, 5}, inflection); // 关灯: 明かりを消す
             else if (!stemThen.empty())
                 done.text = Inflected(stemThen, {kVerbClass, 2, 1}, inflection);
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
