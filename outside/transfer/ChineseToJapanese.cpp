@@ -724,6 +724,12 @@ private:
         return true;
     }
 
+    // 按, 点击: pressing, the way to what is done next (使用 takes its tool with で).
+    bool IsPressing(size_t i) const {
+        return IsWord(i, u"按") || IsWord(i, u"按下") || IsWord(i, u"点击") || IsWord(i, u"单击") ||
+               IsWord(i, u"双击");
+    }
+
     bool HasVerb(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k)
             if (IsVerb(k))
@@ -796,6 +802,13 @@ private:
     bool SwitchedOn(size_t from, size_t to) const {
         static constexpr std::u16string_view kThings[] = {u"灯", u"电灯", u"电视", u"空调", u"收音机", u"暖气", u"台灯"};
         return to > from && m_tokens[to - 1].type == TokenType::Word && IsOneOf(Surface(to - 1), kThings);
+    }
+
+    // A lamp switched on or off is a light, 明かり.
+    void CallLampLight(Pieces& out, size_t thing) const {
+        for (Piece& p : out)
+            if (p.text == u"灯" && p.sourceLength == 1 && p.sourceStart == m_tokens[thing].start)
+                p.text = u"明かり";
     }
 
     bool ReadThing(size_t from, size_t to) const {
@@ -1777,6 +1790,20 @@ private:
                 return;
             }
         }
+        // 你可以按空格键跳跃, 可以点击这里下载: what can be done is the second verb's, reached by the
+        // first, スペースキーを押して跳躍できる.
+        if (!modifier && verb > from && m_tokens[verb - 1].Is(C::Modal) &&
+            (m_tokens[verb - 1].function->features & kZhPotential) &&
+            !(m_tokens[verb - 1].function->features & (kZhNegative | kZhQuestion)) && IsPressing(verb)) {
+            size_t k = verb + 1;
+            while (k < to && IsNounLike(k))
+                ++k;
+            if (k > verb + 1 && k < to && IsPlainVerb(k) && !HasVerb(k + 1, to)) {
+                Clause(verb, k, out, false, kFormTe);
+                Clause(k, to, out, false, extra | kFormPotential);
+                return;
+            }
+        }
         // 创建、修改和删除文件: verbs side by side share the object that follows the last; the
         // others take their continuative form (作成し、修正し、削除する).
         std::vector<size_t> shared;
@@ -2528,12 +2555,14 @@ private:
                 done.text = Inflected(u"読む", {kVerbClass, 2, 9}, inflection); // 看书, 看小说: 本を読む
             else if (m_source[v.start] == u'打' && IsWord(verbIndex, u"打开") && OpenedByHand(after, objectEnd))
                 done.text = Inflected(u"開ける", {kVerbClass, 2, 1}, inflection); // 打开门: ドアを開ける
-            else if ((IsWord(verbIndex, u"打开") || IsWord(verbIndex, u"开")) && SwitchedOn(after, objectEnd))
+            else if ((IsWord(verbIndex, u"打开") || IsWord(verbIndex, u"开")) && SwitchedOn(after, objectEnd)) {
                 done.text = Inflected(u"つける", {kVerbClass, 2, 1}, inflection); // 打开灯: 明かりをつける
-            else if ((IsWord(verbIndex, u"关") || IsWord(verbIndex, u"关掉") || IsWord(verbIndex, u"关上")) &&
-                     SwitchedOn(after, objectEnd))
+                CallLampLight(out, objectEnd - 1);
+            } else if ((IsWord(verbIndex, u"关") || IsWord(verbIndex, u"关掉") || IsWord(verbIndex, u"关上")) &&
+                       SwitchedOn(after, objectEnd)) {
                 done.text = Inflected(u"消す", {kVerbClass, 2, 5}, inflection); // 关灯: 明かりを消す
-            else if (!stemThen.empty())
+                CallLampLight(out, objectEnd - 1);
+            } else if (!stemThen.empty())
                 done.text = Inflected(stemThen, {kVerbClass, 2, 1}, inflection);
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text = (inflection & kFormVolitional) ? Inflected(u"始める", {kVerbClass, 2, 1}, inflection)

@@ -141,9 +141,28 @@ size_t LabelEnd(std::u16string_view sentence, size_t i) {
     return i;
 }
 
+// 你可以点击这里下载, 你可以在设置中更改语言: help that tells the reader what can be done speaks
+// to them politely as a message does, though it says 你; 你可以走了 is speech.
+bool TellsWhatCanBeDone(std::u16string_view sentence) {
+    static constexpr std::u16string_view kOpenings[] = {u"你可以", u"你也可以", u"你还可以", u"您可以", u"您也可以"};
+    bool opens = false;
+    for (std::u16string_view o : kOpenings)
+        opens = opens || sentence.substr(0, o.size()) == o;
+    if (!opens)
+        return false;
+    static constexpr std::u16string_view kControls[] = {u"点击", u"单击", u"按", u"设置", u"选择", u"菜单",
+                                                        u"按钮", u"选项", u"窗口", u"保存", u"下载", u"键"};
+    for (std::u16string_view w : kControls)
+        if (sentence.find(w) != std::u16string_view::npos)
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool ReadsAsMessage(std::u16string_view sentence) {
+    if (TellsWhatCanBeDone(sentence))
+        return true;
     // 您 is the reader a message speaks to politely, not speech.
     // Looked up at every character of every sentence: a table, not a search of the list.
     static const std::bitset<0x10000> kSpeech = [] {

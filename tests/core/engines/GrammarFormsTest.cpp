@@ -1313,7 +1313,9 @@ const Case kChinese[] = {
     {"我没有时间。", "私は時間がない。"},
     // A demonstrative before a relative clause is the noun's; 在…中 after a thing is で.
     {"少年终于找到了那把失落的剑。", "少年はついにその失った剣を見つけた。"},
-    {"你可以随时在菜单中保存游戏。", "いつでもメニューでゲームを保存できる。"},
+    // Help that tells the reader what can be done speaks politely, though it says 你.
+    {"你可以随时在菜单中保存游戏。", "いつでもメニューでゲームを保存できます。"},
+    {"你可以按空格键跳跃。", "スペースキーを押して跳躍できます。"},
     // 是…的: what was done, in the past, with のだ; riding and then coming; asked with の.
     {"我是昨天来的。", "私は昨日来たのだ。"},
     {"他是坐飞机来的。", "彼は飛行機に乗って来たのだ。"},
@@ -1524,7 +1526,7 @@ const Case kChinese[] = {
     {"快点，要迟到了。", "早く、遅刻する。"},
     {"别担心，没事的。", "心配しないで、大丈夫。"},
     // An action named between 在 and 中 or 里 is where: 設定で, not 在 of an action going on.
-    {"你可以在设置中更改语言。", "設定で言語を変更できる。"},
+    {"你可以在设置中更改语言。", "設定で言語を変更できます。"},
     {"请在设置里选择语言。", "設定で言語を選択してください。"},
     // Where one settles, then what is done there: ソファの上に横になって眠った.
     {"他躺在床上看书。", "彼はベッドの上に横になって本を読む。"},
