@@ -16,6 +16,8 @@ const ChineseFunctionWord kAsks{u"", C::Complement, kZhQuestion, u""};
 const ChineseFunctionWord kCannot{u"", C::Complement, kZhPotential | kZhNegative, u""};
 const ChineseFunctionWord kCan{u"", C::Complement, kZhPotential, u""};
 const ChineseFunctionWord kFinished{u"", C::Complement, kZhFinish, u""};
+const ChineseFunctionWord kComing{u"", C::Complement, kZhComing, u""};
+const ChineseFunctionWord kGoing{u"", C::Complement, kZhGoing, u""};
 const ChineseFunctionWord kSaid{u"", C::Final, 0, u""};
 // 比较 before a quality: fairly, an adverb before the predicate as 已经 is.
 const ChineseFunctionWord kFairly{u"比较", C::Perfect, 0, u"比較的"};
@@ -388,7 +390,7 @@ private:
             (EndsOrGoesOn(dEnd) || IsOneOf(direction, kOpenDirections))) {
             for (size_t j = k + 1; j < d; ++j)
                 out.push_back(m_in[j]);
-            out.push_back(Made(d, dEnd, kSilent));
+            out.push_back(Made(d, dEnd, TowardOrAway(k, direction)));
             return dEnd;
         }
         // 吃点什么, 喝一点: a little of it, which Japanese leaves unsaid.
@@ -401,6 +403,19 @@ private:
             return k + 2;
         }
         return k + 1;
+    }
+
+    // 走了进来, 跑了出去: a way of going in, out, back or across comes toward the one who tells it
+    // (入って来た) or goes away (出て行った); other directions the Japanese verb holds.
+    const ChineseFunctionWord& TowardOrAway(size_t verb, std::u16string_view direction) const {
+        static constexpr std::u16string_view kWaysOfGoing[] = {u"走", u"跑", u"飞", u"跳", u"爬", u"冲", u"逃", u"游", u"滚"};
+        if (direction.size() != 2 || !IsOneOf(Surface(verb), kWaysOfGoing) ||
+            std::u16string_view(u"进出回过").find(direction[0]) == std::u16string_view::npos)
+            return kSilent;
+        // 走过来: 走 is 行く, and 行って来る is going and coming back.
+        if (direction[0] == u'过' && Surface(verb) == u"走")
+            return kSilent;
+        return direction[1] == u'来' ? kComing : kGoing;
     }
 
     // A clause with a verb or an adjective before 的, with no 是 in it (这是我的 owns): 没问题的,

@@ -106,6 +106,7 @@ const ChineseFunctionWord kWords[] = {
     {u"自", C::Preposition, 0, u"から"},
     {u"到", C::Preposition, 0, u"まで"},
     {u"向", C::Preposition, 0, u"に向かって"},
+    {u"朝", C::Preposition, 0, u"に向かって"},
     {u"往", C::Preposition, 0, u"へ"},
     {u"对", C::Preposition, 0, u"に対して"},
     {u"对于", C::Preposition, 0, u"に対して"},

@@ -53,6 +53,8 @@ enum ChineseFeature : uint32_t {
     kZhFinish = 1u << 23,     // 读完: 読み終わる
     kZhPlainRequest = 1u << 24, // 别: ないで, asked without ください
     kZhNeedNot = 1u << 25,    // 不用, 不必: なくてもいい
+    kZhComing = 1u << 26,     // 走进来: 入ってくる
+    kZhGoing = 1u << 27,      // 跑出去: 走り出ていく
 };
 
 struct ChineseFunctionWord {

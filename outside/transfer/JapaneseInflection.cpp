@@ -75,6 +75,13 @@ Conjugable Derive(Conjugable v, uint32_t forms) {
         v.stem = With(v, Form::Continuative) + u"終わ";
         v.type = 10;
     }
+    if (forms & kFormComing) {
+        v.stem = Past(v, u'て', u'で') + u"来";
+        v.type = 15;
+    } else if (forms & kFormGoing) {
+        v.stem = Past(v, u'て', u'で') + u"い";
+        v.type = 3;
+    }
     if (forms & kFormCausative) {
         v.stem = v.type == kSuruType ? v.stem + u"させ"
                  : fiveRow           ? With(v, Form::Irrealis) + u"せ"
@@ -113,7 +120,7 @@ Conjugable Derive(Conjugable v, uint32_t forms) {
 // Whether the forms make a new verb of the word before it is inflected.
 bool Derives(uint32_t forms) {
     return forms & (kFormFinish | kFormCausative | kFormPassive | kFormPotential | kFormProgressive |
-                    kFormExperience);
+                    kFormExperience | kFormComing | kFormGoing);
 }
 
 void VerbForm(Conjugable v, uint32_t forms, std::u16string& out) {

@@ -36,6 +36,8 @@ enum JapaneseForm : uint32_t {
     kFormFinish = 1u << 23,      // 読み終わる
     kFormPlainRequest = 1u << 24, // 読んで, 読まないで: a request without ください
     kFormNeedNot = 1u << 25,     // 読まなくてもいい
+    kFormComing = 1u << 26,      // 入って来る: toward the one who tells it
+    kFormGoing = 1u << 27,       // 出て行く: away from them
 };
 
 // word is a dictionary form of the kind given; a noun is given a copula (である …). A verb
