@@ -87,7 +87,7 @@ void CCodePage::Encode(char16_t ch, std::string& out) const {
         out.push_back(char(ch));
         return;
     }
-    const uint16_t code = m_encode.empty() ? 0 : m_encode[ch];
+    const uint16_t code = m_encode[ch];
     if (code == 0) {
         out.push_back('?');
         return;

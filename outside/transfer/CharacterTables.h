@@ -47,21 +47,24 @@ public:
     // Encode into room for two bytes at out; returns the place after the bytes written.
     char* EncodeTo(char16_t ch, char* out) const {
         if (ch < 0x80) {
-            *out++ = char(ch);
-            return out;
+            *out = char(ch);
+            return out + 1;
         }
-        const uint16_t code = m_encode.empty() ? 0 : m_encode[ch];
+        const uint16_t code = m_encode[ch];
         if (code == 0) {
-            *out++ = '?';
-            return out;
+            *out = '?';
+            return out + 1;
         }
-        if (code > 0xFF)
-            *out++ = char(code >> 8);
-        *out++ = char(code & 0xFF);
-        return out;
+        if (code > 0xFF) {
+            out[0] = char(code >> 8);
+            out[1] = char(code & 0xFF);
+            return out + 2;
+        }
+        *out = char(code);
+        return out + 1;
     }
     // Asked at every character of a translation, so worked out in place.
-    bool CanEncode(char16_t ch) const { return ch < 0x80 || (!m_encode.empty() && m_encode[ch] != 0); }
+    bool CanEncode(char16_t ch) const { return ch < 0x80 || m_encode[ch] != 0; }
 
 private:
     static bool LeadsIn(uint8_t byte, bool everyHighByteLeads) {
@@ -71,7 +74,9 @@ private:
     }
     std::array<char16_t, 256> m_single{};
     std::vector<char16_t> m_double;  // 128 rows of 256, for lead bytes 80 to FF
-    std::vector<uint16_t> m_encode;  // by character; 0 where the code page lacks it
+    // By character; 0 where the code page lacks it. Every character has its place, all 0
+    // before Load, so that a lookup asks nothing first.
+    std::vector<uint16_t> m_encode = std::vector<uint16_t>(0x10000, 0);
     // By byte: for a lead byte (as LeadsIn says) where its row begins in m_double plus one
     // row, 0 for any other. Asked at every byte decoded, it tells a lead byte and where its
     // characters lie in one read.

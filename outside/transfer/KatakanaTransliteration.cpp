@@ -1,8 +1,8 @@
 // Katakana written in hanzi by their sounds.
 #include "KatakanaTransliteration.h"
 
-#include <algorithm>
-#include <iterator>
+#include <array>
+#include <vector>
 
 namespace transfer {
 
@@ -67,11 +67,23 @@ constexpr std::u16string_view kMorae[] = {
     u"瓦", u"瓦", u"维", u"埃", u"奥", u"恩", u"维", u"卡", u"凯",             // ヮワヰヱヲンヴヵヶ
 };
 
-template <size_t N>
-const Sound* Find(const Sound (&sounds)[N], std::u16string_view text) {
+// The sounds of a table by their first kana, in the table's order, so that a lookup compares
+// only those that may match rather than the whole table. Every sound begins with a kana of
+// ァ to ヶ, as does every text looked up.
+constexpr size_t kKanaCount = u'ヶ' - u'ァ' + 1;
+using SoundIndex = std::array<std::vector<const Sound*>, kKanaCount>;
+
+template <size_t N> SoundIndex IndexByFirstKana(const Sound (&sounds)[N]) {
+    SoundIndex index;
     for (const Sound& s : sounds)
-        if (text.substr(0, s.kana.size()) == s.kana)
-            return &s;
+        index[s.kana[0] - u'ァ'].push_back(&s);
+    return index;
+}
+
+const Sound* Find(const SoundIndex& index, std::u16string_view text) {
+    for (const Sound* s : index[text[0] - u'ァ'])
+        if (text.substr(0, s->kana.size()) == s->kana)
+            return s;
     return nullptr;
 }
 
@@ -113,7 +125,10 @@ std::u16string FullWidthKatakana(std::u16string_view text) {
 }
 
 std::u16string TransliterateKatakana(std::u16string_view katakana) {
+    static const SoundIndex syllablesWithN = IndexByFirstKana(kSyllablesWithN);
+    static const SoundIndex twoKanaMorae = IndexByFirstKana(kTwoKanaMorae);
     std::u16string out;
+    out.reserve(katakana.size());
     for (size_t i = 0; i < katakana.size();) {
         const std::u16string_view rest = katakana.substr(i);
         const char16_t ch = rest[0];
@@ -121,11 +136,11 @@ std::u16string TransliterateKatakana(std::u16string_view katakana) {
             ++i;  // ー, ・ and anything else adds nothing
             continue;
         }
-        if (const Sound* s = Find(kSyllablesWithN, rest)) {
+        const Sound* two = nullptr;
+        if (const Sound* s = Find(syllablesWithN, rest)) {
             out += s->hanzi;
             i += s->kana.size();
-        } else if (rest.size() > 1 && IsSmallKana(rest[1]) && Find(kTwoKanaMorae, rest)) {
-            const Sound* two = Find(kTwoKanaMorae, rest);
+        } else if (rest.size() > 1 && IsSmallKana(rest[1]) && (two = Find(twoKanaMorae, rest)) != nullptr) {
             out += two->hanzi;
             i += two->kana.size();
         } else {
