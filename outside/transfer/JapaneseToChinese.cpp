@@ -3564,28 +3564,38 @@ private:
     static bool ScopesTheNegation(const Phrase& ph) {
         if (ph.body.empty())
             return false;
-        static constexpr std::u16string_view kScoping[] = {
-            u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常", u"一直",
-            u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全", u"根本", u"绝对", u"从来", u"并",
-            u"以后", u"现在", u"马上", u"随时", u"到底"};
         const std::u16string_view t = ph.body.back().text;
         if (t.empty())
             return false;
-        // Most adverbs end in none of the list's last characters: looked at before the words.
+        // The adverbs of time and scope told by their last character, which most adverbs end in
+        // none of, and the one before it: 也, 已经, 常常, 随时 …
+        const char16_t before = t.size() >= 2 ? t[t.size() - 2] : u'\0';
         switch (t.back()) {
-        case u'也': case u'都': case u'还': case u'经': case u'常': case u'是': case u'又': case u'就':
-        case u'才': case u'直': case u'于': case u'定': case u'不': case u'时': case u'少': case u'别':
-        case u'全': case u'本': case u'对': case u'来': case u'并': case u'后': case u'在': case u'上': case u'底':
-            break;
+        case u'也': case u'都': case u'还': case u'又': case u'就': case u'才': case u'并':
+            return true;
+        case u'经': return before == u'已';
+        case u'常': return before == u'经' || before == u'常';
+        case u'是': return before == u'总';
+        case u'直': return before == u'一';
+        case u'于': return before == u'终';
+        case u'定': return before == u'一';
+        case u'不': return before == u'决';
+        case u'时': return before == u'同' || before == u'随';
+        case u'少': return before == u'至';
+        case u'别': return before == u'特';
+        case u'全': return before == u'完';
+        case u'本': return before == u'根';
+        case u'对': return before == u'绝';
+        case u'来': return before == u'从';
+        case u'后': return before == u'以';
+        case u'在': return before == u'现';
+        case u'上': return before == u'马';
+        case u'底': return before == u'到';
         case u'么':  // 什么 is no adverb; 为什么 and 怎么 ask before the negation
-            return t == u"怎么"sv || (t.size() >= 3 && t.substr(t.size() - 3) == u"为什么"sv);
+            return (t.size() == 2 && before == u'怎') || (t.size() >= 3 && before == u'什' && t[t.size() - 3] == u'为');
         default:
             return false;
         }
-        for (std::u16string_view a : kScoping)
-            if (a.back() == t.back() && t.size() >= a.size() && t.substr(t.size() - a.size()) == a)
-                return true;
-        return false;
     }
 
     // あまり…ない: 不太, the negation taken into the adverb.
