@@ -27,6 +27,15 @@ using namespace std::string_view_literals;
 // for its own.
 using SpareBodies = std::vector<Pieces>;
 
+// The pieces a predicate may bring around its clause, kept apart from it for the few that have
+// them; the room is the sentence's and taken again by the next.
+struct PhraseExtras {
+    Pieces clausePrefix;  // 因为 … before the clause
+    Pieces nextPrefix;    // 但是 … before the next clause
+    Pieces final;         // 吗, 吧
+};
+const PhraseExtras kNoExtras;
+
 struct Phrase {
     explicit Phrase(SpareBodies* spareBodies) : spare(spareBodies) {
         if (!spare->empty()) {
@@ -62,9 +71,9 @@ struct Phrase {
     bool attributive = false;
     bool consumedPassive = false;
     bool consumedCausative = false;  // 弟に掃除させた: 让 went before the one made to act (让弟弟打扫)
-    Pieces clausePrefix;   // 因为 … before the clause
-    Pieces nextPrefix;     // 但是 … before the next clause
-    Pieces final;          // 吗, 吧
+    // 因为 before the clause, 但是 before the next, 吗 at the end: few phrases have any, and a
+    // phrase without them is cheaper to make, move and let go.
+    PhraseExtras* extras = nullptr;
     // Kept as the words they come from, not as pieces, so that a phrase stays cheap to move.
     const JapaneseToken* request = nullptr;      // 请, after the phrases a comma sets off before the verb
     const JapaneseToken* beforeVerb = nullptr;   // 容易, 开始 … straight before the verb
@@ -165,6 +174,8 @@ struct JapaneseToChinesePhrases {
         uint32_t next;  // the phrase's next one, its place plus one; 0 for none
     };
     std::vector<FeatureSource> featureSources;
+    std::deque<PhraseExtras> extras;  // the first extrasUsed are the sentence's
+    size_t extrasUsed = 0;
     Pieces modifier, nextPrefix, quote, asking;  // of the clauses being assembled
 };
 
@@ -281,6 +292,7 @@ public:
           m_kept(Kept(buffers)), m_phrases(m_kept.phrases) {
         m_phrases.clear();
         m_kept.featureSources.clear();
+        m_kept.extrasUsed = 0;
     }
 
     void Run() {
@@ -297,6 +309,27 @@ public:
 
 private:
     const JapaneseToken* At(size_t i) const { return i < m_tokens.size() ? &m_tokens[i] : nullptr; }
+    // The extras of a phrase, given it when it takes its first: room of the sentence's pool,
+    // emptied when a sentence takes it again.
+    PhraseExtras& Extras(Phrase& p) {
+        if (!p.extras) {
+            std::deque<PhraseExtras>& pool = m_kept.extras;
+            if (m_kept.extrasUsed == pool.size()) {
+                pool.emplace_back();
+            } else {
+                PhraseExtras& kept = pool[m_kept.extrasUsed];
+                kept.clausePrefix.clear();
+                kept.nextPrefix.clear();
+                kept.final.clear();
+            }
+            p.extras = &pool[m_kept.extrasUsed++];
+        }
+        return *p.extras;
+    }
+    // Those of a phrase that may have none, to read.
+    static const PhraseExtras& ExtrasOf(const Phrase& p) { return p.extras ? *p.extras : kNoExtras; }
+    static const PhraseExtras& ExtrasOf(const Phrase* p) { return p ? ExtrasOf(*p) : kNoExtras; }
+
     // A token's characters, which lie inside the source: taken without the check of substr.
     std::u16string_view Surface(const JapaneseToken& t) const {
         return {m_source.data() + t.start, t.length};
@@ -1436,7 +1469,7 @@ private:
                 const JapaneseToken* comma = At(i + 1);
                 if (w.function == J::Final && (w.features & kQuestion) && comma &&
                     comma->type == TokenType::Punctuation && m_source[comma->start] == u'、') {
-                    last.nextPrefix.push_back(Grammar(u"或", u"或", &t));
+                    Extras(last).nextPrefix.push_back(Grammar(u"或", u"或", &t));
                     last.features |= kConnective;
                     last.attributive = false;
                     return i + 2;
@@ -1735,8 +1768,8 @@ private:
         if (!asked && !proposed && !(wait->form == Form::Terminal && EndsSentence(k + 1)))
             return false;
         if (asked)
-            p.clausePrefix.push_back(Grammar(u"请", u"請", after));
-        p.clausePrefix.push_back(Grammar(u"等到", u"等到", wait));
+            Extras(p).clausePrefix.push_back(Grammar(u"请", u"請", after));
+        Extras(p).clausePrefix.push_back(Grammar(u"等到", u"等到", wait));
         if (proposed)
             AddFeatures(p, kVolitional, *wait);
         i = k + 1 + (asked ? 1 : 0);
@@ -2092,7 +2125,7 @@ private:
             pred.bareNoun = true;
             pred.body.swap(p.body);
             pred.question = true;
-            pred.final.push_back(Grammar(u"吗", u"嗎", next));
+            Extras(pred).final.push_back(Grammar(u"吗", u"嗎", next));
             m_lastClauseAsks = true;
             m_phrases.push_back(std::move(pred));
             return i + 1;
@@ -2142,7 +2175,7 @@ private:
                 // もう友達でしょう？, 明日は雨だろう: supposed, 是…吧.
                 const std::u16string_view said = Surface(*next);
                 if (said == u"でしょう"sv || said == u"でしょ"sv || said == u"だろう"sv)
-                    pred.final.push_back(Grammar(u"吧", u"吧", next));
+                    Extras(pred).final.push_back(Grammar(u"吧", u"吧", next));
                 return CollectPredicate(pred, i + 1, *next);
             }
             // ご連絡ください: the noun asked for is the verb (请联系).
@@ -2296,7 +2329,7 @@ private:
             p.question = true;
         // 休んでね, 行こうね, 忘れないでね: what is asked or proposed takes 吧, not 啊.
         if (w.surface == u"ね"sv && (p.request || p.forbids || (p.features & (kVolitional | kConnective)))) {
-            p.final.push_back(Grammar(u"吧", u"吧", &t));
+            Extras(p).final.push_back(Grammar(u"吧", u"吧", &t));
             return;
         }
         // 逃げるな！, 行くなよ: な after a verb's plain form at the end forbids (别跑).
@@ -2311,11 +2344,11 @@ private:
         // 何があるんだろう: wondering with a word that asks (有什么呢), not supposing.
         if (w.simplified == u"吧"sv && w.surface.size() >= 3 && w.surface.substr(w.surface.size() - 3) == u"だろう"sv &&
             SentenceAsksSoFar(p)) {
-            p.final.push_back(Grammar(u"呢", u"呢", &t));
+            Extras(p).final.push_back(Grammar(u"呢", u"呢", &t));
             return;
         }
         if (!w.simplified.empty())
-            p.final.push_back(Grammar(w.simplified, w.traditional, &t));
+            Extras(p).final.push_back(Grammar(w.simplified, w.traditional, &t));
     }
 
     // Whether a word of the sentence so far, or of the predicate being built, asks (什么, 哪里).
@@ -2356,9 +2389,9 @@ private:
         // 来てから has only the words after the clause (来日本以后).
         if (!piece.text.empty()) {
             if (w.features & kLinksNext)
-                p.nextPrefix.push_back(std::move(piece));
+                Extras(p).nextPrefix.push_back(std::move(piece));
             else
-                p.clausePrefix.push_back(std::move(piece));
+                Extras(p).clausePrefix.push_back(std::move(piece));
         }
         p.features |= kConnective;
     }
@@ -2435,8 +2468,8 @@ private:
                     wish = wish || At(end)->IsFunction(J::Final);
                 if (EndsSentence(end)) {
                     if (wish)
-                        p.clausePrefix.push_back(Grammar(u"要是", u"要是", &t));
-                    p.final.push_back(wish ? Grammar(u"就好了", u"就好了", At(i + 1))
+                        Extras(p).clausePrefix.push_back(Grammar(u"要是", u"要是", &t));
+                    Extras(p).final.push_back(wish ? Grammar(u"就好了", u"就好了", At(i + 1))
                                            : Grammar(u"就可以了", u"就可以了", At(i + 1)));
                     i = end;
                     continue;
@@ -2449,7 +2482,7 @@ private:
                   At(i + 1)->function->surface == u"ます"sv)) &&
                 EndsSpokenSentence(w.surface == u"しまい"sv ? i + 2 : i + 1)) {
                 p.body.insert(p.body.begin(), Grammar(u"会", u"會", &t));
-                p.final.push_back(Grammar(u"的", u"的"));
+                Extras(p).final.push_back(Grammar(u"的", u"的"));
                 ++i;
                 continue;
             }
@@ -2457,7 +2490,7 @@ private:
             // 薬を飲めばいい: that is all it takes (喝药就好).
             if (w.function == J::Auxiliary && w.surface == u"ば"sv && GoodAfter(i) && !SentenceAsksSoFar(p) &&
                 (EndsSentence(i + 2) || (At(i + 2) && (At(i + 2)->IsFunction(J::Copula) || At(i + 2)->IsFunction(J::Final))))) {
-                p.final.push_back(Grammar(u"就好", u"就好", &t));
+                Extras(p).final.push_back(Grammar(u"就好", u"就好", &t));
                 p.features &= ~uint32_t(kConditional);
                 i += 2;
                 continue;
@@ -2518,11 +2551,11 @@ private:
                 // before another verb (保存しないで閉じる: 不保存就关闭).
                 const JapaneseToken* afterWithout = At(i + 1);
                 if ((w.surface == u"ずに"sv || (w.surface == u"ないで"sv && afterWithout && afterWithout->IsVerb())) &&
-                    p.nextPrefix.empty())
-                    p.nextPrefix.push_back(Grammar(u"就", u"就", &t));
+                    ExtrasOf(p).nextPrefix.empty())
+                    Extras(p).nextPrefix.push_back(Grammar(u"就", u"就", &t));
                 // 雨が降っても, 高くても: even if, 即使 before the clause.
-                if ((w.surface == u"ても"sv || w.surface == u"でも"sv) && p.clausePrefix.empty())
-                    p.clausePrefix.push_back(Grammar(u"即使", u"即使", &t));
+                if ((w.surface == u"ても"sv || w.surface == u"でも"sv) && ExtrasOf(p).clausePrefix.empty())
+                    Extras(p).clausePrefix.push_back(Grammar(u"即使", u"即使", &t));
                 // 帰ってくる, 戻ってきた: coming back (回来).
                 if ((w.features & kAfterTe) && p.body.size() == 1 &&
                     (w.surface == u"くる"sv || w.surface == u"き"sv || w.surface == u"こ"sv) &&
@@ -2577,7 +2610,7 @@ private:
                 if ((((w.surface == u"くれる"sv || w.surface == u"くれ"sv) && (w.features & kAfterTe)) || mayHave) &&
                     AsksFavour(i)) {
                     p.asksFavour = true;
-                    p.final.push_back(Grammar(u"吗", u"嗎", &t));
+                    Extras(p).final.push_back(Grammar(u"吗", u"嗎", &t));
                     m_lastClauseAsks = true;
                     i += w.surface != u"くれる"sv ? (At(i + 2) && At(i + 2)->IsFunction(J::Final) ? 3 : 2) : 1;
                     break;
@@ -2585,7 +2618,7 @@ private:
                 if (mayHaveAsked) {
                     p.asksFavour = true;
                     p.request = nullptr;
-                    p.final.push_back(Grammar(u"吗", u"嗎", &t));
+                    Extras(p).final.push_back(Grammar(u"吗", u"嗎", &t));
                     m_lastClauseAsks = true;
                     ++i;
                     break;
@@ -2633,7 +2666,7 @@ private:
                 if ((w.features & kQuestion) && comma && comma->type == TokenType::Punctuation &&
                     m_source[comma->start] == u'、') {
                     // 壊れたか、古い: 或 before the next clause, not a question.
-                    p.nextPrefix.push_back(Grammar(u"或", u"或", &t));
+                    Extras(p).nextPrefix.push_back(Grammar(u"或", u"或", &t));
                     p.features |= kConnective;
                     i += 2;
                     break;
@@ -2662,7 +2695,7 @@ private:
                 }
                 // 明日来るって。: what one has heard (听说明天来).
                 if (w.surface == u"って"sv && EndsSpokenSentence(i + 1)) {
-                    p.clausePrefix.push_back(Grammar(u"听说", u"聽說", &t));
+                    Extras(p).clausePrefix.push_back(Grammar(u"听说", u"聽說", &t));
                     ++i;
                     continue;
                 }
@@ -2714,7 +2747,7 @@ private:
                 // どこへ行くの？ asks, 行くの。 explains: the の of speech adds no 的.
                 if (const JapaneseToken* mark = At(i + 1); mark && m_source[mark->start] == u'？') {
                     p.question = true;
-                    p.final.push_back(Grammar(u"吗", u"嗎", &t));
+                    Extras(p).final.push_back(Grammar(u"吗", u"嗎", &t));
                 }
                 ++i;
             } else {
@@ -2759,10 +2792,10 @@ private:
                                afterHow->IsFunction(J::Copula) || afterHow->IsFunction(J::Final));
         if ((p.features & kConditional) && !(p.features & (kMust | kMustNot)) && !suggests) {
             bool said = false;
-            for (const Piece& piece : p.clausePrefix)
+            for (const Piece& piece : ExtrasOf(p).clausePrefix)
                 said = said || piece.text == u"如果"sv;
             if (!said)
-                p.clausePrefix.push_back(Grammar(u"如果", u"如果", SourceOf(p, kConditional)));
+                Extras(p).clausePrefix.push_back(Grammar(u"如果", u"如果", SourceOf(p, kConditional)));
         }
         const uint32_t openFeatures = kConnective | kConditional | kContinuing;
         // 見つからないというエラー: という joins the clause to its noun as a relative clause.
@@ -2782,8 +2815,8 @@ private:
             next = afterBlank;
         const bool beforeNoun = next && (IsNominal(*next) || IsAttributiveAdjective(blank ? i + 1 : i) ||
                                          NominalisesClause(i));
-        p.attributive = beforeNoun && !p.embeddedQuestion && !(p.features & openFeatures) && p.final.empty() &&
-                        p.clausePrefix.empty() && p.nextPrefix.empty() && !open;
+        p.attributive = beforeNoun && !p.embeddedQuestion && !(p.features & openFeatures) && ExtrasOf(p).final.empty() &&
+                        ExtrasOf(p).clausePrefix.empty() && ExtrasOf(p).nextPrefix.empty() && !open;
         if (p.attributive && blank)
             ++i;
         // 保護される権利, ロックアウトされる前: a right to it or a time of it keeps the passive's 被.
@@ -2806,9 +2839,10 @@ private:
             p.body[0].text = u"带着";
             p.body[0].alternative = u"帶著";
             p.features &= ~uint32_t(kConnective | kPast);
-        } else if (endsInTe && p.nextPrefix.empty() && next && next->type != TokenType::Punctuation &&
+        } else if (endsInTe && ExtrasOf(p).nextPrefix.empty() && next && next->type != TokenType::Punctuation &&
             (p.features & kConnective) && !(p.features & (kNegative | kPassive)) && joined())
-            p.nextPrefix.push_back(p.head == Phrase::Head::Adjective ? Grammar(u"而且", u"而且") : Grammar(u"并", u"並"));
+            Extras(p).nextPrefix.push_back(p.head == Phrase::Head::Adjective ? Grammar(u"而且", u"而且")
+                                                                              : Grammar(u"并", u"並"));
         if (open && !(p.features & kConnective))
             p.features |= kContinuing;
         // 待っていて, 持っていてくれ: the te-form or くれ ending the sentence asks.
@@ -2890,7 +2924,8 @@ private:
                 // The change came about: 了 ends the clause (不再喝酒了).
                 if (f & kPast) {
                     f &= ~uint32_t(kPast);
-                    pred.final.insert(pred.final.begin(), Grammar(u"了", u"了", SourceOf(pred, kPast)));
+                    Pieces& final = Extras(pred).final;
+                    final.insert(final.begin(), Grammar(u"了", u"了", SourceOf(pred, kPast)));
                 }
             }
         }
@@ -3777,7 +3812,8 @@ private:
                     ph.body[0].sourceLength == 2 && m_source.substr(ph.body[0].sourceStart, 2) == u"もう"sv) {
                     ph.body.clear();
                     pred->features = (pred->features & ~uint32_t(kMust)) | kShould;
-                    pred->final.insert(pred->final.begin(), Grammar(u"了", u"了"));
+                    Pieces& final = Extras(*pred).final;
+                    final.insert(final.begin(), Grammar(u"了", u"了"));
                     break;
                 }
         // 一緒に食べませんか: not asking whether but inviting, 一起吃吧; without 一起 it offers
@@ -3791,7 +3827,8 @@ private:
                 pred->features = (pred->features & ~uint32_t(kNegative)) | kVolitional;
             } else {
                 pred->features &= ~uint32_t(kNegative);
-                pred->final.clear();  // the mark after it asks
+                if (pred->extras)
+                    pred->extras->final.clear();  // the mark after it asks
                 pred->question = false;
                 pred->body.insert(pred->body.begin(), Grammar(u"要不要", u"要不要"));
                 for (Phrase& ph : phrases)
@@ -3864,7 +3901,8 @@ private:
             if (pred && pred->beforeVerb && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
                 ph.body[0].text == u"只"sv && pred->beforeVerb->function->simplified == u"只是"sv) {
                 ph.body.clear();
-                pred->final.insert(pred->final.begin(), Grammar(u"而已", u"而已"));
+                Pieces& final = Extras(*pred).final;
+                final.insert(final.begin(), Grammar(u"而已", u"而已"));
             }
             // 誰も答えなかった, 誰も知らなかった: no one is 谁也 before the negation, not 大家.
             if (ph.body.size() == 1 && ph.body[0].sourceLength == 2 && pred &&
@@ -3904,14 +3942,15 @@ private:
         objects.clear();
         if (pred) {
             // もし…ば: the clause's own 如果 stands where もし stood.
-            for (const Piece& piece : pred->clausePrefix)
+            for (const Piece& piece : ExtrasOf(*pred).clausePrefix)
                 if (piece.text != u"如果"sv || !SaysIf(phrases))
                     before.push_back(piece);
         }
         // 彼女は笑いながら: the one who does both stands before 一边 (她一边笑); 勇者は魔王を倒す
         // ために: the topic is the main clause's, before 为了 (勇者为了打倒魔王).
-        const bool whileDoing = pred && pred->clausePrefix.size() == 1 && before.size() == 1 &&
-                                (pred->clausePrefix[0].text == u"一边"sv || pred->clausePrefix[0].text == u"为了"sv);
+        const Pieces& clausePrefix = ExtrasOf(pred).clausePrefix;
+        const bool whileDoing = clausePrefix.size() == 1 && before.size() == 1 &&
+                                (clausePrefix[0].text == u"一边"sv || clausePrefix[0].text == u"为了"sv);
         // The end of the subject or topic, with the marks after it: where the modals go.
         size_t subjectEnd = before.size();
         bool afterSubject = false;
@@ -3926,7 +3965,7 @@ private:
         size_t topicFrom = SIZE_MAX, topicTo = SIZE_MAX;  // the topic's pieces in before
         size_t placeAt = SIZE_MAX;  // where the 在 of an existence's place is
         bool thingAfterPlace = false;
-        const size_t prefixPieces = pred ? pred->clausePrefix.size() : 0;  // a phrase after them is first
+        const size_t prefixPieces = clausePrefix.size();  // a phrase after them is first
         for (Phrase& ph : phrases) {
             if (ph.asObject && pred) {
                 Take(objects, ph.body);
@@ -4526,14 +4565,15 @@ private:
             modals.clear();
             const bool verbal = pred->head == Phrase::Head::Verb || pred->head == Phrase::Head::Adjective;
             // 内部エラーです with nothing before it: 内部错误, a label rather than 是内部错误.
-            pred->bareNoun = !hasSubject && before.empty() && pred->final.empty() && pred->nextPrefix.empty() &&
+            pred->bareNoun = !hasSubject && before.empty() && ExtrasOf(pred).final.empty() &&
+                             ExtrasOf(pred).nextPrefix.empty() &&
                              !(pred->features & (kConnective | kConditional | kContinuing));
             // 笑いながら手を振った: the second of two things done at once takes 一边 too, and no
             // aspect (一边笑一边挥手).
             const bool alongside = m_whileBefore && !pred->attributive && pred->head == Phrase::Head::Verb;
             const char16_t even = pred->attributive ? u'\0' : m_evenBefore;
             if (!pred->attributive) {
-                m_whileBefore = pred->clausePrefix.size() == 1 && pred->clausePrefix[0].text == u"一边"sv;
+                m_whileBefore = clausePrefix.size() == 1 && clausePrefix[0].text == u"一边"sv;
                 m_evenBefore = u'\0';
             }
             if (alongside)
@@ -4560,7 +4600,7 @@ private:
                 !pred->attributive && !(pred->features & (kPassive | kVolitional | kConnective | kConditional)) &&
                 !verb.empty() && verb.back().sourceLength > 0 && AskedAfter(verb.back()) && !SaysPolitely() &&
                 !NamesPerson(before))
-                before.insert(before.begin() + std::ptrdiff_t(pred->clausePrefix.size() <= before.size() ? pred->clausePrefix.size() : 0),
+                before.insert(before.begin() + std::ptrdiff_t(clausePrefix.size() <= before.size() ? clausePrefix.size() : 0),
                               Grammar(u"你", u"你"));
             // Before the negation and the modals: 无论谁来都别开.
             if (even)
@@ -4636,10 +4676,10 @@ private:
             Take(out, objects);
             // 何を言っても: whatever is done, 无论 and 都 in the clause after (无论说什么都晚).
             // 聞くたびに: each time, 都 in the clause after (每次听那首歌都想起).
-            if (!pred->clausePrefix.empty() && pred->clausePrefix[0].text == u"每次"sv)
+            if (!clausePrefix.empty() && clausePrefix[0].text == u"每次"sv)
                 m_evenBefore = u'都';
             // 雨が降っても: even so, 也 in the clause after (即使下雨也去).
-            if (!pred->clausePrefix.empty() && pred->clausePrefix[0].text == u"即使"sv)
+            if (!clausePrefix.empty() && clausePrefix[0].text == u"即使"sv)
                 for (size_t k = clauseStart; k < out.size(); ++k)
                     if (out[k].text == u"即使"sv) {
                         m_evenBefore = u'也';
@@ -4660,16 +4700,17 @@ private:
                     asksWhat = AsksWithWord(out[k].text) && out[k].text != u"点什么"sv;
             // 一緒に行こうか suggests rather than asks: 一起去吧; 何を食べようか wonders (吃什么呢).
             if ((pred->features & kVolitional) && pred->question) {
-                pred->final.clear();
+                if (pred->extras)
+                    pred->extras->final.clear();
                 pred->question = false;
                 if (asksWhat)
-                    pred->final.push_back(Grammar(u"呢", u"呢"));
+                    Extras(*pred).final.push_back(Grammar(u"呢", u"呢"));
                 asksWhat = false;
             }
-            for (Piece& p : pred->final)
+            for (const Piece& p : ExtrasOf(*pred).final)
                 if (!(pred->question && asksWhat))
-                    out.push_back(std::move(p));
-            if ((pred->features & kVolitional) && pred->final.empty())
+                    out.push_back(p);
+            if ((pred->features & kVolitional) && ExtrasOf(*pred).final.empty())
                 out.push_back(Grammar(u"吧", u"吧", SourceOf(*pred, kVolitional)));
             if (pred->clauseSuffix) {
                 const JapaneseFunctionWord& w = *pred->clauseSuffix->function;
@@ -4739,8 +4780,9 @@ private:
         // the source takes one before the clause that follows (因为…，请注意).
         bool commaOwed = false;
         auto flush = [&](Phrase* pred) {
-            const bool owesComma = pred && !pred->clausePrefix.empty() &&
-                                   (pred->clausePrefix[0].text == u"因为"sv || pred->clausePrefix[0].text == u"虽然"sv);
+            const Pieces& clausePrefix = ExtrasOf(pred).clausePrefix;
+            const bool owesComma = pred && !clausePrefix.empty() &&
+                                   (clausePrefix[0].text == u"因为"sv || clausePrefix[0].text == u"虽然"sv);
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
             } else {
@@ -4755,8 +4797,8 @@ private:
                 Take(m_out, clause);
             }
             current.clear();
-            if (pred && (!pred->nextPrefix.empty() || !nextPrefix.empty()))
-                nextPrefix = pred->nextPrefix;  // mostly none, which needs no copy
+            if (pred && (!ExtrasOf(*pred).nextPrefix.empty() || !nextPrefix.empty()))
+                nextPrefix = ExtrasOf(*pred).nextPrefix;  // mostly none, which needs no copy
             commaOwed = owesComma;
         };
         for (Phrase& p : m_phrases) {
@@ -4915,12 +4957,13 @@ private:
                     if (asked) {
                         p.body.front().text = u"觉得";
                         p.body.front().alternative = u"覺得";
-                        Take(asking, p.final);
+                        if (p.extras)
+                            Take(asking, p.extras->final);
                     }
                     // 誰が来るか知っていますか: the question of the knowing closes the sentence
                     // (你知道谁来吗).
-                    if (quoteAsks)
-                        Take(asking, p.final);
+                    if (quoteAsks && p.extras)
+                        Take(asking, p.extras->final);
                     // 来るかどうか分からない: not knowing (不知道), not failing to understand;
                     // 何があったのか教えて: telling (告诉我), not teaching.
                     if (quoteAsks && VerbIs(p, u"明白"sv)) {
