@@ -22,10 +22,64 @@ using J = JapaneseFunction;
 // the literal's characters at every call.
 using namespace std::string_view_literals;
 
-// A phrase's body takes its room from the bodies of phrases already done and gives it back
-// when it is done itself: a sentence makes many phrases, and each would otherwise ask the heap
-// for its own.
-using SpareBodies = std::vector<Pieces>;
+// The bodies of a sentence's phrases, kept with their room for the next sentence's: a sentence
+// makes many phrases, and each would otherwise ask the heap for its own.
+class PhraseBodies {
+public:
+    Pieces* Next() {
+        if (m_used == m_bodies.size())
+            m_bodies.emplace_back();
+        Pieces* body = &m_bodies[m_used++];
+        body->clear();
+        return body;
+    }
+    void Reuse() { m_used = 0; }
+
+private:
+    std::deque<Pieces> m_bodies;  // a deque, so that a body stays where it is as more are made
+    size_t m_used = 0;
+};
+
+// A phrase's body, read as the list of pieces it is but kept in PhraseBodies: a phrase moves as
+// a few plain values, and two phrases swap their bodies by where they lie.
+class PhraseBody {
+public:
+    using iterator = Pieces::iterator;
+    using const_iterator = Pieces::const_iterator;
+
+    explicit PhraseBody(Pieces* pieces) : m_pieces(pieces) {}
+    operator Pieces&() { return *m_pieces; }
+    operator const Pieces&() const { return *m_pieces; }
+
+    size_t size() const { return m_pieces->size(); }
+    bool empty() const { return m_pieces->empty(); }
+    Piece& operator[](size_t i) { return (*m_pieces)[i]; }
+    const Piece& operator[](size_t i) const { return (*m_pieces)[i]; }
+    Piece& front() { return m_pieces->front(); }
+    const Piece& front() const { return m_pieces->front(); }
+    Piece& back() { return m_pieces->back(); }
+    const Piece& back() const { return m_pieces->back(); }
+    iterator begin() { return m_pieces->begin(); }
+    iterator end() { return m_pieces->end(); }
+    const_iterator begin() const { return m_pieces->cbegin(); }
+    const_iterator end() const { return m_pieces->cend(); }
+
+    void clear() { m_pieces->clear(); }
+    void push_back(const Piece& piece) { m_pieces->push_back(piece); }
+    void pop_back() { m_pieces->pop_back(); }
+    iterator insert(const_iterator at, const Piece& piece) { return m_pieces->insert(at, piece); }
+    iterator insert(const_iterator at, std::initializer_list<Piece> pieces) { return m_pieces->insert(at, pieces); }
+    template <typename It> iterator insert(const_iterator at, It first, It last) {
+        return m_pieces->insert(at, first, last);
+    }
+    iterator erase(const_iterator at) { return m_pieces->erase(at); }
+    iterator erase(const_iterator first, const_iterator last) { return m_pieces->erase(first, last); }
+    void swap(PhraseBody& other) { std::swap(m_pieces, other.m_pieces); }
+    void swap(Pieces& other) { m_pieces->swap(other); }
+
+private:
+    Pieces* m_pieces;
+};
 
 // The pieces a predicate may bring around its clause, kept apart from it for the few that have
 // them; the room is the sentence's and taken again by the next.
@@ -37,24 +91,13 @@ struct PhraseExtras {
 const PhraseExtras kNoExtras;
 
 struct Phrase {
-    explicit Phrase(SpareBodies* spareBodies) : spare(spareBodies) {
-        if (!spare->empty()) {
-            body.swap(spare->back());
-            spare->pop_back();
-        }
-    }
-    Phrase(Phrase&&) = default;  // the body moved leaves none to give back
+    explicit Phrase(PhraseBodies* bodies) : body(bodies->Next()) {}
+    // Moved, never copied: a phrase moved from shares its body and is not used again.
+    Phrase(Phrase&&) = default;
     Phrase& operator=(Phrase&&) = default;
-    ~Phrase() {
-        if (body.capacity() > 0) {
-            body.clear();
-            spare->push_back(std::move(body));
-        }
-    }
 
-    SpareBodies* spare;
     enum class Kind : uint8_t { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
-    Pieces body;                         // the phrase itself, or the predicate's head
+    PhraseBody body;                     // the phrase itself, or the predicate's head
     const JapaneseToken* marker = nullptr;  // the particle after a nominal phrase
     bool timeNoun = false;
     bool asObject = false;               // follows the verb though it has no を: 問題ない
@@ -165,6 +208,7 @@ private:
 // The phrases of a sentence, of its clause and of a relative clause, and the words that brought
 // the predicates' features, kept for their room.
 struct JapaneseToChinesePhrases {
+    PhraseBodies bodies;
     std::vector<Phrase> phrases;
     PhraseList current, inner;
     std::deque<Phrase> made;  // phrases a clause makes of its own (a modifier left alone, a speaker)
@@ -288,11 +332,12 @@ public:
                 const CCharacterTables& tables, TextArena& arena, Pieces& out, JapaneseToChineseBuffers& buffers)
         : m_tokens(tokens), m_source(source), m_tables(tables), m_arena(arena), m_out(out), m_clause(buffers.clause),
           m_before(buffers.before), m_afterVerb(buffers.afterVerb), m_objects(buffers.objects),
-          m_verb(buffers.verb), m_modals(buffers.modals), m_spareBodies(buffers.spareBodies),
+          m_verb(buffers.verb), m_modals(buffers.modals),
           m_kept(Kept(buffers)), m_phrases(m_kept.phrases) {
         m_phrases.clear();
         m_kept.featureSources.clear();
         m_kept.extrasUsed = 0;
+        m_kept.bodies.Reuse();
     }
 
     void Run() {
@@ -976,7 +1021,7 @@ private:
                 size_t start = m_phrases.size();
                 while (start > 0 && !m_phrases[start - 1].sentenceEnd)
                     --start;
-                Phrase thanks(&m_spareBodies);
+                Phrase thanks(&m_kept.bodies);
                 thanks.kind = Phrase::Kind::Link;
                 thanks.body.push_back(Grammar(u"谢谢你", u"謝謝你", &t));
                 // 助けてくれて: saved me (谢谢你救了我).
@@ -1012,7 +1057,7 @@ private:
             if (t.IsNoun() && At(i + 1) && At(i + 1)->type == TokenType::Word && At(i + 1)->length == 2 &&
                 m_source.substr(At(i + 1)->start, 2) == u"そう"sv && At(i + 2) && At(i + 2)->IsFunction(J::Dative) &&
                 At(i + 3) && At(i + 3)->IsVerb()) {
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Adverb;
                 p.body.push_back(WordPiece(t));
                 p.body.push_back(Grammar(u"地", u"地", At(i + 2)));
@@ -1031,7 +1076,7 @@ private:
                 const JapaneseToken* copula = At(i + 3);
                 const bool isSomeone = said && said->IsNoun() && copula &&
                                        (copula->IsFunction(J::Copula) || copula->IsFunction(J::List));
-                Phrase p(&m_spareBodies);
+                Phrase p(&m_kept.bodies);
                 p.body.push_back(Grammar(u"", u"", isSomeone ? nullptr : &t));
                 p.marker = At(i + 1);
                 m_phrases.push_back(std::move(p));
@@ -1040,7 +1085,7 @@ private:
                        (t.kind.wordClass == kPhraseClass || StandsAsCry(t, *after))) {
                 // はい、, うん、: an answer or a cry stands apart with its comma (是，明白了); so
                 // does reassurance said first (大丈夫、私に任せて: 没事，交给我), and あれ？ wonders (咦？).
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
                 if (Surface(t) == u"あれ"sv) {
@@ -1050,7 +1095,7 @@ private:
                 ++i;
             } else if (t.type == TokenType::Word && MaySayAll(m_source[t.start]) && AllOfTopic(i)) {
                 // 人々は皆、知っていた: all of the topic, 都 before the verb (人们都知道).
-                Phrase& all = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& all = m_phrases.emplace_back(&m_kept.bodies);
                 all.kind = Phrase::Kind::Adverb;
                 all.body.push_back(Grammar(u"都", u"都", &t));
                 i += after && after->type == TokenType::Punctuation && m_source[after->start] == u'、' ? 2 : 1;
@@ -1065,7 +1110,7 @@ private:
                     m_source.substr(m_phrases[n - 2].body[0].sourceStart, 2) == u"また"sv)
                     std::swap(m_phrases[n - 1], m_phrases[n - 2]);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kVerbClass) {
-                Phrase p(&m_spareBodies);
+                Phrase p(&m_kept.bodies);
                 p.kind = Phrase::Kind::Predicate;
                 // 見に行く: 去看.
                 const JapaneseToken* particle = At(i + 1);
@@ -1102,7 +1147,7 @@ private:
                 }
                 i = CollectPredicate(p, i + 1, t);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdjectiveClass) {
-                Phrase p(&m_spareBodies);
+                Phrase p(&m_kept.bodies);
                 const JapaneseToken* after = At(i + 1);
                 const bool negated = after && after->IsFunction(J::Auxiliary) &&
                                      (after->function->features & kNegative);
@@ -1213,14 +1258,14 @@ private:
                 ++i;
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass && SaysSeeYouTomorrow(i)) {
                 // うん、また明日。: a parting, 明天见.
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
                 p.body.back().text = u"明天见";
                 p.body.back().alternative = u"明天見";
                 i += EndsSentence(i + 2) ? 2 : 3;
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass) {
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Adverb;
                 p.body.push_back(WordPiece(t));
                 // 三時はどう？, どうですか: asked alone, how it stands is 怎么样.
@@ -1245,12 +1290,12 @@ private:
                 }
                 ++i;
             } else if (t.type == TokenType::Word) {
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
                 ++i;
             } else if (t.type == TokenType::Punctuation) {
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Mark;
                 p.body.push_back(WordPiece(t));
                 const char16_t c = m_source[t.start];
@@ -1258,7 +1303,7 @@ private:
                                 c == u'．' || c == 0xFF61;
                 ++i;
             } else if (t.type == TokenType::Space) {
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Blank;
                 p.body.push_back(WordPiece(t));
                 ++i;
@@ -1283,7 +1328,7 @@ private:
         m_quote = {};
         if (quote.to > m_phrases.size() || quote.from >= quote.to || m_phrases.size() == quote.to)
             return;
-        Phrase colon(&m_spareBodies);
+        Phrase colon(&m_kept.bodies);
         colon.kind = Phrase::Kind::Link;
         Piece mark = Grammar(u"：", u"：");
         mark.word = false;
@@ -1405,7 +1450,7 @@ private:
                 continue;
             if (after.kind == Phrase::Kind::Nominal) {
                 mark.body[0].text = u"、";
-                Pieces list = std::move(m_phrases[k - 1].body);
+                Pieces& list = m_phrases[k - 1].body;  // the items before, whose phrase goes
                 list.push_back(std::move(mark.body[0]));
                 Phrase& item = m_phrases[k + 1];
                 // 生命、自由に対する権利: the items inside the preposition, 对生命、自由的.
@@ -1425,7 +1470,7 @@ private:
     size_t BuildFunction(size_t i) {
         const JapaneseToken& t = m_tokens[i];
         const JapaneseFunctionWord& w = *t.function;
-        Phrase p(&m_spareBodies);
+        Phrase p(&m_kept.bodies);
         switch (w.function) {
         case J::LightVerb:
         case J::Existence:
@@ -1827,12 +1872,12 @@ private:
         if (const JapaneseToken* to = At(i + 1), *verb = At(i + 2);
             to && to->IsFunction(J::With) && verb && verb->IsVerb() && IsMimetic(m_tokens[i])) {
             // スーと消えた: the sound goes, the verb stays (消失了); no loanword of it.
-            Phrase p(&m_spareBodies);
+            Phrase p(&m_kept.bodies);
             p.kind = Phrase::Kind::Adverb;
             m_phrases.push_back(std::move(p));
             return i + 2;
         }
-        Phrase p(&m_spareBodies);
+        Phrase p(&m_kept.bodies);
         p.kind = Phrase::Kind::Nominal;
         Reserve(p.body, 4);
         bool lastIsTime = false;
@@ -2074,7 +2119,7 @@ private:
         // A set phrase with its copula (何ですか: 是什么) says 是 itself.
         const bool saysIs = !p.body.empty() && !p.body.back().text.empty() && p.body.back().text[0] == u'是';
         if (i > 0 && EndsSentence(i) && m_tokens[i - 1].IsNoun() && !saysIs && TopicInSentence()) {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.head = Phrase::Head::Noun;
             pred.body.swap(p.body);
@@ -2087,7 +2132,7 @@ private:
             !m_phrases.back().sentenceEnd && m_phrases.back().kind == Phrase::Kind::Nominal && m_phrases.back().marker &&
             !m_phrases.back().marker->IsFunction(J::Topic) && !m_phrases.back().marker->IsFunction(J::Genitive) &&
             !m_phrases.back().marker->IsFunction(J::List)) {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.body.swap(p.body);
             pred.features |= kConnective;
@@ -2105,7 +2150,7 @@ private:
         if (next && next->IsFunction(J::Or) && next->length == 1 && m_source[next->start] == u'か' && At(i + 1) &&
             At(i + 1)->type == TokenType::Word && At(i + 1)->length == 3 &&
             m_source.substr(At(i + 1)->start, 3) == u"どうか"sv && !p.body.empty()) {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             const JapaneseToken& last = m_tokens[i - 1];
             pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass ? Phrase::Head::AdjectivalNoun
@@ -2119,7 +2164,7 @@ private:
         // また遅刻か。: か after a noun at the end asks or wonders (又迟到吗？), no "or".
         if (next && next->IsFunction(J::Or) && next->length == 1 && m_source[next->start] == u'か' &&
             EndsSentence(i + 1) && !p.body.empty()) {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.head = Phrase::Head::Noun;
             pred.bareNoun = true;
@@ -2136,7 +2181,7 @@ private:
             m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].kind.wordClass == kAdjectiveClass &&
             m_tokens[i - 1].kind.conjugation != kAdjectiveType && At(i + 1) &&
             At(i + 1)->type == TokenType::Punctuation && m_source[At(i + 1)->start] == u'、') {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.head = Phrase::Head::AdjectivalNoun;
             pred.body.swap(p.body);
@@ -2148,7 +2193,7 @@ private:
             const J f = next->function->function;
             // 雨かもしれない: like the copula, 可能是雨.
             if (f == J::Copula || (f == J::Auxiliary && (next->function->features & kMaybe))) {
-                Phrase pred(&m_spareBodies);
+                Phrase pred(&m_kept.bodies);
                 pred.kind = Phrase::Kind::Predicate;
                 const JapaneseToken& last = m_tokens[i - 1];
                 pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass
@@ -2184,12 +2229,12 @@ private:
                 // 100獲得した: the number counts the object, not the verb's noun (获得了100经验值).
                 if (p.body.size() == 2 && i >= 2 && m_tokens[i - 2].type == TokenType::Number &&
                     p.body[0].sourceStart == m_tokens[i - 2].start) {
-                    Phrase& number = m_phrases.emplace_back(&m_spareBodies);
+                    Phrase& number = m_phrases.emplace_back(&m_kept.bodies);
                     number.kind = Phrase::Kind::Nominal;
                     number.body.push_back(p.body[0]);
                     p.body.erase(p.body.begin());
                 }
-                Phrase pred(&m_spareBodies);
+                Phrase pred(&m_kept.bodies);
                 pred.kind = Phrase::Kind::Predicate;
                 // 何してるの: what is done is the object of doing (在做什么).
                 if (p.body.size() == 1 && p.body[0].text == u"什么"sv && !asked) {
@@ -2213,7 +2258,7 @@ private:
             if (f == J::Auxiliary && (next->function->features & (kNegative | kWant)) &&
                 (next->function->surface.substr(0, 1) == u"な"sv || next->function->surface == u"ありません"sv)) {
                 // ない after a noun: there is none of it.
-                Phrase pred(&m_spareBodies);
+                Phrase pred(&m_kept.bodies);
                 pred.kind = Phrase::Kind::Predicate;
                 pred.existence = true;
                 pred.body.push_back(Grammar(u"有", u"有"));
@@ -2248,7 +2293,7 @@ private:
                 p.body[0].text = far ? u"那些" : u"这些";
                 p.body[0].alternative = far ? u"那些" : u"這些";
             }
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.body.push_back(demonstrative ? Grammar(u"就是", u"就是", p.marker) : Grammar(u"只有", u"只有", p.marker));
             p.marker = nullptr;
@@ -2264,7 +2309,7 @@ private:
             become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な"sv && when &&
             ((when->IsFunction(J::Conjunctive) && when->function->surface == u"と"sv) ||
              (when->IsFunction(J::Auxiliary) && (when->function->features & kConditional)))) {
-            Phrase& reached = m_phrases.emplace_back(&m_spareBodies);
+            Phrase& reached = m_phrases.emplace_back(&m_kept.bodies);
             reached.kind = Phrase::Kind::Link;
             reached.body.push_back(Grammar(u"到了", u"到了", become));
             Take(reached.body, p.body);
@@ -2274,7 +2319,7 @@ private:
         if (p.marker && p.marker->IsFunction(J::Dative) && p.marker->length == 1 && become &&
             become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な"sv && p.body.size() == 1 &&
             m_tokens[i - 2].IsNoun() && m_tokens[i - 2].kind.subclass == kSuruNounSubclass) {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.body.swap(p.body);
             AddFeatures(pred, become->function->features & ~kContinuing, *become);
@@ -2283,7 +2328,7 @@ private:
         if (p.marker && p.marker->function->function == J::Preposition &&
             (p.marker->function->features & kAttributiveOnly)) {
             // に対する, における: the phrase modifies the noun after it.
-            Phrase modifier(&m_spareBodies);
+            Phrase modifier(&m_kept.bodies);
             modifier.kind = Phrase::Kind::Nominal;
             const JapaneseFunctionWord& w = *p.marker->function;
             modifier.body.push_back(Grammar(w.simplified, w.traditional, p.marker));
@@ -2516,7 +2561,7 @@ private:
                 for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && !it->sentenceEnd; ++it)
                     said = said || (it->kind == Phrase::Kind::Adverb && it->body.size() == 1 && it->body[0].text == u"有时"sv);
                 if (!said) {
-                    Phrase& atTimes = m_phrases.emplace_back(&m_spareBodies);
+                    Phrase& atTimes = m_phrases.emplace_back(&m_kept.bodies);
                     atTimes.kind = Phrase::Kind::Adverb;
                     atTimes.body.push_back(Grammar(u"有时", u"有時", &t));
                 }
@@ -2763,7 +2808,7 @@ private:
                 (EndsSentence(i + 2) || (At(i + 2) && At(i + 2)->IsFunction(J::Final)))) {
                 const bool done = (p.features & kPast) != 0;
                 const bool going = (p.features & kProgressive) != 0;
-                Phrase& when = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& when = m_phrases.emplace_back(&m_kept.bodies);
                 when.kind = Phrase::Kind::Adverb;
                 when.body.push_back(done ? Grammar(u"刚", u"剛", moment)
                                          : going ? Grammar(u"正", u"正", moment) : Grammar(u"正要", u"正要", moment));
@@ -4853,7 +4898,7 @@ private:
                 }
                 if (!modifier.empty()) {
                     // A modifier with no noun after it stands as it is.
-                    Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
+                    Phrase& loose = m_kept.made.emplace_back(&m_kept.bodies);
                     loose.body.swap(modifier);
                     modifier.clear();
                     current.push_back(loose);
@@ -4918,7 +4963,7 @@ private:
                             return std::any_of(ph.body.begin(), ph.body.end(),
                                                [](const Piece& piece) { return AsksWithWord(piece.text); });
                         })) {
-                        Phrase& whether = m_kept.made.emplace_back(&m_spareBodies);
+                        Phrase& whether = m_kept.made.emplace_back(&m_kept.bodies);
                         whether.kind = Phrase::Kind::Adverb;
                         whether.body.push_back(Grammar(u"是否", u"是否"));
                         current.push_back(whether);
@@ -4950,7 +4995,7 @@ private:
                     const bool thinks = VerbIs(p, u"想"sv, u"认为"sv, u"觉得"sv);
                     const bool asked = thinks && p.question;
                     if (!named && thinks) {
-                        Phrase& speaker = m_kept.made.emplace_back(&m_spareBodies);
+                        Phrase& speaker = m_kept.made.emplace_back(&m_kept.bodies);
                         speaker.body.push_back(asked ? Grammar(u"你", u"你") : Grammar(u"我", u"我"));
                         current.push_front(speaker);
                     }
@@ -4989,7 +5034,7 @@ private:
             case Phrase::Kind::Mark:
                 if (p.sentenceEnd) {
                     if (!modifier.empty()) {
-                        Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
+                        Phrase& loose = m_kept.made.emplace_back(&m_kept.bodies);
                         loose.body.swap(modifier);
                         modifier.clear();
                         current.push_back(loose);
@@ -5028,7 +5073,7 @@ private:
             }
         }
         if (!modifier.empty()) {
-            Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
+            Phrase& loose = m_kept.made.emplace_back(&m_kept.bodies);
             loose.body.swap(modifier);
             current.push_back(loose);
         }
@@ -5042,7 +5087,6 @@ private:
     TextArena& m_arena;
     Pieces& m_out;
     Pieces &m_clause, &m_before, &m_afterVerb, &m_objects, &m_verb, &m_modals;
-    std::vector<Pieces>& m_spareBodies;
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
     bool m_whileBefore = false;  // the clause rendered last was done while (一边)
