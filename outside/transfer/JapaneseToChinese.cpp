@@ -10,6 +10,7 @@
 #include <deque>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -28,15 +29,16 @@ class PhraseBodies {
 public:
     Pieces* Next() {
         if (m_used == m_bodies.size())
-            m_bodies.emplace_back();
-        Pieces* body = &m_bodies[m_used++];
+            m_bodies.push_back(std::make_unique<Pieces>());
+        Pieces* body = m_bodies[m_used++].get();
         body->clear();
         return body;
     }
     void Reuse() { m_used = 0; }
 
 private:
-    std::deque<Pieces> m_bodies;  // a deque, so that a body stays where it is as more are made
+    // Each body on its own, so that it stays where it is as more are made.
+    std::vector<std::unique_ptr<Pieces>> m_bodies;
     size_t m_used = 0;
 };
 
@@ -218,7 +220,7 @@ struct JapaneseToChinesePhrases {
         uint32_t next;  // the phrase's next one, its place plus one; 0 for none
     };
     std::vector<FeatureSource> featureSources;
-    std::deque<PhraseExtras> extras;  // the first extrasUsed are the sentence's
+    std::vector<std::unique_ptr<PhraseExtras>> extras;  // the first extrasUsed are the sentence's
     size_t extrasUsed = 0;
     Pieces modifier, nextPrefix, quote, asking;  // of the clauses being assembled
 };
@@ -358,16 +360,16 @@ private:
     // emptied when a sentence takes it again.
     PhraseExtras& Extras(Phrase& p) {
         if (!p.extras) {
-            std::deque<PhraseExtras>& pool = m_kept.extras;
+            std::vector<std::unique_ptr<PhraseExtras>>& pool = m_kept.extras;
             if (m_kept.extrasUsed == pool.size()) {
-                pool.emplace_back();
+                pool.push_back(std::make_unique<PhraseExtras>());
             } else {
-                PhraseExtras& kept = pool[m_kept.extrasUsed];
+                PhraseExtras& kept = *pool[m_kept.extrasUsed];
                 kept.clausePrefix.clear();
                 kept.nextPrefix.clear();
                 kept.final.clear();
             }
-            p.extras = &pool[m_kept.extrasUsed++];
+            p.extras = pool[m_kept.extrasUsed++].get();
         }
         return *p.extras;
     }
