@@ -567,6 +567,10 @@ private:
             return;
         if (numeral.sourceLength == 0 || numeral.sourceStart >= counter.sourceStart)
             return;
+        // Most nouns follow no numeral: told before the counter is looked up.
+        const std::u16string_view n = m_source.substr(numeral.sourceStart, numeral.sourceLength);
+        if (!AllNumerals(n))
+            return;
         const Measure* measure = nullptr;
         if (counter.sourceLength == 1)
             for (const Measure& m : kMeasures)
@@ -580,10 +584,7 @@ private:
         const size_t gap = counter.sourceStart - numeral.sourceStart - numeral.sourceLength;
         if (gap > 1 || (gap == 1 && m_source[counter.sourceStart - 1] != u' '))
             return;
-        const std::u16string_view n = m_source.substr(numeral.sourceStart, numeral.sourceLength);
         const std::u16string_view c = m_source.substr(counter.sourceStart, counter.sourceLength);
-        if (!AllNumerals(n))
-            return;
         if (measure) {
             counter.text = measure->simplified;  // 三人, 一匹: 三个人, 一只
             counter.alternative = measure->traditional == measure->simplified ? PieceText() : measure->traditional;
@@ -677,7 +678,14 @@ private:
     // 再过一会儿就结束), in place of 以后 and the place of で. The tokens taken from i on: the で,
     // and the adverb before it (少し); none when it is not such a phrase.
     size_t LeftBeforeItHappens(Phrase& p, size_t i) {
-        if (p.body.empty() || p.body[0].sourceLength != 2 || m_source.substr(p.body[0].sourceStart, 2) != u"あと"sv)
+        // Asked of every nominal phrase, which mostly begins with no あ: told without a call.
+        if (p.body.empty() || p.body[0].sourceLength != 2 || m_source[p.body[0].sourceStart] != u'あ')
+            return 0;
+        return TakeTimeLeft(p, i);
+    }
+    // The rest of LeftBeforeItHappens, for a phrase that begins with あ.
+    size_t TakeTimeLeft(Phrase& p, size_t i) {
+        if (m_source.substr(p.body[0].sourceStart, 2) != u"あと"sv)
             return 0;
         // あと少しで: the adverb stands apart from the noun.
         const JapaneseToken* adverb = p.body.size() == 1 ? At(i) : nullptr;
@@ -721,11 +729,16 @@ private:
     // 三日間, 五年間, 一週間, 二か月間: a length counted with 間, said as a length (三天, 五年,
     // 一个星期, 两个月). False, and the body unchanged, for anything else.
     bool SaysSpan(Pieces& body) const {
+        // Asked of every nominal phrase, which mostly ends in no 間: told without a call.
         if (body.empty() || body.front().sourceLength == 0 || body.back().sourceLength == 0)
             return false;
         const size_t from = body.front().sourceStart, to = body.back().sourceStart + body.back().sourceLength;
         if (to < from + 3 || to > m_source.size() || m_source[to - 1] != u'間')
             return false;
+        return SayAsSpan(body, from, to);
+    }
+    // The rest of SaysSpan, for a body that ends in 間.
+    bool SayAsSpan(Pieces& body, size_t from, size_t to) const {
         struct Span {
             std::u16string_view unit, simplified, traditional;
         };
@@ -987,12 +1000,15 @@ private:
 
     // A particle inside a nominal phrase: の, と or や between two nouns.
     bool JoinsNominals(size_t i) const {
+        // Asked of every word of a nominal phrase: most are no such particle, told without a call.
         const JapaneseToken& t = m_tokens[i];
         if (t.type != TokenType::Function)
             return false;
         const J f = t.function->function;
-        if (f != J::Genitive && f != J::With && f != J::List && f != J::Or)
-            return false;
+        return (f == J::Genitive || f == J::With || f == J::List || f == J::Or) && JoinsNominalsAs(i, f);
+    }
+    // The rest of JoinsNominals, for the particle f.
+    bool JoinsNominalsAs(size_t i, J f) const {
         if (f == J::With && MarksPartner(i))
             return false;
         const JapaneseToken* next = At(i + 1);
