@@ -312,6 +312,30 @@ inline void Take(Pieces& to, Pieces& from) {
         TakeSome(to, from);
 }
 
+// The characters of numbers, told each by one read: no two of them have the same low eight
+// bits, where a character is looked for.
+constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
+class NumeralCharacters {
+public:
+    constexpr explicit NumeralCharacters(std::u16string_view numerals) {
+        for (char16_t c : numerals)
+            m_byLowByte[c & 0xFF] = c;
+    }
+    // Where no numeral has c's low byte, 0 is found there, which no character asked about is.
+    constexpr bool Has(char16_t c) const { return c != 0 && m_byLowByte[c & 0xFF] == c; }
+    constexpr bool HasAll(std::u16string_view characters) const {
+        for (char16_t c : characters)
+            if (!Has(c))
+                return false;
+        return true;
+    }
+
+private:
+    char16_t m_byLowByte[256] = {};
+};
+constexpr NumeralCharacters kNumeralCharacters(kNumerals);
+static_assert(kNumeralCharacters.HasAll(kNumerals), "a numeral shares its low byte with another");
+
 // The tokens of a sentence as their first and their number: the number is asked at nearly every
 // step of the rules, and a vector works it out each time by a division.
 class TokenRange {
@@ -517,21 +541,10 @@ private:
         return true;
     }
 
-    static constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
 
     // The characters of kNumerals, told by the character rather than by a search of the list:
     // every noun of a phrase is asked whether it is a numeral.
-    static constexpr bool IsNumeralCharacter(char16_t c) {
-        if ((c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'))
-            return true;
-        switch (c) {
-        case u'〇': case u'一': case u'二': case u'三': case u'四': case u'五': case u'六':
-        case u'七': case u'八': case u'九': case u'十': case u'百':
-            return true;
-        default:
-            return false;
-        }
-    }
+    static constexpr bool IsNumeralCharacter(char16_t c) { return kNumeralCharacters.Has(c); }
 
     static bool AllNumerals(std::u16string_view text) {
         for (char16_t c : text)
