@@ -1011,17 +1011,17 @@ private:
         return f == J::Topic || f == J::Subject || f == J::Object || f == J::Also;
     }
 
-    // A particle inside a nominal phrase: の, と or や between two nouns.
-    bool JoinsNominals(size_t i) const {
-        // Asked of every word of a nominal phrase: most are no such particle, told without a call.
-        const JapaneseToken& t = m_tokens[i];
+    // A particle inside a nominal phrase: の, と or や between two nouns. Asked of every word
+    // after a noun, most of which are no such particle: told first, without a call.
+    static bool MayJoinNominals(const JapaneseToken& t) {
         if (t.type != TokenType::Function)
             return false;
         const J f = t.function->function;
-        return (f == J::Genitive || f == J::With || f == J::List || f == J::Or) && JoinsNominalsAs(i, f);
+        return f == J::Genitive || f == J::With || f == J::List || f == J::Or;
     }
-    // The rest of JoinsNominals, for the particle f.
-    bool JoinsNominalsAs(size_t i, J f) const {
+    // Whether the particle at i that may join nouns does.
+    bool JoinsNominals(size_t i) const {
+        const J f = m_tokens[i].function->function;
         if (f == J::With && MarksPartner(i))
             return false;
         const JapaneseToken* next = At(i + 1);
@@ -2024,7 +2024,7 @@ private:
                 if (next.type != TokenType::Function || next.function->function == J::Prefix)
                     p.body.push_back(WordPiece(t));
                 ++i;
-            } else if (JoinsNominals(i)) {
+            } else if (MayJoinNominals(t) && JoinsNominals(i)) {
                 const JapaneseFunctionWord& w = *t.function;
                 // すべての人, その他の意見: no 的 after a word of quantity (所有人, 其他意见).
                 if (w.surface == u"の"sv && !p.body.empty() &&
