@@ -576,11 +576,16 @@ private:
     // 七時, 二時間, 三時半, 3つ: the hour is 点 after a numeral, the duration 小时 and つ 个; 二
     // before them is 两 (两点, 两个小时).
     void CountHours(Piece& numeral, Piece& counter) const {
+        // Asked of every noun after another, which is mostly no numeral: told without a call.
         if (counter.sourceLength == 0 || counter.sourceLength > 2)
             return;
-        if (numeral.sourceLength == 0 || numeral.sourceStart >= counter.sourceStart)
+        if (numeral.sourceLength == 0 || numeral.sourceStart >= counter.sourceStart ||
+            !IsNumeralCharacter(m_source[numeral.sourceStart]))
             return;
-        // Most nouns follow no numeral: told before the counter is looked up.
+        CountHoursAfterNumeral(numeral, counter);
+    }
+    // The rest of CountHours, for a piece that begins with a numeral before the counter.
+    void CountHoursAfterNumeral(Piece& numeral, Piece& counter) const {
         const std::u16string_view n = m_source.substr(numeral.sourceStart, numeral.sourceLength);
         if (!AllNumerals(n))
             return;
