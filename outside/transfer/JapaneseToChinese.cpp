@@ -3604,6 +3604,9 @@ private:
     bool AskedAfter(const Piece& word) const {
         for (size_t k = word.sourceStart + word.sourceLength; k < m_source.size(); ++k) {
             const char16_t c = m_source[k];
+            // The marks looked for all have low eight bits below 0x40; most characters do not.
+            if (c & 0xC0)
+                continue;
             if (c == u'？' || c == u'?')
                 return true;
             if (c == u'。' || c == u'！' || c == u'!' || c == u'\n')
