@@ -10,6 +10,7 @@
 #include <deque>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -22,30 +23,83 @@ using J = JapaneseFunction;
 // the literal's characters at every call.
 using namespace std::string_view_literals;
 
-// A phrase's body takes its room from the bodies of phrases already done and gives it back
-// when it is done itself: a sentence makes many phrases, and each would otherwise ask the heap
-// for its own.
-using SpareBodies = std::vector<Pieces>;
+// The bodies of a sentence's phrases, kept with their room for the next sentence's: a sentence
+// makes many phrases, and each would otherwise ask the heap for its own.
+class PhraseBodies {
+public:
+    Pieces* Next() {
+        if (m_used == m_bodies.size())
+            m_bodies.push_back(std::make_unique<Pieces>());
+        Pieces* body = m_bodies[m_used++].get();
+        body->clear();
+        return body;
+    }
+    void Reuse() { m_used = 0; }
+
+private:
+    // Each body on its own, so that it stays where it is as more are made.
+    std::vector<std::unique_ptr<Pieces>> m_bodies;
+    size_t m_used = 0;
+};
+
+// A phrase's body, read as the list of pieces it is but kept in PhraseBodies: a phrase moves as
+// a few plain values, and two phrases swap their bodies by where they lie.
+class PhraseBody {
+public:
+    using iterator = Pieces::iterator;
+    using const_iterator = Pieces::const_iterator;
+
+    explicit PhraseBody(Pieces* pieces) : m_pieces(pieces) {}
+    operator Pieces&() { return *m_pieces; }
+    operator const Pieces&() const { return *m_pieces; }
+
+    size_t size() const { return m_pieces->size(); }
+    bool empty() const { return m_pieces->empty(); }
+    Piece& operator[](size_t i) { return (*m_pieces)[i]; }
+    const Piece& operator[](size_t i) const { return (*m_pieces)[i]; }
+    Piece& front() { return m_pieces->front(); }
+    const Piece& front() const { return m_pieces->front(); }
+    Piece& back() { return m_pieces->back(); }
+    const Piece& back() const { return m_pieces->back(); }
+    iterator begin() { return m_pieces->begin(); }
+    iterator end() { return m_pieces->end(); }
+    const_iterator begin() const { return m_pieces->cbegin(); }
+    const_iterator end() const { return m_pieces->cend(); }
+
+    void clear() { m_pieces->clear(); }
+    void push_back(const Piece& piece) { m_pieces->push_back(piece); }
+    void pop_back() { m_pieces->pop_back(); }
+    iterator insert(const_iterator at, const Piece& piece) { return m_pieces->insert(at, piece); }
+    iterator insert(const_iterator at, std::initializer_list<Piece> pieces) { return m_pieces->insert(at, pieces); }
+    template <typename It> iterator insert(const_iterator at, It first, It last) {
+        return m_pieces->insert(at, first, last);
+    }
+    iterator erase(const_iterator at) { return m_pieces->erase(at); }
+    iterator erase(const_iterator first, const_iterator last) { return m_pieces->erase(first, last); }
+    void swap(PhraseBody& other) { std::swap(m_pieces, other.m_pieces); }
+    void swap(Pieces& other) { m_pieces->swap(other); }
+
+private:
+    Pieces* m_pieces;
+};
+
+// The pieces a predicate may bring around its clause, kept apart from it for the few that have
+// them; the room is the sentence's and taken again by the next.
+struct PhraseExtras {
+    Pieces clausePrefix;  // 因为 … before the clause
+    Pieces nextPrefix;    // 但是 … before the next clause
+    Pieces final;         // 吗, 吧
+};
+const PhraseExtras kNoExtras;
 
 struct Phrase {
-    explicit Phrase(SpareBodies* spareBodies) : spare(spareBodies) {
-        if (!spare->empty()) {
-            body.swap(spare->back());
-            spare->pop_back();
-        }
-    }
-    Phrase(Phrase&&) = default;  // the body moved leaves none to give back
+    explicit Phrase(PhraseBodies* bodies) : body(bodies->Next()) {}
+    // Moved, never copied: a phrase moved from shares its body and is not used again.
+    Phrase(Phrase&&) = default;
     Phrase& operator=(Phrase&&) = default;
-    ~Phrase() {
-        if (body.capacity() > 0) {
-            body.clear();
-            spare->push_back(std::move(body));
-        }
-    }
 
-    SpareBodies* spare;
     enum class Kind : uint8_t { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
-    Pieces body;                         // the phrase itself, or the predicate's head
+    PhraseBody body;                     // the phrase itself, or the predicate's head
     const JapaneseToken* marker = nullptr;  // the particle after a nominal phrase
     bool timeNoun = false;
     bool asObject = false;               // follows the verb though it has no を: 問題ない
@@ -62,9 +116,9 @@ struct Phrase {
     bool attributive = false;
     bool consumedPassive = false;
     bool consumedCausative = false;  // 弟に掃除させた: 让 went before the one made to act (让弟弟打扫)
-    Pieces clausePrefix;   // 因为 … before the clause
-    Pieces nextPrefix;     // 但是 … before the next clause
-    Pieces final;          // 吗, 吧
+    // 因为 before the clause, 但是 before the next, 吗 at the end: few phrases have any, and a
+    // phrase without them is cheaper to make, move and let go.
+    PhraseExtras* extras = nullptr;
     // Kept as the words they come from, not as pieces, so that a phrase stays cheap to move.
     const JapaneseToken* request = nullptr;      // 请, after the phrases a comma sets off before the verb
     const JapaneseToken* beforeVerb = nullptr;   // 容易, 开始 … straight before the verb
@@ -156,6 +210,7 @@ private:
 // The phrases of a sentence, of its clause and of a relative clause, and the words that brought
 // the predicates' features, kept for their room.
 struct JapaneseToChinesePhrases {
+    PhraseBodies bodies;
     std::vector<Phrase> phrases;
     PhraseList current, inner;
     std::deque<Phrase> made;  // phrases a clause makes of its own (a modifier left alone, a speaker)
@@ -165,6 +220,8 @@ struct JapaneseToChinesePhrases {
         uint32_t next;  // the phrase's next one, its place plus one; 0 for none
     };
     std::vector<FeatureSource> featureSources;
+    std::vector<std::unique_ptr<PhraseExtras>> extras;  // the first extrasUsed are the sentence's
+    size_t extrasUsed = 0;
     Pieces modifier, nextPrefix, quote, asking;  // of the clauses being assembled
 };
 
@@ -255,6 +312,30 @@ inline void Take(Pieces& to, Pieces& from) {
         TakeSome(to, from);
 }
 
+// The characters of numbers, told each by one read: no two of them have the same low eight
+// bits, where a character is looked for.
+constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
+class NumeralCharacters {
+public:
+    constexpr explicit NumeralCharacters(std::u16string_view numerals) {
+        for (char16_t c : numerals)
+            m_byLowByte[c & 0xFF] = c;
+    }
+    // Where no numeral has c's low byte, 0 is found there, which no character asked about is.
+    constexpr bool Has(char16_t c) const { return c != 0 && m_byLowByte[c & 0xFF] == c; }
+    constexpr bool HasAll(std::u16string_view characters) const {
+        for (char16_t c : characters)
+            if (!Has(c))
+                return false;
+        return true;
+    }
+
+private:
+    char16_t m_byLowByte[256] = {};
+};
+constexpr NumeralCharacters kNumeralCharacters(kNumerals);
+static_assert(kNumeralCharacters.HasAll(kNumerals), "a numeral shares its low byte with another");
+
 // The tokens of a sentence as their first and their number: the number is asked at nearly every
 // step of the rules, and a vector works it out each time by a division.
 class TokenRange {
@@ -277,10 +358,12 @@ public:
                 const CCharacterTables& tables, TextArena& arena, Pieces& out, JapaneseToChineseBuffers& buffers)
         : m_tokens(tokens), m_source(source), m_tables(tables), m_arena(arena), m_out(out), m_clause(buffers.clause),
           m_before(buffers.before), m_afterVerb(buffers.afterVerb), m_objects(buffers.objects),
-          m_verb(buffers.verb), m_modals(buffers.modals), m_spareBodies(buffers.spareBodies),
+          m_verb(buffers.verb), m_modals(buffers.modals),
           m_kept(Kept(buffers)), m_phrases(m_kept.phrases) {
         m_phrases.clear();
         m_kept.featureSources.clear();
+        m_kept.extrasUsed = 0;
+        m_kept.bodies.Reuse();
     }
 
     void Run() {
@@ -297,6 +380,27 @@ public:
 
 private:
     const JapaneseToken* At(size_t i) const { return i < m_tokens.size() ? &m_tokens[i] : nullptr; }
+    // The extras of a phrase, given it when it takes its first: room of the sentence's pool,
+    // emptied when a sentence takes it again.
+    PhraseExtras& Extras(Phrase& p) {
+        if (!p.extras) {
+            std::vector<std::unique_ptr<PhraseExtras>>& pool = m_kept.extras;
+            if (m_kept.extrasUsed == pool.size()) {
+                pool.push_back(std::make_unique<PhraseExtras>());
+            } else {
+                PhraseExtras& kept = *pool[m_kept.extrasUsed];
+                kept.clausePrefix.clear();
+                kept.nextPrefix.clear();
+                kept.final.clear();
+            }
+            p.extras = pool[m_kept.extrasUsed++].get();
+        }
+        return *p.extras;
+    }
+    // Those of a phrase that may have none, to read.
+    static const PhraseExtras& ExtrasOf(const Phrase& p) { return p.extras ? *p.extras : kNoExtras; }
+    static const PhraseExtras& ExtrasOf(const Phrase* p) { return p ? ExtrasOf(*p) : kNoExtras; }
+
     // A token's characters, which lie inside the source: taken without the check of substr.
     std::u16string_view Surface(const JapaneseToken& t) const {
         return {m_source.data() + t.start, t.length};
@@ -437,21 +541,10 @@ private:
         return true;
     }
 
-    static constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
 
     // The characters of kNumerals, told by the character rather than by a search of the list:
     // every noun of a phrase is asked whether it is a numeral.
-    static constexpr bool IsNumeralCharacter(char16_t c) {
-        if ((c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'))
-            return true;
-        switch (c) {
-        case u'〇': case u'一': case u'二': case u'三': case u'四': case u'五': case u'六':
-        case u'七': case u'八': case u'九': case u'十': case u'百':
-            return true;
-        default:
-            return false;
-        }
-    }
+    static constexpr bool IsNumeralCharacter(char16_t c) { return kNumeralCharacters.Has(c); }
 
     static bool AllNumerals(std::u16string_view text) {
         for (char16_t c : text)
@@ -483,9 +576,18 @@ private:
     // 七時, 二時間, 三時半, 3つ: the hour is 点 after a numeral, the duration 小时 and つ 个; 二
     // before them is 两 (两点, 两个小时).
     void CountHours(Piece& numeral, Piece& counter) const {
+        // Asked of every noun after another, which is mostly no numeral: told without a call.
         if (counter.sourceLength == 0 || counter.sourceLength > 2)
             return;
-        if (numeral.sourceLength == 0 || numeral.sourceStart >= counter.sourceStart)
+        if (numeral.sourceLength == 0 || numeral.sourceStart >= counter.sourceStart ||
+            !IsNumeralCharacter(m_source[numeral.sourceStart]))
+            return;
+        CountHoursAfterNumeral(numeral, counter);
+    }
+    // The rest of CountHours, for a piece that begins with a numeral before the counter.
+    void CountHoursAfterNumeral(Piece& numeral, Piece& counter) const {
+        const std::u16string_view n = m_source.substr(numeral.sourceStart, numeral.sourceLength);
+        if (!AllNumerals(n))
             return;
         const Measure* measure = nullptr;
         if (counter.sourceLength == 1)
@@ -500,10 +602,7 @@ private:
         const size_t gap = counter.sourceStart - numeral.sourceStart - numeral.sourceLength;
         if (gap > 1 || (gap == 1 && m_source[counter.sourceStart - 1] != u' '))
             return;
-        const std::u16string_view n = m_source.substr(numeral.sourceStart, numeral.sourceLength);
         const std::u16string_view c = m_source.substr(counter.sourceStart, counter.sourceLength);
-        if (!AllNumerals(n))
-            return;
         if (measure) {
             counter.text = measure->simplified;  // 三人, 一匹: 三个人, 一只
             counter.alternative = measure->traditional == measure->simplified ? PieceText() : measure->traditional;
@@ -597,7 +696,14 @@ private:
     // 再过一会儿就结束), in place of 以后 and the place of で. The tokens taken from i on: the で,
     // and the adverb before it (少し); none when it is not such a phrase.
     size_t LeftBeforeItHappens(Phrase& p, size_t i) {
-        if (p.body.empty() || p.body[0].sourceLength != 2 || m_source.substr(p.body[0].sourceStart, 2) != u"あと"sv)
+        // Asked of every nominal phrase, which mostly begins with no あ: told without a call.
+        if (p.body.empty() || p.body[0].sourceLength != 2 || m_source[p.body[0].sourceStart] != u'あ')
+            return 0;
+        return TakeTimeLeft(p, i);
+    }
+    // The rest of LeftBeforeItHappens, for a phrase that begins with あ.
+    size_t TakeTimeLeft(Phrase& p, size_t i) {
+        if (m_source.substr(p.body[0].sourceStart, 2) != u"あと"sv)
             return 0;
         // あと少しで: the adverb stands apart from the noun.
         const JapaneseToken* adverb = p.body.size() == 1 ? At(i) : nullptr;
@@ -641,11 +747,16 @@ private:
     // 三日間, 五年間, 一週間, 二か月間: a length counted with 間, said as a length (三天, 五年,
     // 一个星期, 两个月). False, and the body unchanged, for anything else.
     bool SaysSpan(Pieces& body) const {
+        // Asked of every nominal phrase, which mostly ends in no 間: told without a call.
         if (body.empty() || body.front().sourceLength == 0 || body.back().sourceLength == 0)
             return false;
         const size_t from = body.front().sourceStart, to = body.back().sourceStart + body.back().sourceLength;
         if (to < from + 3 || to > m_source.size() || m_source[to - 1] != u'間')
             return false;
+        return SayAsSpan(body, from, to);
+    }
+    // The rest of SaysSpan, for a body that ends in 間.
+    bool SayAsSpan(Pieces& body, size_t from, size_t to) const {
         struct Span {
             std::u16string_view unit, simplified, traditional;
         };
@@ -905,14 +1016,17 @@ private:
         return f == J::Topic || f == J::Subject || f == J::Object || f == J::Also;
     }
 
-    // A particle inside a nominal phrase: の, と or や between two nouns.
-    bool JoinsNominals(size_t i) const {
-        const JapaneseToken& t = m_tokens[i];
+    // A particle inside a nominal phrase: の, と or や between two nouns. Asked of every word
+    // after a noun, most of which are no such particle: told first, without a call.
+    static bool MayJoinNominals(const JapaneseToken& t) {
         if (t.type != TokenType::Function)
             return false;
         const J f = t.function->function;
-        if (f != J::Genitive && f != J::With && f != J::List && f != J::Or)
-            return false;
+        return f == J::Genitive || f == J::With || f == J::List || f == J::Or;
+    }
+    // Whether the particle at i that may join nouns does.
+    bool JoinsNominals(size_t i) const {
+        const J f = m_tokens[i].function->function;
         if (f == J::With && MarksPartner(i))
             return false;
         const JapaneseToken* next = At(i + 1);
@@ -943,7 +1057,7 @@ private:
                 size_t start = m_phrases.size();
                 while (start > 0 && !m_phrases[start - 1].sentenceEnd)
                     --start;
-                Phrase thanks(&m_spareBodies);
+                Phrase thanks(&m_kept.bodies);
                 thanks.kind = Phrase::Kind::Link;
                 thanks.body.push_back(Grammar(u"谢谢你", u"謝謝你", &t));
                 // 助けてくれて: saved me (谢谢你救了我).
@@ -979,7 +1093,7 @@ private:
             if (t.IsNoun() && At(i + 1) && At(i + 1)->type == TokenType::Word && At(i + 1)->length == 2 &&
                 m_source.substr(At(i + 1)->start, 2) == u"そう"sv && At(i + 2) && At(i + 2)->IsFunction(J::Dative) &&
                 At(i + 3) && At(i + 3)->IsVerb()) {
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Adverb;
                 p.body.push_back(WordPiece(t));
                 p.body.push_back(Grammar(u"地", u"地", At(i + 2)));
@@ -998,7 +1112,7 @@ private:
                 const JapaneseToken* copula = At(i + 3);
                 const bool isSomeone = said && said->IsNoun() && copula &&
                                        (copula->IsFunction(J::Copula) || copula->IsFunction(J::List));
-                Phrase p(&m_spareBodies);
+                Phrase p(&m_kept.bodies);
                 p.body.push_back(Grammar(u"", u"", isSomeone ? nullptr : &t));
                 p.marker = At(i + 1);
                 m_phrases.push_back(std::move(p));
@@ -1007,7 +1121,7 @@ private:
                        (t.kind.wordClass == kPhraseClass || StandsAsCry(t, *after))) {
                 // はい、, うん、: an answer or a cry stands apart with its comma (是，明白了); so
                 // does reassurance said first (大丈夫、私に任せて: 没事，交给我), and あれ？ wonders (咦？).
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
                 if (Surface(t) == u"あれ"sv) {
@@ -1017,7 +1131,7 @@ private:
                 ++i;
             } else if (t.type == TokenType::Word && MaySayAll(m_source[t.start]) && AllOfTopic(i)) {
                 // 人々は皆、知っていた: all of the topic, 都 before the verb (人们都知道).
-                Phrase& all = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& all = m_phrases.emplace_back(&m_kept.bodies);
                 all.kind = Phrase::Kind::Adverb;
                 all.body.push_back(Grammar(u"都", u"都", &t));
                 i += after && after->type == TokenType::Punctuation && m_source[after->start] == u'、' ? 2 : 1;
@@ -1032,7 +1146,7 @@ private:
                     m_source.substr(m_phrases[n - 2].body[0].sourceStart, 2) == u"また"sv)
                     std::swap(m_phrases[n - 1], m_phrases[n - 2]);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kVerbClass) {
-                Phrase p(&m_spareBodies);
+                Phrase p(&m_kept.bodies);
                 p.kind = Phrase::Kind::Predicate;
                 // 見に行く: 去看.
                 const JapaneseToken* particle = At(i + 1);
@@ -1069,7 +1183,7 @@ private:
                 }
                 i = CollectPredicate(p, i + 1, t);
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdjectiveClass) {
-                Phrase p(&m_spareBodies);
+                Phrase p(&m_kept.bodies);
                 const JapaneseToken* after = At(i + 1);
                 const bool negated = after && after->IsFunction(J::Auxiliary) &&
                                      (after->function->features & kNegative);
@@ -1180,14 +1294,14 @@ private:
                 ++i;
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass && SaysSeeYouTomorrow(i)) {
                 // うん、また明日。: a parting, 明天见.
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
                 p.body.back().text = u"明天见";
                 p.body.back().alternative = u"明天見";
                 i += EndsSentence(i + 2) ? 2 : 3;
             } else if (t.type == TokenType::Word && t.kind.wordClass == kAdverbClass) {
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Adverb;
                 p.body.push_back(WordPiece(t));
                 // 三時はどう？, どうですか: asked alone, how it stands is 怎么样.
@@ -1212,12 +1326,12 @@ private:
                 }
                 ++i;
             } else if (t.type == TokenType::Word) {
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Link;
                 p.body.push_back(WordPiece(t));
                 ++i;
             } else if (t.type == TokenType::Punctuation) {
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Mark;
                 p.body.push_back(WordPiece(t));
                 const char16_t c = m_source[t.start];
@@ -1225,7 +1339,7 @@ private:
                                 c == u'．' || c == 0xFF61;
                 ++i;
             } else if (t.type == TokenType::Space) {
-                Phrase& p = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
                 p.kind = Phrase::Kind::Blank;
                 p.body.push_back(WordPiece(t));
                 ++i;
@@ -1250,7 +1364,7 @@ private:
         m_quote = {};
         if (quote.to > m_phrases.size() || quote.from >= quote.to || m_phrases.size() == quote.to)
             return;
-        Phrase colon(&m_spareBodies);
+        Phrase colon(&m_kept.bodies);
         colon.kind = Phrase::Kind::Link;
         Piece mark = Grammar(u"：", u"：");
         mark.word = false;
@@ -1372,7 +1486,7 @@ private:
                 continue;
             if (after.kind == Phrase::Kind::Nominal) {
                 mark.body[0].text = u"、";
-                Pieces list = std::move(m_phrases[k - 1].body);
+                Pieces& list = m_phrases[k - 1].body;  // the items before, whose phrase goes
                 list.push_back(std::move(mark.body[0]));
                 Phrase& item = m_phrases[k + 1];
                 // 生命、自由に対する権利: the items inside the preposition, 对生命、自由的.
@@ -1392,7 +1506,7 @@ private:
     size_t BuildFunction(size_t i) {
         const JapaneseToken& t = m_tokens[i];
         const JapaneseFunctionWord& w = *t.function;
-        Phrase p(&m_spareBodies);
+        Phrase p(&m_kept.bodies);
         switch (w.function) {
         case J::LightVerb:
         case J::Existence:
@@ -1436,7 +1550,7 @@ private:
                 const JapaneseToken* comma = At(i + 1);
                 if (w.function == J::Final && (w.features & kQuestion) && comma &&
                     comma->type == TokenType::Punctuation && m_source[comma->start] == u'、') {
-                    last.nextPrefix.push_back(Grammar(u"或", u"或", &t));
+                    Extras(last).nextPrefix.push_back(Grammar(u"或", u"或", &t));
                     last.features |= kConnective;
                     last.attributive = false;
                     return i + 2;
@@ -1735,8 +1849,8 @@ private:
         if (!asked && !proposed && !(wait->form == Form::Terminal && EndsSentence(k + 1)))
             return false;
         if (asked)
-            p.clausePrefix.push_back(Grammar(u"请", u"請", after));
-        p.clausePrefix.push_back(Grammar(u"等到", u"等到", wait));
+            Extras(p).clausePrefix.push_back(Grammar(u"请", u"請", after));
+        Extras(p).clausePrefix.push_back(Grammar(u"等到", u"等到", wait));
         if (proposed)
             AddFeatures(p, kVolitional, *wait);
         i = k + 1 + (asked ? 1 : 0);
@@ -1794,12 +1908,12 @@ private:
         if (const JapaneseToken* to = At(i + 1), *verb = At(i + 2);
             to && to->IsFunction(J::With) && verb && verb->IsVerb() && IsMimetic(m_tokens[i])) {
             // スーと消えた: the sound goes, the verb stays (消失了); no loanword of it.
-            Phrase p(&m_spareBodies);
+            Phrase p(&m_kept.bodies);
             p.kind = Phrase::Kind::Adverb;
             m_phrases.push_back(std::move(p));
             return i + 2;
         }
-        Phrase p(&m_spareBodies);
+        Phrase p(&m_kept.bodies);
         p.kind = Phrase::Kind::Nominal;
         Reserve(p.body, 4);
         bool lastIsTime = false;
@@ -1915,7 +2029,7 @@ private:
                 if (next.type != TokenType::Function || next.function->function == J::Prefix)
                     p.body.push_back(WordPiece(t));
                 ++i;
-            } else if (JoinsNominals(i)) {
+            } else if (MayJoinNominals(t) && JoinsNominals(i)) {
                 const JapaneseFunctionWord& w = *t.function;
                 // すべての人, その他の意見: no 的 after a word of quantity (所有人, 其他意见).
                 if (w.surface == u"の"sv && !p.body.empty() &&
@@ -2041,7 +2155,7 @@ private:
         // A set phrase with its copula (何ですか: 是什么) says 是 itself.
         const bool saysIs = !p.body.empty() && !p.body.back().text.empty() && p.body.back().text[0] == u'是';
         if (i > 0 && EndsSentence(i) && m_tokens[i - 1].IsNoun() && !saysIs && TopicInSentence()) {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.head = Phrase::Head::Noun;
             pred.body.swap(p.body);
@@ -2054,7 +2168,7 @@ private:
             !m_phrases.back().sentenceEnd && m_phrases.back().kind == Phrase::Kind::Nominal && m_phrases.back().marker &&
             !m_phrases.back().marker->IsFunction(J::Topic) && !m_phrases.back().marker->IsFunction(J::Genitive) &&
             !m_phrases.back().marker->IsFunction(J::List)) {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.body.swap(p.body);
             pred.features |= kConnective;
@@ -2072,7 +2186,7 @@ private:
         if (next && next->IsFunction(J::Or) && next->length == 1 && m_source[next->start] == u'か' && At(i + 1) &&
             At(i + 1)->type == TokenType::Word && At(i + 1)->length == 3 &&
             m_source.substr(At(i + 1)->start, 3) == u"どうか"sv && !p.body.empty()) {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             const JapaneseToken& last = m_tokens[i - 1];
             pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass ? Phrase::Head::AdjectivalNoun
@@ -2086,13 +2200,13 @@ private:
         // また遅刻か。: か after a noun at the end asks or wonders (又迟到吗？), no "or".
         if (next && next->IsFunction(J::Or) && next->length == 1 && m_source[next->start] == u'か' &&
             EndsSentence(i + 1) && !p.body.empty()) {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.head = Phrase::Head::Noun;
             pred.bareNoun = true;
             pred.body.swap(p.body);
             pred.question = true;
-            pred.final.push_back(Grammar(u"吗", u"嗎", next));
+            Extras(pred).final.push_back(Grammar(u"吗", u"嗎", next));
             m_lastClauseAsks = true;
             m_phrases.push_back(std::move(pred));
             return i + 1;
@@ -2103,7 +2217,7 @@ private:
             m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].kind.wordClass == kAdjectiveClass &&
             m_tokens[i - 1].kind.conjugation != kAdjectiveType && At(i + 1) &&
             At(i + 1)->type == TokenType::Punctuation && m_source[At(i + 1)->start] == u'、') {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.head = Phrase::Head::AdjectivalNoun;
             pred.body.swap(p.body);
@@ -2115,7 +2229,7 @@ private:
             const J f = next->function->function;
             // 雨かもしれない: like the copula, 可能是雨.
             if (f == J::Copula || (f == J::Auxiliary && (next->function->features & kMaybe))) {
-                Phrase pred(&m_spareBodies);
+                Phrase pred(&m_kept.bodies);
                 pred.kind = Phrase::Kind::Predicate;
                 const JapaneseToken& last = m_tokens[i - 1];
                 pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass
@@ -2142,7 +2256,7 @@ private:
                 // もう友達でしょう？, 明日は雨だろう: supposed, 是…吧.
                 const std::u16string_view said = Surface(*next);
                 if (said == u"でしょう"sv || said == u"でしょ"sv || said == u"だろう"sv)
-                    pred.final.push_back(Grammar(u"吧", u"吧", next));
+                    Extras(pred).final.push_back(Grammar(u"吧", u"吧", next));
                 return CollectPredicate(pred, i + 1, *next);
             }
             // ご連絡ください: the noun asked for is the verb (请联系).
@@ -2151,12 +2265,12 @@ private:
                 // 100獲得した: the number counts the object, not the verb's noun (获得了100经验值).
                 if (p.body.size() == 2 && i >= 2 && m_tokens[i - 2].type == TokenType::Number &&
                     p.body[0].sourceStart == m_tokens[i - 2].start) {
-                    Phrase& number = m_phrases.emplace_back(&m_spareBodies);
+                    Phrase& number = m_phrases.emplace_back(&m_kept.bodies);
                     number.kind = Phrase::Kind::Nominal;
                     number.body.push_back(p.body[0]);
                     p.body.erase(p.body.begin());
                 }
-                Phrase pred(&m_spareBodies);
+                Phrase pred(&m_kept.bodies);
                 pred.kind = Phrase::Kind::Predicate;
                 // 何してるの: what is done is the object of doing (在做什么).
                 if (p.body.size() == 1 && p.body[0].text == u"什么"sv && !asked) {
@@ -2180,7 +2294,7 @@ private:
             if (f == J::Auxiliary && (next->function->features & (kNegative | kWant)) &&
                 (next->function->surface.substr(0, 1) == u"な"sv || next->function->surface == u"ありません"sv)) {
                 // ない after a noun: there is none of it.
-                Phrase pred(&m_spareBodies);
+                Phrase pred(&m_kept.bodies);
                 pred.kind = Phrase::Kind::Predicate;
                 pred.existence = true;
                 pred.body.push_back(Grammar(u"有", u"有"));
@@ -2215,7 +2329,7 @@ private:
                 p.body[0].text = far ? u"那些" : u"这些";
                 p.body[0].alternative = far ? u"那些" : u"這些";
             }
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.body.push_back(demonstrative ? Grammar(u"就是", u"就是", p.marker) : Grammar(u"只有", u"只有", p.marker));
             p.marker = nullptr;
@@ -2231,7 +2345,7 @@ private:
             become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な"sv && when &&
             ((when->IsFunction(J::Conjunctive) && when->function->surface == u"と"sv) ||
              (when->IsFunction(J::Auxiliary) && (when->function->features & kConditional)))) {
-            Phrase& reached = m_phrases.emplace_back(&m_spareBodies);
+            Phrase& reached = m_phrases.emplace_back(&m_kept.bodies);
             reached.kind = Phrase::Kind::Link;
             reached.body.push_back(Grammar(u"到了", u"到了", become));
             Take(reached.body, p.body);
@@ -2241,7 +2355,7 @@ private:
         if (p.marker && p.marker->IsFunction(J::Dative) && p.marker->length == 1 && become &&
             become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な"sv && p.body.size() == 1 &&
             m_tokens[i - 2].IsNoun() && m_tokens[i - 2].kind.subclass == kSuruNounSubclass) {
-            Phrase pred(&m_spareBodies);
+            Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.body.swap(p.body);
             AddFeatures(pred, become->function->features & ~kContinuing, *become);
@@ -2250,7 +2364,7 @@ private:
         if (p.marker && p.marker->function->function == J::Preposition &&
             (p.marker->function->features & kAttributiveOnly)) {
             // に対する, における: the phrase modifies the noun after it.
-            Phrase modifier(&m_spareBodies);
+            Phrase modifier(&m_kept.bodies);
             modifier.kind = Phrase::Kind::Nominal;
             const JapaneseFunctionWord& w = *p.marker->function;
             modifier.body.push_back(Grammar(w.simplified, w.traditional, p.marker));
@@ -2296,7 +2410,7 @@ private:
             p.question = true;
         // 休んでね, 行こうね, 忘れないでね: what is asked or proposed takes 吧, not 啊.
         if (w.surface == u"ね"sv && (p.request || p.forbids || (p.features & (kVolitional | kConnective)))) {
-            p.final.push_back(Grammar(u"吧", u"吧", &t));
+            Extras(p).final.push_back(Grammar(u"吧", u"吧", &t));
             return;
         }
         // 逃げるな！, 行くなよ: な after a verb's plain form at the end forbids (别跑).
@@ -2311,11 +2425,11 @@ private:
         // 何があるんだろう: wondering with a word that asks (有什么呢), not supposing.
         if (w.simplified == u"吧"sv && w.surface.size() >= 3 && w.surface.substr(w.surface.size() - 3) == u"だろう"sv &&
             SentenceAsksSoFar(p)) {
-            p.final.push_back(Grammar(u"呢", u"呢", &t));
+            Extras(p).final.push_back(Grammar(u"呢", u"呢", &t));
             return;
         }
         if (!w.simplified.empty())
-            p.final.push_back(Grammar(w.simplified, w.traditional, &t));
+            Extras(p).final.push_back(Grammar(w.simplified, w.traditional, &t));
     }
 
     // Whether a word of the sentence so far, or of the predicate being built, asks (什么, 哪里).
@@ -2356,9 +2470,9 @@ private:
         // 来てから has only the words after the clause (来日本以后).
         if (!piece.text.empty()) {
             if (w.features & kLinksNext)
-                p.nextPrefix.push_back(std::move(piece));
+                Extras(p).nextPrefix.push_back(std::move(piece));
             else
-                p.clausePrefix.push_back(std::move(piece));
+                Extras(p).clausePrefix.push_back(std::move(piece));
         }
         p.features |= kConnective;
     }
@@ -2435,8 +2549,8 @@ private:
                     wish = wish || At(end)->IsFunction(J::Final);
                 if (EndsSentence(end)) {
                     if (wish)
-                        p.clausePrefix.push_back(Grammar(u"要是", u"要是", &t));
-                    p.final.push_back(wish ? Grammar(u"就好了", u"就好了", At(i + 1))
+                        Extras(p).clausePrefix.push_back(Grammar(u"要是", u"要是", &t));
+                    Extras(p).final.push_back(wish ? Grammar(u"就好了", u"就好了", At(i + 1))
                                            : Grammar(u"就可以了", u"就可以了", At(i + 1)));
                     i = end;
                     continue;
@@ -2449,7 +2563,7 @@ private:
                   At(i + 1)->function->surface == u"ます"sv)) &&
                 EndsSpokenSentence(w.surface == u"しまい"sv ? i + 2 : i + 1)) {
                 p.body.insert(p.body.begin(), Grammar(u"会", u"會", &t));
-                p.final.push_back(Grammar(u"的", u"的"));
+                Extras(p).final.push_back(Grammar(u"的", u"的"));
                 ++i;
                 continue;
             }
@@ -2457,7 +2571,7 @@ private:
             // 薬を飲めばいい: that is all it takes (喝药就好).
             if (w.function == J::Auxiliary && w.surface == u"ば"sv && GoodAfter(i) && !SentenceAsksSoFar(p) &&
                 (EndsSentence(i + 2) || (At(i + 2) && (At(i + 2)->IsFunction(J::Copula) || At(i + 2)->IsFunction(J::Final))))) {
-                p.final.push_back(Grammar(u"就好", u"就好", &t));
+                Extras(p).final.push_back(Grammar(u"就好", u"就好", &t));
                 p.features &= ~uint32_t(kConditional);
                 i += 2;
                 continue;
@@ -2483,7 +2597,7 @@ private:
                 for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && !it->sentenceEnd; ++it)
                     said = said || (it->kind == Phrase::Kind::Adverb && it->body.size() == 1 && it->body[0].text == u"有时"sv);
                 if (!said) {
-                    Phrase& atTimes = m_phrases.emplace_back(&m_spareBodies);
+                    Phrase& atTimes = m_phrases.emplace_back(&m_kept.bodies);
                     atTimes.kind = Phrase::Kind::Adverb;
                     atTimes.body.push_back(Grammar(u"有时", u"有時", &t));
                 }
@@ -2518,11 +2632,11 @@ private:
                 // before another verb (保存しないで閉じる: 不保存就关闭).
                 const JapaneseToken* afterWithout = At(i + 1);
                 if ((w.surface == u"ずに"sv || (w.surface == u"ないで"sv && afterWithout && afterWithout->IsVerb())) &&
-                    p.nextPrefix.empty())
-                    p.nextPrefix.push_back(Grammar(u"就", u"就", &t));
+                    ExtrasOf(p).nextPrefix.empty())
+                    Extras(p).nextPrefix.push_back(Grammar(u"就", u"就", &t));
                 // 雨が降っても, 高くても: even if, 即使 before the clause.
-                if ((w.surface == u"ても"sv || w.surface == u"でも"sv) && p.clausePrefix.empty())
-                    p.clausePrefix.push_back(Grammar(u"即使", u"即使", &t));
+                if ((w.surface == u"ても"sv || w.surface == u"でも"sv) && ExtrasOf(p).clausePrefix.empty())
+                    Extras(p).clausePrefix.push_back(Grammar(u"即使", u"即使", &t));
                 // 帰ってくる, 戻ってきた: coming back (回来).
                 if ((w.features & kAfterTe) && p.body.size() == 1 &&
                     (w.surface == u"くる"sv || w.surface == u"き"sv || w.surface == u"こ"sv) &&
@@ -2577,7 +2691,7 @@ private:
                 if ((((w.surface == u"くれる"sv || w.surface == u"くれ"sv) && (w.features & kAfterTe)) || mayHave) &&
                     AsksFavour(i)) {
                     p.asksFavour = true;
-                    p.final.push_back(Grammar(u"吗", u"嗎", &t));
+                    Extras(p).final.push_back(Grammar(u"吗", u"嗎", &t));
                     m_lastClauseAsks = true;
                     i += w.surface != u"くれる"sv ? (At(i + 2) && At(i + 2)->IsFunction(J::Final) ? 3 : 2) : 1;
                     break;
@@ -2585,7 +2699,7 @@ private:
                 if (mayHaveAsked) {
                     p.asksFavour = true;
                     p.request = nullptr;
-                    p.final.push_back(Grammar(u"吗", u"嗎", &t));
+                    Extras(p).final.push_back(Grammar(u"吗", u"嗎", &t));
                     m_lastClauseAsks = true;
                     ++i;
                     break;
@@ -2633,7 +2747,7 @@ private:
                 if ((w.features & kQuestion) && comma && comma->type == TokenType::Punctuation &&
                     m_source[comma->start] == u'、') {
                     // 壊れたか、古い: 或 before the next clause, not a question.
-                    p.nextPrefix.push_back(Grammar(u"或", u"或", &t));
+                    Extras(p).nextPrefix.push_back(Grammar(u"或", u"或", &t));
                     p.features |= kConnective;
                     i += 2;
                     break;
@@ -2662,7 +2776,7 @@ private:
                 }
                 // 明日来るって。: what one has heard (听说明天来).
                 if (w.surface == u"って"sv && EndsSpokenSentence(i + 1)) {
-                    p.clausePrefix.push_back(Grammar(u"听说", u"聽說", &t));
+                    Extras(p).clausePrefix.push_back(Grammar(u"听说", u"聽說", &t));
                     ++i;
                     continue;
                 }
@@ -2714,7 +2828,7 @@ private:
                 // どこへ行くの？ asks, 行くの。 explains: the の of speech adds no 的.
                 if (const JapaneseToken* mark = At(i + 1); mark && m_source[mark->start] == u'？') {
                     p.question = true;
-                    p.final.push_back(Grammar(u"吗", u"嗎", &t));
+                    Extras(p).final.push_back(Grammar(u"吗", u"嗎", &t));
                 }
                 ++i;
             } else {
@@ -2730,7 +2844,7 @@ private:
                 (EndsSentence(i + 2) || (At(i + 2) && At(i + 2)->IsFunction(J::Final)))) {
                 const bool done = (p.features & kPast) != 0;
                 const bool going = (p.features & kProgressive) != 0;
-                Phrase& when = m_phrases.emplace_back(&m_spareBodies);
+                Phrase& when = m_phrases.emplace_back(&m_kept.bodies);
                 when.kind = Phrase::Kind::Adverb;
                 when.body.push_back(done ? Grammar(u"刚", u"剛", moment)
                                          : going ? Grammar(u"正", u"正", moment) : Grammar(u"正要", u"正要", moment));
@@ -2759,10 +2873,10 @@ private:
                                afterHow->IsFunction(J::Copula) || afterHow->IsFunction(J::Final));
         if ((p.features & kConditional) && !(p.features & (kMust | kMustNot)) && !suggests) {
             bool said = false;
-            for (const Piece& piece : p.clausePrefix)
+            for (const Piece& piece : ExtrasOf(p).clausePrefix)
                 said = said || piece.text == u"如果"sv;
             if (!said)
-                p.clausePrefix.push_back(Grammar(u"如果", u"如果", SourceOf(p, kConditional)));
+                Extras(p).clausePrefix.push_back(Grammar(u"如果", u"如果", SourceOf(p, kConditional)));
         }
         const uint32_t openFeatures = kConnective | kConditional | kContinuing;
         // 見つからないというエラー: という joins the clause to its noun as a relative clause.
@@ -2782,8 +2896,8 @@ private:
             next = afterBlank;
         const bool beforeNoun = next && (IsNominal(*next) || IsAttributiveAdjective(blank ? i + 1 : i) ||
                                          NominalisesClause(i));
-        p.attributive = beforeNoun && !p.embeddedQuestion && !(p.features & openFeatures) && p.final.empty() &&
-                        p.clausePrefix.empty() && p.nextPrefix.empty() && !open;
+        p.attributive = beforeNoun && !p.embeddedQuestion && !(p.features & openFeatures) && ExtrasOf(p).final.empty() &&
+                        ExtrasOf(p).clausePrefix.empty() && ExtrasOf(p).nextPrefix.empty() && !open;
         if (p.attributive && blank)
             ++i;
         // 保護される権利, ロックアウトされる前: a right to it or a time of it keeps the passive's 被.
@@ -2806,9 +2920,10 @@ private:
             p.body[0].text = u"带着";
             p.body[0].alternative = u"帶著";
             p.features &= ~uint32_t(kConnective | kPast);
-        } else if (endsInTe && p.nextPrefix.empty() && next && next->type != TokenType::Punctuation &&
+        } else if (endsInTe && ExtrasOf(p).nextPrefix.empty() && next && next->type != TokenType::Punctuation &&
             (p.features & kConnective) && !(p.features & (kNegative | kPassive)) && joined())
-            p.nextPrefix.push_back(p.head == Phrase::Head::Adjective ? Grammar(u"而且", u"而且") : Grammar(u"并", u"並"));
+            Extras(p).nextPrefix.push_back(p.head == Phrase::Head::Adjective ? Grammar(u"而且", u"而且")
+                                                                              : Grammar(u"并", u"並"));
         if (open && !(p.features & kConnective))
             p.features |= kContinuing;
         // 待っていて, 持っていてくれ: the te-form or くれ ending the sentence asks.
@@ -2890,7 +3005,8 @@ private:
                 // The change came about: 了 ends the clause (不再喝酒了).
                 if (f & kPast) {
                     f &= ~uint32_t(kPast);
-                    pred.final.insert(pred.final.begin(), Grammar(u"了", u"了", SourceOf(pred, kPast)));
+                    Pieces& final = Extras(pred).final;
+                    final.insert(final.begin(), Grammar(u"了", u"了", SourceOf(pred, kPast)));
                 }
             }
         }
@@ -3488,6 +3604,9 @@ private:
     bool AskedAfter(const Piece& word) const {
         for (size_t k = word.sourceStart + word.sourceLength; k < m_source.size(); ++k) {
             const char16_t c = m_source[k];
+            // The marks looked for all have low eight bits below 0x40; most characters do not.
+            if (c & 0xC0)
+                continue;
             if (c == u'？' || c == u'?')
                 return true;
             if (c == u'。' || c == u'！' || c == u'!' || c == u'\n')
@@ -3564,28 +3683,38 @@ private:
     static bool ScopesTheNegation(const Phrase& ph) {
         if (ph.body.empty())
             return false;
-        static constexpr std::u16string_view kScoping[] = {
-            u"也", u"都", u"还", u"已经", u"经常", u"总是", u"又", u"就", u"才", u"常常", u"一直",
-            u"终于", u"一定", u"决不", u"同时", u"至少", u"特别", u"完全", u"根本", u"绝对", u"从来", u"并",
-            u"以后", u"现在", u"马上", u"随时", u"到底"};
         const std::u16string_view t = ph.body.back().text;
         if (t.empty())
             return false;
-        // Most adverbs end in none of the list's last characters: looked at before the words.
+        // The adverbs of time and scope told by their last character, which most adverbs end in
+        // none of, and the one before it: 也, 已经, 常常, 随时 …
+        const char16_t before = t.size() >= 2 ? t[t.size() - 2] : u'\0';
         switch (t.back()) {
-        case u'也': case u'都': case u'还': case u'经': case u'常': case u'是': case u'又': case u'就':
-        case u'才': case u'直': case u'于': case u'定': case u'不': case u'时': case u'少': case u'别':
-        case u'全': case u'本': case u'对': case u'来': case u'并': case u'后': case u'在': case u'上': case u'底':
-            break;
+        case u'也': case u'都': case u'还': case u'又': case u'就': case u'才': case u'并':
+            return true;
+        case u'经': return before == u'已';
+        case u'常': return before == u'经' || before == u'常';
+        case u'是': return before == u'总';
+        case u'直': return before == u'一';
+        case u'于': return before == u'终';
+        case u'定': return before == u'一';
+        case u'不': return before == u'决';
+        case u'时': return before == u'同' || before == u'随';
+        case u'少': return before == u'至';
+        case u'别': return before == u'特';
+        case u'全': return before == u'完';
+        case u'本': return before == u'根';
+        case u'对': return before == u'绝';
+        case u'来': return before == u'从';
+        case u'后': return before == u'以';
+        case u'在': return before == u'现';
+        case u'上': return before == u'马';
+        case u'底': return before == u'到';
         case u'么':  // 什么 is no adverb; 为什么 and 怎么 ask before the negation
-            return t == u"怎么"sv || (t.size() >= 3 && t.substr(t.size() - 3) == u"为什么"sv);
+            return (t.size() == 2 && before == u'怎') || (t.size() >= 3 && before == u'什' && t[t.size() - 3] == u'为');
         default:
             return false;
         }
-        for (std::u16string_view a : kScoping)
-            if (a.back() == t.back() && t.size() >= a.size() && t.substr(t.size() - a.size()) == a)
-                return true;
-        return false;
     }
 
     // あまり…ない: 不太, the negation taken into the adverb.
@@ -3767,7 +3896,8 @@ private:
                     ph.body[0].sourceLength == 2 && m_source.substr(ph.body[0].sourceStart, 2) == u"もう"sv) {
                     ph.body.clear();
                     pred->features = (pred->features & ~uint32_t(kMust)) | kShould;
-                    pred->final.insert(pred->final.begin(), Grammar(u"了", u"了"));
+                    Pieces& final = Extras(*pred).final;
+                    final.insert(final.begin(), Grammar(u"了", u"了"));
                     break;
                 }
         // 一緒に食べませんか: not asking whether but inviting, 一起吃吧; without 一起 it offers
@@ -3781,7 +3911,8 @@ private:
                 pred->features = (pred->features & ~uint32_t(kNegative)) | kVolitional;
             } else {
                 pred->features &= ~uint32_t(kNegative);
-                pred->final.clear();  // the mark after it asks
+                if (pred->extras)
+                    pred->extras->final.clear();  // the mark after it asks
                 pred->question = false;
                 pred->body.insert(pred->body.begin(), Grammar(u"要不要", u"要不要"));
                 for (Phrase& ph : phrases)
@@ -3854,7 +3985,8 @@ private:
             if (pred && pred->beforeVerb && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
                 ph.body[0].text == u"只"sv && pred->beforeVerb->function->simplified == u"只是"sv) {
                 ph.body.clear();
-                pred->final.insert(pred->final.begin(), Grammar(u"而已", u"而已"));
+                Pieces& final = Extras(*pred).final;
+                final.insert(final.begin(), Grammar(u"而已", u"而已"));
             }
             // 誰も答えなかった, 誰も知らなかった: no one is 谁也 before the negation, not 大家.
             if (ph.body.size() == 1 && ph.body[0].sourceLength == 2 && pred &&
@@ -3894,14 +4026,15 @@ private:
         objects.clear();
         if (pred) {
             // もし…ば: the clause's own 如果 stands where もし stood.
-            for (const Piece& piece : pred->clausePrefix)
+            for (const Piece& piece : ExtrasOf(*pred).clausePrefix)
                 if (piece.text != u"如果"sv || !SaysIf(phrases))
                     before.push_back(piece);
         }
         // 彼女は笑いながら: the one who does both stands before 一边 (她一边笑); 勇者は魔王を倒す
         // ために: the topic is the main clause's, before 为了 (勇者为了打倒魔王).
-        const bool whileDoing = pred && pred->clausePrefix.size() == 1 && before.size() == 1 &&
-                                (pred->clausePrefix[0].text == u"一边"sv || pred->clausePrefix[0].text == u"为了"sv);
+        const Pieces& clausePrefix = ExtrasOf(pred).clausePrefix;
+        const bool whileDoing = clausePrefix.size() == 1 && before.size() == 1 &&
+                                (clausePrefix[0].text == u"一边"sv || clausePrefix[0].text == u"为了"sv);
         // The end of the subject or topic, with the marks after it: where the modals go.
         size_t subjectEnd = before.size();
         bool afterSubject = false;
@@ -3916,7 +4049,7 @@ private:
         size_t topicFrom = SIZE_MAX, topicTo = SIZE_MAX;  // the topic's pieces in before
         size_t placeAt = SIZE_MAX;  // where the 在 of an existence's place is
         bool thingAfterPlace = false;
-        const size_t prefixPieces = pred ? pred->clausePrefix.size() : 0;  // a phrase after them is first
+        const size_t prefixPieces = clausePrefix.size();  // a phrase after them is first
         for (Phrase& ph : phrases) {
             if (ph.asObject && pred) {
                 Take(objects, ph.body);
@@ -4516,14 +4649,15 @@ private:
             modals.clear();
             const bool verbal = pred->head == Phrase::Head::Verb || pred->head == Phrase::Head::Adjective;
             // 内部エラーです with nothing before it: 内部错误, a label rather than 是内部错误.
-            pred->bareNoun = !hasSubject && before.empty() && pred->final.empty() && pred->nextPrefix.empty() &&
+            pred->bareNoun = !hasSubject && before.empty() && ExtrasOf(pred).final.empty() &&
+                             ExtrasOf(pred).nextPrefix.empty() &&
                              !(pred->features & (kConnective | kConditional | kContinuing));
             // 笑いながら手を振った: the second of two things done at once takes 一边 too, and no
             // aspect (一边笑一边挥手).
             const bool alongside = m_whileBefore && !pred->attributive && pred->head == Phrase::Head::Verb;
             const char16_t even = pred->attributive ? u'\0' : m_evenBefore;
             if (!pred->attributive) {
-                m_whileBefore = pred->clausePrefix.size() == 1 && pred->clausePrefix[0].text == u"一边"sv;
+                m_whileBefore = clausePrefix.size() == 1 && clausePrefix[0].text == u"一边"sv;
                 m_evenBefore = u'\0';
             }
             if (alongside)
@@ -4550,7 +4684,7 @@ private:
                 !pred->attributive && !(pred->features & (kPassive | kVolitional | kConnective | kConditional)) &&
                 !verb.empty() && verb.back().sourceLength > 0 && AskedAfter(verb.back()) && !SaysPolitely() &&
                 !NamesPerson(before))
-                before.insert(before.begin() + std::ptrdiff_t(pred->clausePrefix.size() <= before.size() ? pred->clausePrefix.size() : 0),
+                before.insert(before.begin() + std::ptrdiff_t(clausePrefix.size() <= before.size() ? clausePrefix.size() : 0),
                               Grammar(u"你", u"你"));
             // Before the negation and the modals: 无论谁来都别开.
             if (even)
@@ -4626,10 +4760,10 @@ private:
             Take(out, objects);
             // 何を言っても: whatever is done, 无论 and 都 in the clause after (无论说什么都晚).
             // 聞くたびに: each time, 都 in the clause after (每次听那首歌都想起).
-            if (!pred->clausePrefix.empty() && pred->clausePrefix[0].text == u"每次"sv)
+            if (!clausePrefix.empty() && clausePrefix[0].text == u"每次"sv)
                 m_evenBefore = u'都';
             // 雨が降っても: even so, 也 in the clause after (即使下雨也去).
-            if (!pred->clausePrefix.empty() && pred->clausePrefix[0].text == u"即使"sv)
+            if (!clausePrefix.empty() && clausePrefix[0].text == u"即使"sv)
                 for (size_t k = clauseStart; k < out.size(); ++k)
                     if (out[k].text == u"即使"sv) {
                         m_evenBefore = u'也';
@@ -4650,16 +4784,17 @@ private:
                     asksWhat = AsksWithWord(out[k].text) && out[k].text != u"点什么"sv;
             // 一緒に行こうか suggests rather than asks: 一起去吧; 何を食べようか wonders (吃什么呢).
             if ((pred->features & kVolitional) && pred->question) {
-                pred->final.clear();
+                if (pred->extras)
+                    pred->extras->final.clear();
                 pred->question = false;
                 if (asksWhat)
-                    pred->final.push_back(Grammar(u"呢", u"呢"));
+                    Extras(*pred).final.push_back(Grammar(u"呢", u"呢"));
                 asksWhat = false;
             }
-            for (Piece& p : pred->final)
+            for (const Piece& p : ExtrasOf(*pred).final)
                 if (!(pred->question && asksWhat))
-                    out.push_back(std::move(p));
-            if ((pred->features & kVolitional) && pred->final.empty())
+                    out.push_back(p);
+            if ((pred->features & kVolitional) && ExtrasOf(*pred).final.empty())
                 out.push_back(Grammar(u"吧", u"吧", SourceOf(*pred, kVolitional)));
             if (pred->clauseSuffix) {
                 const JapaneseFunctionWord& w = *pred->clauseSuffix->function;
@@ -4729,8 +4864,9 @@ private:
         // the source takes one before the clause that follows (因为…，请注意).
         bool commaOwed = false;
         auto flush = [&](Phrase* pred) {
-            const bool owesComma = pred && !pred->clausePrefix.empty() &&
-                                   (pred->clausePrefix[0].text == u"因为"sv || pred->clausePrefix[0].text == u"虽然"sv);
+            const Pieces& clausePrefix = ExtrasOf(pred).clausePrefix;
+            const bool owesComma = pred && !clausePrefix.empty() &&
+                                   (clausePrefix[0].text == u"因为"sv || clausePrefix[0].text == u"虽然"sv);
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
             } else {
@@ -4745,8 +4881,8 @@ private:
                 Take(m_out, clause);
             }
             current.clear();
-            if (pred && (!pred->nextPrefix.empty() || !nextPrefix.empty()))
-                nextPrefix = pred->nextPrefix;  // mostly none, which needs no copy
+            if (pred && (!ExtrasOf(*pred).nextPrefix.empty() || !nextPrefix.empty()))
+                nextPrefix = ExtrasOf(*pred).nextPrefix;  // mostly none, which needs no copy
             commaOwed = owesComma;
         };
         for (Phrase& p : m_phrases) {
@@ -4801,7 +4937,7 @@ private:
                 }
                 if (!modifier.empty()) {
                     // A modifier with no noun after it stands as it is.
-                    Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
+                    Phrase& loose = m_kept.made.emplace_back(&m_kept.bodies);
                     loose.body.swap(modifier);
                     modifier.clear();
                     current.push_back(loose);
@@ -4866,7 +5002,7 @@ private:
                             return std::any_of(ph.body.begin(), ph.body.end(),
                                                [](const Piece& piece) { return AsksWithWord(piece.text); });
                         })) {
-                        Phrase& whether = m_kept.made.emplace_back(&m_spareBodies);
+                        Phrase& whether = m_kept.made.emplace_back(&m_kept.bodies);
                         whether.kind = Phrase::Kind::Adverb;
                         whether.body.push_back(Grammar(u"是否", u"是否"));
                         current.push_back(whether);
@@ -4898,19 +5034,20 @@ private:
                     const bool thinks = VerbIs(p, u"想"sv, u"认为"sv, u"觉得"sv);
                     const bool asked = thinks && p.question;
                     if (!named && thinks) {
-                        Phrase& speaker = m_kept.made.emplace_back(&m_spareBodies);
+                        Phrase& speaker = m_kept.made.emplace_back(&m_kept.bodies);
                         speaker.body.push_back(asked ? Grammar(u"你", u"你") : Grammar(u"我", u"我"));
                         current.push_front(speaker);
                     }
                     if (asked) {
                         p.body.front().text = u"觉得";
                         p.body.front().alternative = u"覺得";
-                        Take(asking, p.final);
+                        if (p.extras)
+                            Take(asking, p.extras->final);
                     }
                     // 誰が来るか知っていますか: the question of the knowing closes the sentence
                     // (你知道谁来吗).
-                    if (quoteAsks)
-                        Take(asking, p.final);
+                    if (quoteAsks && p.extras)
+                        Take(asking, p.extras->final);
                     // 来るかどうか分からない: not knowing (不知道), not failing to understand;
                     // 何があったのか教えて: telling (告诉我), not teaching.
                     if (quoteAsks && VerbIs(p, u"明白"sv)) {
@@ -4936,7 +5073,7 @@ private:
             case Phrase::Kind::Mark:
                 if (p.sentenceEnd) {
                     if (!modifier.empty()) {
-                        Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
+                        Phrase& loose = m_kept.made.emplace_back(&m_kept.bodies);
                         loose.body.swap(modifier);
                         modifier.clear();
                         current.push_back(loose);
@@ -4975,7 +5112,7 @@ private:
             }
         }
         if (!modifier.empty()) {
-            Phrase& loose = m_kept.made.emplace_back(&m_spareBodies);
+            Phrase& loose = m_kept.made.emplace_back(&m_kept.bodies);
             loose.body.swap(modifier);
             current.push_back(loose);
         }
@@ -4989,7 +5126,6 @@ private:
     TextArena& m_arena;
     Pieces& m_out;
     Pieces &m_clause, &m_before, &m_afterVerb, &m_objects, &m_verb, &m_modals;
-    std::vector<Pieces>& m_spareBodies;
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
     bool m_whileBefore = false;  // the clause rendered last was done while (一边)

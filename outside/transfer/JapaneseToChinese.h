@@ -19,8 +19,7 @@ struct JapaneseToChineseBuffers {
     JapaneseToChineseBuffers();
     ~JapaneseToChineseBuffers();
     Pieces clause, before, afterVerb, objects, verb, modals;
-    std::vector<Pieces> spareBodies;  // room of the phrases of the last translations
-    std::unique_ptr<JapaneseToChinesePhrases> phrases;  // after spareBodies: the phrases give their room back to it
+    std::unique_ptr<JapaneseToChinesePhrases> phrases;  // with the room of their bodies
 };
 
 // source is the whole decoded sentence the tokens point into. The pieces are appended to out;
