@@ -1200,7 +1200,7 @@ const Case kChinese[] = {
     // itself (操作已完成 above).
     {"文件已删除。", "ファイルはすでに削除された。"},
     // A measure word of the data after a demonstrative says nothing.
-    {"这家餐厅的菜很好吃。", "この食堂の料理はとてもおいしい。"},
+    {"这家餐厅的菜很好吃。", "このレストランの料理はとてもおいしい。"},
     // A phrase before a comma stays a phrase before a question.
     {"关于这个问题，能不能再详细说明一下？", "この問題について、再び詳しく説明できますか？"},
     // 打算 with an action: つもりである; 开始 without an object: 始まる; 不会: the plain negative.
@@ -1236,7 +1236,7 @@ const Case kChinese[] = {
     // A word of the hand-written lists is taken whole, not as the grammar words inside it.
     {"没问题。", "大丈夫。"},
     // The one spoken to is no subject in Japanese; a verb said twice is said once.
-    {"你试试这个。", "これを試す。"},
+    {"你试试这个。", "これを試してみる。"},
     // 看看 is taking a look, 見てみる.
     {"你看看这本书。", "この本を見てみる。"},
     // A verb and its negation ask; a potential or a result after the verb is the verb's own form.
