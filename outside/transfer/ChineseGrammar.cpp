@@ -196,6 +196,10 @@ const ChineseFunctionWord kWords[] = {
     // 一个文件: Japanese names one thing without a count.
     {u"一个", C::Demonstrative, 0, u""},
     {u"一种", C::Demonstrative, 0, u""},
+    // 一家餐厅, 一把剑, 一间房间: one shop, one sword, which the data reads as a family or a handful.
+    {u"一家", C::Demonstrative, 0, u""},
+    {u"一把", C::Demonstrative, 0, u""},
+    {u"一间", C::Demonstrative, 0, u""},
     {u"一个或多个", C::Demonstrative, 0, u"一つ以上の"},
     // Measure words: dropped after a demonstrative, a Japanese counter after a number.
     {u"个", C::Measure, 0, u"個"},

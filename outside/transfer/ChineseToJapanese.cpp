@@ -549,11 +549,32 @@ private:
                 return false;
             if (t.length == 2 && m_source[t.start] == u'到' && IsArrival(i))
                 return true;
+            if (IsWorkAt(i))
+                return true;
             const WordKind kind = t.senses[0].kind;
             return (t.wordClass == 'V' ? IsPredicateKind(kind) : IsJapaneseVerb(kind)) && !IsQuoted(i);
         }
         return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i) ||
                (t.Is(C::Preposition) && IsArrival(i));
+    }
+
+    // 在银行工作: 工作 after the place where it is done is working, 働く, not the work.
+    bool IsWorkAt(size_t i) const {
+        if (!IsWord(i, u"工作"))
+            return false;
+        // 在东京的一家公司工作: the place may have its own modifiers.
+        for (size_t k = i; k > 0 && k + 8 > i; --k) {
+            const ChineseToken& before = m_tokens[k - 1];
+            if (before.Is(C::Preposition))
+                return before.function->surface == u"在" && k < i;
+            const bool placeWord = before.type == TokenType::Word ? !IsVerb(k - 1) && before.wordClass != 'F'
+                                                                  : before.Is(C::De) || before.Is(C::Measure) ||
+                                                                        before.Is(C::Demonstrative) ||
+                                                                        before.type == TokenType::Number;
+            if (!placeWord)
+                return false;
+        }
+        return false;
     }
 
     // 没有 before a noun: there is none.
@@ -593,6 +614,20 @@ private:
         for (size_t k = from; k < to; ++k)
             if (m_tokens[k].Is(C::De))
                 return true;
+        return false;
+    }
+
+    // 要导出的(文件): 要 and a verb closed by 的 name what is to be done to the noun after.
+    bool IsToBeDone(size_t i, size_t to) const {
+        if (!m_tokens[i].Is(C::Modal) || m_tokens[i].function->surface != u"要" || i + 2 >= to || !IsPlainVerb(i + 1))
+            return false;
+        // 要触发信号的对象: the verb may have its object inside, a plain noun.
+        for (size_t k = i + 2; k < to && k < i + 5; ++k) {
+            if (m_tokens[k].Is(C::De))
+                return k + 1 < to;
+            if (m_tokens[k].type != TokenType::Word || m_tokens[k].wordClass != 'N' || IsVerb(k))
+                return false;
+        }
         return false;
     }
 
@@ -906,8 +941,8 @@ private:
         if (m_tokens[i].type != TokenType::Word || m_tokens[i].wordClass != 't')
             return false;
         const std::u16string_view w = Surface(i);
-        static constexpr std::u16string_view kWords[] = {u"昨天", u"前天",   u"昨晚", u"去年", u"前年",
-                                                         u"上周", u"上个月", u"刚才", u"小时候"};
+        static constexpr std::u16string_view kWords[] = {u"昨天", u"前天", u"昨晚",   u"昨天晚上", u"去年",
+                                                         u"前年", u"上周", u"上个月", u"刚才",     u"小时候"};
         return IsOneOf(w, kWords);
     }
 
@@ -1145,6 +1180,27 @@ private:
                t.senses[0].kind.subclass == kSuruNounSubclass;
     }
 
+    // 通过修改配置文件来改变: where an action after 通过 is the means of the verb after 来, where
+    // that 来 stands; else end.
+    size_t MeansLinkAfter(size_t i, size_t end) const {
+        if (i == 0 || !m_tokens[i - 1].Is(C::Preposition) || m_tokens[i - 1].function->surface != u"通过" ||
+            !IsPlainVerb(i))
+            return end;
+        for (size_t k = i + 1; k + 1 < end; ++k) {
+            if (m_tokens[k].type == TokenType::Punctuation)
+                return end;
+            if (IsWord(k, u"来") && IsPlainVerb(k + 1))
+                return k;
+        }
+        return end;
+    }
+
+    // 拖动滑块来调整音量: 来 between the means and the verb it serves says nothing of coming;
+    // the verb after it is the next clause's.
+    size_t PastMeansLink(size_t k, size_t end) const {
+        return IsWord(k, u"来") && k + 1 < end && IsPlainVerb(k + 1) ? k + 1 : k;
+    }
+
     bool IsInstrument(size_t k) const {
         return IsWord(k, u"用") || IsWord(k, u"使用") || IsWord(k, u"利用");
     }
@@ -1188,7 +1244,7 @@ private:
             return false;
         // 有权享受法律的保护: after a modal the verb is the clause's own.
         if (i > 0 && m_tokens[i - 1].Is(C::Modal))
-            return false;
+            return IsToBeDone(i - 1, end);
         // 有自己的技能: what is there is the owner's thing, 自分のスキルがある.
         if (m_tokens[i].Is(C::Existence) && i + 2 < end && m_tokens[i + 2].Is(C::De) &&
             (IsPersonalPronoun(i + 1) || IsWord(i + 1, u"自己")))
@@ -1201,7 +1257,7 @@ private:
         while (first < end && (m_tokens[first].Is(C::Aspect) || m_tokens[first].Is(C::Complement)))
             ++first;
         if (first < end &&
-            ((m_tokens[first].Is(C::Demonstrative) && !m_tokens[first].function->japanese.empty()) ||
+            (m_tokens[first].Is(C::Demonstrative) ||
              (IsNumeral(first) && first + 1 < end && m_tokens[first + 1].Is(C::Measure))))
             return false;
         // 见过这么大的鱼: the aspect after the verb, and 这么 as an adverb of degree.
@@ -1734,7 +1790,7 @@ private:
             const bool opening = i == from || (i == from + 1 && m_tokens[from].Is(C::Demonstrative));
             if (opening && IsSuruNoun(i) && i + 2 < to && IsAdjunctStart(i + 1) &&
                 !IsAlso(i + 1) && !IsBetter(i + 1) && m_tokens[i + 1].type == TokenType::Function &&
-                IsVerbAfter(i + 2, to))
+                IsVerbAfter(i + 2, to) && !IsToBeDone(i + 1, to))
                 continue;
             // 更改此设置: an action after 此, 这 is the thing named, この設定.
             if (i > from && (m_tokens[i - 1].Is(C::Demonstrative) || m_tokens[i - 1].Is(C::De)) && IsSuruNoun(i))
@@ -1743,6 +1799,11 @@ private:
             if (i > from && i + 1 < to && m_tokens[i - 1].Is(C::Preposition) &&
                 m_tokens[i - 1].function->surface == u"在" && IsSuruNoun(i) && (IsWord(i + 1, u"中") || IsWord(i + 1, u"里")))
                 continue;
+            // 通过修改文件来改变设置: the action after 通过 is the means; the verb is after 来.
+            if (const size_t link = MeansLinkAfter(i, to); link < to) {
+                i = link;
+                continue;
+            }
             if (IsVerb(i) && (modifier || opens || !InModifier(i, to))) {
                 verb = i;
                 break;
@@ -1854,7 +1915,9 @@ private:
         bool readThing = false;  // 看 of a book said before the verb: 読む
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
-            if (t.type == TokenType::Function) {
+            // 要删除的文件已不存在: what is to be done, opening the clause, names its subject.
+            const bool toBeDone = subject.empty() && !sawAdjunct && IsToBeDone(i, firstVerb);
+            if (t.type == TokenType::Function && !toBeDone) {
                 const ChineseFunction f = t.function->function;
                 if (f == C::Negation || f == C::Modal || f == C::Progressive || f == C::Perfect) {
                     uint32_t features = t.function->features;
@@ -1870,6 +1933,11 @@ private:
                     // 怎么才来, 这么晚才回家: what came only now has happened, 来た.
                     if (t.function->surface == u"才" && i + 1 == firstVerb && SoLateBefore(from, i))
                         features |= kZhPast;
+                    // 要导出的文件, 进程要使用的内存: in a clause before a noun, 要 names what is to
+                    // be done, エクスポートするファイル; a wish only of a person (我要买的东西).
+                    if (relative && t.function->surface == u"要" &&
+                        (subject.empty() || subjectLast >= to || !IsPersonalPronoun(subjectLast)))
+                        features &= ~uint32_t(kZhWant);
                     forms |= features;
                     about = about || t.function->surface == u"要";
                     // 已经: もう, and the verb in the past.
@@ -1912,6 +1980,16 @@ private:
                                         m_tokens[end - 2].type == TokenType::Word &&
                                         ((m_tokens[end - 2].wordClass == 'N' && IsNounLike(end - 2)) ||
                                          (end == i + 3 && IsSuruNoun(end - 2)));
+                    const bool means = firstVerb < to && MeansLinkAfter(i + 1, firstVerb + 1) + 1 == firstVerb;
+                    if (means) {
+                        Clause(i + 1, firstVerb - 1, np, true);
+                        np.push_back(Inserted(u"ことで"));
+                        Append(adjuncts, np);
+                        sawAdjunct = true;
+                        onlyTime = false;
+                        i = firstVerb;
+                        continue;
+                    }
                     Nominal(i + 1, inside ? end - 1 : end, np);
                     // The phrases before the verb keep their Chinese order: 将文件从源复制到目标,
                     // ファイルを源から目標にコピーする.
@@ -2045,7 +2123,7 @@ private:
                 continue;
             }
             if (!sawAdjunct || (subject.empty() && onlyTime)) {
-                size_t end = timeOfModifier ? i + 1 : i;
+                size_t end = timeOfModifier || toBeDone ? i + 1 : i;
                 // 他突然站了起来: an adjective straight before the verb tells how, not who.
                 while (end < firstVerb && !IsAdjunctStart(end) && !(end > i && end + 1 == firstVerb && IsAdjective(end)))
                     ++end;
@@ -2210,6 +2288,9 @@ private:
         // 不应该发生: should not, which the negation would otherwise lose, 発生してはいけない.
         if ((forms & kZhShould) && (forms & kZhNegative))
             forms = (forms & ~uint32_t(kZhShould | kZhNegative)) | kZhMustNot;
+        // 已经不存在: 已经 with 不 is no longer, もう存在しない.
+        if (perfect && notNow)
+            forms &= ~uint32_t(kZhPast);
         // 没见过: never done, 見たことがない.
         if ((forms & kZhExperience) && (forms & kZhNegative))
             forms &= ~uint32_t(kZhPast);
@@ -2262,7 +2343,7 @@ private:
             (rides || !OnlyTime(after, next)) && NamesThings(after, next) && !(next + 1 == objectEnd && IsOutcome(next))) {
             m_bMeanwhile = (forms & kZhProgressive) != 0;
             Clause(from, next, out, false, kFormTe);
-            Clause(next, to, out, false, extra);
+            Clause(rides ? next : PastMeansLink(next, objectEnd), to, out, false, extra);
             return;
         }
         // 学习日语已经三年了: the time the action has gone on, 勉強してもう三年になる.
@@ -2441,7 +2522,7 @@ private:
         if (IsInstrument(verb) && shared.empty() && HasWords(object) && HasWords(tail) && !verbClauseObject) {
             Append(out, object);
             out.push_back(Inserted(u"で"));
-            Clause(next, objectEnd, out, modifier, (forms & ~uint32_t(kZhQuestion)) | extra);
+            Clause(PastMeansLink(next, objectEnd), objectEnd, out, modifier, (forms & ~uint32_t(kZhQuestion)) | extra);
             if (question && !modifier)
                 out.push_back(Inserted(u"か"));
             return;
@@ -2475,7 +2556,8 @@ private:
             out.push_back(Inserted(IsLiking(verb) ? u"のが" : u"ことを"));
         // 我买的书, 输入的密码: what was done to the thing, 私が買った本, 入力したパスワード; not a
         // lasting state (我喜欢的书), nor the right or the aim the clause tells (受教育的权利).
-        if (relative && inflection == 0 && IsPlainVerb(verbIndex) && !IsState(verbIndex) &&
+        // 要导出的文件: what is still to be done stays plain.
+        if (relative && inflection == 0 && !about && IsPlainVerb(verbIndex) && !IsState(verbIndex) &&
             (!subject.empty() || (relativeThing && verbIndex + 1 == to)))
             inflection = kFormPast;
         // 文件已删除: a thing that has had the action done to it, ファイルは削除された.
@@ -2564,6 +2646,10 @@ private:
                 CallLampLight(out, objectEnd - 1);
             } else if (!stemThen.empty())
                 done.text = Inflected(stemThen, {kVerbClass, 2, 1}, inflection);
+            else if (IsWord(verbIndex, u"做") && objectEnd > after && IsWord(objectEnd - 1, u"梦"))
+                done.text = Inflected(u"見る", {kVerbClass, 2, 1}, inflection); // 做了一个梦: 夢を見た
+            else if (IsWorkAt(verbIndex))
+                done.text = Inflected(u"働く", {kVerbClass, 2, 2}, inflection);
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text = (inflection & kFormVolitional) ? Inflected(u"始める", {kVerbClass, 2, 1}, inflection)
                                                             : Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
@@ -3674,7 +3760,7 @@ private:
                         return;
                     }
                 }
-                if (m_tokens[k].function->surface != u"要")
+                if (m_tokens[k].function->surface != u"要" || IsToBeDone(k, to))
                     continue;
                 if (k > from) {
                     const bool phrase = m_tokens[from].Is(C::Preposition);

@@ -1288,7 +1288,7 @@ const Case kChinese[] = {
     {"今天比昨天热多了。", "今日は昨日よりずっと暑い。"},
     {"我已经吃过饭了。", "私はもうご飯を食べた。"},
     // 给 as the giving itself, to me and to another; 把 after a number counts.
-    {"他给了我一把钥匙。", "彼は私に一本の鍵をくれた。"},
+    {"他给了我一把钥匙。", "彼は私に鍵をくれた。"},
     {"她给了朋友一本书。", "彼女は友達に一冊の本をあげた。"},
     // 么 asks as 吗 does; 才能 before a verb is 才 and 能, 才 before a verb only then.
     {"你确认么？", "確認する？"},
@@ -1629,6 +1629,24 @@ const Case kChinese[] = {
     {"这个问题你问老师吧。", "この問題は先生に聞いて。"},
     // A word before 着 that holds the verb at its end is cut before it.
     {"很多人在广场上等着。", "多くの人は広場の上で待っている。"},
+    // 要 before a verb and 的 names what is to be done to the noun; a wish only of a person.
+    {"选择要导出的文件格式。", "エクスポートするファイル形式を選択します。"},
+    {"要删除的文件已经不存在。", "削除するファイルはもう存在しません。"},
+    {"要使用的布局", "使うレイアウト"},
+    {"我要买的东西很贵。", "私が買いたい物はとても高い。"},
+    // 已经 with 不 is no longer.
+    {"我已经不想去了。", "私はもう行きたくない。"},
+    // 工作 after where it is done is working.
+    {"她在东京的一家公司工作了三年。", "彼女は東京の会社で三年働いた。"},
+    {"我的工作很忙。", "私の仕事はとても忙しい。"},
+    // 一家, 一把 before a noun are one shop, one thing, left unsaid.
+    {"我们去了一家餐厅。", "私たちはレストランに行った。"},
+    // 来 between the means and the verb, and 通过…来, say how it is done.
+    {"拖动滑块来调整音量。", "スライダーをドラッグして音量を調整します。"},
+    {"你可以通过修改配置文件来改变默认设置。", "設定ファイルを変更することで既定設定を変えられます。"},
+    {"我们坐公共汽车来学校。", "私たちはバスに乗って学校に来る。"},
+    // 做梦 with its dream between: 夢を見る.
+    {"昨天晚上我做了一个奇怪的梦。", "私は昨夜変な夢を見た。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
