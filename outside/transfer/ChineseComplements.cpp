@@ -387,7 +387,8 @@ private:
         const std::u16string_view direction = m_source.substr(m_in[d < n ? d : k].start,
                                                               d < n ? m_in[dEnd - 1].start + m_in[dEnd - 1].length - m_in[d].start : 0);
         if (d < n && Ours(d) && IsOneOf(direction, kDirections) &&
-            (EndsOrGoesOn(dEnd) || IsOneOf(direction, kOpenDirections))) {
+            (EndsOrGoesOn(dEnd) || IsOneOf(direction, kOpenDirections) ||
+             (dEnd < n && direction.size() == 2 && IsVerb(dEnd)))) {  // 走过去看看: then what is done there
             for (size_t j = k + 1; j < d; ++j)
                 out.push_back(m_in[j]);
             out.push_back(Made(d, dEnd, TowardOrAway(k, direction)));

@@ -162,6 +162,15 @@ public:
                 const std::u16string_view* sub = Subordinator(from);
                 Clause(sub ? from + 1 : from, i - 1, m_out, true);
                 m_out.push_back(Inserted(u"なら"));
+            } else if (const size_t at = next != i ? SubordinatorAfterSubject(from, i) : i; at < i) {
+                // 我因为太累了，…: the subject, then the reason, 私は疲れすぎたので、….
+                const std::u16string_view* sub = Subordinator(at);
+                Nominal(from, at, m_out);
+                m_out.push_back(Inserted(u"は"));
+                const bool predicate = HasPredicate(at + 1, i);
+                Clause(at + 1, i, m_out, true);
+                m_out.push_back(Inserted(predicate ? sub[0] : sub[1]));
+                saidWhy = sub[0] == u"ので" || sub[0] == u"ため" || sub[0] == u"が";
             } else if (const std::u16string_view* sub = from < i ? Subordinator(from) : nullptr) {
                 // 因为下雨，…: the clause, then ので, ため, なら or が.
                 const bool predicate = HasPredicate(from + 1, i);
@@ -467,6 +476,94 @@ private:
         return nullptr;
     }
 
+    // 他的话让我很感动: what moves someone, who feels it, 彼の話に私はとても感動する.
+    bool MovedBy(size_t from, size_t to, Pieces& out, uint32_t extra) {
+        size_t cause = from + 1;
+        while (cause < to && !m_tokens[cause].Is(C::Causative))
+            ++cause;
+        if (cause + 2 >= to || !(IsPersonalPronoun(cause + 1) || IsNounLike(cause + 1)))
+            return false;
+        for (size_t k = from; k < cause; ++k)
+            if (IsVerb(k) && !InModifier(k, cause))
+                return false;
+        const size_t feeling = cause + 2;
+        size_t end = to;
+        while (end > feeling && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
+            --end;
+        size_t word = feeling;
+        while (word + 1 < end && m_tokens[word].type == TokenType::Word && m_tokens[word].wordClass == 'F')
+            ++word;
+        static constexpr std::u16string_view kFeelings[] = {
+            u"感动", u"高兴", u"开心", u"失望", u"生气", u"担心", u"吃惊", u"惊讶", u"难过", u"伤心",
+            u"害怕", u"满意", u"激动", u"兴奋", u"放心", u"紧张", u"不安", u"后悔", u"着急", u"感慨"};
+        if (word + 1 != end || m_tokens[word].type != TokenType::Word || !IsOneOf(Surface(word), kFeelings))
+            return false;
+        Nominal(from, cause, out);
+        out.push_back(Inserted(u"に"));
+        Nominal(cause + 1, cause + 2, out);
+        out.push_back(Inserted(u"は"));
+        Clause(feeling, to, out, false, extra);
+        return true;
+    }
+
+    // 我因为太累了，…, 他虽然很累，…: where a subordinating conjunction follows the subject
+    // that opens the clause; else to.
+    size_t SubordinatorAfterSubject(size_t from, size_t to) const {
+        size_t k = from;
+        while (k < to && (IsNounLike(k) || IsSuruNoun(k)) && !m_tokens[k].Is(C::Conjunction))
+            ++k;
+        return k > from && k + 1 < to && Subordinator(k) && HasPredicate(k + 1, to) ? k : to;
+    }
+
+    // 比赛因为下雨取消了: a reason between the subject and its verb, 試合は雨が降ったので中止した.
+    bool ReasonInside(size_t from, size_t to, Pieces& out, uint32_t extra) {
+        size_t because = from + 1;
+        while (because < to && !m_tokens[because].Is(C::Conjunction))
+            ++because;
+        const std::u16string_view* after = because < to ? Subordinator(because) : nullptr;
+        if (after == nullptr || (after[0] != u"ので" && after[0] != u"ため"))
+            return false;
+        // 比赛因为…: an action named alone may be the subject; 终止提交因为… is a verb and its object.
+        for (size_t k = from; k < because; ++k)
+            if (!IsNounLike(k) && !(IsSuruNoun(k) && because == from + 1))
+                return false;
+        // The reason is a noun (由于天气原因推迟了), or one verb with what follows it up to the
+        // next verb, adverb or negation.
+        size_t reasonVerb = because + 1;
+        while (reasonVerb < to && !IsVerb(reasonVerb) && !IsAdjective(reasonVerb))
+            ++reasonVerb;
+        const bool nounReason = reasonVerb > because + 1 && AllNounLike(because + 1, reasonVerb);
+        size_t rest = nounReason ? reasonVerb : reasonVerb + 1;
+        while (rest < to && !IsVerb(rest) && !IsAdjective(rest) && !IsAdjunctStart(rest) &&
+               !m_tokens[rest].Is(C::Conjunction))
+            ++rest;
+        // 因为准备节日而很忙: 而 closes the reason.
+        const size_t reasonEnd = rest;
+        if (rest < to && m_tokens[rest].Is(C::Conjunction))
+            ++rest;
+        if (rest >= to || !HasPredicate(rest, to))
+            return false;
+        // 了 at the end puts the reason in the past with its outcome.
+        size_t end = to;
+        while (end > rest && m_tokens[end - 1].Is(C::Final))
+            --end;
+        bool done = m_tokens[end - 1].Is(C::Aspect) && m_tokens[end - 1].function->surface == u"了";
+        for (size_t k = rest; k < end && !done; ++k)
+            done = m_tokens[k].Is(C::Negation) && (m_tokens[k].function->features & kZhPast);  // 没来
+        Nominal(from, because, out);
+        out.push_back(Inserted(u"は"));
+        if (nounReason) {
+            Nominal(because + 1, reasonEnd, out);
+            out.push_back(Inserted(after[1]));
+        } else {
+            Clause(because + 1, reasonEnd, out, true, done ? uint32_t(kFormPast) : 0u);
+            out.push_back(Inserted(after[0]));
+        }
+        out.push_back(Inserted(u"、"));
+        Clause(rest, to, out, false, extra);
+        return true;
+    }
+
     bool HasPredicate(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k)
             if (IsVerb(k) || IsAdjective(k))
@@ -560,13 +657,15 @@ private:
 
     // 在银行工作: 工作 after the place where it is done is working, 働く, not the work.
     bool IsWorkAt(size_t i) const {
-        if (!IsWord(i, u"工作"))
+        // 工作区, 工作目录: a noun after it makes a compound.
+        if (!IsWord(i, u"工作") || (i + 1 < m_tokens.size() && m_tokens[i + 1].type == TokenType::Word &&
+                                    m_tokens[i + 1].wordClass == 'N'))
             return false;
         // 在东京的一家公司工作: the place may have its own modifiers.
         for (size_t k = i; k > 0 && k + 8 > i; --k) {
             const ChineseToken& before = m_tokens[k - 1];
             if (before.Is(C::Preposition))
-                return before.function->surface == u"在" && k < i;
+                return before.function->surface == u"在";
             const bool placeWord = before.type == TokenType::Word ? !IsVerb(k - 1) && before.wordClass != 'F'
                                                                   : before.Is(C::De) || before.Is(C::Measure) ||
                                                                         before.Is(C::Demonstrative) ||
@@ -1116,6 +1215,11 @@ private:
     // 坐下, 站起来, 跑过来: a motion that ends where the next action begins.
     bool IsMotionDone(size_t i) const {
         const ChineseToken& t = m_tokens[i];
+        // 走过去看看, 跑回来拿: going across, back, in or out, then what is done there.
+        if (t.type == TokenType::Word && (IsWord(i, u"走") || IsWord(i, u"跑")) && i + 1 < m_tokens.size() &&
+            m_tokens[i + 1].Is(C::Complement) && m_tokens[i + 1].length == 2 &&
+            std::u16string_view(u"过回进出").find(m_source[m_tokens[i + 1].start]) != std::u16string_view::npos)
+            return true;
         if (t.type != TokenType::Word || t.length < 2 || t.length > 3)
             return false;
         const char16_t last = m_source[t.start + t.length - 1];
@@ -1708,6 +1812,10 @@ private:
         // the rest, ファイルを保存するとき、エラーが発生する.
         if (m_bPass && !modifier && PassedThrough(from, to, out, extra))
             return;
+        if (m_bBecause && !modifier && ReasonInside(from, to, out, extra))
+            return;
+        if (m_bCause && !modifier && MovedBy(from, to, out, extra))
+            return;
         for (size_t k = from + 1; m_bWhen && k + 1 < to; ++k) {
             const std::u16string_view when = TimeWord(k);
             // 锁定前最后一次机会: a bare 前 inside a clause is as often the noun's.
@@ -1830,10 +1938,12 @@ private:
         // 坐下来开始写信, 站起来走了: a motion, then what is done after it, 座って書き始める.
         if (m_bMotion && !modifier && verb + 1 < to && IsMotionDone(verb)) {
             size_t then = verb + 1;
-            if (IsWord(then, u"来") || (m_tokens[then].Is(C::Complement) && !m_tokens[then].function->features))
+            if (IsWord(then, u"来") || m_tokens[then].Is(C::Complement))
                 ++then;
             if (then < to && IsPlainVerb(then)) {
-                Clause(from, verb + 1, out, false, kFormTe);
+                // 跑回来拿: the coming or going stays with the motion, 走って来て.
+                const bool way = m_tokens[verb + 1].Is(C::Complement) && m_tokens[verb + 1].function->features;
+                Clause(from, way ? then : verb + 1, out, false, kFormTe);
                 Clause(then, to, out, false, extra);
                 return;
             }
@@ -3549,7 +3659,14 @@ private:
         size_t help = from;
         while (help < to && !(IsWord(help, u"帮") || IsWord(help, u"帮帮")))
             ++help;
-        if (help + 2 >= to || !(IsWord(help + 1, u"我") || IsWord(help + 1, u"我们")) || !IsPlainVerb(help + 2))
+        if (help + 2 >= to || !(IsWord(help + 1, u"我") || IsWord(help + 1, u"我们")))
+            return false;
+        // 帮我一个忙: the favour itself, 手伝う.
+        size_t favour = help + 2;
+        if (favour < to && m_tokens[favour].Is(C::Demonstrative) && m_tokens[favour].function->japanese.empty())
+            ++favour;
+        const bool favourOnly = favour < to && IsWord(favour, u"忙");
+        if (!favourOnly && !IsPlainVerb(help + 2))
             return false;
         bool asked = false;
         size_t helper = to;  // 他帮我: one other than the listener is named
@@ -3571,14 +3688,23 @@ private:
             --end;
         }
         question = question || (end < m_tokens.size() && Asks(end));
+        if (favourOnly && favour + 1 != end)
+            return false;
         if (helper < to) {
             Nominal(helper, helper + 1, out);
             out.push_back(Inserted(u"は"));
         }
-        Clause(help + 2, end, out, false, kFormTe);
+        // 他帮我搬了箱子: done already, くれた.
+        bool done = false;
+        for (size_t k = help + 2; k < end; ++k)
+            done = done || (m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了");
+        if (favourOnly)
+            out.push_back(Inserted(u"手伝って"));
+        else
+            Clause(help + 2, end, out, false, kFormTe);
         // 帮我拿一下: asked straight out, 持って.
         if (asked || question || help > from)
-            out.push_back(Inserted(asked ? u"ください" : u"くれる"));
+            out.push_back(Inserted(asked ? u"ください" : done && !question ? u"くれた" : u"くれる"));
         return true;
     }
 
@@ -4023,6 +4149,8 @@ private:
     bool m_bDeath = false;   // 死: 累死了
     bool m_bSeem = false;    // 好像, 似乎
     bool m_bPass = false;    // 经过
+    bool m_bBecause = false; // 因为, 由于
+    bool m_bCause = false;   // 让, 使
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -4031,7 +4159,7 @@ private:
         // The characters looked for, in a table: most others fail this test alone.
         static const std::bitset<0x10000> kLooked = [] {
             std::bitset<0x10000> looked;
-            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对像似经告"))
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对像似经告因由让使过回进"))
                 looked.set(c);
             return looked;
         }();
@@ -4061,13 +4189,15 @@ private:
             case u'需': m_bNeed = true; break;
             case u'中': m_bIn = true; break;
             case u'着': case u'著': m_bState = true; break;
-            case u'下': case u'起': case u'来': m_bMotion = true; break;
+            case u'下': case u'起': case u'来': case u'过': case u'回': case u'进': m_bMotion = true; break;
             case u'帮': m_bHelp = true; break;
             case u'谢': m_bThanks = true; break;
             case u'死': m_bDeath = true; break;
             case u'对': m_bRight = true; break;
             case u'像': case u'似': m_bSeem = true; break;
             case u'经': m_bPass = true; break;
+            case u'因': case u'由': m_bBecause = true; break;
+            case u'让': case u'使': m_bCause = true; break;
             case u'认': case u'相': case u'希': case u'听': case u'以': case u'知': case u'问': case u'发': case u'记':
             case u'忘': case u'告': m_bThought = true; break;
             default: break;

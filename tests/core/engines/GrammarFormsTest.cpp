@@ -1647,6 +1647,24 @@ const Case kChinese[] = {
     {"我们坐公共汽车来学校。", "私たちはバスに乗って学校に来る。"},
     // 做梦 with its dream between: 夢を見る.
     {"昨天晚上我做了一个奇怪的梦。", "私は昨夜変な夢を見た。"},
+    // A count before an adjective and 的 opens the verb's object.
+    {"该 HTTP 服务器发送了一个无效的应答报头", "この HTTP サーバーは無効な応答報頭を送信した"},
+    // 帮我 with what was done, and the favour itself.
+    {"他帮我搬了一下箱子。", "彼は箱を運んでくれた。"},
+    {"你能帮我一个忙吗？", "手伝ってくれる？"},
+    // A reason between the subject and its verb, or before a comma.
+    {"比赛因为下雨取消了。", "試合は雨が降ったので、キャンセルした。"},
+    {"他因为生病没来上课。", "彼は病気になったので、授業に来なかった。"},
+    {"航班由于天气原因推迟了。", "フライトは天気原因のため、延期した。"},
+    {"我因为太累了，所以早早睡了。", "私は疲れすぎたので、早く寝た。"},
+    // What moves someone: the one who feels it is the subject.
+    {"他说的话让我很感动。", "彼が言ったことに私はとても感動する。"},
+    {"妈妈让我去买菜。", "お母さんは私に料理を買いに行かせる。"},
+    // Going across or back, then what is done there.
+    {"他走过去打开了窗户。", "彼は行って窓を開けた。"},
+    {"他跑回来拿东西。", "彼は走って来て物を持つ。"},
+    // 在 before 工作 with nothing between is working now.
+    {"他还在工作吗？", "彼はまだ働いている？"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
