@@ -31,6 +31,9 @@ const ChineseFunctionWord kWords[] = {
     // 不要, 别 asking the reader: 削除しないでください, 泣かないで; of someone else, must not.
     {u"不要", C::Modal, kZhRequest | kZhMustNot, u""},
     {u"别", C::Modal, kZhRequest | kZhPlainRequest | kZhMustNot, u""},
+    // 请勿关闭: the notice's way of asking the same, 閉じないでください.
+    {u"请勿", C::Modal, kZhRequest | kZhMustNot, u""},
+    {u"切勿", C::Modal, kZhRequest | kZhMustNot, u""},
     {u"不得", C::Modal, kZhMustNot, u""},
     {u"不能", C::Modal, kZhPotential | kZhNegative, u""},
     {u"无法", C::Modal, kZhPotential | kZhNegative, u""},
@@ -200,6 +203,7 @@ const ChineseFunctionWord kWords[] = {
     {u"一家", C::Demonstrative, 0, u""},
     {u"一把", C::Demonstrative, 0, u""},
     {u"一间", C::Demonstrative, 0, u""},
+    {u"一位", C::Demonstrative, 0, u""},
     {u"一个或多个", C::Demonstrative, 0, u"一つ以上の"},
     // Measure words: dropped after a demonstrative, a Japanese counter after a number.
     {u"个", C::Measure, 0, u"個"},

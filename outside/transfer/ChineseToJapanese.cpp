@@ -78,7 +78,7 @@ public:
         uint32_t asked = 0; // 请先关闭…，然后重新启动: the request goes on to the next clause
         bool thenNext = false; // 先找到钥匙，再打开: the first clause took てから, the second drops 再
         for (size_t i = 0; i <= m_tokens.size(); ++i) {
-            if (i < m_tokens.size() && !EndsClause(m_tokens[i]))
+            if (i < m_tokens.size() && (!EndsClause(m_tokens[i]) || (m_bMore && MoreOnBothSides(from, i))))
                 continue;
             if (saidWhy && from < i && IsOpening(from, kThenWords))
                 ++from;
@@ -683,6 +683,12 @@ private:
                IsNounLike(i + 1);
     }
 
+    // 时间到了: the time that has come, 時間になった.
+    bool TimeComes(size_t verb, size_t subjectLast) const {
+        return verb < m_tokens.size() && subjectLast < m_tokens.size() && IsArrival(verb) &&
+               (IsWord(subjectLast, u"时间") || IsWord(subjectLast, u"时候"));
+    }
+
     // 到 with no place after it: the arrival itself, 着く (我到了; 到了 is also a word of the
     // data, at last).
     bool IsArrival(size_t i) const {
@@ -1156,7 +1162,8 @@ private:
         static constexpr std::u16string_view kWords[] = {
             u"时",   u"时候", u"前",   u"后",   u"以前", u"以后", u"中",   u"上",
             u"下",   u"里",   u"内",   u"外",   u"间",   u"时期", u"期间", u"之前",
-            u"之后", u"之下", u"之中", u"之间", u"之内", u"之外"};
+            u"之后", u"之下", u"之中", u"之间", u"之内", u"之外", u"附近", u"周围", u"旁边", u"对面",
+            u"前面", u"后面", u"上面", u"下面", u"里面", u"外面", u"中间"};
         for (std::u16string_view p : kWords)
             if (w == p)
                 return true;
@@ -1476,6 +1483,14 @@ private:
                     out.push_back(WordPiece(m_tokens[segment], 0, false));
                     ++segment;
                 }
+                // 很多危险的怪物: many, then the modifier, たくさんの危険な魔物.
+                const size_t many = segment + 1 < i && IsWord(segment, u"很") && IsWord(segment + 1, u"多") ? segment + 2
+                                    : IsWord(segment, u"很多") || IsWord(segment, u"许多") || IsWord(segment, u"好多") ? segment + 1
+                                                                                                    : segment;
+                if (many > segment && many < i) {
+                    out.push_back(Inserted(u"たくさんの"));
+                    segment = many;
+                }
                 bool clause = false;
                 for (size_t k = segment; k < i; ++k)
                     clause = clause || IsVerb(k) || m_tokens[k].Is(C::Preposition);
@@ -1791,10 +1806,13 @@ private:
             const size_t at = done ? to - 2 : to - 1;
             if (at > from && m_tokens[at].Is(C::Preposition) && m_tokens[at].function->surface == u"到" &&
                 AllNounLike(from, at)) {
+                // 时间到了: the time has come, 時間になった.
+                const bool time = IsWord(at - 1, u"时间") || IsWord(at - 1, u"时候");
                 Nominal(from, at, out);
-                out.push_back(Inserted(modifier ? u"が" : u"は"));
+                out.push_back(Inserted(time ? u"に" : modifier ? u"が" : u"は"));
                 Piece arrive = WordPiece(m_tokens[at], 0, false);
-                arrive.text = Inflected(u"着く", {kVerbClass, 2, 2}, extra | (done ? uint32_t(kFormPast) : 0u));
+                arrive.text = time ? Inflected(u"なる", {kVerbClass, 2, 10}, extra | (done ? uint32_t(kFormPast) : 0u))
+                                   : Inflected(u"着く", {kVerbClass, 2, 2}, extra | (done ? uint32_t(kFormPast) : 0u));
                 out.push_back(std::move(arrive));
                 return;
             }
@@ -2080,7 +2098,13 @@ private:
                 const bool with = f == C::Join && i == from && t.function->surface == u"和";
                 if (f == C::Preposition || f == C::Passive || f == C::Causative || f == C::Disposal || with) {
                     size_t end = i + 1;
-                    while (end < firstVerb && !IsAdjunctStart(end))
+                    // 在下次启动时, 在周末: 在 before a time says nothing of its own, 次回起動するとき.
+                    const auto isTime = [&](size_t k) {
+                        return m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 't';
+                    };
+                    const bool timeOnly = f == C::Preposition && t.function->surface == u"在" &&
+                                          end < firstVerb && isTime(end);
+                    while (end < firstVerb && (timeOnly ? isTime(end) : !IsAdjunctStart(end)))
                         ++end;
                     CClausePart npPart(m_buffers);
                     Pieces& np = npPart.Get();
@@ -2114,7 +2138,7 @@ private:
                         IsDoneForSomeone(firstVerb))
                         post.text = u"のために";
                     // 被截断: a passive without its agent has no particle.
-                    if (!(f == C::Passive && !HasWords(np)))
+                    if (!(f == C::Passive && !HasWords(np)) && !timeOnly)
                         into.push_back(std::move(post));
                     if (f == C::Passive)
                         forms |= kFormPassive;
@@ -2618,7 +2642,7 @@ private:
                                (firstVerb > from + 1 ? IsPlace(firstVerb - 1) : IsPlaceWord(firstVerb - 1));
             // 有人在敲门: someone, not yet known, takes が.
             const bool someone = subjectFirst == subjectLast && subjectFirst < to && IsWord(subjectFirst, u"有人");
-            out.push_back(Inserted(anySubject ? u"も" : everySubject ? u"でも" : where ? u"に" : modifier || asksWho || someone ? u"が" : u"は"));
+            out.push_back(Inserted(anySubject ? u"も" : everySubject ? u"でも" : where || TimeComes(verb, subjectLast) ? u"に" : modifier || asksWho || someone ? u"が" : u"は"));
         }
         // 你说的话我都听懂了: 都 is said of the thing said first, 言ったことを全部.
         if (thingFirst) {
@@ -2698,7 +2722,8 @@ private:
             // 有我呢, 有人吗: a person is there, いる.
             // 我有两个哥哥: people, いる.
             const bool someone = (after + 1 == objectEnd && (IsPersonalPronoun(after) || IsWord(after, u"人"))) ||
-                                 (objectEnd > after + 1 && IsCountedPerson(objectEnd - 1));
+                                 (objectEnd > after + 1 && IsCountedPerson(objectEnd - 1)) ||
+                                 (objectEnd > after && IsLivingNoun(objectEnd - 1));
             aru.text = someone ? Inflected(u"いる", {kVerbClass, 2, 1}, inflection)
                              : Inflected(u"ある", {kVerbClass, 2, 10}, inflection);
             out.push_back(std::move(aru));
@@ -2735,7 +2760,8 @@ private:
                 done.text = Inflected(u"話す", {kVerbClass, 2, 5}, inflection);
             // 会议开始: 开始 without an object is what begins, 始まる.
             if (IsArrival(verbIndex))
-                done.text = Inflected(u"着く", {kVerbClass, 2, 2},
+                done.text = Inflected(TimeComes(verbIndex, subjectLast) ? u"なる" : u"着く",
+                                      {kVerbClass, 2, TimeComes(verbIndex, subjectLast) ? uint8_t(10) : uint8_t(2)},
                                       inflection | (IsWord(verbIndex, u"到了") && !soon ? uint32_t(kFormPast) : 0u));
             else if (IsWord(verbIndex, u"开") && !HasWords(object) && tail.empty() && objectEnd == after &&
                      subjectLast < to && IsVehicle(subjectLast))
@@ -3174,9 +3200,15 @@ private:
             ++second;
         if (second + 1 >= to)
             return false;
-        // 你越说我越生气: the subject of the second half stands before its 越.
+        // 你越说我越生气: the subject of the second half stands before its 越; after a comma,
+        // all that stands before it (难度越高，获得的经验值越多).
+        size_t comma = first + 1;
+        while (comma < second && m_tokens[comma].type != TokenType::Punctuation)
+            ++comma;
         size_t otherSubject = second;
-        if (otherSubject > first + 2 && (IsPersonalPronoun(otherSubject - 1) ||
+        if (comma + 1 < second)
+            otherSubject = comma + 1;
+        else if (otherSubject > first + 2 && (IsPersonalPronoun(otherSubject - 1) ||
                                          (m_tokens[otherSubject - 1].type == TokenType::Word &&
                                           m_tokens[otherSubject - 1].wordClass == 'N' && IsPlainVerb(otherSubject - 2))))
             --otherSubject;
@@ -3186,7 +3218,7 @@ private:
         if (rains)
             condition.push_back(Inserted(u"降る"));
         else
-            Clause(first + 1, otherSubject, condition, true);
+            Clause(first + 1, std::min(otherSubject, comma), condition, true);
         if (condition.empty() || condition.back().text.empty())
             return false;
         const std::u16string_view plain = condition.back().text;
@@ -3199,6 +3231,8 @@ private:
             out.push_back(Inserted(modifier || otherSubject < second ? u"が" : u"は"));
         }
         Append(out, condition);
+        if (comma < otherSubject)
+            out.push_back(Inserted(u"、"));
         if (otherSubject < second) {
             Nominal(otherSubject, second, out);
             out.push_back(Inserted(modifier ? u"が" : u"は"));
@@ -3207,7 +3241,7 @@ private:
         while (end > second + 2 && (m_tokens[end - 1].Is(C::Final) || m_tokens[end - 1].Is(C::Aspect)))
             --end;
         // 越跑越快, 越看越喜欢: a quality after an action is what one comes to, 速くなる, 好きになる.
-        if (end == second + 2 && (IsPlainVerb(first + 1) || rains) &&
+        if (end == second + 2 && (IsPlainVerb(first + 1) || rains || comma < otherSubject) &&
             (IsAdjective(second + 1) || (IsState(second + 1) && m_tokens[second + 1].type == TokenType::Word &&
                                          m_tokens[second + 1].senses[0].kind.wordClass == kAdjectiveClass))) {
             Piece p = AdverbialAdjective(second + 1);
@@ -3217,6 +3251,21 @@ private:
         }
         Clause(second + 1, to, out, modifier, extra);
         return true;
+    }
+
+    // 难度越高，经验值越多: 越 before the comma at i and after it make one sentence of the two.
+    bool MoreOnBothSides(size_t from, size_t i) const {
+        if (NextClause(i) == i)
+            return false;
+        bool before = false;
+        for (size_t k = from; k < i && !before; ++k)
+            before = IsMore(k);
+        if (!before)
+            return false;
+        for (size_t k = i + 1; k < m_tokens.size() && !EndsClause(m_tokens[k]); ++k)
+            if (IsMore(k))
+                return true;
+        return false;
     }
 
     bool IsMore(size_t i) const {
@@ -3478,9 +3527,20 @@ private:
                w.back() == u'外' || w.back() == u'前' || w.back() == u'后';
     }
 
+    // 前面有怪物, 有很多人: a noun of something alive, which is somewhere (いる); 桌子, 椅子 are not.
+    bool IsLivingNoun(size_t k) const {
+        if (m_tokens[k].type != TokenType::Word)
+            return false;
+        const std::u16string_view w = Surface(k);
+        static constexpr std::u16string_view kLiving = u"们人猫狗兽龙鬼鸟鱼兵者敌";
+        static constexpr std::u16string_view kWords[] = {u"怪物", u"动物", u"生物", u"魔物", u"宠物", u"孩子",
+                                                         u"学生", u"老师", u"朋友", u"医生", u"客人", u"士兵"};
+        return kLiving.find(w.back()) != std::u16string_view::npos || IsOneOf(w, kWords);
+    }
+
     // 朋友们, 老师, 猫: a word of people or animals, who are somewhere (いる) where things lie (ある).
     static bool EndsLiving(std::u16string_view word) {
-        static constexpr std::u16string_view kLiving = u"们人猫狗妈爸哥姐弟妹爷奶子师友生长员";
+        static constexpr std::u16string_view kLiving = u"们人猫狗妈爸哥姐弟妹爷奶子师友生长员兽龙敌鬼鸟鱼兵士者";
         return !word.empty() && kLiving.find(word.back()) != std::u16string_view::npos;
     }
 

@@ -1665,6 +1665,16 @@ const Case kChinese[] = {
     {"他跑回来拿东西。", "彼は走って来て物を持つ。"},
     // 在 before 工作 with nothing between is working now.
     {"他还在工作吗？", "彼はまだ働いている？"},
+    // 请勿 asks not to; 在 before a time says nothing of its own.
+    {"请勿离开控制台", "コンソールを離れないでください"},
+    {"更改将在下次启动时生效。", "変更が次回起動するとき、有効になります。"},
+    // 越 before the comma and after it.
+    {"难度越高，获得的经验值越多。", "難度が高ければ高いほど、得た経験値は多くなります。"},
+    // The time has come; a place word before 有; something alive is there (いる).
+    {"时间到了，游戏结束。", "時間になり、ゲームは終わります。"},
+    {"前面有怪物。", "前に魔物がいます。"},
+    {"森林里有很多危险的怪物。", "森林にたくさんの危険な魔物がいる。"},
+    {"村口站着一位老人。", "村の入り口に老人が立っている。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
