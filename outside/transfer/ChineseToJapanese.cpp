@@ -2140,6 +2140,8 @@ private:
                     // 被截断: a passive without its agent has no particle.
                     if (!(f == C::Passive && !HasWords(np)) && !timeOnly)
                         into.push_back(std::move(post));
+                    if (i > from && IsOnlyWord(i - 1))
+                        into.push_back(Inserted(u"のみ"));
                     if (f == C::Passive)
                         forms |= kFormPassive;
                     if (f == C::Causative)
@@ -2237,6 +2239,11 @@ private:
                  t.wordClass == 't' || IsQuestionAdverb(i))) {
                 // 没想到那家伙竟然是犯人: the surprise is said once, by 没想到.
                 if ((IsWord(i, u"竟然") || IsWord(i, u"居然")) && SaidBefore(i, u"没想到")) {
+                    ++i;
+                    continue;
+                }
+                // 仅在专业版中提供: only is said after the phrase it limits, プロ版でのみ.
+                if (IsOnlyWord(i) && i + 1 < firstVerb && m_tokens[i + 1].Is(C::Preposition)) {
                     ++i;
                     continue;
                 }
@@ -2695,7 +2702,11 @@ private:
             (!subject.empty() || (relativeThing && verbIndex + 1 == to)))
             inflection = kFormPast;
         // 文件已删除: a thing that has had the action done to it, ファイルは削除された.
-        if (perfect && subjectLast < to && object.empty() && tail.empty() &&
+        // 进度会自动保存: so is one that has it done by itself, 自動的に保存される.
+        bool automatic = false;
+        for (size_t k = subjectLast + 1; k < verbIndex && subjectLast < to && !automatic; ++k)
+            automatic = IsWord(k, u"自动");
+        if ((perfect || automatic) && subjectLast < to && object.empty() && tail.empty() &&
             IsThingNoun(subjectLast) && IsSuruNoun(verbIndex) && !IsSelfAction(verbIndex))
             inflection |= kFormPassive;
         if (v.Is(C::Copula)) {
@@ -3527,6 +3538,12 @@ private:
                w.back() == u'外' || w.back() == u'前' || w.back() == u'后';
     }
 
+    // 仅, 只: only, said after the phrase it limits where one follows (仅在…中: …でのみ).
+    bool IsOnlyWord(size_t k) const {
+        const std::u16string_view w = Surface(k);
+        return w == u"仅" || w == u"只" || w == u"仅仅";
+    }
+
     // 前面有怪物, 有很多人: a noun of something alive, which is somewhere (いる); 桌子, 椅子 are not.
     bool IsLivingNoun(size_t k) const {
         if (m_tokens[k].type != TokenType::Word)
@@ -4025,6 +4042,17 @@ private:
                                      m_tokens[subjectEnd - 1].Is(C::Negation))) {
             --subjectEnd;
         }
+        // 此功能仅在专业版中可用: the subject ends where the phrases before the quality begin,
+        // unless one of them is inside a modifier with 的.
+        for (size_t k = from + 1; k < subjectEnd; ++k) {
+            if (m_tokens[k].Is(C::De))
+                break;
+            if (m_tokens[k].Is(C::Preposition) && m_tokens[k].function->surface == u"在" &&
+                !HasDe(k, adjective)) {
+                subjectEnd = k > from + 1 && IsOnlyWord(k - 1) ? k - 1 : k;
+                break;
+            }
+        }
         // 他比我高: the subject ends at the preposition, whose noun comes with its postposition.
         // 今天比昨天热: a word of time before 比 is the subject too.
         bool compared = false;
@@ -4076,17 +4104,24 @@ private:
             if (IsAlso(i)) {
                 if (subjectEnd == from)
                     out.push_back(Inserted(u"また"));
+            } else if (IsOnlyWord(i) && i + 1 < adjective && m_tokens[i + 1].Is(C::Preposition)) {
+                continue;  // said after the phrase it limits, でのみ
             } else if (t.Is(C::Preposition) && i + 1 < adjective) {
                 // 比昨天热: the preposition's noun may be a word of time.
                 size_t end = i + 2;
                 while (end < adjective && !IsAdjunctStart(end))
                     ++end;
+                // 在专业版中: 中 after the thing says only where, which で says.
+                const bool inside = t.function->surface == u"在" && end > i + 2 &&
+                                    (IsWord(end - 1, u"中") || IsWord(end - 1, u"里") || IsWord(end - 1, u"上"));
                 // 比那个好: a demonstrative alone is the thing, それ.
                 if (end == i + 2 && m_tokens[i + 1].Is(C::Demonstrative) && IsThing(m_tokens[i + 1].function->japanese))
                     out.push_back(Demonstrative(m_tokens[i + 1]));
                 else
-                    Nominal(i + 1, end, out);
+                    Nominal(i + 1, inside ? end - 1 : end, out);
                 out.push_back(WordPiece(t, 0, false));
+                if (i > subjectEnd && IsOnlyWord(i - 1))
+                    out.push_back(Inserted(u"のみ"));
                 i = end - 1;
             } else if (t.type == TokenType::Function) {
                 forms |= t.function->features & ~uint32_t(kZhSoon);

@@ -1675,6 +1675,10 @@ const Case kChinese[] = {
     {"前面有怪物。", "前に魔物がいます。"},
     {"森林里有很多危险的怪物。", "森林にたくさんの危険な魔物がいる。"},
     {"村口站着一位老人。", "村の入り口に老人が立っている。"},
+    // Only, said after the phrase it limits; a thing that has it done by itself.
+    {"此功能仅在专业版中可用。", "この機能はプロ版でのみ利用可能です。"},
+    {"只在单词边界匹配模式", "単語境界でのみモードに一致する"},
+    {"游戏进度会自动保存。", "ゲーム進行状況は自動的に保存されます。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
