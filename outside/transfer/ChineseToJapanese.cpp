@@ -2559,7 +2559,8 @@ private:
         // Only a clause with an object asks what its verb's object takes.
         const bool hasObject = after < objectEnd;
         std::u16string_view objectParticle = takenAs                                     ? u"と"
-                                             : hasObject && (TakesPartnerWithNi(m_tokens[verb]) || AsksPerson(verb, after))
+                                             : hasObject && (TakesPartnerWithNi(m_tokens[verb]) || AsksPerson(verb, after) ||
+                                                             TakenWhere(from, verb, after, objectEnd))
                                                  ? u"に"
                                                  : u"を";
         // 喜欢音乐, 找不到文件: a verb whose Japanese is an adjective takes が (音楽が好きである),
@@ -2676,6 +2677,10 @@ private:
         uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
         if (meanwhile)
             inflection &= ~uint32_t(kFormProgressive);
+        // “你怎么了？”他问道: the words of a story that tell who spoke are in its past, 尋ねた.
+        static constexpr std::u16string_view kNarrated[] = {u"问道", u"说道", u"答道", u"喊道", u"叫道", u"回答说"};
+        if (!modifier && m_tokens[verb].type == TokenType::Word && IsOneOf(Surface(verb), kNarrated))
+            inflection |= kFormPast;
         // 我知道: knowing is a state, 知っている; not knowing is 知らない.
         if ((IsWord(verbIndex, u"知道") || IsWord(verbIndex, u"认识")) &&
             !(inflection & (kFormNegative | kFormPast | kFormPotential | kFormWant | kFormTe | kFormConnective |
@@ -2859,6 +2864,17 @@ private:
     }
 
     // Verbs of motion, and others whose partner takes に: 法律に違反する, 団体に属する, 結果に満足する.
+    // 把她带回了家: after 把 has named what is moved, the noun after the verb is where it goes,
+    // 家に連れて帰った.
+    bool TakenWhere(size_t from, size_t verb, size_t after, size_t objectEnd) const {
+        bool moved = false;
+        for (size_t k = from; k < verb && !moved; ++k)
+            moved = m_tokens[k].Is(C::Disposal) && m_tokens[k].function->surface == u"把";
+        return moved && objectEnd == after + 1 && IsNounLike(after) && m_tokens[verb].type == TokenType::Word &&
+               m_tokens[verb].length == 2 &&
+               std::u16string_view(u"回进到").find(m_source[m_tokens[verb].start + 1]) != std::u16string_view::npos;
+    }
+
     static bool TakesPartnerWithNi(const ChineseToken& t) {
         static const CWordSet kWords = {
             u"行く",     u"来る",     u"帰る",   u"入る",   u"着く",   u"到着", u"住む", u"参加",
@@ -3486,6 +3502,9 @@ private:
     // 一冊置いてある, 入り口に人が立っている. Things put somewhere are left so (てある); others
     // stay so (ている).
     bool PlaceHolds(size_t from, size_t to, Pieces& out, uint32_t extra) {
+        // 在一个小村庄里住着…: 在 before the place says nothing more.
+        if (from + 1 < to && m_tokens[from].Is(C::Preposition) && m_tokens[from].function->surface == u"在")
+            ++from;
         size_t verb = from;
         // 那座山丘上: a demonstrative and its measure may open the place.
         if (verb < to && m_tokens[verb].Is(C::Demonstrative)) {
@@ -3494,7 +3513,9 @@ private:
                 ++verb;
         }
         const size_t place = verb;
-        while (verb < to && IsNounLike(verb) && !m_tokens[verb].Is(C::Demonstrative))
+        // 一个小村庄里: an adjective before a noun of the place is the place's.
+        while (verb < to && (IsNounLike(verb) || (IsAdjective(verb) && verb + 1 < to && IsNounLike(verb + 1))) &&
+               !m_tokens[verb].Is(C::Demonstrative))
             ++verb;
         if (verb == place || verb + 2 >= to || !IsPlainVerb(verb) || !m_tokens[verb + 1].Is(C::Aspect) ||
             m_tokens[verb + 1].function->surface != u"着" || !IsPlaceWord(verb - 1))
@@ -3504,8 +3525,10 @@ private:
             --end;
         if (end == verb + 2)
             return false;
+        // 住着一位老爷爷: one, which Japanese leaves unsaid, may open what is there.
         for (size_t k = verb + 2; k < end; ++k)
-            if (!IsNounLike(k) && !m_tokens[k].Is(C::Join))
+            if (!IsNounLike(k) && !m_tokens[k].Is(C::Join) &&
+                !(k == verb + 2 && m_tokens[k].Is(C::Demonstrative) && m_tokens[k].function->japanese.empty()))
                 return false;
         // 桌子上, 床下: the noun's place, 机の上, ベッドの下; 房间里 is the room itself.
         const size_t last = verb - 1;
@@ -3520,7 +3543,7 @@ private:
         out.push_back(Inserted(u"に"));
         Nominal(verb + 2, end, out);
         out.push_back(Inserted(u"が"));
-        static constexpr std::u16string_view kPut[] = {u"放", u"挂", u"贴", u"写", u"摆", u"停", u"种", u"堆", u"印"};
+        static constexpr std::u16string_view kPut[] = {u"放", u"挂", u"贴", u"写", u"摆", u"停", u"种", u"堆", u"印", u"留"};
         out.push_back(WordPiece(m_tokens[verb], kFormTe, true));
         Piece state = WordPiece(m_tokens[verb + 1], 0, false);
         state.text = IsOneOf(Surface(verb), kPut) ? Inflected(u"ある", {kVerbClass, 2, 10}, extra)
