@@ -642,6 +642,8 @@ private:
         const ChineseToken& t = m_tokens[i];
         // 见面: a noun of the data whose Japanese is a verb acts as one.
         if (t.type == TokenType::Word) {
+            if (IsPassingBy(i))
+                return true;
             if ((t.wordClass != 'V' && t.wordClass != 'N') || t.senses.empty())
                 return false;
             if (t.length == 2 && m_source[t.start] == u'到' && IsArrival(i))
@@ -653,6 +655,74 @@ private:
         }
         return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i) ||
                (t.Is(C::Preposition) && IsArrival(i));
+    }
+
+    // 他听到有人在哭, 我看见他走进了房间: what is heard or seen going on, 誰かが泣いているのが
+    // 聞こえた, 彼が部屋に入るのを見た.
+    bool Perceives(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
+        const bool hears = IsWord(verb, u"听到") || IsWord(verb, u"听见");
+        const bool sees = IsWord(verb, u"看到") || IsWord(verb, u"看见");
+        if ((!hears && !sees) || verb + 2 >= to)
+            return false;
+        size_t end = to;
+        while (end > verb + 2 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        const size_t who = verb + 1;
+        if (!(IsWord(who, u"有人") || IsPersonalPronoun(who) || IsLivingNoun(who)) || !HasPredicate(who + 1, end))
+            return false;
+        for (size_t k = from; k < verb; ++k)
+            if (!IsNounLike(k) && !(m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 'F'))
+                return false;
+        if (verb > from) {
+            Nominal(from, verb, out);
+            out.push_back(Inserted(u"は"));
+        }
+        Clause(who, end, out, true);
+        out.push_back(Inserted(hears ? u"のが" : u"のを"));
+        Piece p = WordPiece(m_tokens[verb], 0, false);
+        p.text = hears ? Inflected(u"聞こえる", {kVerbClass, 2, 1}, extra | kFormPast)
+                       : Inflected(u"見る", {kVerbClass, 2, 1}, extra | kFormPast);
+        out.push_back(std::move(p));
+        return true;
+    }
+
+    // The clause ending at to is said with ！ or 吧: an urging, not a statement.
+    bool Urges(size_t to) const {
+        if (to > 0 && m_tokens[to - 1].Is(C::Final))
+            return m_tokens[to - 1].function->surface == u"吧";
+        for (size_t k = to; k < m_tokens.size(); ++k) {
+            if (m_tokens[k].Is(C::Final))
+                return m_tokens[k].function->surface == u"吧";
+            if (m_tokens[k].type == TokenType::Punctuation)
+                return m_source[m_tokens[k].start] == u'！' || m_source[m_tokens[k].start] == u'!';
+        }
+        return false;
+    }
+
+    // 冬天过去了, 一切都会过去的: 过去 as what a time or a trouble does, 過ぎ去る, not the past.
+    bool IsPassingBy(size_t i) const {
+        if (!IsWord(i, u"过去") || i == 0)
+            return false;
+        const bool ends = i + 1 == m_tokens.size() || m_tokens[i + 1].Is(C::Aspect) || m_tokens[i + 1].Is(C::De) ||
+                          m_tokens[i + 1].Is(C::Final) || m_tokens[i + 1].type == TokenType::Punctuation;
+        if (!ends)
+            return false;
+        if (m_tokens[i - 1].Is(C::Modal) || m_tokens[i - 1].Is(C::Perfect)) {
+            // 我马上就过去: a person goes over, 行く.
+            for (size_t k = i - 1; k > 0 && m_tokens[k - 1].type != TokenType::Punctuation; --k)
+                if (IsPersonalPronoun(k - 1) || IsLivingNoun(k - 1))
+                    return false;
+            return true;
+        }
+        // Only the time or the thing that passes before it: 冬天, 困难的日子.
+        const auto named = [&](size_t k) {
+            return (IsNounLike(k) && !m_tokens[k].Is(C::Demonstrative)) || m_tokens[k].Is(C::De) ||
+                   IsAdjective(k) || (m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 't');
+        };
+        for (size_t k = i; k > 0 && m_tokens[k - 1].type != TokenType::Punctuation; --k)
+            if (!named(k - 1))
+                return false;
+        return true;
     }
 
     // 在银行工作: 工作 after the place where it is done is working, 働く, not the work.
@@ -1941,6 +2011,8 @@ private:
         }
         if (m_bThought && !modifier && SaysThat(from, verb, to, out, extra))
             return;
+        if (!modifier && Perceives(from, verb, to, out, extra))
+            return;
         // 笑着说, 看着我笑了: the action going on while the next is done, 笑って言う, 私を見て笑った.
         if (!modifier && verb + 2 < to && m_tokens[verb + 1].Is(C::Aspect) &&
             m_tokens[verb + 1].function->surface == u"着") {
@@ -2041,10 +2113,21 @@ private:
         bool afterExperience = false; // 过 straight after the verb, then 了 (吃过了, 吃过饭了)
         bool asksWho = false;    // 谁来了: a subject that asks takes が, never は
         bool readThing = false;  // 看 of a book said before the verb: 読む
+        bool justDone = false;   // 刚 before the verb: 着いたところだ
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
             // 要删除的文件已不存在: what is to be done, opening the clause, names its subject.
             const bool toBeDone = subject.empty() && !sawAdjunct && IsToBeDone(i, firstVerb);
+            // 快跑！, 快过来帮忙！: 快 opening the clause urges, 早く走って.
+            if (Surface(i) == u"快" && i == from && i + 1 == firstVerb && !modifier && Urges(to)) {
+                adjuncts.push_back(WordPiece(t, 0, false));
+                adjuncts.back().text = u"早く";
+                forms |= kZhRequest | kZhPlainRequest;
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
             if (t.type == TokenType::Function && !toBeDone) {
                 const ChineseFunction f = t.function->function;
                 if (f == C::Negation || f == C::Modal || f == C::Progressive || f == C::Perfect) {
@@ -2234,7 +2317,9 @@ private:
                 ++i;
                 continue;
             }
-            if (t.type == TokenType::Word && !timeOfModifier &&
+            // 冬天过去了: the time that passes is the subject, 冬は過ぎ去った.
+            const bool timePasses = t.wordClass == 't' && i == from && firstVerb < to && IsPassingBy(firstVerb);
+            if (t.type == TokenType::Word && !timeOfModifier && !timePasses &&
                 (t.wordClass == 'F' || t.wordClass == 'd' || t.wordClass == 'J' ||
                  t.wordClass == 't' || IsQuestionAdverb(i))) {
                 // 没想到那家伙竟然是犯人: the surprise is said once, by 没想到.
@@ -2247,6 +2332,15 @@ private:
                     ++i;
                     continue;
                 }
+                // 我们也刚到, 我刚吃完饭: just done, 着いたところだ.
+                if ((IsWord(i, u"刚") || IsWord(i, u"刚刚")) && i + 1 == firstVerb && !modifier) {
+                    justDone = true;
+                    sawAdjunct = true;
+                    onlyTime = false;
+                    ++i;
+                    continue;
+                }
+
                 adjuncts.push_back(WordPiece(t, 0, false));
                 // 你怎么又迟到了: 怎么 before an adverb or a negation asks why, どうして.
                 if (IsWord(i, u"怎么") && i + 1 < firstVerb &&
@@ -2415,7 +2509,7 @@ private:
                     if (p.text == u"まず")
                         p.text = u"先に";
             } else if (m_tokens[objectEnd - 1].Is(C::Final) &&
-                m_tokens[objectEnd - 1].function->surface == u"吧" &&
+                m_tokens[objectEnd - 1].function->surface == u"吧" && !(forms & kZhPlainRequest) &&
                 (AmongWe(from, firstVerb) || ((!NamesSomeoneElse(from, firstVerb) || SpeakerOffers(from, firstVerb)) &&
                                               !(forms & (kZhPast | kZhNegative | kZhMay | kZhShould)) &&
                                               objectEnd == to && !question)))
@@ -2677,6 +2771,8 @@ private:
         uint32_t inflection = (forms & ~uint32_t(kZhQuestion)) | extra;
         if (meanwhile)
             inflection &= ~uint32_t(kFormProgressive);
+        if (justDone)
+            inflection |= kFormPast;
         // “你怎么了？”他问道: the words of a story that tell who spoke are in its past, 尋ねた.
         static constexpr std::u16string_view kNarrated[] = {u"问道", u"说道", u"答道", u"喊道", u"叫道", u"回答说"};
         if (!modifier && m_tokens[verb].type == TokenType::Word && IsOneOf(Surface(verb), kNarrated))
@@ -2802,6 +2898,11 @@ private:
                 done.text = Inflected(u"見る", {kVerbClass, 2, 1}, inflection); // 做了一个梦: 夢を見た
             else if (IsWorkAt(verbIndex))
                 done.text = Inflected(u"働く", {kVerbClass, 2, 2}, inflection);
+            else if (IsWord(verbIndex, u"不见") && subjectLast < to &&
+                     (IsPersonalPronoun(subjectLast) || IsLivingNoun(subjectLast)))
+                done.text = Inflected(u"いなくなる", {kVerbClass, 2, 10}, inflection); // 女孩不见了
+            else if (IsPassingBy(verbIndex))
+                done.text = Inflected(u"過ぎ去る", {kVerbClass, 2, 10}, inflection); // 冬天过去了
             else if (IsWord(verbIndex, u"开始") && !HasWords(object) && tail.empty())
                 done.text = (inflection & kFormVolitional) ? Inflected(u"始める", {kVerbClass, 2, 1}, inflection)
                                                             : Inflected(u"始まる", {kVerbClass, 2, 10}, inflection);
@@ -2810,6 +2911,8 @@ private:
                      v.senses[0].kind.conjugation != kAdjectiveType)
                 done = AttributiveAdjective(verbIndex);  // 我喜欢的音乐: 私が好きな音楽
             out.push_back(std::move(done));
+            if (justDone)
+                out.push_back(Inserted(u"ところだ"));
             // 删除”: marks with no word after the verb stay, after it.
             if (!HasWords(object))
                 Append(out, object);
@@ -3572,7 +3675,7 @@ private:
         if (m_tokens[k].type != TokenType::Word)
             return false;
         const std::u16string_view w = Surface(k);
-        static constexpr std::u16string_view kLiving = u"们人猫狗兽龙鬼鸟鱼兵者敌";
+        static constexpr std::u16string_view kLiving = u"们人猫狗兽龙鬼鸟鱼兵者敌孩爷奶妈爸哥姐弟妹友师";
         static constexpr std::u16string_view kWords[] = {u"怪物", u"动物", u"生物", u"魔物", u"宠物", u"孩子",
                                                          u"学生", u"老师", u"朋友", u"医生", u"客人", u"士兵"};
         return kLiving.find(w.back()) != std::u16string_view::npos || IsOneOf(w, kWords);
