@@ -4,9 +4,11 @@
 
 #include "CharacterTables.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace transfer {
@@ -23,6 +25,17 @@ struct SourceRun {
 std::vector<SourceRun> CutIntoRuns(const std::u16string& text);
 // The same into runs, which is cleared first and keeps its room.
 void CutIntoRuns(const std::u16string& text, std::vector<SourceRun>& runs);
+
+// Whether every character lies past ASCII and is neither the wide blank nor a full-width letter
+// or digit: most Chinese and Japanese sentences. Such a text is one run of text (what cuts runs
+// is ASCII) and holds nothing that blanks are placed beside, which one look at each character
+// tells here. Inline, and the test handed over as a lambda, which the algorithm makes in place
+// four characters a step: asked of every sentence.
+inline bool IsWideTextOnly(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) {
+        return uint16_t(c - 0x3001) < 0xFF10 - 0x3001 || (c >= 0x7F && c < 0x3000);
+    });
+}
 
 enum class CharClass : uint8_t { Kanji, Hiragana, Katakana, Latin, Digit, Space, LineBreak, Punctuation };
 
