@@ -65,6 +65,9 @@ public:
     }
     // Asked at every character of a translation, so worked out in place.
     bool CanEncode(char16_t ch) const { return ch < 0x80 || m_encode[ch] != 0; }
+    // The code of every character past ASCII at the character's place, 0 where the code page
+    // lacks it: for a pass over all characters, which skips those quickly.
+    const uint16_t* Codes() const { return m_encode.data(); }
 
 private:
     static bool LeadsIn(uint8_t byte, bool everyHighByteLeads) {
