@@ -57,10 +57,7 @@ void EncodeTarget(const Pieces& pieces, int32_t targetCodePage, const CCharacter
     // A character takes at most two bytes: written in place, then cut to the bytes made.
     out.bytes.resize(2 * characters);
     char* at = out.bytes.data();
-    writeAll([&](std::u16string_view text) {
-        for (char16_t ch : text)
-            at = page->EncodeTo(ch, at);
-    });
+    writeAll([&](std::u16string_view text) { at = page->EncodeTo(text, at); });
     out.bytes.resize(size_t(at - out.bytes.data()));
 }
 
