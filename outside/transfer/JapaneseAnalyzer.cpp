@@ -181,13 +181,25 @@ inline void Consider(Candidate& best, size_t length, int rank, const LexiconMatc
     }
 }
 
-// Of the entries sharing one surface, the one that fits after the previous token.
-const JapaneseFunctionWord* ChooseFunction(const JapaneseFunctionWords& words,
-                                           size_t surfaceLength, const JapaneseToken* previous) {
-    const bool afterPredicate = previous && IsPredicateToken(*previous);
+// How an entry of the grammar table fits after the previous token: not at all, surely, or where
+// no other entry of its surface fits surely.
+enum class Fitting { No, Surely, Otherwise };
+
+// An entry fits surely where it wants a predicate before it just when one is there.
+Fitting ByPredicate(const JapaneseFunctionWord& w, bool afterPredicate) {
+    const bool wantsPredicate = (w.features & kAfterPredicate) != 0 || w.function == JapaneseFunction::Auxiliary;
+    return wantsPredicate == afterPredicate ? Fitting::Surely : Fitting::Otherwise;
+}
+
+// The features that the tests of FittingWithConditions ask of an entry: most entries carry none
+// of them, and then only the predicate before them counts.
+constexpr uint32_t kConditions = kExcess | kProgressive | kAfterTe | kOnlyAfterPredicate | kBeforeVerb | kMaybe;
+
+// How an entry with any of kConditions, or one of existence (あれ), fits after previous. Apart,
+// so that what it asks of the previous token is worked out only for such entries.
+Fitting FittingWithConditions(const JapaneseFunctionWord& w, const JapaneseToken* previous, bool afterPredicate) {
     const bool afterTe = previous && previous->type == TokenType::Function &&
                          (previous->function->surface == u"て"sv || previous->function->surface == u"で"sv);
-    const JapaneseFunctionWord* fallback = nullptr;
     // すぎる follows an adjective's stem (長すぎる) or a verb (読みすぎる), and nothing else: after
     // a noun it is the verb 過ぎる.
     const bool afterStem = previous && previous->type == TokenType::Word &&
@@ -196,42 +208,51 @@ const JapaneseFunctionWord* ChooseFunction(const JapaneseFunctionWords& words,
                              (previous->form == Form::Continuative || previous->form == Form::Irrealis)));
     // あれは何？, あれ？: at the start of a clause あれ is the pronoun, not ある's form.
     const bool clauseStart = !previous || previous->type == TokenType::Punctuation || previous->type == TokenType::Space;
+    if ((w.features & kExcess) && !afterStem)
+        return Fitting::No;
+    if (clauseStart && w.function == JapaneseFunction::Existence && w.surface == u"あれ"sv)
+        return Fitting::No;
+    const bool needsTe = ((w.features & kProgressive) && w.function == JapaneseFunction::Auxiliary) ||
+                         (w.features & kAfterTe);
+    if (needsTe && !afterTe)
+        return Fitting::No;
+    if ((w.features & kOnlyAfterPredicate) && !afterPredicate)
+        return Fitting::No;
+    // 始める, やすい after a verb's stem; after て they are verbs of their own (押して始める).
+    if ((w.features & kBeforeVerb) && afterTe)
+        return Fitting::No;
+    // みたい after て is trying (してみたい), not seeming.
+    if ((w.features & kMaybe) && afterTe)
+        return Fitting::No;
+    // そうだ after a stem is how it looks (降りそう, 高そう, 元気そう), after a full form what
+    // is heard (降るそうだ); after anything else it is not the auxiliary.
+    if ((w.features & kMaybe) && w.surface.substr(0, 2) == u"そう"sv) {
+        const bool afterStemForm = previous && previous->type == TokenType::Word &&
+                                   (previous->form == Form::Stem || previous->form == Form::Continuative ||
+                                    previous->form == Form::Irrealis);
+        if (!afterStemForm && !afterPredicate)
+            return Fitting::No;
+        if (((w.features & kAfterPredicate) != 0) == afterStemForm)
+            return Fitting::No;
+        return Fitting::Surely;
+    }
+    return ByPredicate(w, afterPredicate);
+}
+
+// Of the entries sharing one surface, the one that fits after the previous token.
+const JapaneseFunctionWord* ChooseFunction(const JapaneseFunctionWords& words,
+                                           size_t surfaceLength, const JapaneseToken* previous) {
+    const bool afterPredicate = previous && IsPredicateToken(*previous);
+    const JapaneseFunctionWord* fallback = nullptr;
     for (const JapaneseFunctionWord* w : words) {
         if (w->surface.size() != surfaceLength)
             continue;
-        if ((w->features & kExcess) && !afterStem)
-            continue;
-        if (clauseStart && w->function == JapaneseFunction::Existence && w->surface == u"あれ"sv)
-            continue;
-        const bool needsTe = ((w->features & kProgressive) && w->function == JapaneseFunction::Auxiliary) ||
-                             (w->features & kAfterTe);
-        if (needsTe && !afterTe)
-            continue;
-        if ((w->features & kOnlyAfterPredicate) && !afterPredicate)
-            continue;
-        // 始める, やすい after a verb's stem; after て they are verbs of their own (押して始める).
-        if ((w->features & kBeforeVerb) && afterTe)
-            continue;
-        // みたい after て is trying (してみたい), not seeming.
-        if ((w->features & kMaybe) && afterTe)
-            continue;
-        // そうだ after a stem is how it looks (降りそう, 高そう, 元気そう), after a full form what
-        // is heard (降るそうだ); after anything else it is not the auxiliary.
-        if ((w->features & kMaybe) && w->surface.substr(0, 2) == u"そう"sv) {
-            const bool afterStemForm = previous && previous->type == TokenType::Word &&
-                                       (previous->form == Form::Stem || previous->form == Form::Continuative ||
-                                        previous->form == Form::Irrealis);
-            if (!afterStemForm && !afterPredicate)
-                continue;
-            if (((w->features & kAfterPredicate) != 0) == afterStemForm)
-                continue;
+        const Fitting fitting = (w->features & kConditions) == 0 && w->function != JapaneseFunction::Existence
+                                    ? ByPredicate(*w, afterPredicate)
+                                    : FittingWithConditions(*w, previous, afterPredicate);
+        if (fitting == Fitting::Surely)
             return w;
-        }
-        const bool wantsPredicate = (w->features & kAfterPredicate) != 0 ||
-                                    w->function == JapaneseFunction::Auxiliary;
-        if (wantsPredicate == afterPredicate)
-            return w;
-        if (!fallback)
+        if (fitting == Fitting::Otherwise && !fallback)
             fallback = w;
     }
     return fallback;
