@@ -460,7 +460,8 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 continue;
             const uint8_t type = m.kind.conjugation;
             const int rank = SourceRank(m.source);
-            if (EndingsOf(type).empty()) {
+            // Most words do not conjugate (type 0), which is told before the table is read.
+            if (type == 0 || EndingsOf(type).empty()) {
                 Consider(best, m.length, rank, &m, Form::Terminal, nullptr, m.length);
                 continue;
             }
