@@ -40,9 +40,15 @@ inline bool IsWideTextOnly(std::u16string_view text) {
 enum class CharClass : uint8_t { Kanji, Hiragana, Katakana, Latin, Digit, Space, LineBreak, Punctuation };
 
 // ClassOf(ch) == CharClass::Katakana without the tests of the classes before it, which take
-// none of these characters: asked at every character of a katakana word. ・ separates the
-// words of a katakana compound (リモート・サイト) rather than joining them.
-constexpr bool IsKatakanaClass(char16_t ch) { return (IsKatakana(ch) && ch != 0x30FB) || ch == 0x30FC; }
+// none of these characters: asked at every character of a katakana word and at every place a
+// word may start. ・ separates the words of a katakana compound (リモート・サイト) rather than
+// joining them. (IsKatakana(ch) && ch != 0x30FB) || ch == 0x30FC, told by the block first:
+// kanji and hiragana, most characters, are then out after a test or two.
+constexpr bool IsKatakanaClass(char16_t ch) {
+    if (ch <= 0x30FF)
+        return ch >= 0x30A1 && ch != 0x30FB;
+    return ch >= 0xFF66 && ch <= 0xFF9F;
+}
 
 // Asked at every character, so worked out in place: the commonest classes first.
 constexpr CharClass ClassOf(char16_t ch) {
