@@ -298,6 +298,15 @@ size_t AsciiWordLength(std::u16string_view text) {
     return n;
 }
 
+// 42, 1.2.3: an ASCII word that is a number. Tested character by character rather than each
+// searched for in a set of eleven.
+bool IsDigitsAndDots(std::u16string_view word) {
+    for (char16_t c : word)
+        if (!((c >= u'0' && c <= u'9') || c == u'.'))
+            return false;
+    return true;
+}
+
 // %s, %d, %1$s, %-10.3lf, %%: a conversion of a format string, which stands for one value and
 // must reach the translation whole.
 size_t FormatSpecifierLength(std::u16string_view text) {
@@ -345,10 +354,7 @@ UnknownRun UnknownRunAt(std::u16string_view text, bool katakanaRuns) {
         if (const size_t conversion = FormatSpecifierLength(text); conversion > 0)
             return {TokenType::Latin, conversion};
         if (const size_t ascii = AsciiWordLength(text); ascii > 1)
-            return {text.substr(0, ascii).find_first_not_of(u"0123456789."sv) == std::u16string_view::npos
-                        ? TokenType::Number
-                        : TokenType::Latin,
-                    ascii};
+            return {IsDigitsAndDots(text.substr(0, ascii)) ? TokenType::Number : TokenType::Latin, ascii};
     }
     const CharClass c = ClassOf(text[0]);
     const bool runs = c == CharClass::Latin || c == CharClass::Digit || c == CharClass::Space ||
