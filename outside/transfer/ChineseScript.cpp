@@ -144,7 +144,7 @@ void CReadableChinese::Build(const CCharacterTables& tables, bool traditional) {
     m_bits.assign(0x10000 / 64, 0);
     m_bits[0] = m_bits[1] = ~uint64_t(0);  // ASCII, which every code page writes as itself
     // Most characters are not in the code page at all, which a read of its codes tells, eight
-    // at a time where none of them is; few of those in it are Japanese, asked last.
+    // at a time where none of them is.
     const uint16_t* codes = page.Codes();
     for (uint32_t ch = 0x80; ch < 0x10000; ++ch) {
         if (ch % 8 == 0 && NoneOfEight(codes + ch)) {
@@ -152,12 +152,18 @@ void CReadableChinese::Build(const CCharacterTables& tables, bool traditional) {
             continue;
         }
         const uint16_t code = codes[ch];
-        if (code == 0 || (!traditional && !InGb2312Rows(code)))
-            continue;
-        const char16_t c = char16_t(ch);
-        const bool japanese = IsKanaOfAWord(c) || IsHiraganaOrMark(c) || c == 0x3005 || c == 0x30FB;
-        if (!japanese)
+        if (code != 0 && (traditional || InGb2312Rows(code)))
             m_bits[ch >> 6] |= uint64_t(1) << (ch & 63);
+    }
+    // The Japanese ones taken out after: kana and the Japanese marks all lie in the blocks of
+    // the CJK marks and kana and of the full- and half-width forms, rather than being asked
+    // of every character.
+    for (const uint32_t block : {0x3000u, 0xFF00u}) {
+        for (uint32_t ch = block; ch < block + 0x100; ++ch) {
+            const char16_t c = char16_t(ch);
+            if (IsKanaOfAWord(c) || IsHiraganaOrMark(c) || c == 0x3005 || c == 0x30FB)
+                m_bits[ch >> 6] &= ~(uint64_t(1) << (ch & 63));
+        }
     }
 }
 
