@@ -172,20 +172,28 @@ void KeepToChineseScript(Pieces& pieces, size_t first, const std::vector<Japanes
                          TextArena& arena) {
     const CChineseScript script(targetCodePage, tables, readable);
     const bool traditional = targetCodePage == kBig5;
-    // No piece is added or taken away: the end stays where it is.
+    // No piece is added or taken away: the end stays where it is. The loop is made for each
+    // script, so that the script is not asked again at every piece; most pieces are short and
+    // readable as they stand.
     const auto end = pieces.end();
-    for (auto at = pieces.begin() + std::ptrdiff_t(first); at != end; ++at) {
-        Piece& piece = *at;
-        const PieceText shown = traditional && !piece.alternative.empty() ? piece.alternative : piece.text;
-        if (script.Readable(shown) || WrittenByAUser(piece, tokens))
-            continue;
-        const std::u16string rewritten = script.Rewritten(shown);
-        const PieceText kept = arena.Keep(rewritten);
-        if (traditional && !kept.empty())
-            piece.alternative = kept;
-        else
-            piece.text = kept, piece.alternative.clear();
-    }
+    auto keepAll = [&](auto shownOf) {
+        for (auto at = pieces.begin() + std::ptrdiff_t(first); at != end; ++at) {
+            Piece& piece = *at;
+            const PieceText shown = shownOf(piece);
+            if (script.Readable(shown) || WrittenByAUser(piece, tokens))
+                continue;
+            const std::u16string rewritten = script.Rewritten(shown);
+            const PieceText kept = arena.Keep(rewritten);
+            if (traditional && !kept.empty())
+                piece.alternative = kept;
+            else
+                piece.text = kept, piece.alternative.clear();
+        }
+    };
+    if (traditional)
+        keepAll([](const Piece& p) { return !p.alternative.empty() ? p.alternative : p.text; });
+    else
+        keepAll([](const Piece& p) { return p.text; });
 }
 
 } // namespace transfer
