@@ -15,8 +15,13 @@ using namespace std::string_view_literals;
 namespace {
 
 // 見終わる, 食べ始める, 書き続ける: the helper verbs that follow a verb's bare stem in kanji.
+// A table of its own rather than a list made on the stack, whose room the callers would set up
+// at every call.
+constexpr std::u16string_view kCompoundingVerbs[] = {u"終わ"sv, u"終え"sv, u"始め"sv, u"続け"sv,
+                                                     u"出し"sv, u"出す"sv, u"過ぎ"sv};
+
 bool TakesCompoundingVerb(std::u16string_view rest) {
-    for (std::u16string_view helper : {u"終わ"sv, u"終え"sv, u"始め"sv, u"続け"sv, u"出し"sv, u"出す"sv, u"過ぎ"sv})
+    for (std::u16string_view helper : kCompoundingVerbs)
         if (rest.substr(0, 2) == helper)
             return true;
     // 逃げ込む, 飛び込んだ: into somewhere.
