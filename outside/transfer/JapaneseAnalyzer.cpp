@@ -504,11 +504,11 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 const bool excessStem = e.text.empty() && e.form == Form::Stem && type == kAdjectiveType;
                 // それだけ, それでも: the pronoun, not the bare stem of a verb in kana spelled the same
                 // (それる), which no particle follows.
+                // (The stem is asked first: most are kanji, told by their first character.)
                 const bool bareKanaStem = e.text.empty() && type < kAdjectiveType &&
                                           (e.form == Form::Continuative || e.form == Form::Irrealis) &&
-                                          !next.empty() && u"だでもとやよねぞ"sv.find(next[0]) !=
-                                                               std::u16string_view::npos &&
-                                          IsHiraganaWord(rest.substr(0, m.length));
+                                          !next.empty() && IsHiraganaWord(rest.substr(0, m.length)) &&
+                                          u"だでもとやよねぞ"sv.find(next[0]) != std::u16string_view::npos;
                 // この近くに: after a demonstrative the noun (近く, the neighbourhood), not the
                 // adjective's adverbial form.
                 const bool afterDemonstrative = e.form == Form::Adverbial && type == kAdjectiveType && previous &&
