@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,8 +64,32 @@ public:
         *out = char(code);
         return out + 1;
     }
+    // Encode a whole text into room for two bytes a character; returns the place after the
+    // bytes written. The table is read through a local: the bytes written could be its own
+    // pointer for all the compiler knows, which it would read again at every character.
+    char* EncodeTo(std::u16string_view text, char* out) const {
+        const uint16_t* const codes = m_encode.data();
+        for (const char16_t ch : text) {
+            if (ch < 0x80) {
+                *out++ = char(ch);
+                continue;
+            }
+            const uint16_t code = codes[ch];
+            if (code > 0xFF) {
+                out[0] = char(code >> 8);
+                out[1] = char(code & 0xFF);
+                out += 2;
+            } else {
+                *out++ = code == 0 ? '?' : char(code);
+            }
+        }
+        return out;
+    }
     // Asked at every character of a translation, so worked out in place.
     bool CanEncode(char16_t ch) const { return ch < 0x80 || m_encode[ch] != 0; }
+    // The code of every character past ASCII at the character's place, 0 where the code page
+    // lacks it: for a pass over all characters, which skips those quickly.
+    const uint16_t* Codes() const { return m_encode.data(); }
 
 private:
     static bool LeadsIn(uint8_t byte, bool everyHighByteLeads) {

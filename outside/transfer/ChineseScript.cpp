@@ -6,6 +6,7 @@
 #include "Punctuation.h"
 #include "TextArena.h"
 
+#include <cstring>
 #include <string>
 
 namespace transfer {
@@ -32,18 +33,10 @@ constexpr JapaneseOnlyKanji kJapaneseOnlyKanji[] = {
     {u'俣', u'股', u'股'}, {u'椛', u'桦', u'樺'}, {u'榊', u'杨', u'楊'}, {u'裃', u'衣', u'衣'},
 };
 
-// GB2312 rather than the whole of code page 936, whose other rows a GB2312 reader lacks.
-bool InCodePage(const CCodePage& page, bool traditional, char16_t ch) {
-    if (ch < 0x80)
-        return true;
-    if (!page.CanEncode(ch))
-        return false;
-    if (traditional)
-        return true;
-    char bytes[2];
-    if (page.EncodeTo(ch, bytes) != bytes + 2)
-        return false;
-    const unsigned lead = static_cast<unsigned char>(bytes[0]), trail = static_cast<unsigned char>(bytes[1]);
+// GB2312 rather than the whole of code page 936, whose other rows a GB2312 reader lacks: by the
+// character's code in the code page (a code of one byte is none of them).
+bool InGb2312Rows(uint16_t code) {
+    const unsigned lead = code >> 8, trail = code & 0xFF;
     return ((lead >= 0xA1 && lead <= 0xA9) || (lead >= 0xB0 && lead <= 0xF7)) && trail >= 0xA1;
 }
 
@@ -137,20 +130,40 @@ bool WrittenByAUser(const Piece& piece, const std::vector<JapaneseToken>& tokens
     return false;
 }
 
+// Whether the eight codes from codes on are all 0.
+bool NoneOfEight(const uint16_t* codes) {
+    uint64_t half[2];
+    std::memcpy(half, codes, sizeof half);
+    return (half[0] | half[1]) == 0;
+}
+
 } // namespace
 
 void CReadableChinese::Build(const CCharacterTables& tables, bool traditional) {
     const CCodePage& page = *tables.Page(traditional ? kBig5 : kGb2312);
     m_bits.assign(0x10000 / 64, 0);
-    for (uint32_t ch = 0; ch < 0x10000; ++ch) {
-        const char16_t c = char16_t(ch);
-        // Most characters are not in the code page at all, which one look-up tells; few of
-        // those in it are Japanese, asked last.
-        if (!page.CanEncode(c) || !InCodePage(page, traditional, c))
+    m_bits[0] = m_bits[1] = ~uint64_t(0);  // ASCII, which every code page writes as itself
+    // Most characters are not in the code page at all, which a read of its codes tells, eight
+    // at a time where none of them is.
+    const uint16_t* codes = page.Codes();
+    for (uint32_t ch = 0x80; ch < 0x10000; ++ch) {
+        if (ch % 8 == 0 && NoneOfEight(codes + ch)) {
+            ch += 7;
             continue;
-        const bool japanese = IsKanaOfAWord(c) || IsHiraganaOrMark(c) || c == 0x3005 || c == 0x30FB;
-        if (!japanese)
+        }
+        const uint16_t code = codes[ch];
+        if (code != 0 && (traditional || InGb2312Rows(code)))
             m_bits[ch >> 6] |= uint64_t(1) << (ch & 63);
+    }
+    // The Japanese ones taken out after: kana and the Japanese marks all lie in the blocks of
+    // the CJK marks and kana and of the full- and half-width forms, rather than being asked
+    // of every character.
+    for (const uint32_t block : {0x3000u, 0xFF00u}) {
+        for (uint32_t ch = block; ch < block + 0x100; ++ch) {
+            const char16_t c = char16_t(ch);
+            if (IsKanaOfAWord(c) || IsHiraganaOrMark(c) || c == 0x3005 || c == 0x30FB)
+                m_bits[ch >> 6] &= ~(uint64_t(1) << (ch & 63));
+        }
     }
 }
 
@@ -159,20 +172,28 @@ void KeepToChineseScript(Pieces& pieces, size_t first, const std::vector<Japanes
                          TextArena& arena) {
     const CChineseScript script(targetCodePage, tables, readable);
     const bool traditional = targetCodePage == kBig5;
-    // No piece is added or taken away: the end stays where it is.
+    // No piece is added or taken away: the end stays where it is. The loop is made for each
+    // script, so that the script is not asked again at every piece; most pieces are short and
+    // readable as they stand.
     const auto end = pieces.end();
-    for (auto at = pieces.begin() + std::ptrdiff_t(first); at != end; ++at) {
-        Piece& piece = *at;
-        const PieceText shown = traditional && !piece.alternative.empty() ? piece.alternative : piece.text;
-        if (script.Readable(shown) || WrittenByAUser(piece, tokens))
-            continue;
-        const std::u16string rewritten = script.Rewritten(shown);
-        const PieceText kept = arena.Keep(rewritten);
-        if (traditional && !kept.empty())
-            piece.alternative = kept;
-        else
-            piece.text = kept, piece.alternative.clear();
-    }
+    auto keepAll = [&](auto shownOf) {
+        for (auto at = pieces.begin() + std::ptrdiff_t(first); at != end; ++at) {
+            Piece& piece = *at;
+            const PieceText shown = shownOf(piece);
+            if (script.Readable(shown) || WrittenByAUser(piece, tokens))
+                continue;
+            const std::u16string rewritten = script.Rewritten(shown);
+            const PieceText kept = arena.Keep(rewritten);
+            if (traditional && !kept.empty())
+                piece.alternative = kept;
+            else
+                piece.text = kept, piece.alternative.clear();
+        }
+    };
+    if (traditional)
+        keepAll([](const Piece& p) { return !p.alternative.empty() ? p.alternative : p.text; });
+    else
+        keepAll([](const Piece& p) { return p.text; });
 }
 
 } // namespace transfer

@@ -4,13 +4,24 @@
 #include "CharacterTables.h"
 #include "SourceText.h"
 
+#include <string_view>
+
 namespace transfer {
+
+// The words and marks the rules compare with are written as u"…"sv: their length is then known
+// when compiled, where a plain literal made into a view is measured anew at every comparison.
+using namespace std::string_view_literals;
 
 namespace {
 
 // 見終わる, 食べ始める, 書き続ける: the helper verbs that follow a verb's bare stem in kanji.
+// A table of its own rather than a list made on the stack, whose room the callers would set up
+// at every call.
+constexpr std::u16string_view kCompoundingVerbs[] = {u"終わ"sv, u"終え"sv, u"始め"sv, u"続け"sv,
+                                                     u"出し"sv, u"出す"sv, u"過ぎ"sv};
+
 bool TakesCompoundingVerb(std::u16string_view rest) {
-    for (std::u16string_view helper : {u"終わ", u"終え", u"始め", u"続け", u"出し", u"出す", u"過ぎ"})
+    for (std::u16string_view helper : kCompoundingVerbs)
         if (rest.substr(0, 2) == helper)
             return true;
     // 逃げ込む, 飛び込んだ: into somewhere.
@@ -26,7 +37,7 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     case Form::Stem:
         // An adjective's bare stem stands only before すぎる and そうだ: 長すぎる, 高そうだ.
         if (ending.text.empty() && type == kAdjectiveType)
-            return rest.substr(0, 2) == u"すぎ" || rest.substr(0, 2) == u"過ぎ" || rest.substr(0, 2) == u"そう";
+            return rest.substr(0, 2) == u"すぎ"sv || rest.substr(0, 2) == u"過ぎ"sv || rest.substr(0, 2) == u"そう"sv;
         return true;
     case Form::Past:
         // 行っちゃった, 遊んじゃだめ: the speech of てしまう and ては after it too.
@@ -40,11 +51,11 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     case Form::Conditional:
     case Form::Imperative:
         // あれは, それを: nor the e-row form (あれ is the pronoun, not ある's).
-        return !(verb && next != 0 && std::u16string_view(u"のにをがはへも").find(next) != std::u16string_view::npos);
+        return !(verb && next != 0 && u"のにをがはへも"sv.find(next) != std::u16string_view::npos);
     case Form::Volitional:
         // 向こうから, 向こうの: a case particle never follows the volitional form (向こう is a noun).
-        return !(next != 0 && (std::u16string_view(u"のにをがはでへ").find(next) != std::u16string_view::npos ||
-                               rest.substr(0, 2) == u"から"));
+        return !(next != 0 && (u"のにをがはでへ"sv.find(next) != std::u16string_view::npos ||
+                               rest.substr(0, 2) == u"から"sv));
     case Form::Continuative:
     case Form::Irrealis:
         // A verb's bare continuative also ends a clause before a comma: 求め、受け、及び伝える.
@@ -53,7 +64,7 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
         // 空から: a verb's irrealis (空か) stands only before the negation, the passive and the
         // causative; else it is a noun and its particle.
         if (!ending.text.empty() && ending.form == Form::Irrealis && verb)
-            return next != 0 && std::u16string_view(u"なせれずざぬんさ").find(next) != std::u16string_view::npos;
+            return next != 0 && u"なせれずざぬんさ"sv.find(next) != std::u16string_view::npos;
         if (ending.text.empty())
             return (IsHiragana(next) && next != u'を' && next != u'は' && next != u'が' && next != u'の') ||
                    (ending.form == Form::Continuative && TakesCompoundingVerb(rest));
@@ -67,7 +78,7 @@ bool IsNumeral(std::u16string_view word) {
     if (word.empty())
         return false;
     for (char16_t c : word)
-        if (std::u16string_view(u"〇一二三四五六七八九十百千万両数何0123456789０１２３４５６７８９").find(c) ==
+        if (u"〇一二三四五六七八九十百千万両数何0123456789０１２３４５６７８９"sv.find(c) ==
             std::u16string_view::npos)
             return false;
     return true;
@@ -175,13 +186,25 @@ inline void Consider(Candidate& best, size_t length, int rank, const LexiconMatc
     }
 }
 
-// Of the entries sharing one surface, the one that fits after the previous token.
-const JapaneseFunctionWord* ChooseFunction(const JapaneseFunctionWords& words,
-                                           size_t surfaceLength, const JapaneseToken* previous) {
-    const bool afterPredicate = previous && IsPredicateToken(*previous);
+// How an entry of the grammar table fits after the previous token: not at all, surely, or where
+// no other entry of its surface fits surely.
+enum class Fitting { No, Surely, Otherwise };
+
+// An entry fits surely where it wants a predicate before it just when one is there.
+Fitting ByPredicate(const JapaneseFunctionWord& w, bool afterPredicate) {
+    const bool wantsPredicate = (w.features & kAfterPredicate) != 0 || w.function == JapaneseFunction::Auxiliary;
+    return wantsPredicate == afterPredicate ? Fitting::Surely : Fitting::Otherwise;
+}
+
+// The features that the tests of FittingWithConditions ask of an entry: most entries carry none
+// of them, and then only the predicate before them counts.
+constexpr uint32_t kConditions = kExcess | kProgressive | kAfterTe | kOnlyAfterPredicate | kBeforeVerb | kMaybe;
+
+// How an entry with any of kConditions, or one of existence (あれ), fits after previous. Apart,
+// so that what it asks of the previous token is worked out only for such entries.
+Fitting FittingWithConditions(const JapaneseFunctionWord& w, const JapaneseToken* previous, bool afterPredicate) {
     const bool afterTe = previous && previous->type == TokenType::Function &&
-                         (previous->function->surface == u"て" || previous->function->surface == u"で");
-    const JapaneseFunctionWord* fallback = nullptr;
+                         (previous->function->surface == u"て"sv || previous->function->surface == u"で"sv);
     // すぎる follows an adjective's stem (長すぎる) or a verb (読みすぎる), and nothing else: after
     // a noun it is the verb 過ぎる.
     const bool afterStem = previous && previous->type == TokenType::Word &&
@@ -190,42 +213,51 @@ const JapaneseFunctionWord* ChooseFunction(const JapaneseFunctionWords& words,
                              (previous->form == Form::Continuative || previous->form == Form::Irrealis)));
     // あれは何？, あれ？: at the start of a clause あれ is the pronoun, not ある's form.
     const bool clauseStart = !previous || previous->type == TokenType::Punctuation || previous->type == TokenType::Space;
+    if ((w.features & kExcess) && !afterStem)
+        return Fitting::No;
+    if (clauseStart && w.function == JapaneseFunction::Existence && w.surface == u"あれ"sv)
+        return Fitting::No;
+    const bool needsTe = ((w.features & kProgressive) && w.function == JapaneseFunction::Auxiliary) ||
+                         (w.features & kAfterTe);
+    if (needsTe && !afterTe)
+        return Fitting::No;
+    if ((w.features & kOnlyAfterPredicate) && !afterPredicate)
+        return Fitting::No;
+    // 始める, やすい after a verb's stem; after て they are verbs of their own (押して始める).
+    if ((w.features & kBeforeVerb) && afterTe)
+        return Fitting::No;
+    // みたい after て is trying (してみたい), not seeming.
+    if ((w.features & kMaybe) && afterTe)
+        return Fitting::No;
+    // そうだ after a stem is how it looks (降りそう, 高そう, 元気そう), after a full form what
+    // is heard (降るそうだ); after anything else it is not the auxiliary.
+    if ((w.features & kMaybe) && w.surface.substr(0, 2) == u"そう"sv) {
+        const bool afterStemForm = previous && previous->type == TokenType::Word &&
+                                   (previous->form == Form::Stem || previous->form == Form::Continuative ||
+                                    previous->form == Form::Irrealis);
+        if (!afterStemForm && !afterPredicate)
+            return Fitting::No;
+        if (((w.features & kAfterPredicate) != 0) == afterStemForm)
+            return Fitting::No;
+        return Fitting::Surely;
+    }
+    return ByPredicate(w, afterPredicate);
+}
+
+// Of the entries sharing one surface, the one that fits after the previous token.
+const JapaneseFunctionWord* ChooseFunction(const JapaneseFunctionWords& words,
+                                           size_t surfaceLength, const JapaneseToken* previous) {
+    const bool afterPredicate = previous && IsPredicateToken(*previous);
+    const JapaneseFunctionWord* fallback = nullptr;
     for (const JapaneseFunctionWord* w : words) {
         if (w->surface.size() != surfaceLength)
             continue;
-        if ((w->features & kExcess) && !afterStem)
-            continue;
-        if (clauseStart && w->function == JapaneseFunction::Existence && w->surface == std::u16string_view(u"あれ"))
-            continue;
-        const bool needsTe = ((w->features & kProgressive) && w->function == JapaneseFunction::Auxiliary) ||
-                             (w->features & kAfterTe);
-        if (needsTe && !afterTe)
-            continue;
-        if ((w->features & kOnlyAfterPredicate) && !afterPredicate)
-            continue;
-        // 始める, やすい after a verb's stem; after て they are verbs of their own (押して始める).
-        if ((w->features & kBeforeVerb) && afterTe)
-            continue;
-        // みたい after て is trying (してみたい), not seeming.
-        if ((w->features & kMaybe) && afterTe)
-            continue;
-        // そうだ after a stem is how it looks (降りそう, 高そう, 元気そう), after a full form what
-        // is heard (降るそうだ); after anything else it is not the auxiliary.
-        if ((w->features & kMaybe) && w->surface.substr(0, 2) == std::u16string_view(u"そう")) {
-            const bool afterStemForm = previous && previous->type == TokenType::Word &&
-                                       (previous->form == Form::Stem || previous->form == Form::Continuative ||
-                                        previous->form == Form::Irrealis);
-            if (!afterStemForm && !afterPredicate)
-                continue;
-            if (((w->features & kAfterPredicate) != 0) == afterStemForm)
-                continue;
+        const Fitting fitting = (w->features & kConditions) == 0 && w->function != JapaneseFunction::Existence
+                                    ? ByPredicate(*w, afterPredicate)
+                                    : FittingWithConditions(*w, previous, afterPredicate);
+        if (fitting == Fitting::Surely)
             return w;
-        }
-        const bool wantsPredicate = (w->features & kAfterPredicate) != 0 ||
-                                    w->function == JapaneseFunction::Auxiliary;
-        if (wantsPredicate == afterPredicate)
-            return w;
-        if (!fallback)
+        if (fitting == Fitting::Otherwise && !fallback)
             fallback = w;
     }
     return fallback;
@@ -262,13 +294,22 @@ size_t AsciiWordLength(std::u16string_view text) {
             ++n;
         else if (IsAsciiJoiner(text[n]) && n + 1 < text.size() && IsAsciiWordCharacter(text[n + 1]))
             n += 2;
-        else if (text[n] == u':' && text.substr(n, 2) == u"::" && n + 2 < text.size() &&
+        else if (text[n] == u':' && text.substr(n, 2) == u"::"sv && n + 2 < text.size() &&
                  IsAsciiWordCharacter(text[n + 2]))
             n += 3;
         else
             break;
     }
     return n;
+}
+
+// 42, 1.2.3: an ASCII word that is a number. Tested character by character rather than each
+// searched for in a set of eleven.
+bool IsDigitsAndDots(std::u16string_view word) {
+    for (char16_t c : word)
+        if (!((c >= u'0' && c <= u'9') || c == u'.'))
+            return false;
+    return true;
 }
 
 // %s, %d, %1$s, %-10.3lf, %%: a conversion of a format string, which stands for one value and
@@ -289,7 +330,7 @@ size_t FormatSpecifierLength(std::u16string_view text) {
         ++n;
     else
         n = position;
-    while (n < text.size() && std::u16string_view(u"-+ #0'").find(text[n]) != std::u16string_view::npos)
+    while (n < text.size() && u"-+ #0'"sv.find(text[n]) != std::u16string_view::npos)
         ++n;
     if (n < text.size() && text[n] == u'*')
         ++n;
@@ -302,9 +343,9 @@ size_t FormatSpecifierLength(std::u16string_view text) {
         else
             digits();
     }
-    while (n < text.size() && std::u16string_view(u"hlLqjzt").find(text[n]) != std::u16string_view::npos)
+    while (n < text.size() && u"hlLqjzt"sv.find(text[n]) != std::u16string_view::npos)
         ++n;
-    if (n < text.size() && std::u16string_view(u"diouxXeEfFgGaAcspnm").find(text[n]) != std::u16string_view::npos)
+    if (n < text.size() && u"diouxXeEfFgGaAcspnm"sv.find(text[n]) != std::u16string_view::npos)
         return n + 1;
     return 0;
 }
@@ -318,10 +359,7 @@ UnknownRun UnknownRunAt(std::u16string_view text, bool katakanaRuns) {
         if (const size_t conversion = FormatSpecifierLength(text); conversion > 0)
             return {TokenType::Latin, conversion};
         if (const size_t ascii = AsciiWordLength(text); ascii > 1)
-            return {text.substr(0, ascii).find_first_not_of(u"0123456789.") == std::u16string_view::npos
-                        ? TokenType::Number
-                        : TokenType::Latin,
-                    ascii};
+            return {IsDigitsAndDots(text.substr(0, ascii)) ? TokenType::Number : TokenType::Latin, ascii};
     }
     const CharClass c = ClassOf(text[0]);
     const bool runs = c == CharClass::Latin || c == CharClass::Digit || c == CharClass::Space ||
@@ -368,14 +406,14 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
         // 見ただけ, 疲れただけ: after a verb's stem ただ is its た, not the adverb 只是.
         const bool pastAfterStem = previous && previous->type == TokenType::Word && previous->kind.wordClass == kVerbClass &&
                                    (previous->form == Form::Continuative || previous->form == Form::Irrealis) &&
-                                   rest.substr(0, 2) == u"ただ";
+                                   rest.substr(0, 2) == u"ただ"sv;
         // 見ていただけだ: after て, いた and だけ (was only looking), not いただける (may I have) nor
         // the adverb ただ after いる's stem.
         // (The first character is told first: most places begin neither.)
         const bool wasOnly = previous && previous->type == TokenType::Function &&
-                             ((rest[0] == u'い' && rest.substr(0, 4) == u"いただけ" &&
-                               (rest.size() == 4 || std::u16string_view(u"だでじよ。、").find(rest[4]) != std::u16string_view::npos)) ||
-                              (rest[0] == u'た' && rest.substr(0, 2) == u"ただ" && previous->length == 1 &&
+                             ((rest[0] == u'い' && rest.substr(0, 4) == u"いただけ"sv &&
+                               (rest.size() == 4 || u"だでじよ。、"sv.find(rest[4]) != std::u16string_view::npos)) ||
+                              (rest[0] == u'た' && rest.substr(0, 2) == u"ただ"sv && previous->length == 1 &&
                                text[i - 1] == u'い'));
         // The stack's FindPrefixes spelled out: asked at every place, and a call of its own here.
         if (!afterPastStem && !pastAfterStem && !wasOnly) {
@@ -406,9 +444,9 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 // また is furthermore before a comma (また、…: 此外); before a word, again (また会おう).
                 // そこで、 is so; そこで before a word is there and で (そこで何をしている).
                 // それでいい is that way and good, not so.
-                if (rest.substr(0, m.length) == u"それで" && (rest.substr(3, 2) == u"いい" || rest.substr(3, 2) == u"よい"))
+                if (rest.substr(0, m.length) == u"それで"sv && (rest.substr(3, 2) == u"いい"sv || rest.substr(3, 2) == u"よい"sv))
                     continue;
-                if ((rest.substr(0, m.length) == u"また" || rest.substr(0, m.length) == u"そこで") &&
+                if ((rest.substr(0, m.length) == u"また"sv || rest.substr(0, m.length) == u"そこで"sv) &&
                     (m.length == rest.size() || (rest[m.length] != u'、' && rest[m.length] != u'，')))
                     continue;
                 Consider(best, m.length, SourceRank(WordSource::Grammar), &m, Form::Terminal, nullptr, m.length);
@@ -417,9 +455,9 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             // 急いでいる, 急いでいた: an adverb in て before いる is a verb's て and いる (着急).
             if (m.kind.wordClass == kAdverbClass && m.length >= 2 && m.length + 1 < rest.size() &&
                 (rest[m.length - 1] == u'て' || rest[m.length - 1] == u'で') && rest[m.length] == u'い' &&
-                std::u16string_view(u"るたまてな").find(rest[m.length + 1]) != std::u16string_view::npos)
+                u"るたまてな"sv.find(rest[m.length + 1]) != std::u16string_view::npos)
                 continue;
-            if (hourAfterNumeral && m.length > 1 && rest.substr(0, 2) != u"時間" && rest.substr(0, 2) != u"時半")
+            if (hourAfterNumeral && m.length > 1 && rest.substr(0, 2) != u"時間"sv && rest.substr(0, 2) != u"時半"sv)
                 continue;
             // 今日は as a greeting stands alone: 今日は暑い is today and は.
             if (m.kind.wordClass == kPhraseClass && rest[m.length - 1] == u'は' && m.length < rest.size() &&
@@ -433,7 +471,8 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 continue;
             const uint8_t type = m.kind.conjugation;
             const int rank = SourceRank(m.source);
-            if (EndingsOf(type).empty()) {
+            // Most words do not conjugate (type 0), which is told before the table is read.
+            if (type == 0 || EndingsOf(type).empty()) {
                 Consider(best, m.length, rank, &m, Form::Terminal, nullptr, m.length);
                 continue;
             }
@@ -453,23 +492,23 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 // 近くの, 多くの, 遠くから, 早くから, 遠くで: before の, から, まで and で the noun, not
                 // the adjective's adverbial form.
                 if (e.form == Form::Adverbial && type == kAdjectiveType &&
-                    (after.substr(e.text.size(), 1) == u"の" || after.substr(e.text.size(), 2) == u"から" ||
-                     after.substr(e.text.size(), 2) == u"まで" ||
-                     (after.substr(e.text.size(), 1) == u"で" && after.substr(e.text.size(), 2) != u"でも")))
+                    (after.substr(e.text.size(), 1) == u"の"sv || after.substr(e.text.size(), 2) == u"から"sv ||
+                     after.substr(e.text.size(), 2) == u"まで"sv ||
+                     (after.substr(e.text.size(), 1) == u"で"sv && after.substr(e.text.size(), 2) != u"でも"sv)))
                     continue;
                 // 正しくない: the adjective negated, not the adverb 正しく.
                 const std::u16string_view next = rest.substr(length);
                 const bool negated = e.form == Form::Adverbial && type == kAdjectiveType &&
-                                     (next.substr(0, 1) == u"な" || next.substr(0, 2) == u"あり");
+                                     (next.substr(0, 1) == u"な"sv || next.substr(0, 2) == u"あり"sv);
                 // 長すぎる: the adjective's bare stem, not the noun spelled the same (長).
                 const bool excessStem = e.text.empty() && e.form == Form::Stem && type == kAdjectiveType;
                 // それだけ, それでも: the pronoun, not the bare stem of a verb in kana spelled the same
                 // (それる), which no particle follows.
+                // (The stem is asked first: most are kanji, told by their first character.)
                 const bool bareKanaStem = e.text.empty() && type < kAdjectiveType &&
                                           (e.form == Form::Continuative || e.form == Form::Irrealis) &&
-                                          !next.empty() && std::u16string_view(u"だでもとやよねぞ").find(next[0]) !=
-                                                               std::u16string_view::npos &&
-                                          IsHiraganaWord(rest.substr(0, m.length));
+                                          !next.empty() && IsHiraganaWord(rest.substr(0, m.length)) &&
+                                          u"だでもとやよねぞ"sv.find(next[0]) != std::u16string_view::npos;
                 // この近くに: after a demonstrative the noun (近く, the neighbourhood), not the
                 // adjective's adverbial form.
                 const bool afterDemonstrative = e.form == Form::Adverbial && type == kAdjectiveType && previous &&
@@ -477,7 +516,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                                 IsDemonstrative(text.substr(previous->start - offset, 2));
                 // 静かになる: the adjectival noun becoming, not the adverb 静かに spelled alike.
                 const bool becomes = e.form == Form::Adverbial && type == kAdjectivalNounType && next.size() >= 2 &&
-                                     next[0] == u'な' && std::u16string_view(u"るっりれらろ").find(next[1]) !=
+                                     next[0] == u'な' && u"るっりれらろ"sv.find(next[1]) !=
                                                              std::u16string_view::npos;
                 // 笑みを浮かべる: before a case particle the noun spelled alike, not a verb's bare
                 // continuative, which no particle follows; so at the end of a label (やり直し: redo)
@@ -553,7 +592,7 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             // いい is listed as an adjectival noun so that it is never conjugated (よい gives the
             // forms), but where no noun follows it is an adjective's full form: いいと思う, いいね
             // (いい天気 stays 好天气).
-            if (t.kind.conjugation == kAdjectivalNounType && t.form == Form::Stem && rest.substr(0, t.length) == u"いい" &&
+            if (t.kind.conjugation == kAdjectivalNounType && t.form == Form::Stem && rest.substr(0, t.length) == u"いい"sv &&
                 (rest.size() == 2 || (ClassOf(rest[2]) != CharClass::Kanji && ClassOf(rest[2]) != CharClass::Katakana))) {
                 t.kind.conjugation = kAdjectiveType;
                 t.form = Form::Terminal;
@@ -569,8 +608,8 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
 
 bool IsDemonstrative(std::u16string_view word) {
     if (word.size() == 2)
-        return word[1] == u'の' && std::u16string_view(u"こそあど").find(word[0]) != std::u16string_view::npos;
-    return word.size() == 3 && word.substr(1) == u"んな";
+        return word[1] == u'の' && u"こそあど"sv.find(word[0]) != std::u16string_view::npos;
+    return word.size() == 3 && word.substr(1) == u"んな"sv;
 }
 
 } // namespace transfer

@@ -197,9 +197,10 @@ template <typename Visit> void CSortedLexicon::ForEachPrefix(std::u16string_view
 }
 
 // The walk of ForEachPrefix written out: the analyzer fills its list at every place of a text,
-// and the call through a visitor measured a hundredth slower there.
-inline void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
-                                         std::vector<LexiconMatch>& out) const {
+// and the call through a visitor measured a hundredth slower there. Always inline: the compiler
+// left it a call of its own, whose entry and exit cost as much as a short walk.
+[[gnu::always_inline]] inline void CSortedLexicon::FindPrefixes(std::u16string_view text, WordSource source,
+                                                                std::vector<LexiconMatch>& out) const {
     if (text.empty())
         return;
     const TrieNode* node = RootChildOf(text[0]);

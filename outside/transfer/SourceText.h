@@ -4,9 +4,11 @@
 
 #include "CharacterTables.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace transfer {
@@ -24,12 +26,29 @@ std::vector<SourceRun> CutIntoRuns(const std::u16string& text);
 // The same into runs, which is cleared first and keeps its room.
 void CutIntoRuns(const std::u16string& text, std::vector<SourceRun>& runs);
 
+// Whether every character lies past ASCII and is neither the wide blank nor a full-width letter
+// or digit: most Chinese and Japanese sentences. Such a text is one run of text (what cuts runs
+// is ASCII) and holds nothing that blanks are placed beside, which one look at each character
+// tells here. Inline, and the test handed over as a lambda, which the algorithm makes in place
+// four characters a step: asked of every sentence.
+inline bool IsWideTextOnly(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) {
+        return uint16_t(c - 0x3001) < 0xFF10 - 0x3001 || (c >= 0x7F && c < 0x3000);
+    });
+}
+
 enum class CharClass : uint8_t { Kanji, Hiragana, Katakana, Latin, Digit, Space, LineBreak, Punctuation };
 
 // ClassOf(ch) == CharClass::Katakana without the tests of the classes before it, which take
-// none of these characters: asked at every character of a katakana word. ・ separates the
-// words of a katakana compound (リモート・サイト) rather than joining them.
-constexpr bool IsKatakanaClass(char16_t ch) { return (IsKatakana(ch) && ch != 0x30FB) || ch == 0x30FC; }
+// none of these characters: asked at every character of a katakana word and at every place a
+// word may start. ・ separates the words of a katakana compound (リモート・サイト) rather than
+// joining them. (IsKatakana(ch) && ch != 0x30FB) || ch == 0x30FC, told by the block first:
+// kanji and hiragana, most characters, are then out after a test or two.
+constexpr bool IsKatakanaClass(char16_t ch) {
+    if (ch <= 0x30FF)
+        return ch >= 0x30A1 && ch != 0x30FB;
+    return ch >= 0xFF66 && ch <= 0xFF9F;
+}
 
 // Asked at every character, so worked out in place: the commonest classes first.
 constexpr CharClass ClassOf(char16_t ch) {

@@ -4,8 +4,6 @@
 #include "CharacterTables.h"
 #include "Hanvell.h"
 
-#include <algorithm>
-
 namespace transfer {
 
 TargetText EncodeTarget(const Pieces& pieces, int32_t targetCodePage, const CCharacterTables& tables) {
@@ -17,20 +15,26 @@ TargetText EncodeTarget(const Pieces& pieces, int32_t targetCodePage, const CCha
 void EncodeTarget(const Pieces& pieces, int32_t targetCodePage, const CCharacterTables& tables, TargetText& out) {
     out.bytes.clear();
     out.records.clear();
-    const bool traditional = targetCodePage == kBig5;
-    const bool hanvell = targetCodePage == kHanvellSimplified;
     const CCodePage* page = tables.Page(targetCodePage);
-    size_t characters = 0;
-    for (const Piece& piece : pieces)
-        characters += std::max(piece.text.size(), piece.alternative.size());
     out.records.reserve(pieces.size());
-    // The pieces' texts in turn, each written by encode, with a record for each word. Made for
-    // each way of writing, so that the way is not asked again at every piece.
-    auto writeAll = [&](auto encode) {
+    // The text written of a piece: its traditional form for Big5 where it has one.
+    const auto simplified = [](const Piece& piece) -> std::u16string_view { return piece.text; };
+    const auto traditional = [](const Piece& piece) -> std::u16string_view {
+        return !piece.alternative.empty() ? piece.alternative : piece.text;
+    };
+    auto charactersOf = [&](auto shownOf) {
+        size_t characters = 0;
+        for (const Piece& piece : pieces)
+            characters += shownOf(piece).size();
+        return characters;
+    };
+    // The pieces' texts in turn as shownOf takes them, each written by encode, with a record
+    // for each word. Made for each script and way of writing, so that neither is asked again
+    // at every piece.
+    auto writeAll = [&](auto shownOf, auto encode) {
         size_t position = 0;
         for (const Piece& piece : pieces) {
-            const std::u16string_view text =
-                traditional && !piece.alternative.empty() ? piece.alternative : piece.text;
+            const std::u16string_view text = shownOf(piece);
             if (text.empty())
                 continue;
             // Every character becomes exactly one target character, so positions count alike.
@@ -46,22 +50,27 @@ void EncodeTarget(const Pieces& pieces, int32_t targetCodePage, const CCharacter
             position += text.size();
         }
     };
-    if (hanvell) {
-        out.bytes.reserve(2 * characters + 16);
-        writeAll([&](std::u16string_view text) {
+    if (targetCodePage == kHanvellSimplified) {
+        out.bytes.reserve(2 * charactersOf(simplified) + 16);
+        writeAll(simplified, [&](std::u16string_view text) {
             for (char16_t ch : text)
                 EncodeHanvellSimplified(tables, ch, out.bytes);
         });
         return;
     }
     // A character takes at most two bytes: written in place, then cut to the bytes made.
-    out.bytes.resize(2 * characters);
-    char* at = out.bytes.data();
-    writeAll([&](std::u16string_view text) {
-        for (char16_t ch : text)
-            at = page->EncodeTo(ch, at);
-    });
-    out.bytes.resize(size_t(at - out.bytes.data()));
+    char* at = nullptr;
+    auto encode = [&](std::u16string_view text) { at = page->EncodeTo(text, at); };
+    auto encodeAll = [&](auto shownOf) {
+        out.bytes.resize(2 * charactersOf(shownOf));
+        at = out.bytes.data();
+        writeAll(shownOf, encode);
+        out.bytes.resize(size_t(at - out.bytes.data()));
+    };
+    if (targetCodePage == kBig5)
+        encodeAll(traditional);
+    else
+        encodeAll(simplified);
 }
 
 } // namespace transfer

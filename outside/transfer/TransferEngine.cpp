@@ -461,7 +461,11 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
                                               : std::u16string();
     const std::u16string& lookup = traditional ? mapped : text;
     std::vector<SourceRun>& runs = m_buffers->runs;
-    CutIntoRuns(text, runs);
+    const bool wideOnly = IsWideTextOnly(text);
+    if (wideOnly && !text.empty())
+        runs.assign(1, SourceRun{RunKind::Text, 0, text.size()});
+    else
+        CutIntoRuns(text, runs);
     for (const SourceRun& run : runs) {
         if (run.kind != RunKind::Text) {
             // Line breaks and marked spans are carried over character for character, in the
@@ -497,7 +501,8 @@ void CTransferEngine::TranslateSentence(const TransMode& mode, const std::u16str
             else
                 MakeEndingsSpoken(pieces, first, b.chineseTokens, b.arena);
         }
-        PlaceBlanksBesideLatin(pieces, first, text, m_buffers->blanks);
+        if (!wideOnly)
+            PlaceBlanksBesideLatin(pieces, first, text, m_buffers->blanks);
     }
 }
 

@@ -67,6 +67,11 @@ void CUserWordIndex::Clear() {
 
 void CUserWordIndex::Follow(const std::array<const CUserDictionary*, 3>& slots, const CCharacterTables& tables) {
     bool rebuild = m_nDead > kDeadBeforeRebuild && m_nDead > m_nLive;
+    // No dictionary changed since the last call, as before nearly every translation: told by
+    // the three revisions at once.
+    if (!rebuild && slots[0]->Revision() == m_revisions[0] && slots[1]->Revision() == m_revisions[1] &&
+        slots[2]->Revision() == m_revisions[2])
+        return;
     for (size_t s = 0; s < 3 && !rebuild; ++s)
         if (slots[s]->Revision() != m_revisions[s] && !slots[s]->ChangesSince(m_revisions[s], m_changed))
             rebuild = true;

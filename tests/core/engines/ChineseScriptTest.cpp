@@ -3,6 +3,9 @@
 #include "EngineFixture.h"
 #include "TargetLanguageCheck.h"
 
+#include "ChineseScript.h"
+#include "CharacterTables.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +64,48 @@ TEST(TargetLanguageCheckTest, CatchesWhatDoesNotBelong) {
     EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "私が買った的本。"), ""), ForeignText::ChineseOnlyWord);
     EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "注目の的になる。基本的な本。"), ""), ForeignText::None);
     EXPECT_EQ(ForeignInJapanese(tables, ToCodePage(tables, 932, "推送麼？"), ""), ForeignText::ChineseOnlyWord);
+}
+
+// The set of characters a reader of each script reads, which every translation's characters
+// are looked up in: the characters of GB2312 (simplified) or Big5 (traditional) less kana and
+// the Japanese marks, character for character as the code page itself tells them.
+bool ReadableByItsCodePage(const transfer::CCodePage& page, bool traditional, char16_t ch) {
+    if (ch < 0x80)
+        return true;
+    if (!page.CanEncode(ch))
+        return false;
+    char bytes[2];
+    if (!traditional) {
+        if (page.EncodeTo(ch, bytes) != bytes + 2)
+            return false;
+        const unsigned lead = static_cast<unsigned char>(bytes[0]), trail = static_cast<unsigned char>(bytes[1]);
+        if (!(((lead >= 0xA1 && lead <= 0xA9) || (lead >= 0xB0 && lead <= 0xF7)) && trail >= 0xA1))
+            return false;
+    }
+    const bool kana = (ch >= 0x3041 && ch <= 0x309F) || (ch >= 0x30A1 && ch <= 0x30FE) || (ch >= 0xFF66 && ch <= 0xFF9F);
+    return !kana && ch != 0x3005 && ch != 0x3006;
+}
+
+TEST(ReadableChineseTest, IsTheCodePageLessJapanese) {
+    const transfer::CCharacterTables& tables = TestEngine(kJapaneseToChinese).Tables();
+    for (const bool traditional : {false, true}) {
+        transfer::CReadableChinese readable;
+        readable.Build(tables, traditional);
+        const transfer::CCodePage& page = *tables.Page(traditional ? 950 : 936);
+        size_t differing = 0;
+        for (uint32_t ch = 0; ch < 0x10000; ++ch)
+            differing += readable.Has(char16_t(ch)) != ReadableByItsCodePage(page, traditional, char16_t(ch));
+        EXPECT_EQ(differing, 0u) << (traditional ? "Big5" : "GB2312");
+        EXPECT_TRUE(readable.Has(u'a'));
+        EXPECT_TRUE(readable.Has(u'中'));
+        EXPECT_FALSE(readable.Has(u'の'));
+        EXPECT_FALSE(readable.Has(u'ア'));
+        EXPECT_FALSE(readable.Has(u'々'));
+        EXPECT_FALSE(readable.Has(u'ｱ'));
+    }
+    transfer::CReadableChinese simplified;
+    simplified.Build(tables, false);
+    EXPECT_FALSE(simplified.Has(u'噂'));  // in code page 936, not in GB2312
 }
 
 } // namespace
