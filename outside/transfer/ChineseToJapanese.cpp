@@ -701,7 +701,7 @@ private:
 
     // 冬天过去了, 一切都会过去的: 过去 as what a time or a trouble does, 過ぎ去る, not the past.
     bool IsPassingBy(size_t i) const {
-        if (!IsWord(i, u"过去") || i == 0)
+        if (!m_bPassBy || i == 0 || !IsWord(i, u"过去"))
             return false;
         const bool ends = i + 1 == m_tokens.size() || m_tokens[i + 1].Is(C::Aspect) || m_tokens[i + 1].Is(C::De) ||
                           m_tokens[i + 1].Is(C::Final) || m_tokens[i + 1].type == TokenType::Punctuation;
@@ -728,7 +728,7 @@ private:
     // 在银行工作: 工作 after the place where it is done is working, 働く, not the work.
     bool IsWorkAt(size_t i) const {
         // 工作区, 工作目录: a noun after it makes a compound.
-        if (!IsWord(i, u"工作") || (i + 1 < m_tokens.size() && m_tokens[i + 1].type == TokenType::Word &&
+        if (!m_bWork || !IsWord(i, u"工作") || (i + 1 < m_tokens.size() && m_tokens[i + 1].type == TokenType::Word &&
                                     m_tokens[i + 1].wordClass == 'N'))
             return false;
         // 在东京的一家公司工作: the place may have its own modifiers.
@@ -1364,7 +1364,7 @@ private:
     // 通过修改配置文件来改变: where an action after 通过 is the means of the verb after 来, where
     // that 来 stands; else end.
     size_t MeansLinkAfter(size_t i, size_t end) const {
-        if (i == 0 || !m_tokens[i - 1].Is(C::Preposition) || m_tokens[i - 1].function->surface != u"通过" ||
+        if (!m_bThrough || i == 0 || !m_tokens[i - 1].Is(C::Preposition) || m_tokens[i - 1].function->surface != u"通过" ||
             !IsPlainVerb(i))
             return end;
         for (size_t k = i + 1; k + 1 < end; ++k) {
@@ -4372,6 +4372,9 @@ private:
     bool m_bPass = false;    // 经过
     bool m_bBecause = false; // 因为, 由于
     bool m_bCause = false;   // 让, 使
+    bool m_bPassBy = false;  // 过去
+    bool m_bThrough = false; // 通过
+    bool m_bWork = false;    // 工作
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -4380,7 +4383,7 @@ private:
         // The characters looked for, in a table: most others fail this test alone.
         static const std::bitset<0x10000> kLooked = [] {
             std::bitset<0x10000> looked;
-            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对像似经告因由让使过回进"))
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对像似经告因由让使过回进通工"))
                 looked.set(c);
             return looked;
         }();
@@ -4410,7 +4413,10 @@ private:
             case u'需': m_bNeed = true; break;
             case u'中': m_bIn = true; break;
             case u'着': case u'著': m_bState = true; break;
-            case u'下': case u'起': case u'来': case u'过': case u'回': case u'进': m_bMotion = true; break;
+            case u'下': case u'起': case u'来': case u'回': case u'进': m_bMotion = true; break;
+            case u'过': m_bMotion = m_bPassBy = true; break;
+            case u'通': m_bThrough = true; break;
+            case u'工': m_bWork = true; break;
             case u'帮': m_bHelp = true; break;
             case u'谢': m_bThanks = true; break;
             case u'死': m_bDeath = true; break;
