@@ -1631,6 +1631,17 @@ private:
 
     // Nominal phrases that say how rather than what: これでいい (这样就行), 言う通りに (按…说的),
     // 説明書の通りに (按说明书), and 何か before a verb, what is done (吃点什么).
+    // Whether ReadAsManner may change the phrase: only one with に or で after it, or a single word
+    // without a particle in a clause with a predicate, is read as a manner. Most phrases are told
+    // here, before the call.
+    bool MayReadAsManner(const Phrase& ph, const Phrase* pred) const {
+        if (!ph.marker)
+            return pred && ph.body.size() == 1;
+        if (ph.marker->length != 1)
+            return false;
+        const char16_t particle = m_source[ph.marker->start];
+        return particle == u'に' || particle == u'で';
+    }
     void ReadAsManner(Phrase& ph, Phrase* pred) {
         const Piece& last = ph.body.back();
         // その通りに書く: as it says (照那样写).
@@ -3926,7 +3937,7 @@ private:
         }
         for (Phrase& ph : phrases) {
             if (ph.kind == Phrase::Kind::Nominal && !ph.body.empty() &&
-                (ph.body.back().sourceLength == 2 || ph.body.back().sourceLength == 4))
+                (ph.body.back().sourceLength == 2 || ph.body.back().sourceLength == 4) && MayReadAsManner(ph, pred))
                 ReadAsManner(ph, pred);
             // HPが0になると: a value comes to a number (变为0), no one becomes it.
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Dative) &&
