@@ -248,19 +248,26 @@ private:
 };
 
 // A list of words asked about many times, mostly of words not in it: those are told by a bit of
-// their first character's low eight bits, as CharacterList tells characters, without comparing.
+// their first character's low eight bits, as CharacterList tells characters, and then by one of
+// their last character's, without comparing. Many characters share their low bits with a word's
+// first, far fewer with both its first and its last.
 template <size_t N> class WordList {
 public:
     constexpr WordList(const std::u16string_view (&words)[N]) {
         for (size_t k = 0; k < N; ++k) {
             m_words[k] = words[k];
-            const char16_t first = words[k].empty() ? 0 : words[k][0];
-            m_bits[(first & 0xFF) >> 6] |= uint64_t(1) << (first & 63);
+            const char16_t first = words[k].empty() ? 0 : words[k].front();
+            const char16_t last = words[k].empty() ? 0 : words[k].back();
+            m_firstBits[(first & 0xFF) >> 6] |= uint64_t(1) << (first & 63);
+            m_lastBits[(last & 0xFF) >> 6] |= uint64_t(1) << (last & 63);
         }
     }
     bool Has(std::u16string_view word) const {
-        const char16_t first = word.empty() ? 0 : word[0];
-        if (!((m_bits[(first & 0xFF) >> 6] >> (first & 63)) & 1))
+        const char16_t first = word.empty() ? 0 : word.front();
+        if (!((m_firstBits[(first & 0xFF) >> 6] >> (first & 63)) & 1))
+            return false;
+        const char16_t last = word.empty() ? 0 : word.back();
+        if (!((m_lastBits[(last & 0xFF) >> 6] >> (last & 63)) & 1))
             return false;
         for (std::u16string_view w : m_words)
             if (w == word)
@@ -270,7 +277,8 @@ public:
 
 private:
     std::u16string_view m_words[N] = {};
-    uint64_t m_bits[4] = {};
+    uint64_t m_firstBits[4] = {};
+    uint64_t m_lastBits[4] = {};
 };
 
 Piece Grammar(PieceText simplified, PieceText traditional,
