@@ -101,6 +101,9 @@ struct Phrase {
     enum class Kind : uint8_t { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
     PhraseBody body;                     // the phrase itself, or the predicate's head
     const JapaneseToken* marker = nullptr;  // the particle after a nominal phrase
+    // Whether the particle after the phrase is f. A marker is always a function word, so that
+    // this is asked without the token's own check for one, as many rules ask it of every phrase.
+    bool MarkedBy(JapaneseFunction f) const { return marker && marker->function->function == f; }
     bool timeNoun = false;
     bool asObject = false;               // follows the verb though it has no を: 問題ない
     bool sentenceEnd = false;            // 。！？
@@ -1753,7 +1756,7 @@ private:
         if (!VerbIs(pred, u"做"sv))
             return;
         for (Phrase& ph : phrases)
-            if (ph.marker && ph.marker->IsFunction(J::Object) && ph.body.size() >= 2 && ph.body.back().text == u"脸"sv) {
+            if (ph.MarkedBy(J::Object) && ph.body.size() >= 2 && ph.body.back().text == u"脸"sv) {
                 ph.body.back().text = u"表情";
                 ph.body.back().alternative = {};
                 pred.body[0].text = u"露出";
@@ -1890,7 +1893,7 @@ private:
             const Phrase& ph = m_phrases[k];
             if (ph.sentenceEnd)
                 break;
-            if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Topic))
+            if (ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Topic))
                 return true;
         }
         return false;
@@ -2360,7 +2363,7 @@ private:
         // 夜になると, 春になったら: when the time has come, 到了晚上, 到了春天.
         const JapaneseToken* become = At(i);
         const JapaneseToken* when = At(i + 1);
-        if (p.timeNoun && p.marker && p.marker->IsFunction(J::Dative) && p.marker->length == 1 && become &&
+        if (p.timeNoun && p.MarkedBy(J::Dative) && p.marker->length == 1 && become &&
             become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な"sv && when &&
             ((when->IsFunction(J::Conjunctive) && when->function->surface == u"と"sv) ||
              (when->IsFunction(J::Auxiliary) && (when->function->features & kConditional)))) {
@@ -2371,7 +2374,7 @@ private:
             return i + 2;
         }
         // 中止になった: an action that came about is the action done (中止了).
-        if (p.marker && p.marker->IsFunction(J::Dative) && p.marker->length == 1 && become &&
+        if (p.MarkedBy(J::Dative) && p.marker->length == 1 && become &&
             become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な"sv && p.body.size() == 1 &&
             m_tokens[i - 2].IsNoun() && m_tokens[i - 2].kind.subclass == kSuruNounSubclass) {
             Phrase pred(&m_kept.bodies);
@@ -3265,14 +3268,14 @@ private:
 
     static bool HasAgent(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
-            if (ph.marker && ph.marker->IsFunction(J::Dative))
+            if (ph.MarkedBy(J::Dative))
                 return true;
         return false;
     }
 
     static bool HasObject(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
-            if (ph.marker && ph.marker->IsFunction(J::Object))
+            if (ph.MarkedBy(J::Object))
                 return true;
         return false;
     }
@@ -3309,7 +3312,7 @@ private:
     // Whether the clause being built, since the last predicate, has an object with を.
     bool ClauseHasObject() const {
         for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && it->kind != Phrase::Kind::Predicate; ++it)
-            if (it->marker && it->marker->IsFunction(J::Object))
+            if (it->MarkedBy(J::Object))
                 return true;
         return false;
     }
@@ -3326,7 +3329,7 @@ private:
     // Whether the clause names with に one who acts on its subject (母に日記を見られた).
     bool ClauseHasAgent() const {
         for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && it->kind != Phrase::Kind::Predicate; ++it)
-            if (it->marker && it->marker->IsFunction(J::Dative) && it->kind == Phrase::Kind::Nominal)
+            if (it->MarkedBy(J::Dative) && it->kind == Phrase::Kind::Nominal)
                 return true;
         return false;
     }
@@ -3335,7 +3338,7 @@ private:
     // where the one spoken of is (在公司).
     static bool NamesThing(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
-            if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject))
+            if (ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject))
                 return true;
         return false;
     }
@@ -3798,7 +3801,7 @@ private:
             return comes && !HasObject(phrases) && !pred.existence && !pred.body.empty() &&
                    pred.body[0].text.substr(0, 1) != u"不"sv &&
                    std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
-                       return ph.marker && ph.marker->IsFunction(J::Subject);
+                       return ph.MarkedBy(J::Subject);
                    });
         };
         for (Phrase& ph : phrases) {
@@ -3882,13 +3885,13 @@ private:
                 }
         if (pred && pred->head == Phrase::Head::Noun && pred->body.size() == 1 && pred->body[0].text == u"哪里"sv)
             pred->placeAsked = std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
-                return ph.marker && ph.marker->IsFunction(J::Topic) && ph.body.size() == 1 &&
+                return ph.MarkedBy(J::Topic) && ph.body.size() == 1 &&
                        (ph.body[0].text == u"这里"sv || ph.body[0].text == u"那里"sv);
             });
         // 道を教える, 名前を教えて: what one tells rather than teaches (告诉我名字).
         if (pred && pred->body.size() == 1 && (pred->body[0].text == u"教"sv || pred->body[0].text == u"教给我"sv) &&
             std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
-                return ph.marker && ph.marker->IsFunction(J::Object) && !ph.body.empty() && IsToldThing(ph.body.back().text);
+                return ph.MarkedBy(J::Object) && !ph.body.empty() && IsToldThing(ph.body.back().text);
             })) {
             // 名前を教えてください: asked of the listener, it is told to me (请告诉我).
             const bool toMe = pred->body[0].text.size() > 1 || pred->request;
@@ -3948,7 +3951,7 @@ private:
                 (ph.body.back().sourceLength == 2 || ph.body.back().sourceLength == 4) && MayReadAsManner(ph, pred))
                 ReadAsManner(ph, pred);
             // HPが0になると: a value comes to a number (变为0), no one becomes it.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Dative) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Dative) &&
                 IsBareNumber(ph.body) && VerbIs(*pred, u"成为"sv)) {
                 pred->body[0].text = u"变为";
                 pred->body[0].alternative = u"變為";
@@ -3970,17 +3973,17 @@ private:
             }
             // An adverb of degree, a comparison (比大阪大) or the choice asked for (哪个好) takes the
             // place of 很.
-            if (pred && (ph.kind == Phrase::Kind::Adverb || (ph.marker && ph.marker->IsFunction(J::Than)) ||
+            if (pred && (ph.kind == Phrase::Kind::Adverb || (ph.MarkedBy(J::Than)) ||
                          (ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 &&
                           (ph.body[0].text == u"哪个"sv || ph.body[0].text == u"哪"sv || ph.body[0].text == u"什么"sv))))
                 pred->degree = true;
             // こちらの方が安い: the one that is more so, 这里比较便宜; with より the other is named
             // (电车比公共汽车快), and neither takes 很.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 !ph.marker->function->simplified.empty()) {
                 pred->degree = true;
                 if (std::none_of(phrases.begin(), phrases.end(), [](const Phrase& other) {
-                        return other.marker && other.marker->IsFunction(J::Than);
+                        return other.MarkedBy(J::Than);
                     }))
                     ph.body.push_back(Grammar(ph.marker->function->simplified, ph.marker->function->traditional,
                                               ph.marker));
@@ -3993,7 +3996,7 @@ private:
             // itself (看这个, 想要那个); as the topic or with a noun they stay 这, 那 (这太高, 这是).
             if (pred && (pred->head == Phrase::Head::Verb || pred->head == Phrase::Head::Adjective) &&
                 ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
-                !(ph.marker && ph.marker->IsFunction(J::Topic)) &&
+                !(ph.MarkedBy(J::Topic)) &&
                 ph.body[0].text.size() == 1 && (ph.body[0].text[0] == u'这' || ph.body[0].text[0] == u'那') &&
                 m_source[ph.body[0].sourceStart + 1] == u'れ') {
                 const bool near = ph.body[0].text[0] == u'这';
@@ -4075,7 +4078,7 @@ private:
                 continue;
             }
             // 鍵がかかっている: a lock is on it (上了锁), nothing is needed.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"需要"sv) && ph.body.size() == 1 && ph.body[0].text == u"钥匙"sv &&
                 pred->body[0].sourceLength > 0 &&
                 (m_source[pred->body[0].sourceStart] == u'か' || m_source[pred->body[0].sourceStart] == u'掛')) {
@@ -4086,7 +4089,7 @@ private:
                 continue;
             }
             // お前には関係ない: none of your business, 跟你没关系.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Dative) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Dative) &&
                 pred->body.size() == 1 && pred->body[0].text == u"没关系"sv) {
                 before.push_back(Grammar(u"跟", u"跟", ph.marker));
                 Take(before, ph.body);
@@ -4125,7 +4128,7 @@ private:
             }
             // 猫が好きだ, 日本語が上手だ, 英語が分かる: what the が names is liked, known or needed,
             // the object after the verb in Chinese (喜欢猫, 擅长日语, 懂英语).
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"喜欢"sv, u"讨厌"sv, u"擅长"sv, u"不擅长"sv, u"明白"sv, u"懂"sv, u"需要"sv, u"想要"sv,
                        u"害怕"sv, u"羡慕"sv, u"必要"sv, u"看见"sv, u"看到"sv, u"听见"sv, u"听到"sv, u"获得"sv, u"得到"sv)) {
                 // 経験が必要だ: 需要经验; 必要 stays before a noun (必要な書類: 必要文件).
@@ -4138,7 +4141,7 @@ private:
             }
             // 何が食べたい, 経験値がもらえる: what is wanted or can be had follows the verb (想吃什么,
             // 能获得经验值); a person is the one who wants or can.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 pred->head == Phrase::Head::Verb && !pred->existence && (pred->features & (kWant | kPotential)) &&
                 !(pred->features & kPassive) && !NamesPerson(ph.body) && !HasObject(phrases)) {
                 Take(objects, ph.body);
@@ -4148,7 +4151,7 @@ private:
             // without 被 (显示字幕).
             // So does what is shown somewhere (画面にエラーが表示される: 在屏幕显示错误).
             const bool shownAtPlace = pred && (pred->features & kPassive) && VerbIs(*pred, u"显示"sv) && HasAgent(phrases);
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 pred->head == Phrase::Head::Verb && (pred->features & kPassive) &&
                 ((pred->consumedPassive && !HasAgent(phrases) && SaysPolitely()) || shownAtPlace) &&
                 !HasObject(phrases)) {
@@ -4157,7 +4160,7 @@ private:
                 continue;
             }
             // 音がする, 匂いがする: a sound is heard, a smell is there (传来声音, 有味道), after the verb.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"做"sv) && pred->body[0].sourceLength > 0 &&
                 (m_source[pred->body[0].sourceStart] == u'す' || m_source[pred->body[0].sourceStart] == u'し') &&
                 !ph.body.empty() && !HasObject(phrases)) {
@@ -4173,7 +4176,7 @@ private:
                 }
             }
             // 雨が降る, 風が吹く: the weather comes after its verb (下雨, 刮风).
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"下"sv, u"刮"sv, u"吹"sv, u"降落"sv) && ph.body.size() == 1 &&
                 (ph.body[0].text == u"雨"sv || ph.body[0].text == u"雪"sv || ph.body[0].text == u"风"sv ||
                  ph.body[0].text == u"大雨"sv || ph.body[0].text == u"大雪"sv)) {
@@ -4204,20 +4207,20 @@ private:
                 (!ph.marker || ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::List)) &&
                 !ph.attributive) {
                 Take(objects, ph.body);
-                if (ph.marker && ph.marker->IsFunction(J::List) && !ph.marker->function->simplified.empty())
+                if (ph.MarkedBy(J::List) && !ph.marker->function->simplified.empty())
                     objects.push_back(Grammar(ph.marker->function->simplified, ph.marker->function->traditional,
                                               ph.marker));  // 三時間ぐらい: 三个小时左右
                 continue;
             }
             // 地震が起きた: what rises with が is an event that happens (发生了地震); people get up
             // (彼が起きた: 他起床了).
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"起床"sv) && !ph.body.empty() && !NamesPerson(ph.body)) {
                 pred->body.front().text = u"发生";
                 pred->body.front().alternative = u"發生";
             }
             // エラーが発生する: what happens or appears follows the verb (发生错误, 出现问题).
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"发生"sv, u"出现"sv)) {
                 Take(objects, ph.body);
                 continue;
@@ -4253,7 +4256,7 @@ private:
                 const size_t at = phrases.IndexOf(ph);
                 // そのリンクを全て: a thing pointed at keeps its word first (跟进那个链接).
                 const std::u16string_view named = lastObject < objects.size() ? objects[lastObject].text : std::u16string_view();
-                if (at > 0 && phrases[at - 1].marker && phrases[at - 1].marker->IsFunction(J::Object) &&
+                if (at > 0 && phrases[at - 1].MarkedBy(J::Object) &&
                     !named.empty() && named[0] != u'那' && named[0] != u'这') {
                     objects.insert(objects.begin() + std::ptrdiff_t(lastObject), std::move(ph.body[0]));
                     ph.body.clear();
@@ -4286,11 +4289,11 @@ private:
             }
             afterSubjectNoun = false;
             shortSubject = false;
-            if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Topic))
+            if (ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Topic))
                 topic = true;
             // この辺にコンビニはありますか: a place named first and then the thing as the topic
             // asks what there is there, as が does.
-            const bool thingAfterItsPlace = placeAt != SIZE_MAX && ph.marker && ph.marker->IsFunction(J::Topic) &&
+            const bool thingAfterItsPlace = placeAt != SIZE_MAX && ph.MarkedBy(J::Topic) &&
                                             &ph != &phrases.front();
             if (pred && pred->existence && !pred->placeIsVerb && (!topic || thingAfterItsPlace) &&
                 ph.kind == Phrase::Kind::Nominal && ph.marker &&
@@ -4309,7 +4312,7 @@ private:
             }
             if (subject || (afterSubject && follows) || (subjectEnd == before.size() && follows &&
                                                          ph.kind == Phrase::Kind::Adverb)) {
-                if (ph.marker && ph.marker->IsFunction(J::Also)) {
+                if (ph.MarkedBy(J::Also)) {
                     Take(before, ph.body);
                     before.push_back(AlsoOrAll(before, *ph.marker->function, ph.marker));
                 } else if (subject) {
@@ -4328,7 +4331,7 @@ private:
                 } else if (ph.kind == Phrase::Kind::Adverb && !hasSubject && leadingAdverbs == SIZE_MAX) {
                     leadingAdverbs = before.size();
                 }
-                if (ph.marker && ph.marker->IsFunction(J::Topic) && topicFrom == SIZE_MAX) {
+                if (ph.MarkedBy(J::Topic) && topicFrom == SIZE_MAX) {
                     topicFrom = before.size();
                     topicTo = topicFrom + ph.body.size();
                 }
