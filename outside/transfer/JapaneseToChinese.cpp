@@ -689,18 +689,33 @@ private:
             m_arena.Join(std::u16string_view(&pointerTraditional, 1), std::u16string_view(&traditional, 1));
     }
 
-    // 四月, 十五日, 2024年: a numeral and a unit of the calendar or the clock is a time.
-    bool IsDate(const Pieces& body) const {
+    // Where a nominal body's words lie in the source, and the character they end with: told once
+    // for the rules of lengths and dates, which each look for their unit there. The character is
+    // 0 where the body begins or ends with a piece of the grammar's, which none of them takes.
+    struct SourceSpan {
+        size_t from = 0, to = 0;
+        char16_t last = 0;
+    };
+    SourceSpan SpanOf(const Pieces& body) const {
+        SourceSpan span;
         if (body.empty() || body.front().sourceLength == 0 || body.back().sourceLength == 0)
-            return false;
-        const size_t from = body.front().sourceStart, to = body.back().sourceStart + body.back().sourceLength;
-        if (to <= from + 1 || to > m_source.size())
-            return false;
+            return span;
+        span.from = body.front().sourceStart;
+        span.to = body.back().sourceStart + body.back().sourceLength;
+        if (span.to <= m_source.size())
+            span.last = m_source[span.to - 1];
+        return span;
+    }
+
+    // 四月, 十五日, 2024年: a numeral and a unit of the calendar or the clock is a time.
+    bool IsDate(const SourceSpan& body) const {
         // The unit told by its character, before the numerals are looked at.
-        const char16_t unit = m_source[to - 1];
+        const char16_t unit = body.last;
         if (unit != u'月' && unit != u'日' && unit != u'年' && unit != u'時' && unit != u'分')
             return false;
-        return AllNumerals(std::u16string_view(m_source.data() + from, to - 1 - from));
+        if (body.to <= body.from + 1)
+            return false;
+        return AllNumerals(std::u16string_view(m_source.data() + body.from, body.to - 1 - body.from));
     }
 
     // あと五分で着く, あと少しで終わる: how long is left before it happens (再过五分钟就到,
@@ -757,14 +772,11 @@ private:
 
     // 三日間, 五年間, 一週間, 二か月間: a length counted with 間, said as a length (三天, 五年,
     // 一个星期, 两个月). False, and the body unchanged, for anything else.
-    bool SaysSpan(Pieces& body) const {
+    bool SaysSpan(Pieces& body, const SourceSpan& span) const {
         // Asked of every nominal phrase, which mostly ends in no 間: told without a call.
-        if (body.empty() || body.front().sourceLength == 0 || body.back().sourceLength == 0)
+        if (span.last != u'間' || span.to < span.from + 3)
             return false;
-        const size_t from = body.front().sourceStart, to = body.back().sourceStart + body.back().sourceLength;
-        if (to < from + 3 || to > m_source.size() || m_source[to - 1] != u'間')
-            return false;
-        return SayAsSpan(body, from, to);
+        return SayAsSpan(body, span.from, span.to);
     }
     // The rest of SaysSpan, for a body that ends in 間.
     bool SayAsSpan(Pieces& body, size_t from, size_t to) const {
@@ -2129,7 +2141,8 @@ private:
         }
         // 三日間待った: a length with 間 after the verb (等了三天); 三日間も何も食べていない keeps it
         // before the negation, its も said by the length itself (三天什么也没吃).
-        if (SaysSpan(p.body) && !p.marker) {
+        SourceSpan span = SpanOf(p.body);
+        if (SaysSpan(p.body, span) && !p.marker) {
             const JapaneseToken* next = At(i);
             if (next && next->type == TokenType::Word && next->kind.wordClass == kVerbClass)
                 p.asObject = true;
@@ -2142,10 +2155,11 @@ private:
         if (countedWord) {
             SayMinutesAsLength(p.body);
             SayOrdinals(p.body);
+            span = SpanOf(p.body);
         }
         // 三十分待った, 三日かかる: minutes and days counted right before a verb are how long (等了
         // 三十分钟, 需要三天), after the verb; with a particle or alone they are a time (三日に).
-        const bool date = IsDate(p.body);
+        const bool date = IsDate(span);
         if (date && At(i) && At(i)->type == TokenType::Word && At(i)->kind.wordClass == kVerbClass) {
             const size_t from = p.body.front().sourceStart, to = p.body.back().sourceStart + p.body.back().sourceLength;
             const char16_t unit = m_source[to - 1];
