@@ -2962,12 +2962,14 @@ private:
                                                                               : Grammar(u"并", u"並"));
         if (open && !(p.features & kConnective))
             p.features |= kContinuing;
-        // 待っていて, 持っていてくれ: the te-form or くれ ending the sentence asks.
-        const JapaneseToken* last = i > 0 ? At(i - 1) : nullptr;
-        const bool asksToStay = ((p.features & kConnective) ||
-                                 (last && last->IsFunction(J::Auxiliary) && last->function->surface == u"くれ"sv)) &&
-                                (EndsSentence(i) || (next && next->IsFunction(J::Final)));
-        p.keepsOn = p.keepsOn || ((p.features & kProgressive) && !(p.features & (kNegative | kPassive | kPast)) && asksToStay);
+        // 待っていて, 持っていてくれ: the te-form or くれ ending the sentence asks to stay so. Only a
+        // predicate going on is asked how it ends.
+        if (!p.keepsOn && (p.features & kProgressive) && !(p.features & (kNegative | kPassive | kPast))) {
+            const JapaneseToken* last = i > 0 ? At(i - 1) : nullptr;
+            p.keepsOn = ((p.features & kConnective) ||
+                         (last && last->IsFunction(J::Auxiliary) && last->function->surface == u"くれ"sv)) &&
+                        (EndsSentence(i) || (next && next->IsFunction(J::Final)));
+        }
         // 開けようとした: what was tried is no deed done (想打开门).
         if (tried)
             p.features &= ~uint32_t(kPast);
