@@ -2189,8 +2189,8 @@ private:
         const JapaneseToken* next = At(i);
         // あの人は誰？, 彼は学生。: speech leaves the copula out after a topic; Chinese keeps 是.
         // A set phrase with its copula (何ですか: 是什么) says 是 itself.
-        const bool saysIs = !p.body.empty() && !p.body.back().text.empty() && p.body.back().text[0] == u'是';
-        if (i > 0 && EndsSentence(i) && m_tokens[i - 1].IsNoun() && !saysIs && TopicInSentence()) {
+        const auto saysIs = [&] { return !p.body.empty() && !p.body.back().text.empty() && p.body.back().text[0] == u'是'; };
+        if (i > 0 && EndsSentence(i) && m_tokens[i - 1].IsNoun() && !saysIs() && TopicInSentence()) {
             Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.head = Phrase::Head::Noun;
@@ -2514,6 +2514,22 @@ private:
     }
 
     // The auxiliaries, copulas, conjunctive and final particles after a predicate's head.
+    // 受ける, 得る: a verb that receives, whose られる is no passive of its own.
+    static bool Receives(const Phrase& pred) {
+        return !pred.body.empty() && !pred.body[0].text.empty() &&
+               (pred.body[0].text[0] == u'受' || pred.body[0].text[0] == u'得');
+    }
+
+    // どう at i after a conditional, alone or before the end: 休んだらどう？ suggests it.
+    bool AsksHowAbout(size_t i) const {
+        const JapaneseToken* howAbout = At(i);
+        const JapaneseToken* afterHow = At(i + 1);
+        return howAbout && howAbout->type == TokenType::Word && howAbout->length == 2 &&
+               m_source.substr(howAbout->start, 2) == u"どう"sv &&
+               (!afterHow || afterHow->type == TokenType::Punctuation || afterHow->IsFunction(J::Copula) ||
+                afterHow->IsFunction(J::Final));
+    }
+
     size_t CollectPredicate(Phrase& p, size_t i, const JapaneseToken& head) {
         bool open = head.type == TokenType::Word &&
                     (head.form == Form::Continuative || head.form == Form::Past ||
@@ -2890,9 +2906,7 @@ private:
         }
         // 魔法を覚えられる: られる with an object is what can be done (能记住); a passive takes none
         // (受けられる keeps its own reading below).
-        const bool receives = !p.body.empty() && !p.body[0].text.empty() &&
-                              (p.body[0].text[0] == u'受' || p.body[0].text[0] == u'得');
-        if ((p.features & kPassive) && !(p.features & kCausative) && !receives && ClauseHasObject() &&
+        if ((p.features & kPassive) && !(p.features & kCausative) && !Receives(p) && ClauseHasObject() &&
             !ClauseHasAgent()) {
             const JapaneseToken* passive = SourceOf(p, kPassive);
             if (passive && passive->function && passive->function->surface.substr(0, 2) == u"られ"sv) {
@@ -2901,13 +2915,7 @@ private:
             }
         }
         // 質問があれば, 読まなければ: 如果 before the clause; 休んだらどう？ suggests it (休息怎么样？).
-        const JapaneseToken* howAbout = At(i);
-        const JapaneseToken* afterHow = At(i + 1);
-        const bool suggests = howAbout && howAbout->type == TokenType::Word && howAbout->length == 2 &&
-                              m_source.substr(howAbout->start, 2) == u"どう"sv &&
-                              (!afterHow || afterHow->type == TokenType::Punctuation ||
-                               afterHow->IsFunction(J::Copula) || afterHow->IsFunction(J::Final));
-        if ((p.features & kConditional) && !(p.features & (kMust | kMustNot)) && !suggests) {
+        if ((p.features & kConditional) && !(p.features & (kMust | kMustNot)) && !AsksHowAbout(i)) {
             bool said = false;
             for (const Piece& piece : ExtrasOf(p).clausePrefix)
                 said = said || piece.text == u"如果"sv;
@@ -2930,10 +2938,10 @@ private:
                            (afterBlank->type == TokenType::Latin || afterBlank->type == TokenType::Number);
         if (blank)
             next = afterBlank;
-        const bool beforeNoun = next && (IsNominal(*next) || IsAttributiveAdjective(blank ? i + 1 : i) ||
-                                         NominalisesClause(i));
-        p.attributive = beforeNoun && !p.embeddedQuestion && !(p.features & openFeatures) && ExtrasOf(p).final.empty() &&
-                        ExtrasOf(p).clausePrefix.empty() && ExtrasOf(p).nextPrefix.empty() && !open;
+        // Whether a noun follows is asked last: most predicates end their clause by what they are.
+        p.attributive = !p.embeddedQuestion && !(p.features & openFeatures) && ExtrasOf(p).final.empty() &&
+                        ExtrasOf(p).clausePrefix.empty() && ExtrasOf(p).nextPrefix.empty() && !open && next &&
+                        (IsNominal(*next) || IsAttributiveAdjective(blank ? i + 1 : i) || NominalisesClause(i));
         if (p.attributive && blank)
             ++i;
         // 保護される権利, ロックアウトされる前: a right to it or a time of it keeps the passive's 被.
@@ -3155,9 +3163,7 @@ private:
             out.push_back(Grammar(w.simplified, w.traditional, pred.beforeVerb));
         }
         // 受けられる: 受到 is passive already, られる its potential.
-        const bool receives = !pred.body.empty() && !pred.body[0].text.empty() &&
-                              (pred.body[0].text[0] == u'受' || pred.body[0].text[0] == u'得');
-        if ((f & kPassive) && !pred.consumedPassive && receives && !(f & kPotential) && !potentialDone) {
+        if ((f & kPassive) && !pred.consumedPassive && Receives(pred) && !(f & kPotential) && !potentialDone) {
             frontModal(u"能", u"能", kPassive);
             if (pred.body[0].text == u"受"sv)
                 pred.body[0].text = u"受到";
@@ -4665,10 +4671,12 @@ private:
         }
         // エントリはありません: with nothing else there the topic is what there is none of (没有条目).
         // Someone who is not there is not moved: 彼はいない, 他不在.
-        const bool someone = pred && !pred->body.empty() && pred->body[0].sourceLength > 0 &&
-                             (m_source[pred->body[0].sourceStart] == u'い' || m_source[pred->body[0].sourceStart] == u'居');
+        const auto someone = [&] {
+            return !pred->body.empty() && pred->body[0].sourceLength > 0 &&
+                   (m_source[pred->body[0].sourceStart] == u'い' || m_source[pred->body[0].sourceStart] == u'居');
+        };
         if (pred && pred->existence && (pred->features & kNegative) && !thingAfterPlace && placeAt == SIZE_MAX &&
-            objects.empty() && topicFrom < topicTo && topicTo <= before.size() && !someone) {
+            objects.empty() && topicFrom < topicTo && topicTo <= before.size() && !someone()) {
             objects.insert(objects.end(), std::make_move_iterator(before.begin() + std::ptrdiff_t(topicFrom)),
                            std::make_move_iterator(before.begin() + std::ptrdiff_t(topicTo)));
             before.erase(before.begin() + std::ptrdiff_t(topicFrom), before.begin() + std::ptrdiff_t(topicTo));
