@@ -4294,8 +4294,11 @@ private:
                                   (ph.marker && (ph.marker->IsFunction(J::Topic) ||
                                                  ph.marker->IsFunction(J::Subject) ||
                                                  (first && ph.marker->IsFunction(J::Also)))));
-            const bool follows = ph.kind == Phrase::Kind::Mark || ph.kind == Phrase::Kind::Blank ||
-                                 (ph.kind == Phrase::Kind::Adverb && ScopesTheNegation(ph));
+            // Asked only where no subject is: an adverb is looked at more closely.
+            const auto follows = [&] {
+                return ph.kind == Phrase::Kind::Mark || ph.kind == Phrase::Kind::Blank ||
+                       (ph.kind == Phrase::Kind::Adverb && ScopesTheNegation(ph));
+            };
             // Quotation marks and blanks keep a noun with the subject before them; a comma does not.
             const bool quote = ph.kind == Phrase::Kind::Mark && !ph.body.empty() &&
                                ph.body[0].text != u"，"sv && ph.body[0].text != u"、"sv;
@@ -4332,8 +4335,8 @@ private:
                 thingAfterPlace = true;
                 continue;
             }
-            if (subject || (afterSubject && follows) || (subjectEnd == before.size() && follows &&
-                                                         ph.kind == Phrase::Kind::Adverb)) {
+            if (subject || (afterSubject && follows()) || (subjectEnd == before.size() && follows() &&
+                                                           ph.kind == Phrase::Kind::Adverb)) {
                 if (ph.MarkedBy(J::Also)) {
                     Take(before, ph.body);
                     before.push_back(AlsoOrAll(before, *ph.marker->function, ph.marker));
