@@ -100,10 +100,16 @@ struct Phrase {
 
     enum class Kind : uint8_t { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
     PhraseBody body;                     // the phrase itself, or the predicate's head
-    const JapaneseToken* marker = nullptr;  // the particle after a nominal phrase
-    // Whether the particle after the phrase is f. A marker is always a function word, so that
-    // this is asked without the token's own check for one, as many rules ask it of every phrase.
-    bool MarkedBy(JapaneseFunction f) const { return marker && marker->function->function == f; }
+    const JapaneseToken* marker = nullptr;  // the particle after a nominal phrase; set by SetMarker
+    // The marker's function kept beside it, as many rules ask it of every phrase; -1 for none.
+    int16_t markerFunction = -1;
+    void SetMarker(const JapaneseToken* m) {
+        marker = m;
+        // A marker is always a function word.
+        markerFunction = m ? int16_t(m->function->function) : int16_t(-1);
+    }
+    // Whether the particle after the phrase is f.
+    bool MarkedBy(JapaneseFunction f) const { return markerFunction == int16_t(f); }
     bool timeNoun = false;
     bool asObject = false;               // follows the verb though it has no を: 問題ない
     bool sentenceEnd = false;            // 。！？
@@ -1137,7 +1143,7 @@ private:
                                        (copula->IsFunction(J::Copula) || copula->IsFunction(J::List));
                 Phrase p(&m_kept.bodies);
                 p.body.push_back(Grammar(u"", u"", isSomeone ? nullptr : &t));
-                p.marker = At(i + 1);
+                p.SetMarker(At(i + 1));
                 m_phrases.push_back(std::move(p));
                 i += 2;
             } else if (t.type == TokenType::Word && after && after->type == TokenType::Punctuation &&
@@ -1553,7 +1559,7 @@ private:
                 p.kind = Phrase::Kind::Predicate;
                 p.body.push_back(Grammar(u"遵循", u"遵循", guide.marker));
                 p.request = &t;
-                guide.marker = nullptr;
+                guide.SetMarker(nullptr);
                 guide.asObject = true;
                 return CollectPredicate(p, i + 1, t);
             }
@@ -1674,7 +1680,7 @@ private:
                 ph.body[0].text = u"照那样";
                 ph.body[0].alternative = u"照那樣";
                 ph.kind = Phrase::Kind::Adverb;
-                ph.marker = nullptr;
+                ph.SetMarker(nullptr);
             }
             return;
         }
@@ -1686,7 +1692,7 @@ private:
             ph.body[0].text = near ? u"这样" : u"那样";
             ph.body[0].alternative = near ? u"這樣" : u"那樣";
             ph.kind = Phrase::Kind::Adverb;
-            ph.marker = nullptr;
+            ph.SetMarker(nullptr);
             if (pred->head == Phrase::Head::Adjective && VerbIs(*pred, u"好"sv)) {
                 pred->body[0].text = u"就行";
                 pred->body[0].alternative = u"就行";
@@ -1704,7 +1710,7 @@ private:
                 ph.body.pop_back();
             ph.body.insert(ph.body.begin(), Grammar(u"按", u"按", ph.marker));
             ph.kind = Phrase::Kind::Adverb;
-            ph.marker = nullptr;
+            ph.SetMarker(nullptr);
             return;
         }
         if (said == u"何か"sv && ph.body.size() == 1 && !ph.marker && pred && pred->head == Phrase::Head::Verb &&
@@ -2286,7 +2292,7 @@ private:
                     said.body.push_back(Grammar(u"得对", u"得對", next));
                     if (n >= 2 && m_phrases[n - 2].kind == Phrase::Kind::Nominal && m_phrases[n - 2].marker &&
                         m_phrases[n - 2].marker->IsFunction(J::Genitive))
-                        m_phrases[n - 2].marker = nullptr;
+                        m_phrases[n - 2].SetMarker(nullptr);
                     return i + 1;
                 }
                 // もう友達でしょう？, 明日は雨だろう: supposed, 是…吧.
@@ -2351,7 +2357,7 @@ private:
                 p.asObject = true;  // 基礎となる: 成为基础
             if (g != J::Auxiliary && g != J::Conjunctive && g != J::Final && g != J::Existence &&
                 g != J::Become) {
-                p.marker = next;
+                p.SetMarker(next);
                 ++i;
             }
         }
@@ -2368,7 +2374,7 @@ private:
             Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.body.push_back(demonstrative ? Grammar(u"就是", u"就是", p.marker) : Grammar(u"只有", u"只有", p.marker));
-            p.marker = nullptr;
+            p.SetMarker(nullptr);
             p.asObject = true;
             m_phrases.push_back(std::move(p));
             AddFeatures(pred, copula->function->features & ~(kContinuing | kPast), *copula);
@@ -3962,7 +3968,7 @@ private:
                 for (Phrase& ph : phrases)
                     if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->function->surface == u"でも"sv &&
                         ph.marker->IsFunction(J::Locative)) {
-                        ph.marker = nullptr;
+                        ph.SetMarker(nullptr);
                         ph.asObject = true;
                         ph.body.insert(ph.body.begin(), Grammar(u"点", u"點"));
                     }
