@@ -1093,7 +1093,7 @@ private:
                 if (!m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Predicate &&
                     m_phrases.back().body.size() == 1 && m_phrases.back().body[0].text == u"救"sv &&
                     !(m_phrases.size() >= 2 && m_phrases[m_phrases.size() - 2].marker &&
-                      m_phrases[m_phrases.size() - 2].marker->IsFunction(J::Object))) {
+                      m_phrases[m_phrases.size() - 2].MarkedBy(J::Object))) {
                     m_phrases.back().body[0].text = u"救了我";
                     m_phrases.back().body[0].alternative = {};
                 }
@@ -1791,10 +1791,10 @@ private:
             verb != u"关闭"sv && verb != u"打开"sv && verb != u"打破"sv && verb != u"受"sv)
             return;
         for (const Phrase& ph : phrases) {
-            if (!ph.marker || ph.body.empty() || !(ph.marker->IsFunction(J::Object) || ph.marker->IsFunction(J::Topic)))
+            if (!ph.marker || ph.body.empty() || !(ph.MarkedBy(J::Object) || ph.MarkedBy(J::Topic)))
                 continue;
             // ゲームは終了する: a game that ends is no program one quits.
-            if (verb == u"结束"sv && !ph.marker->IsFunction(J::Object))
+            if (verb == u"结束"sv && !ph.MarkedBy(J::Object))
                 continue;
             const std::u16string_view thing = ph.body.back().text;
             for (const SenseOfThing& s : kSensesOfThings)
@@ -1823,7 +1823,7 @@ private:
     bool AllOfTopic(size_t i) const {
         const JapaneseToken& t = m_tokens[i];
         if (t.type != TokenType::Word || m_phrases.empty() || m_phrases.back().kind != Phrase::Kind::Nominal ||
-            !m_phrases.back().marker || !m_phrases.back().marker->IsFunction(J::Topic))
+            !m_phrases.back().marker || !m_phrases.back().MarkedBy(J::Topic))
             return false;
         const std::u16string_view said = Surface(t);
         if (said != u"皆"sv && said != u"みんな"sv && said != u"全員"sv)
@@ -2208,8 +2208,8 @@ private:
         if (next && next->type == TokenType::Punctuation && m_source[next->start] == u'、' && p.body.size() == 1 &&
             m_tokens[i - 1].IsNoun() && m_tokens[i - 1].kind.subclass == kSuruNounSubclass && !m_phrases.empty() &&
             !m_phrases.back().sentenceEnd && m_phrases.back().kind == Phrase::Kind::Nominal && m_phrases.back().marker &&
-            !m_phrases.back().marker->IsFunction(J::Topic) && !m_phrases.back().marker->IsFunction(J::Genitive) &&
-            !m_phrases.back().marker->IsFunction(J::List)) {
+            !m_phrases.back().MarkedBy(J::Topic) && !m_phrases.back().MarkedBy(J::Genitive) &&
+            !m_phrases.back().MarkedBy(J::List)) {
             Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.body.swap(p.body);
@@ -2291,7 +2291,7 @@ private:
                     said.attributive = false;
                     said.body.push_back(Grammar(u"得对", u"得對", next));
                     if (n >= 2 && m_phrases[n - 2].kind == Phrase::Kind::Nominal && m_phrases[n - 2].marker &&
-                        m_phrases[n - 2].marker->IsFunction(J::Genitive))
+                        m_phrases[n - 2].MarkedBy(J::Genitive))
                         m_phrases[n - 2].SetMarker(nullptr);
                     return i + 1;
                 }
@@ -2403,7 +2403,7 @@ private:
             AddFeatures(pred, become->function->features & ~kContinuing, *become);
             return CollectPredicate(pred, i + 1, *become);
         }
-        if (p.marker && p.marker->function->function == J::Preposition &&
+        if (p.MarkedBy(J::Preposition) &&
             (p.marker->function->features & kAttributiveOnly)) {
             // に対する, における: the phrase modifies the noun after it.
             Phrase modifier(&m_kept.bodies);
@@ -3495,9 +3495,9 @@ private:
         for (const Phrase& ph : phrases) {
             if (ph.kind != Phrase::Kind::Nominal || !ph.marker)
                 continue;
-            if ((ph.marker->IsFunction(J::Dative) && !ph.timeNoun) || IsPlacePreposition(*ph.marker)) {
+            if ((ph.MarkedBy(J::Dative) && !ph.timeNoun) || IsPlacePreposition(*ph.marker)) {
                 place = true;
-            } else if (ph.marker->IsFunction(J::Subject)) {
+            } else if (ph.MarkedBy(J::Subject)) {
                 if (!place)
                     return false;
                 // The verb Chinese says of a thing there: 立着塔, 装着什么, 开着花, 挂着画.
@@ -3513,7 +3513,7 @@ private:
                         verb.alternative = said.traditional == said.simplified ? PieceText() : PieceText(said.traditional);
                     }
                 return true;
-            } else if (!ph.marker->IsFunction(J::Genitive)) {
+            } else if (!ph.MarkedBy(J::Genitive)) {
                 return false;
             }
         }
@@ -3543,8 +3543,8 @@ private:
             return false;
         for (const Phrase& ph : phrases)
             if (ph.kind == Phrase::Kind::Nominal && ph.marker &&
-                (ph.marker->IsFunction(J::Dative) ||
-                 ((ph.marker->IsFunction(J::Topic) || ph.marker->IsFunction(J::Subject)) && NamesPerson(ph.body))))
+                (ph.MarkedBy(J::Dative) ||
+                 ((ph.MarkedBy(J::Topic) || ph.MarkedBy(J::Subject)) && NamesPerson(ph.body))))
                 return false;
         return true;
     }
@@ -3967,7 +3967,7 @@ private:
                 pred->body.insert(pred->body.begin(), Grammar(u"要不要", u"要不要"));
                 for (Phrase& ph : phrases)
                     if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->function->surface == u"でも"sv &&
-                        ph.marker->IsFunction(J::Locative)) {
+                        ph.MarkedBy(J::Locative)) {
                         ph.SetMarker(nullptr);
                         ph.asObject = true;
                         ph.body.insert(ph.body.begin(), Grammar(u"点", u"點"));
@@ -4125,16 +4125,16 @@ private:
             }
             // 私に早く帰るように: the one told is who is to do it, first (叫我早点回去).
             if (pred && pred->ordered && ph.kind == Phrase::Kind::Nominal && ph.marker &&
-                ph.marker->IsFunction(J::Dative) && NamesPerson(ph.body)) {
+                ph.MarkedBy(J::Dative) && NamesPerson(ph.body)) {
                 Take(before, ph.body);
                 continue;
             }
             if (pred && pred->thereStands && ph.kind == Phrase::Kind::Nominal && ph.marker &&
-                (ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::Dative) ||
+                (ph.MarkedBy(J::Subject) || ph.MarkedBy(J::Dative) ||
                  IsPlacePreposition(*ph.marker))) {
                 // 村に老人が住んでいる: in an area, 里 (村里住着老人).
-                const bool inside = ph.marker->IsFunction(J::Dative) && IsArea(ph.body);
-                Take(ph.marker->IsFunction(J::Subject) ? objects : before, ph.body);
+                const bool inside = ph.MarkedBy(J::Dative) && IsArea(ph.body);
+                Take(ph.MarkedBy(J::Subject) ? objects : before, ph.body);
                 if (inside)
                     before.push_back(Grammar(u"里", u"裡"));
                 // 箱の中に: inside it, 箱子里.
@@ -4232,7 +4232,7 @@ private:
             }
             // 二時間かかる, 時間がかかる: what it takes follows the verb (需要两个小时, 需要时间).
             if (pred && ph.kind == Phrase::Kind::Nominal && !ph.timeNoun && VerbIs(*pred, u"需要"sv) &&
-                (!ph.marker || ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::List)) &&
+                (!ph.marker || ph.MarkedBy(J::Subject) || ph.MarkedBy(J::List)) &&
                 !ph.attributive) {
                 Take(objects, ph.body);
                 if (ph.MarkedBy(J::List) && !ph.marker->function->simplified.empty())
@@ -4297,9 +4297,9 @@ private:
             // も at the start of a clause stands for は or が: 任何国都能参加 (SaysNoOne).
             const bool subject = ph.kind == Phrase::Kind::Nominal &&
                                  ((!ph.marker && (ph.timeNoun || first || afterSubjectNoun || SaysNoOne(ph))) ||
-                                  (ph.marker && (ph.marker->IsFunction(J::Topic) ||
-                                                 ph.marker->IsFunction(J::Subject) ||
-                                                 (first && ph.marker->IsFunction(J::Also)))));
+                                  (ph.marker && (ph.MarkedBy(J::Topic) ||
+                                                 ph.MarkedBy(J::Subject) ||
+                                                 (first && ph.MarkedBy(J::Also)))));
             // Asked only where no subject is: an adverb is looked at more closely.
             const auto follows = [&] {
                 return ph.kind == Phrase::Kind::Mark || ph.kind == Phrase::Kind::Blank ||
@@ -4328,7 +4328,7 @@ private:
                                             &ph != &phrases.front();
             if (pred && pred->existence && !pred->placeIsVerb && (!topic || thingAfterItsPlace) &&
                 ph.kind == Phrase::Kind::Nominal && ph.marker &&
-                (ph.marker->IsFunction(J::Subject) || thingAfterItsPlace)) {
+                (ph.MarkedBy(J::Subject) || thingAfterItsPlace)) {
                 // 机の上に本がある, 時間がない: the place, 有, then the thing (桌子上有书, 没有时间).
                 // 何があった: what happened (发生了什么).
                 if ((pred->features & kPast) && !(pred->features & kNegative) && placeAt == SIZE_MAX &&
@@ -5005,7 +5005,7 @@ private:
                     Phrase* demonstrative = nullptr;
                     while (from > 0) {
                         Phrase& q = current[from - 1];
-                        if ((q.marker && q.marker->function->function == J::Topic) ||
+                        if (q.MarkedBy(J::Topic) ||
                             q.kind == Phrase::Kind::Mark || q.kind == Phrase::Kind::Link)
                             break;
                         if (IsDemonstrativePhrase(q)) {
@@ -5038,7 +5038,7 @@ private:
                     // (私は…と思う); and a time (明日は…と思う) never speaks.
                     Phrase* speaker = nullptr;
                     const Phrase* topic = !current.empty() && current.front().marker &&
-                                                  current.front().marker->IsFunction(J::Topic)
+                                                  current.front().MarkedBy(J::Topic)
                                               ? &current.front()
                                               : nullptr;
                     const bool firstPerson = topic && topic->body.size() == 1 &&
@@ -5082,7 +5082,7 @@ private:
                     // まだ会社にいると思います: with no one named, the speaker thinks (我想…).
                     const bool named = std::any_of(current.begin(), current.end(), [](const Phrase& ph) {
                         return ph.kind == Phrase::Kind::Nominal && ph.marker && !ph.timeNoun &&
-                               (ph.marker->IsFunction(J::Topic) || ph.marker->IsFunction(J::Subject));
+                               (ph.MarkedBy(J::Topic) || ph.MarkedBy(J::Subject));
                     });
                     // どちらがいいと思いますか: asked, the thought is the listener's (你觉得哪个好), and
                     // 吗 closes what is thought, unless a word of it asks.
