@@ -3818,15 +3818,17 @@ private:
         if (pred.tail != Phrase::Tail::None || (pred.features & kNegative))
             return;
         // ちょっと before what is asked or proposed; before a statement it is 有点 or 稍微.
-        const bool asks = pred.request || (pred.features & (kVolitional | kConnective));
+        // Worked out only for the few adverbs that take the place after the verb.
+        const auto asks = [&] { return pred.request || (pred.features & (kVolitional | kConnective)) != 0; };
         // 少し休む, また来ます: an action still to come, done for a while (休息一下) or again (再来);
         // not what one can, is doing or did, nor one with its thing named (少し水を飲む: 喝一点水).
-        const bool comes = pred.head == Phrase::Head::Verb &&
-                           !(pred.features & (kPast | kProgressive | kPotential | kPassive));
+        const auto comes = [&] {
+            return pred.head == Phrase::Head::Verb && !(pred.features & (kPast | kProgressive | kPotential | kPassive));
+        };
         // A verb that Chinese says as a state (違う: 不同) or with its thing named as the
         // subject (時間がかかる) is not an action.
         const auto briefAction = [&] {
-            return comes && !HasObject(phrases) && !pred.existence && !pred.body.empty() &&
+            return comes() && !HasObject(phrases) && !pred.existence && !pred.body.empty() &&
                    pred.body[0].text.substr(0, 1) != u"不"sv &&
                    std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
                        return ph.MarkedBy(J::Subject);
@@ -3861,19 +3863,19 @@ private:
             if (said[0] != u'ち' && said[0] != u'少' && said[0] != u'も' && adverb.text != u"又"sv)
                 continue;
             // また遊ぼう: again, still to come, is 再 (再玩吧).
-            if ((asks || comes) && adverb.text == u"又"sv) {
+            if ((asks() || comes()) && adverb.text == u"又"sv) {
                 adverb.text = u"再";
                 adverb.alternative.clear();
                 continue;
             }
-            if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && (asks || briefAction()) &&
+            if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && (asks() || briefAction()) &&
                 !IsStative(pred)) {
                 pred.tail = Phrase::Tail::Briefly;
                 pred.tailSource = nullptr;
                 ph.body.clear();
                 return;
             }
-            if (said == u"もう少し"sv && asks && !IsStative(pred)) {
+            if (said == u"もう少し"sv && asks() && !IsStative(pred)) {
                 adverb.text = u"再";  // もう少し待って: 再等一下
                 adverb.alternative.clear();
                 pred.tail = Phrase::Tail::Briefly;
