@@ -4180,10 +4180,10 @@ private:
             // 字幕が表示されます: in messages and help, a thing done by no one named follows the verb
             // without 被 (显示字幕).
             // So does what is shown somewhere (画面にエラーが表示される: 在屏幕显示错误).
-            const bool shownAtPlace = pred && (pred->features & kPassive) && VerbIs(*pred, u"显示"sv) && HasAgent(phrases);
+            const auto shownAtPlace = [&] { return VerbIs(*pred, u"显示"sv) && HasAgent(phrases); };
             if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 pred->head == Phrase::Head::Verb && (pred->features & kPassive) &&
-                ((pred->consumedPassive && !HasAgent(phrases) && SaysPolitely()) || shownAtPlace) &&
+                ((pred->consumedPassive && !HasAgent(phrases) && SaysPolitely()) || shownAtPlace()) &&
                 !HasObject(phrases)) {
                 pred->consumedPassive = true;
                 Take(objects, ph.body);
