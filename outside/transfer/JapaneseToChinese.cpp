@@ -256,27 +256,21 @@ private:
     uint64_t m_bits[4] = {};
 };
 
-// A list of words asked about many times, mostly of words not in it: those are told by a bit of
-// their first character's low eight bits, as CharacterList tells characters, and then by one of
-// their last character's, without comparing. Many characters share their low bits with a word's
-// first, far fewer with both its first and its last.
+// A list of words asked about many times, mostly of words not in it: those are told by one bit
+// of a small table that a word's length and its first and last characters pick, without
+// comparing. Of the words not in a list, few pick a bit that one of its words set.
 template <size_t N> class WordList {
 public:
     constexpr WordList(const std::u16string_view (&words)[N]) {
         for (size_t k = 0; k < N; ++k) {
             m_words[k] = words[k];
-            const char16_t first = words[k].empty() ? 0 : words[k].front();
-            const char16_t last = words[k].empty() ? 0 : words[k].back();
-            m_firstBits[(first & 0xFF) >> 6] |= uint64_t(1) << (first & 63);
-            m_lastBits[(last & 0xFF) >> 6] |= uint64_t(1) << (last & 63);
+            const size_t bit = BitOf(words[k]);
+            m_bits[bit >> 6] |= uint64_t(1) << (bit & 63);
         }
     }
     bool Has(std::u16string_view word) const {
-        const char16_t first = word.empty() ? 0 : word.front();
-        if (!((m_firstBits[(first & 0xFF) >> 6] >> (first & 63)) & 1))
-            return false;
-        const char16_t last = word.empty() ? 0 : word.back();
-        if (!((m_lastBits[(last & 0xFF) >> 6] >> (last & 63)) & 1))
+        const size_t bit = BitOf(word);
+        if (!((m_bits[bit >> 6] >> (bit & 63)) & 1))
             return false;
         for (std::u16string_view w : m_words)
             if (w == word)
@@ -285,9 +279,14 @@ public:
     }
 
 private:
+    static constexpr size_t BitOf(std::u16string_view word) {
+        if (word.empty())
+            return 0;
+        return (size_t(word.front()) + size_t(word.back()) * 31 + word.size() * 131) & 1023;
+    }
+
     std::u16string_view m_words[N] = {};
-    uint64_t m_firstBits[4] = {};
-    uint64_t m_lastBits[4] = {};
+    uint64_t m_bits[16] = {};
 };
 
 Piece Grammar(PieceText simplified, PieceText traditional,
