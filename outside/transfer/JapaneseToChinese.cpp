@@ -2222,52 +2222,53 @@ private:
             At(i + 1)->length == 1 && m_source[At(i + 1)->start] == u'て' &&
             (EndsSentence(i + 2) || (At(i + 2) && At(i + 2)->IsFunction(J::Final))))
             p.asObject = true;
-        // 本当かどうか分からない: whether it is so, what the verb after it knows or checks
-        // (不知道他说的是否是真的).
-        if (next && next->IsFunction(J::Or) && next->length == 1 && m_source[next->start] == u'か' && At(i + 1) &&
-            At(i + 1)->type == TokenType::Word && At(i + 1)->length == 3 &&
-            m_source.substr(At(i + 1)->start, 3) == u"どうか"sv && !p.body.empty()) {
-            Phrase pred(&m_kept.bodies);
-            pred.kind = Phrase::Kind::Predicate;
-            const JapaneseToken& last = m_tokens[i - 1];
-            pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass ? Phrase::Head::AdjectivalNoun
-                                                                                                 : Phrase::Head::Noun;
-            pred.body.swap(p.body);
-            pred.quoted = true;
-            pred.embeddedQuestion = true;
-            m_phrases.push_back(std::move(pred));
-            return i + 2;
-        }
-        // また遅刻か。: か after a noun at the end asks or wonders (又迟到吗？), no "or".
-        if (next && next->IsFunction(J::Or) && next->length == 1 && m_source[next->start] == u'か' &&
-            EndsSentence(i + 1) && !p.body.empty()) {
-            Phrase pred(&m_kept.bodies);
-            pred.kind = Phrase::Kind::Predicate;
-            pred.head = Phrase::Head::Noun;
-            pred.bareNoun = true;
-            pred.body.swap(p.body);
-            pred.question = true;
-            Extras(pred).final.push_back(Grammar(u"吗", u"嗎", next));
-            m_lastClauseAsks = true;
-            m_phrases.push_back(std::move(pred));
-            return i + 1;
-        }
-        // 静かで、真っ暗で、: the adjectival noun's で before a comma goes on to the next clause, not
-        // a place (这座城镇很安静，).
-        if (next && next->IsFunction(J::Locative) && next->length == 1 && i > 0 && !p.body.empty() &&
-            m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].kind.wordClass == kAdjectiveClass &&
-            m_tokens[i - 1].kind.conjugation != kAdjectiveType && At(i + 1) &&
-            At(i + 1)->type == TokenType::Punctuation && m_source[At(i + 1)->start] == u'、') {
-            Phrase pred(&m_kept.bodies);
-            pred.kind = Phrase::Kind::Predicate;
-            pred.head = Phrase::Head::AdjectivalNoun;
-            pred.body.swap(p.body);
-            pred.features |= kConnective;
-            m_phrases.push_back(std::move(pred));
-            return i + 1;
-        }
         if (next && next->type == TokenType::Function) {
             const J f = next->function->function;
+            // The rules of a particle after the phrase, which most phrases have.
+            // 本当かどうか分からない: whether it is so, what the verb after it knows or checks
+            // (不知道他说的是否是真的).
+            if (f == J::Or && next->length == 1 && m_source[next->start] == u'か' && At(i + 1) &&
+                At(i + 1)->type == TokenType::Word && At(i + 1)->length == 3 &&
+                m_source.substr(At(i + 1)->start, 3) == u"どうか"sv && !p.body.empty()) {
+                Phrase pred(&m_kept.bodies);
+                pred.kind = Phrase::Kind::Predicate;
+                const JapaneseToken& last = m_tokens[i - 1];
+                pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass ? Phrase::Head::AdjectivalNoun
+                                                                                                     : Phrase::Head::Noun;
+                pred.body.swap(p.body);
+                pred.quoted = true;
+                pred.embeddedQuestion = true;
+                m_phrases.push_back(std::move(pred));
+                return i + 2;
+            }
+            // また遅刻か。: か after a noun at the end asks or wonders (又迟到吗？), no "or".
+            if (f == J::Or && next->length == 1 && m_source[next->start] == u'か' &&
+                EndsSentence(i + 1) && !p.body.empty()) {
+                Phrase pred(&m_kept.bodies);
+                pred.kind = Phrase::Kind::Predicate;
+                pred.head = Phrase::Head::Noun;
+                pred.bareNoun = true;
+                pred.body.swap(p.body);
+                pred.question = true;
+                Extras(pred).final.push_back(Grammar(u"吗", u"嗎", next));
+                m_lastClauseAsks = true;
+                m_phrases.push_back(std::move(pred));
+                return i + 1;
+            }
+            // 静かで、真っ暗で、: the adjectival noun's で before a comma goes on to the next clause, not
+            // a place (这座城镇很安静，).
+            if (f == J::Locative && next->length == 1 && i > 0 && !p.body.empty() &&
+                m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].kind.wordClass == kAdjectiveClass &&
+                m_tokens[i - 1].kind.conjugation != kAdjectiveType && At(i + 1) &&
+                At(i + 1)->type == TokenType::Punctuation && m_source[At(i + 1)->start] == u'、') {
+                Phrase pred(&m_kept.bodies);
+                pred.kind = Phrase::Kind::Predicate;
+                pred.head = Phrase::Head::AdjectivalNoun;
+                pred.body.swap(p.body);
+                pred.features |= kConnective;
+                m_phrases.push_back(std::move(pred));
+                return i + 1;
+            }
             // 雨かもしれない: like the copula, 可能是雨.
             if (f == J::Copula || (f == J::Auxiliary && (next->function->features & kMaybe))) {
                 Phrase pred(&m_kept.bodies);
