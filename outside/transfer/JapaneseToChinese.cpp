@@ -296,16 +296,15 @@ inline void Take(Pieces& to, Pieces& from) {
         TakeSome(to, from);
 }
 
-// The characters of numbers, told each by one read: no two of them have the same low eight
-// bits, where a character is looked for.
-constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
-class NumeralCharacters {
+// A few characters asked about at every word, told each by one read: no two of them have the
+// same low eight bits, where a character is looked for.
+class CharactersByLowByte {
 public:
-    constexpr explicit NumeralCharacters(std::u16string_view numerals) {
-        for (char16_t c : numerals)
+    constexpr explicit CharactersByLowByte(std::u16string_view characters) {
+        for (char16_t c : characters)
             m_byLowByte[c & 0xFF] = c;
     }
-    // Where no numeral has c's low byte, 0 is found there, which no character asked about is.
+    // Where none of them has c's low byte, 0 is found there, which no character asked about is.
     constexpr bool Has(char16_t c) const { return c != 0 && m_byLowByte[c & 0xFF] == c; }
     constexpr bool HasAll(std::u16string_view characters) const {
         for (char16_t c : characters)
@@ -317,8 +316,18 @@ public:
 private:
     char16_t m_byLowByte[256] = {};
 };
-constexpr NumeralCharacters kNumeralCharacters(kNumerals);
+// The characters of numbers.
+constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
+constexpr CharactersByLowByte kNumeralCharacters(kNumerals);
 static_assert(kNumeralCharacters.HasAll(kNumerals), "a numeral shares its low byte with another");
+// The units of the calendar and the clock a date ends with: 四月, 十五日, 2024年, 三時, 十分.
+constexpr std::u16string_view kDateUnits = u"月日年時分";
+constexpr CharactersByLowByte kDateUnitCharacters(kDateUnits);
+static_assert(kDateUnitCharacters.HasAll(kDateUnits), "a unit shares its low byte with another");
+// The first characters of 皆, みんな and 全員.
+constexpr std::u16string_view kAllFirsts = u"皆み全";
+constexpr CharactersByLowByte kAllFirstCharacters(kAllFirsts);
+static_assert(kAllFirstCharacters.HasAll(kAllFirsts), "a first character shares its low byte with another");
 
 // The tokens of a sentence as their first and their number: the number is asked at nearly every
 // step of the rules, and a vector works it out each time by a division.
@@ -683,8 +692,7 @@ private:
     // 四月, 十五日, 2024年: a numeral and a unit of the calendar or the clock is a time.
     bool IsDate(const SourceSpan& body) const {
         // The unit told by its character, before the numerals are looked at.
-        const char16_t unit = body.last;
-        if (unit != u'月' && unit != u'日' && unit != u'年' && unit != u'時' && unit != u'分')
+        if (!kDateUnitCharacters.Has(body.last))
             return false;
         if (body.to <= body.from + 1)
             return false;
@@ -1784,7 +1792,7 @@ private:
     }
 
     // Whether a word may be 皆, みんな or 全員: asked of every word before the rest is.
-    static constexpr bool MaySayAll(char16_t first) { return first == u'皆' || first == u'み' || first == u'全'; }
+    static constexpr bool MaySayAll(char16_t first) { return kAllFirstCharacters.Has(first); }
 
     // 皆, みんな or 全員 at i, after a topic and with no particle of its own.
     bool AllOfTopic(size_t i) const {
