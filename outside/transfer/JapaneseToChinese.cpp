@@ -328,6 +328,14 @@ static_assert(kDateUnitCharacters.HasAll(kDateUnits), "a unit shares its low byt
 constexpr std::u16string_view kAllFirsts = u"皆み全";
 constexpr CharactersByLowByte kAllFirstCharacters(kAllFirsts);
 static_assert(kAllFirstCharacters.HasAll(kAllFirsts), "a first character shares its low byte with another");
+// The marks that end a sentence, and the five of them after which the rules take a word to be the
+// last of its sentence.
+constexpr std::u16string_view kSentenceEnds = u"。！？!?．\uFF61";
+constexpr CharactersByLowByte kSentenceEndCharacters(kSentenceEnds);
+static_assert(kSentenceEndCharacters.HasAll(kSentenceEnds), "a mark shares its low byte with another");
+constexpr std::u16string_view kClauseEnds = u"？。！?!";
+constexpr CharactersByLowByte kClauseEndCharacters(kClauseEnds);
+static_assert(kClauseEndCharacters.HasAll(kClauseEnds), "a mark shares its low byte with another");
 
 // The tokens of a sentence as their first and their number: the number is asked at nearly every
 // step of the rules, and a vector works it out each time by a division.
@@ -1339,8 +1347,7 @@ private:
                 p.kind = Phrase::Kind::Mark;
                 p.body.push_back(WordPiece(t));
                 const char16_t c = m_source[t.start];
-                p.sentenceEnd = c == u'。' || c == u'！' || c == u'？' || c == u'!' || c == u'?' ||
-                                c == u'．' || c == 0xFF61;
+                p.sentenceEnd = kSentenceEndCharacters.Has(c);
                 ++i;
             } else if (t.type == TokenType::Space) {
                 Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
@@ -1629,8 +1636,7 @@ private:
             return true;
         if (t->type != TokenType::Punctuation)
             return false;
-        const char16_t mark = m_source[t->start];
-        return mark == u'？' || mark == u'。' || mark == u'！' || mark == u'?' || mark == u'!';
+        return kClauseEndCharacters.Has(m_source[t->start]);
     }
 
     // Nominal phrases that say how rather than what: これでいい (这样就行), 言う通りに (按…说的),
