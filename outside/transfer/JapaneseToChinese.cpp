@@ -401,6 +401,10 @@ private:
     // Those of a phrase that may have none, to read.
     static const PhraseExtras& ExtrasOf(const Phrase& p) { return p.extras ? *p.extras : kNoExtras; }
     static const PhraseExtras& ExtrasOf(const Phrase* p) { return p ? ExtrasOf(*p) : kNoExtras; }
+    // Whether a phrase brings nothing around its clause: most have no extras, told by one test.
+    static bool WithoutExtras(const Phrase& p) {
+        return !p.extras || (p.extras->clausePrefix.empty() && p.extras->nextPrefix.empty() && p.extras->final.empty());
+    }
 
     // A token's characters, which lie inside the source: taken without the check of substr.
     std::u16string_view Surface(const JapaneseToken& t) const {
@@ -2927,8 +2931,7 @@ private:
         if (blank)
             next = afterBlank;
         // Whether a noun follows is asked last: most predicates end their clause by what they are.
-        p.attributive = !p.embeddedQuestion && !(p.features & openFeatures) && ExtrasOf(p).final.empty() &&
-                        ExtrasOf(p).clausePrefix.empty() && ExtrasOf(p).nextPrefix.empty() && !open && next &&
+        p.attributive = !p.embeddedQuestion && !(p.features & openFeatures) && WithoutExtras(p) && !open && next &&
                         (IsNominal(*next) || IsAttributiveAdjective(blank ? i + 1 : i) || NominalisesClause(i));
         if (p.attributive && blank)
             ++i;
