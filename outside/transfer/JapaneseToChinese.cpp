@@ -3820,9 +3820,10 @@ private:
                    });
         };
         for (Phrase& ph : phrases) {
-            // もう一度 is a set phrase of the data, ちょっと an adverb.
-            if ((ph.kind != Phrase::Kind::Adverb && ph.kind != Phrase::Kind::Nominal && ph.kind != Phrase::Kind::Link) ||
-                ph.marker ||
+            // もう一度 is a set phrase of the data, ちょっと an adverb. Most phrases have a particle,
+            // told first.
+            if (ph.marker ||
+                (ph.kind != Phrase::Kind::Adverb && ph.kind != Phrase::Kind::Nominal && ph.kind != Phrase::Kind::Link) ||
                 ph.body.size() != 1 || ph.body[0].sourceLength == 0)
                 continue;
             Piece& adverb = ph.body[0];
