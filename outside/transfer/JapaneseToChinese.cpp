@@ -3768,9 +3768,8 @@ private:
 
     // よく before understanding, seeing, hearing or sleeping is how well, not how often: よくわからない
     // (不太明白), よく見える (看得很清楚), よく眠れた (睡得好).
+    // Of a verb of one word that ends its clause.
     void TakeHowWell(PhraseList& phrases, Phrase& pred) const {
-        if (pred.body.size() != 1 || pred.attributive)
-            return;
         for (Phrase& ph : phrases) {
             if (ph.kind != Phrase::Kind::Adverb || ph.marker || ph.body.size() != 1 || ph.body[0].sourceLength != 2 ||
                 m_source.substr(ph.body[0].sourceStart, 2) != u"よく"sv)
@@ -4045,7 +4044,9 @@ private:
         }
         if (pred && pred->head == Phrase::Head::Verb) {
             TakeAdverbTails(phrases, *pred);
-            TakeHowWell(phrases, *pred);
+            // A verb of one word that ends its clause, told before the call.
+            if (pred->body.size() == 1 && !pred->attributive)
+                TakeHowWell(phrases, *pred);
         }
         // 設定は自動的に保存されます: help says what is done with no doer named without 被 (设置自动保存);
         // what was done keeps it (文件被删除了).
