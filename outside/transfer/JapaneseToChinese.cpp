@@ -3961,41 +3961,77 @@ private:
                     }
             }
         }
+        // 誰も答えなかった, 誰も知らなかった: no one is 谁也 before the negation, not 大家.
+        const auto sayNoOne = [&](Phrase& ph) {
+            if (ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
+                ((pred->features & kNegative) || SaysNot(*pred)) &&
+                m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
+                ph.body[0].text = u"谁也";
+                ph.body[0].alternative = u"誰也";
+            }
+        };
         for (Phrase& ph : phrases) {
             if (ph.kind == Phrase::Kind::Nominal && !ph.body.empty() &&
                 (ph.body.back().sourceLength == 2 || ph.body.back().sourceLength == 4) && MayReadAsManner(ph, pred))
                 ReadAsManner(ph, pred);
+            // The rules below are of a clause with a predicate, most of them of an adverb or of a
+            // nominal phrase alone: a phrase is told to those of its kind by one test.
+            if (!pred)
+                continue;
+            if (ph.kind == Phrase::Kind::Adverb) {
+                // ちょうどいい: just right (正好), not 正好好.
+                if (ph.body.size() == 1 && ph.body[0].text == u"正好"sv && pred->head == Phrase::Head::Adjective &&
+                    VerbIs(*pred, u"好"sv)) {
+                    ph.body.clear();
+                    pred->body[0].text = u"正好";
+                    pred->body[0].alternative = {};
+                    pred->degree = true;
+                }
+                // 話はどうなった？: how it turned out (怎么样了).
+                if (ph.body.size() == 1 && ph.body[0].text == u"怎么"sv && VerbIs(*pred, u"成为"sv, u"变得"sv)) {
+                    ph.body.clear();
+                    pred->body[0].text = u"怎么样";
+                    pred->body[0].alternative = u"怎麼樣";
+                }
+                // An adverb of degree takes the place of 很.
+                pred->degree = true;
+                // もう帰ろう: もう before what is proposed says it is time, which 吧 says already.
+                if ((pred->features & kVolitional) && ph.body.size() == 1 && ph.body[0].text == u"已经"sv)
+                    ph.body.clear();
+                // ただ見ていただけだ: ただ and だけだ say one "only" (只是在看而已).
+                if (pred->beforeVerb && ph.body.size() == 1 && ph.body[0].text == u"只"sv &&
+                    pred->beforeVerb->function->simplified == u"只是"sv) {
+                    ph.body.clear();
+                    Pieces& final = Extras(*pred).final;
+                    final.insert(final.begin(), Grammar(u"而已", u"而已"));
+                }
+                sayNoOne(ph);
+                // 彼はとても優しい人だ: the degree belongs to the noun's description, after 是
+                // (他是很温柔的人).
+                if (pred->head == Phrase::Head::Noun && !(pred->features & kNegative) && ph.body.size() == 1 &&
+                    !pred->body.empty() &&
+                    (ph.body[0].text == u"很"sv || ph.body[0].text == u"非常"sv || ph.body[0].text == u"真"sv ||
+                     ph.body[0].text == u"相当"sv || ph.body[0].text == u"特别"sv) &&
+                    std::any_of(pred->body.begin(), pred->body.end(), [](const Piece& piece) { return piece.text == u"的"sv; })) {
+                    pred->body.insert(pred->body.begin(), std::move(ph.body[0]));
+                    ph.body.clear();
+                }
+                continue;
+            }
             // HPが0になると: a value comes to a number (变为0), no one becomes it.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Dative) &&
-                IsBareNumber(ph.body) && VerbIs(*pred, u"成为"sv)) {
+            if (ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Dative) && IsBareNumber(ph.body) &&
+                VerbIs(*pred, u"成为"sv)) {
                 pred->body[0].text = u"变为";
                 pred->body[0].alternative = u"變為";
             }
-            // ちょうどいい: just right (正好), not 正好好.
-            if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"正好"sv &&
-                pred->head == Phrase::Head::Adjective && VerbIs(*pred, u"好"sv)) {
-                ph.body.clear();
-                pred->body[0].text = u"正好";
-                pred->body[0].alternative = {};
-                pred->degree = true;
-            }
-            // 話はどうなった？: how it turned out (怎么样了).
-            if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"怎么"sv &&
-                VerbIs(*pred, u"成为"sv, u"变得"sv)) {
-                ph.body.clear();
-                pred->body[0].text = u"怎么样";
-                pred->body[0].alternative = u"怎麼樣";
-            }
-            // An adverb of degree, a comparison (比大阪大) or the choice asked for (哪个好) takes the
-            // place of 很.
-            if (pred && (ph.kind == Phrase::Kind::Adverb || (ph.MarkedBy(J::Than)) ||
-                         (ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 &&
-                          (ph.body[0].text == u"哪个"sv || ph.body[0].text == u"哪"sv || ph.body[0].text == u"什么"sv))))
+            // A comparison (比大阪大) or the choice asked for (哪个好) takes the place of 很.
+            if (ph.MarkedBy(J::Than) ||
+                (ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 &&
+                 (ph.body[0].text == u"哪个"sv || ph.body[0].text == u"哪"sv || ph.body[0].text == u"什么"sv)))
                 pred->degree = true;
             // こちらの方が安い: the one that is more so, 这里比较便宜; with より the other is named
             // (电车比公共汽车快), and neither takes 很.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
-                !ph.marker->function->simplified.empty()) {
+            if (ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) && !ph.marker->function->simplified.empty()) {
                 pred->degree = true;
                 if (std::none_of(phrases.begin(), phrases.end(), [](const Phrase& other) {
                         return other.MarkedBy(J::Than);
@@ -4003,13 +4039,9 @@ private:
                     ph.body.push_back(Grammar(ph.marker->function->simplified, ph.marker->function->traditional,
                                               ph.marker));
             }
-            // もう帰ろう: もう before what is proposed says it is time, which 吧 says already.
-            if (pred && (pred->features & kVolitional) && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
-                ph.body[0].text == u"已经"sv)
-                ph.body.clear();
             // これを見て, それが欲しい: これ, それ, あれ alone with a verb or an adjective are the thing
             // itself (看这个, 想要那个); as the topic or with a noun they stay 这, 那 (这太高, 这是).
-            if (pred && (pred->head == Phrase::Head::Verb || pred->head == Phrase::Head::Adjective) &&
+            if ((pred->head == Phrase::Head::Verb || pred->head == Phrase::Head::Adjective) &&
                 ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
                 !(ph.MarkedBy(J::Topic)) &&
                 ph.body[0].text.size() == 1 && (ph.body[0].text[0] == u'这' || ph.body[0].text[0] == u'那') &&
@@ -4018,29 +4050,7 @@ private:
                 ph.body[0].text = near ? u"这个" : u"那个";
                 ph.body[0].alternative = near ? u"這個" : u"那個";
             }
-            // ただ見ていただけだ: ただ and だけだ say one "only" (只是在看而已).
-            if (pred && pred->beforeVerb && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
-                ph.body[0].text == u"只"sv && pred->beforeVerb->function->simplified == u"只是"sv) {
-                ph.body.clear();
-                Pieces& final = Extras(*pred).final;
-                final.insert(final.begin(), Grammar(u"而已", u"而已"));
-            }
-            // 誰も答えなかった, 誰も知らなかった: no one is 谁也 before the negation, not 大家.
-            if (ph.body.size() == 1 && ph.body[0].sourceLength == 2 && pred &&
-                ((pred->features & kNegative) || SaysNot(*pred)) &&
-                m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
-                ph.body[0].text = u"谁也";
-                ph.body[0].alternative = u"誰也";
-            }
-            // 彼はとても優しい人だ: the degree belongs to the noun's description, after 是 (他是很温柔的人).
-            if (pred && pred->head == Phrase::Head::Noun && !(pred->features & kNegative) &&
-                ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && !pred->body.empty() &&
-                (ph.body[0].text == u"很"sv || ph.body[0].text == u"非常"sv || ph.body[0].text == u"真"sv ||
-                 ph.body[0].text == u"相当"sv || ph.body[0].text == u"特别"sv) &&
-                std::any_of(pred->body.begin(), pred->body.end(), [](const Piece& piece) { return piece.text == u"的"sv; })) {
-                pred->body.insert(pred->body.begin(), std::move(ph.body[0]));
-                ph.body.clear();
-            }
+            sayNoOne(ph);
         }
         if (pred && pred->head == Phrase::Head::Verb) {
             TakeAdverbTails(phrases, *pred);
