@@ -3826,7 +3826,8 @@ private:
                 ph.body.size() != 1 || ph.body[0].sourceLength == 0)
                 continue;
             Piece& adverb = ph.body[0];
-            const std::u16string_view said = m_source.substr(adverb.sourceStart, adverb.sourceLength);
+            // The adverb's characters, which lie inside the source: taken without the check of substr.
+            const std::u16string_view said(m_source.data() + adverb.sourceStart, adverb.sourceLength);
             // しばらく休む, しばらく待った: for a while, after the verb (休息一会儿, 等了一会儿);
             // asked for, it stays 稍 (しばらくお待ちください: 请稍等).
             if (said == u"しばらく"sv && !pred.request && pred.head == Phrase::Head::Verb && !pred.existence &&
