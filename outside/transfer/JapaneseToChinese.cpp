@@ -1643,8 +1643,6 @@ private:
         return kClauseEndCharacters.Has(m_source[t->start]);
     }
 
-    // Nominal phrases that say how rather than what: これでいい (这样就行), 言う通りに (按…说的),
-    // 説明書の通りに (按说明书), and 何か before a verb, what is done (吃点什么).
     // Whether ReadAsManner may change the phrase: only one with に or で after it, or a single word
     // without a particle in a clause with a predicate, is read as a manner. Most phrases are told
     // here, before the call.
@@ -1656,6 +1654,8 @@ private:
         const char16_t particle = m_source[ph.marker->start];
         return particle == u'に' || particle == u'で';
     }
+    // Nominal phrases that say how rather than what: これでいい (这样就行), 言う通りに (按…说的),
+    // 説明書の通りに (按说明书), and 何か before a verb, what is done (吃点什么).
     void ReadAsManner(Phrase& ph, Phrase* pred) {
         const Piece& last = ph.body.back();
         // その通りに書く: as it says (照那样写).
@@ -4044,7 +4044,7 @@ private:
             // itself (看这个, 想要那个); as the topic or with a noun they stay 这, 那 (这太高, 这是).
             if ((pred->head == Phrase::Head::Verb || pred->head == Phrase::Head::Adjective) &&
                 ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
-                !(ph.MarkedBy(J::Topic)) &&
+                !ph.MarkedBy(J::Topic) &&
                 ph.body[0].text.size() == 1 && (ph.body[0].text[0] == u'这' || ph.body[0].text[0] == u'那') &&
                 m_source[ph.body[0].sourceStart + 1] == u'れ') {
                 const bool near = ph.body[0].text[0] == u'这';
