@@ -4919,9 +4919,10 @@ private:
         // the source takes one before the clause that follows (因为…，请注意).
         bool commaOwed = false;
         auto flush = [&](Phrase* pred) {
-            const Pieces& clausePrefix = ExtrasOf(pred).clausePrefix;
-            const bool owesComma = pred && !clausePrefix.empty() &&
-                                   (clausePrefix[0].text == u"因为"sv || clausePrefix[0].text == u"虽然"sv);
+            // Most predicates have no extras, told by one test.
+            const PhraseExtras* extras = pred ? pred->extras : nullptr;
+            const bool owesComma = extras && !extras->clausePrefix.empty() &&
+                                   (extras->clausePrefix[0].text == u"因为"sv || extras->clausePrefix[0].text == u"虽然"sv);
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
             } else {
@@ -4936,7 +4937,7 @@ private:
                 Take(m_out, clause);
             }
             current.clear();
-            if (pred && (!ExtrasOf(*pred).nextPrefix.empty() || !nextPrefix.empty()))
+            if (pred && ((pred->extras && !pred->extras->nextPrefix.empty()) || !nextPrefix.empty()))
                 nextPrefix = ExtrasOf(*pred).nextPrefix;  // mostly none, which needs no copy
             commaOwed = owesComma;
         };
