@@ -3918,7 +3918,8 @@ private:
         if (pred && pred->body.size() == 1 && pred->body[0].text.size() <= 2) {
             SenseByThing(phrases, *pred);
             WearsALook(phrases, *pred);
-            pred->thereStands = ThereStands(phrases, *pred);
+            // Only a verb going on may stand somewhere, told before the call.
+            pred->thereStands = (pred->features & kProgressive) && ThereStands(phrases, *pred);
             pred->saysDone = SaysDone(phrases, *pred);
             // 約束するよ: promising with nothing promised named is giving one's word (我保证).
             if (VerbIs(*pred, u"约定"sv) && pred->head == Phrase::Head::Verb && !pred->attributive &&
