@@ -2930,9 +2930,11 @@ private:
                            (afterBlank->type == TokenType::Latin || afterBlank->type == TokenType::Number);
         if (blank)
             next = afterBlank;
-        // Whether a noun follows is asked last: most predicates end their clause by what they are.
+        // Whether a noun follows is asked last: most predicates end their clause by what they are;
+        // an adjective or a particle that makes a noun of the clause is told by its type first.
         p.attributive = !p.embeddedQuestion && !(p.features & openFeatures) && WithoutExtras(p) && !open && next &&
-                        (IsNominal(*next) || IsAttributiveAdjective(blank ? i + 1 : i) || NominalisesClause(i));
+                        (IsNominal(*next) || (next->type == TokenType::Word && IsAttributiveAdjective(blank ? i + 1 : i)) ||
+                         (next->type == TokenType::Function && NominalisesClause(i)));
         if (p.attributive && blank)
             ++i;
         // 保護される権利, ロックアウトされる前: a right to it or a time of it keeps the passive's 被.
