@@ -1710,10 +1710,15 @@ private:
     // a few words with no sentence mark, then a particle that names a thing or a noun. Speech
     // in 「」 before と is a quotation, not a label.
     size_t LabelEnd(size_t i) const {
+        // Asked of every mark before a phrase, which mostly opens no label: told without a call.
         const char16_t open = m_source[m_tokens[i].start];
-        const char16_t close = open == u'［' ? u'］' : open == u'「' ? u'」' : open == u'【' ? u'】' : 0;
-        if (close == 0)
+        if (open != u'［' && open != u'「' && open != u'【')
             return 0;
+        return LabelEndAfter(i, open);
+    }
+    // The rest of LabelEnd, for a mark that opens a label.
+    size_t LabelEndAfter(size_t i, char16_t open) const {
+        const char16_t close = open == u'［' ? u'］' : open == u'「' ? u'」' : u'】';
         for (size_t k = i + 1; k < m_tokens.size() && k <= i + 6; ++k) {
             const JapaneseToken& t = m_tokens[k];
             if (t.type != TokenType::Punctuation)
