@@ -4872,11 +4872,16 @@ private:
 
     // 聞いてる？, 本当に？: speech asks by its tone alone; Chinese writes 吗 where no word asks.
     void AskWithoutParticle(const Phrase& mark) {
-        if (!m_sentenceHasContent || mark.body.empty() || mark.body[0].sourceLength == 0 ||
-            m_sentenceStart >= m_out.size() || !m_out.back().word)
+        // Asked at the end of every sentence, which mostly ends with no ？: told without a call.
+        if (mark.body.empty() || mark.body[0].sourceLength == 0)
             return;
         const char16_t c = m_source[mark.body[0].sourceStart];
-        if (c != u'？' && c != u'?')
+        if (c == u'？' || c == u'?')
+            AskUnlessAsked();
+    }
+    // The rest of AskWithoutParticle, for a sentence that ends with ？.
+    void AskUnlessAsked() {
+        if (!m_sentenceHasContent || m_sentenceStart >= m_out.size() || !m_out.back().word)
             return;
         for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
             if (m_out[k].text == u"请"sv)
