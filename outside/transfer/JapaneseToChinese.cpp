@@ -410,6 +410,10 @@ private:
     std::u16string_view Surface(const JapaneseToken& t) const {
         return {m_source.data() + t.start, t.length};
     }
+    // The characters a piece was made from, which lie inside the source as its token's do.
+    std::u16string_view Surface(const Piece& piece) const {
+        return {m_source.data() + piece.sourceStart, piece.sourceLength};
+    }
 
     // 本当なの: 真的 takes no second 的 (真的吗, not 真的的吗); a noun such as 目的 keeps it.
     void DropSecondDe(size_t first) {
@@ -3779,7 +3783,7 @@ private:
     void TakeHowWell(PhraseList& phrases, Phrase& pred) const {
         for (Phrase& ph : phrases) {
             if (ph.kind != Phrase::Kind::Adverb || ph.marker || ph.body.size() != 1 || ph.body[0].sourceLength != 2 ||
-                m_source.substr(ph.body[0].sourceStart, 2) != u"よく"sv)
+                Surface(ph.body[0]) != u"よく"sv)
                 continue;
             Piece& verb = pred.body[0];
             const bool negative = (pred.features & kNegative) != 0;
@@ -3833,8 +3837,7 @@ private:
                 ph.body.size() != 1 || ph.body[0].sourceLength == 0)
                 continue;
             Piece& adverb = ph.body[0];
-            // The adverb's characters, which lie inside the source: taken without the check of substr.
-            const std::u16string_view said(m_source.data() + adverb.sourceStart, adverb.sourceLength);
+            const std::u16string_view said = Surface(adverb);
             // しばらく休む, しばらく待った: for a while, after the verb (休息一会儿, 等了一会儿);
             // asked for, it stays 稍 (しばらくお待ちください: 请稍等).
             if (said == u"しばらく"sv && !pred.request && pred.head == Phrase::Head::Verb && !pred.existence &&
