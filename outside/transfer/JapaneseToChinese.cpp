@@ -4,6 +4,7 @@
 #include "CharacterTables.h"
 #include "Punctuation.h"
 #include "SourceText.h"
+#include "WordList.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -100,7 +101,16 @@ struct Phrase {
 
     enum class Kind : uint8_t { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
     PhraseBody body;                     // the phrase itself, or the predicate's head
-    const JapaneseToken* marker = nullptr;  // the particle after a nominal phrase
+    const JapaneseToken* marker = nullptr;  // the particle after a nominal phrase; set by SetMarker
+    // The marker's function kept beside it, as many rules ask it of every phrase; -1 for none.
+    int16_t markerFunction = -1;
+    void SetMarker(const JapaneseToken* m) {
+        marker = m;
+        // A marker is always a function word.
+        markerFunction = m ? int16_t(m->function->function) : int16_t(-1);
+    }
+    // Whether the particle after the phrase is f.
+    bool MarkedBy(JapaneseFunction f) const { return markerFunction == int16_t(f); }
     bool timeNoun = false;
     bool asObject = false;               // follows the verb though it has no を: 問題ない
     bool sentenceEnd = false;            // 。！？
@@ -247,32 +257,6 @@ private:
     uint64_t m_bits[4] = {};
 };
 
-// A list of words asked about many times, mostly of words not in it: those are told by a bit of
-// their first character's low eight bits, as CharacterList tells characters, without comparing.
-template <size_t N> class WordList {
-public:
-    constexpr WordList(const std::u16string_view (&words)[N]) {
-        for (size_t k = 0; k < N; ++k) {
-            m_words[k] = words[k];
-            const char16_t first = words[k].empty() ? 0 : words[k][0];
-            m_bits[(first & 0xFF) >> 6] |= uint64_t(1) << (first & 63);
-        }
-    }
-    bool Has(std::u16string_view word) const {
-        const char16_t first = word.empty() ? 0 : word[0];
-        if (!((m_bits[(first & 0xFF) >> 6] >> (first & 63)) & 1))
-            return false;
-        for (std::u16string_view w : m_words)
-            if (w == word)
-                return true;
-        return false;
-    }
-
-private:
-    std::u16string_view m_words[N] = {};
-    uint64_t m_bits[4] = {};
-};
-
 Piece Grammar(PieceText simplified, PieceText traditional,
               const JapaneseToken* source = nullptr) {
     Piece p;
@@ -312,16 +296,15 @@ inline void Take(Pieces& to, Pieces& from) {
         TakeSome(to, from);
 }
 
-// The characters of numbers, told each by one read: no two of them have the same low eight
-// bits, where a character is looked for.
-constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
-class NumeralCharacters {
+// A few characters asked about at every word, told each by one read: no two of them have the
+// same low eight bits, where a character is looked for.
+class CharactersByLowByte {
 public:
-    constexpr explicit NumeralCharacters(std::u16string_view numerals) {
-        for (char16_t c : numerals)
+    constexpr explicit CharactersByLowByte(std::u16string_view characters) {
+        for (char16_t c : characters)
             m_byLowByte[c & 0xFF] = c;
     }
-    // Where no numeral has c's low byte, 0 is found there, which no character asked about is.
+    // Where none of them has c's low byte, 0 is found there, which no character asked about is.
     constexpr bool Has(char16_t c) const { return c != 0 && m_byLowByte[c & 0xFF] == c; }
     constexpr bool HasAll(std::u16string_view characters) const {
         for (char16_t c : characters)
@@ -333,8 +316,26 @@ public:
 private:
     char16_t m_byLowByte[256] = {};
 };
-constexpr NumeralCharacters kNumeralCharacters(kNumerals);
+// The characters of numbers.
+constexpr std::u16string_view kNumerals = u"〇一二三四五六七八九十百0123456789０１２３４５６７８９";
+constexpr CharactersByLowByte kNumeralCharacters(kNumerals);
 static_assert(kNumeralCharacters.HasAll(kNumerals), "a numeral shares its low byte with another");
+// The units of the calendar and the clock a date ends with: 四月, 十五日, 2024年, 三時, 十分.
+constexpr std::u16string_view kDateUnits = u"月日年時分";
+constexpr CharactersByLowByte kDateUnitCharacters(kDateUnits);
+static_assert(kDateUnitCharacters.HasAll(kDateUnits), "a unit shares its low byte with another");
+// The first characters of 皆, みんな and 全員.
+constexpr std::u16string_view kAllFirsts = u"皆み全";
+constexpr CharactersByLowByte kAllFirstCharacters(kAllFirsts);
+static_assert(kAllFirstCharacters.HasAll(kAllFirsts), "a first character shares its low byte with another");
+// The marks that end a sentence, and the five of them after which the rules take a word to be the
+// last of its sentence.
+constexpr std::u16string_view kSentenceEnds = u"。！？!?．\uFF61";
+constexpr CharactersByLowByte kSentenceEndCharacters(kSentenceEnds);
+static_assert(kSentenceEndCharacters.HasAll(kSentenceEnds), "a mark shares its low byte with another");
+constexpr std::u16string_view kClauseEnds = u"？。！?!";
+constexpr CharactersByLowByte kClauseEndCharacters(kClauseEnds);
+static_assert(kClauseEndCharacters.HasAll(kClauseEnds), "a mark shares its low byte with another");
 
 // The tokens of a sentence as their first and their number: the number is asked at nearly every
 // step of the rules, and a vector works it out each time by a division.
@@ -400,10 +401,18 @@ private:
     // Those of a phrase that may have none, to read.
     static const PhraseExtras& ExtrasOf(const Phrase& p) { return p.extras ? *p.extras : kNoExtras; }
     static const PhraseExtras& ExtrasOf(const Phrase* p) { return p ? ExtrasOf(*p) : kNoExtras; }
+    // Whether a phrase brings nothing around its clause: most have no extras, told by one test.
+    static bool WithoutExtras(const Phrase& p) {
+        return !p.extras || (p.extras->clausePrefix.empty() && p.extras->nextPrefix.empty() && p.extras->final.empty());
+    }
 
     // A token's characters, which lie inside the source: taken without the check of substr.
     std::u16string_view Surface(const JapaneseToken& t) const {
         return {m_source.data() + t.start, t.length};
+    }
+    // The characters a piece was made from, which lie inside the source as its token's do.
+    std::u16string_view Surface(const Piece& piece) const {
+        return {m_source.data() + piece.sourceStart, piece.sourceLength};
     }
 
     // 本当なの: 真的 takes no second 的 (真的吗, not 真的的吗); a noun such as 目的 keeps it.
@@ -678,18 +687,32 @@ private:
             m_arena.Join(std::u16string_view(&pointerTraditional, 1), std::u16string_view(&traditional, 1));
     }
 
-    // 四月, 十五日, 2024年: a numeral and a unit of the calendar or the clock is a time.
-    bool IsDate(const Pieces& body) const {
+    // Where a nominal body's words lie in the source, and the character they end with: told once
+    // for the rules of lengths and dates, which each look for their unit there. The character is
+    // 0 where the body begins or ends with a piece of the grammar's, which none of them takes.
+    struct SourceSpan {
+        size_t from = 0, to = 0;
+        char16_t last = 0;
+    };
+    SourceSpan SpanOf(const Pieces& body) const {
+        SourceSpan span;
         if (body.empty() || body.front().sourceLength == 0 || body.back().sourceLength == 0)
-            return false;
-        const size_t from = body.front().sourceStart, to = body.back().sourceStart + body.back().sourceLength;
-        if (to <= from + 1 || to > m_source.size())
-            return false;
+            return span;
+        span.from = body.front().sourceStart;
+        span.to = body.back().sourceStart + body.back().sourceLength;
+        if (span.to <= m_source.size())
+            span.last = m_source[span.to - 1];
+        return span;
+    }
+
+    // 四月, 十五日, 2024年: a numeral and a unit of the calendar or the clock is a time.
+    bool IsDate(const SourceSpan& body) const {
         // The unit told by its character, before the numerals are looked at.
-        const char16_t unit = m_source[to - 1];
-        if (unit != u'月' && unit != u'日' && unit != u'年' && unit != u'時' && unit != u'分')
+        if (!kDateUnitCharacters.Has(body.last))
             return false;
-        return AllNumerals(std::u16string_view(m_source.data() + from, to - 1 - from));
+        if (body.to <= body.from + 1)
+            return false;
+        return AllNumerals(std::u16string_view(m_source.data() + body.from, body.to - 1 - body.from));
     }
 
     // あと五分で着く, あと少しで終わる: how long is left before it happens (再过五分钟就到,
@@ -746,14 +769,11 @@ private:
 
     // 三日間, 五年間, 一週間, 二か月間: a length counted with 間, said as a length (三天, 五年,
     // 一个星期, 两个月). False, and the body unchanged, for anything else.
-    bool SaysSpan(Pieces& body) const {
+    bool SaysSpan(Pieces& body, const SourceSpan& span) const {
         // Asked of every nominal phrase, which mostly ends in no 間: told without a call.
-        if (body.empty() || body.front().sourceLength == 0 || body.back().sourceLength == 0)
+        if (span.last != u'間' || span.to < span.from + 3)
             return false;
-        const size_t from = body.front().sourceStart, to = body.back().sourceStart + body.back().sourceLength;
-        if (to < from + 3 || to > m_source.size() || m_source[to - 1] != u'間')
-            return false;
-        return SayAsSpan(body, from, to);
+        return SayAsSpan(body, span.from, span.to);
     }
     // The rest of SaysSpan, for a body that ends in 間.
     bool SayAsSpan(Pieces& body, size_t from, size_t to) const {
@@ -1064,7 +1084,7 @@ private:
                 if (!m_phrases.empty() && m_phrases.back().kind == Phrase::Kind::Predicate &&
                     m_phrases.back().body.size() == 1 && m_phrases.back().body[0].text == u"救"sv &&
                     !(m_phrases.size() >= 2 && m_phrases[m_phrases.size() - 2].marker &&
-                      m_phrases[m_phrases.size() - 2].marker->IsFunction(J::Object))) {
+                      m_phrases[m_phrases.size() - 2].MarkedBy(J::Object))) {
                     m_phrases.back().body[0].text = u"救了我";
                     m_phrases.back().body[0].alternative = {};
                 }
@@ -1114,7 +1134,7 @@ private:
                                        (copula->IsFunction(J::Copula) || copula->IsFunction(J::List));
                 Phrase p(&m_kept.bodies);
                 p.body.push_back(Grammar(u"", u"", isSomeone ? nullptr : &t));
-                p.marker = At(i + 1);
+                p.SetMarker(At(i + 1));
                 m_phrases.push_back(std::move(p));
                 i += 2;
             } else if (t.type == TokenType::Word && after && after->type == TokenType::Punctuation &&
@@ -1335,8 +1355,7 @@ private:
                 p.kind = Phrase::Kind::Mark;
                 p.body.push_back(WordPiece(t));
                 const char16_t c = m_source[t.start];
-                p.sentenceEnd = c == u'。' || c == u'！' || c == u'？' || c == u'!' || c == u'?' ||
-                                c == u'．' || c == 0xFF61;
+                p.sentenceEnd = kSentenceEndCharacters.Has(c);
                 ++i;
             } else if (t.type == TokenType::Space) {
                 Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
@@ -1530,7 +1549,7 @@ private:
                 p.kind = Phrase::Kind::Predicate;
                 p.body.push_back(Grammar(u"遵循", u"遵循", guide.marker));
                 p.request = &t;
-                guide.marker = nullptr;
+                guide.SetMarker(nullptr);
                 guide.asObject = true;
                 return CollectPredicate(p, i + 1, t);
             }
@@ -1625,10 +1644,20 @@ private:
             return true;
         if (t->type != TokenType::Punctuation)
             return false;
-        const char16_t mark = m_source[t->start];
-        return mark == u'？' || mark == u'。' || mark == u'！' || mark == u'?' || mark == u'!';
+        return kClauseEndCharacters.Has(m_source[t->start]);
     }
 
+    // Whether ReadAsManner may change the phrase: only one with に or で after it, or a single word
+    // without a particle in a clause with a predicate, is read as a manner. Most phrases are told
+    // here, before the call.
+    bool MayReadAsManner(const Phrase& ph, const Phrase* pred) const {
+        if (!ph.marker)
+            return pred && ph.body.size() == 1;
+        if (ph.marker->length != 1)
+            return false;
+        const char16_t particle = m_source[ph.marker->start];
+        return particle == u'に' || particle == u'で';
+    }
     // Nominal phrases that say how rather than what: これでいい (这样就行), 言う通りに (按…说的),
     // 説明書の通りに (按说明书), and 何か before a verb, what is done (吃点什么).
     void ReadAsManner(Phrase& ph, Phrase* pred) {
@@ -1640,7 +1669,7 @@ private:
                 ph.body[0].text = u"照那样";
                 ph.body[0].alternative = u"照那樣";
                 ph.kind = Phrase::Kind::Adverb;
-                ph.marker = nullptr;
+                ph.SetMarker(nullptr);
             }
             return;
         }
@@ -1652,7 +1681,7 @@ private:
             ph.body[0].text = near ? u"这样" : u"那样";
             ph.body[0].alternative = near ? u"這樣" : u"那樣";
             ph.kind = Phrase::Kind::Adverb;
-            ph.marker = nullptr;
+            ph.SetMarker(nullptr);
             if (pred->head == Phrase::Head::Adjective && VerbIs(*pred, u"好"sv)) {
                 pred->body[0].text = u"就行";
                 pred->body[0].alternative = u"就行";
@@ -1670,7 +1699,7 @@ private:
                 ph.body.pop_back();
             ph.body.insert(ph.body.begin(), Grammar(u"按", u"按", ph.marker));
             ph.kind = Phrase::Kind::Adverb;
-            ph.marker = nullptr;
+            ph.SetMarker(nullptr);
             return;
         }
         if (said == u"何か"sv && ph.body.size() == 1 && !ph.marker && pred && pred->head == Phrase::Head::Verb &&
@@ -1685,10 +1714,15 @@ private:
     // a few words with no sentence mark, then a particle that names a thing or a noun. Speech
     // in 「」 before と is a quotation, not a label.
     size_t LabelEnd(size_t i) const {
+        // Asked of every mark before a phrase, which mostly opens no label: told without a call.
         const char16_t open = m_source[m_tokens[i].start];
-        const char16_t close = open == u'［' ? u'］' : open == u'「' ? u'」' : open == u'【' ? u'】' : 0;
-        if (close == 0)
+        if (open != u'［' && open != u'「' && open != u'【')
             return 0;
+        return LabelEndAfter(i, open);
+    }
+    // The rest of LabelEnd, for a mark that opens a label.
+    size_t LabelEndAfter(size_t i, char16_t open) const {
+        const char16_t close = open == u'［' ? u'］' : open == u'「' ? u'」' : u'】';
         for (size_t k = i + 1; k < m_tokens.size() && k <= i + 6; ++k) {
             const JapaneseToken& t = m_tokens[k];
             if (t.type != TokenType::Punctuation)
@@ -1734,7 +1768,7 @@ private:
         if (!VerbIs(pred, u"做"sv))
             return;
         for (Phrase& ph : phrases)
-            if (ph.marker && ph.marker->IsFunction(J::Object) && ph.body.size() >= 2 && ph.body.back().text == u"脸"sv) {
+            if (ph.MarkedBy(J::Object) && ph.body.size() >= 2 && ph.body.back().text == u"脸"sv) {
                 ph.body.back().text = u"表情";
                 ph.body.back().alternative = {};
                 pred.body[0].text = u"露出";
@@ -1751,10 +1785,10 @@ private:
             verb != u"关闭"sv && verb != u"打开"sv && verb != u"打破"sv && verb != u"受"sv)
             return;
         for (const Phrase& ph : phrases) {
-            if (!ph.marker || ph.body.empty() || !(ph.marker->IsFunction(J::Object) || ph.marker->IsFunction(J::Topic)))
+            if (!ph.marker || ph.body.empty() || !(ph.MarkedBy(J::Object) || ph.MarkedBy(J::Topic)))
                 continue;
             // ゲームは終了する: a game that ends is no program one quits.
-            if (verb == u"结束"sv && !ph.marker->IsFunction(J::Object))
+            if (verb == u"结束"sv && !ph.MarkedBy(J::Object))
                 continue;
             const std::u16string_view thing = ph.body.back().text;
             for (const SenseOfThing& s : kSensesOfThings)
@@ -1777,13 +1811,13 @@ private:
     }
 
     // Whether a word may be 皆, みんな or 全員: asked of every word before the rest is.
-    static constexpr bool MaySayAll(char16_t first) { return first == u'皆' || first == u'み' || first == u'全'; }
+    static constexpr bool MaySayAll(char16_t first) { return kAllFirstCharacters.Has(first); }
 
     // 皆, みんな or 全員 at i, after a topic and with no particle of its own.
     bool AllOfTopic(size_t i) const {
         const JapaneseToken& t = m_tokens[i];
         if (t.type != TokenType::Word || m_phrases.empty() || m_phrases.back().kind != Phrase::Kind::Nominal ||
-            !m_phrases.back().marker || !m_phrases.back().marker->IsFunction(J::Topic))
+            !m_phrases.back().marker || !m_phrases.back().MarkedBy(J::Topic))
             return false;
         const std::u16string_view said = Surface(t);
         if (said != u"皆"sv && said != u"みんな"sv && said != u"全員"sv)
@@ -1871,7 +1905,7 @@ private:
             const Phrase& ph = m_phrases[k];
             if (ph.sentenceEnd)
                 break;
-            if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Topic))
+            if (ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Topic))
                 return true;
         }
         return false;
@@ -2107,7 +2141,8 @@ private:
         }
         // 三日間待った: a length with 間 after the verb (等了三天); 三日間も何も食べていない keeps it
         // before the negation, its も said by the length itself (三天什么也没吃).
-        if (SaysSpan(p.body) && !p.marker) {
+        SourceSpan span = SpanOf(p.body);
+        if (SaysSpan(p.body, span) && !p.marker) {
             const JapaneseToken* next = At(i);
             if (next && next->type == TokenType::Word && next->kind.wordClass == kVerbClass)
                 p.asObject = true;
@@ -2120,10 +2155,11 @@ private:
         if (countedWord) {
             SayMinutesAsLength(p.body);
             SayOrdinals(p.body);
+            span = SpanOf(p.body);
         }
         // 三十分待った, 三日かかる: minutes and days counted right before a verb are how long (等了
         // 三十分钟, 需要三天), after the verb; with a particle or alone they are a time (三日に).
-        const bool date = IsDate(p.body);
+        const bool date = IsDate(span);
         if (date && At(i) && At(i)->type == TokenType::Word && At(i)->kind.wordClass == kVerbClass) {
             const size_t from = p.body.front().sourceStart, to = p.body.back().sourceStart + p.body.back().sourceLength;
             const char16_t unit = m_source[to - 1];
@@ -2153,8 +2189,8 @@ private:
         const JapaneseToken* next = At(i);
         // あの人は誰？, 彼は学生。: speech leaves the copula out after a topic; Chinese keeps 是.
         // A set phrase with its copula (何ですか: 是什么) says 是 itself.
-        const bool saysIs = !p.body.empty() && !p.body.back().text.empty() && p.body.back().text[0] == u'是';
-        if (i > 0 && EndsSentence(i) && m_tokens[i - 1].IsNoun() && !saysIs && TopicInSentence()) {
+        const auto saysIs = [&] { return !p.body.empty() && !p.body.back().text.empty() && p.body.back().text[0] == u'是'; };
+        if (i > 0 && EndsSentence(i) && m_tokens[i - 1].IsNoun() && !saysIs() && TopicInSentence()) {
             Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.head = Phrase::Head::Noun;
@@ -2166,8 +2202,8 @@ private:
         if (next && next->type == TokenType::Punctuation && m_source[next->start] == u'、' && p.body.size() == 1 &&
             m_tokens[i - 1].IsNoun() && m_tokens[i - 1].kind.subclass == kSuruNounSubclass && !m_phrases.empty() &&
             !m_phrases.back().sentenceEnd && m_phrases.back().kind == Phrase::Kind::Nominal && m_phrases.back().marker &&
-            !m_phrases.back().marker->IsFunction(J::Topic) && !m_phrases.back().marker->IsFunction(J::Genitive) &&
-            !m_phrases.back().marker->IsFunction(J::List)) {
+            !m_phrases.back().MarkedBy(J::Topic) && !m_phrases.back().MarkedBy(J::Genitive) &&
+            !m_phrases.back().MarkedBy(J::List)) {
             Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.body.swap(p.body);
@@ -2181,52 +2217,53 @@ private:
             At(i + 1)->length == 1 && m_source[At(i + 1)->start] == u'て' &&
             (EndsSentence(i + 2) || (At(i + 2) && At(i + 2)->IsFunction(J::Final))))
             p.asObject = true;
-        // 本当かどうか分からない: whether it is so, what the verb after it knows or checks
-        // (不知道他说的是否是真的).
-        if (next && next->IsFunction(J::Or) && next->length == 1 && m_source[next->start] == u'か' && At(i + 1) &&
-            At(i + 1)->type == TokenType::Word && At(i + 1)->length == 3 &&
-            m_source.substr(At(i + 1)->start, 3) == u"どうか"sv && !p.body.empty()) {
-            Phrase pred(&m_kept.bodies);
-            pred.kind = Phrase::Kind::Predicate;
-            const JapaneseToken& last = m_tokens[i - 1];
-            pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass ? Phrase::Head::AdjectivalNoun
-                                                                                                 : Phrase::Head::Noun;
-            pred.body.swap(p.body);
-            pred.quoted = true;
-            pred.embeddedQuestion = true;
-            m_phrases.push_back(std::move(pred));
-            return i + 2;
-        }
-        // また遅刻か。: か after a noun at the end asks or wonders (又迟到吗？), no "or".
-        if (next && next->IsFunction(J::Or) && next->length == 1 && m_source[next->start] == u'か' &&
-            EndsSentence(i + 1) && !p.body.empty()) {
-            Phrase pred(&m_kept.bodies);
-            pred.kind = Phrase::Kind::Predicate;
-            pred.head = Phrase::Head::Noun;
-            pred.bareNoun = true;
-            pred.body.swap(p.body);
-            pred.question = true;
-            Extras(pred).final.push_back(Grammar(u"吗", u"嗎", next));
-            m_lastClauseAsks = true;
-            m_phrases.push_back(std::move(pred));
-            return i + 1;
-        }
-        // 静かで、真っ暗で、: the adjectival noun's で before a comma goes on to the next clause, not
-        // a place (这座城镇很安静，).
-        if (next && next->IsFunction(J::Locative) && next->length == 1 && i > 0 && !p.body.empty() &&
-            m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].kind.wordClass == kAdjectiveClass &&
-            m_tokens[i - 1].kind.conjugation != kAdjectiveType && At(i + 1) &&
-            At(i + 1)->type == TokenType::Punctuation && m_source[At(i + 1)->start] == u'、') {
-            Phrase pred(&m_kept.bodies);
-            pred.kind = Phrase::Kind::Predicate;
-            pred.head = Phrase::Head::AdjectivalNoun;
-            pred.body.swap(p.body);
-            pred.features |= kConnective;
-            m_phrases.push_back(std::move(pred));
-            return i + 1;
-        }
         if (next && next->type == TokenType::Function) {
             const J f = next->function->function;
+            // The rules of a particle after the phrase, which most phrases have.
+            // 本当かどうか分からない: whether it is so, what the verb after it knows or checks
+            // (不知道他说的是否是真的).
+            if (f == J::Or && next->length == 1 && m_source[next->start] == u'か' && At(i + 1) &&
+                At(i + 1)->type == TokenType::Word && At(i + 1)->length == 3 &&
+                m_source.substr(At(i + 1)->start, 3) == u"どうか"sv && !p.body.empty()) {
+                Phrase pred(&m_kept.bodies);
+                pred.kind = Phrase::Kind::Predicate;
+                const JapaneseToken& last = m_tokens[i - 1];
+                pred.head = last.type == TokenType::Word && last.kind.wordClass == kAdjectiveClass ? Phrase::Head::AdjectivalNoun
+                                                                                                     : Phrase::Head::Noun;
+                pred.body.swap(p.body);
+                pred.quoted = true;
+                pred.embeddedQuestion = true;
+                m_phrases.push_back(std::move(pred));
+                return i + 2;
+            }
+            // また遅刻か。: か after a noun at the end asks or wonders (又迟到吗？), no "or".
+            if (f == J::Or && next->length == 1 && m_source[next->start] == u'か' &&
+                EndsSentence(i + 1) && !p.body.empty()) {
+                Phrase pred(&m_kept.bodies);
+                pred.kind = Phrase::Kind::Predicate;
+                pred.head = Phrase::Head::Noun;
+                pred.bareNoun = true;
+                pred.body.swap(p.body);
+                pred.question = true;
+                Extras(pred).final.push_back(Grammar(u"吗", u"嗎", next));
+                m_lastClauseAsks = true;
+                m_phrases.push_back(std::move(pred));
+                return i + 1;
+            }
+            // 静かで、真っ暗で、: the adjectival noun's で before a comma goes on to the next clause, not
+            // a place (这座城镇很安静，).
+            if (f == J::Locative && next->length == 1 && i > 0 && !p.body.empty() &&
+                m_tokens[i - 1].type == TokenType::Word && m_tokens[i - 1].kind.wordClass == kAdjectiveClass &&
+                m_tokens[i - 1].kind.conjugation != kAdjectiveType && At(i + 1) &&
+                At(i + 1)->type == TokenType::Punctuation && m_source[At(i + 1)->start] == u'、') {
+                Phrase pred(&m_kept.bodies);
+                pred.kind = Phrase::Kind::Predicate;
+                pred.head = Phrase::Head::AdjectivalNoun;
+                pred.body.swap(p.body);
+                pred.features |= kConnective;
+                m_phrases.push_back(std::move(pred));
+                return i + 1;
+            }
             // 雨かもしれない: like the copula, 可能是雨.
             if (f == J::Copula || (f == J::Auxiliary && (next->function->features & kMaybe))) {
                 Phrase pred(&m_kept.bodies);
@@ -2249,8 +2286,8 @@ private:
                     said.attributive = false;
                     said.body.push_back(Grammar(u"得对", u"得對", next));
                     if (n >= 2 && m_phrases[n - 2].kind == Phrase::Kind::Nominal && m_phrases[n - 2].marker &&
-                        m_phrases[n - 2].marker->IsFunction(J::Genitive))
-                        m_phrases[n - 2].marker = nullptr;
+                        m_phrases[n - 2].MarkedBy(J::Genitive))
+                        m_phrases[n - 2].SetMarker(nullptr);
                     return i + 1;
                 }
                 // もう友達でしょう？, 明日は雨だろう: supposed, 是…吧.
@@ -2315,7 +2352,7 @@ private:
                 p.asObject = true;  // 基礎となる: 成为基础
             if (g != J::Auxiliary && g != J::Conjunctive && g != J::Final && g != J::Existence &&
                 g != J::Become) {
-                p.marker = next;
+                p.SetMarker(next);
                 ++i;
             }
         }
@@ -2332,7 +2369,7 @@ private:
             Phrase pred(&m_kept.bodies);
             pred.kind = Phrase::Kind::Predicate;
             pred.body.push_back(demonstrative ? Grammar(u"就是", u"就是", p.marker) : Grammar(u"只有", u"只有", p.marker));
-            p.marker = nullptr;
+            p.SetMarker(nullptr);
             p.asObject = true;
             m_phrases.push_back(std::move(p));
             AddFeatures(pred, copula->function->features & ~(kContinuing | kPast), *copula);
@@ -2341,7 +2378,7 @@ private:
         // 夜になると, 春になったら: when the time has come, 到了晚上, 到了春天.
         const JapaneseToken* become = At(i);
         const JapaneseToken* when = At(i + 1);
-        if (p.timeNoun && p.marker && p.marker->IsFunction(J::Dative) && p.marker->length == 1 && become &&
+        if (p.timeNoun && p.MarkedBy(J::Dative) && p.marker->length == 1 && become &&
             become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な"sv && when &&
             ((when->IsFunction(J::Conjunctive) && when->function->surface == u"と"sv) ||
              (when->IsFunction(J::Auxiliary) && (when->function->features & kConditional)))) {
@@ -2352,7 +2389,7 @@ private:
             return i + 2;
         }
         // 中止になった: an action that came about is the action done (中止了).
-        if (p.marker && p.marker->IsFunction(J::Dative) && p.marker->length == 1 && become &&
+        if (p.MarkedBy(J::Dative) && p.marker->length == 1 && become &&
             become->IsFunction(J::Become) && become->function->surface.substr(0, 1) == u"な"sv && p.body.size() == 1 &&
             m_tokens[i - 2].IsNoun() && m_tokens[i - 2].kind.subclass == kSuruNounSubclass) {
             Phrase pred(&m_kept.bodies);
@@ -2361,7 +2398,7 @@ private:
             AddFeatures(pred, become->function->features & ~kContinuing, *become);
             return CollectPredicate(pred, i + 1, *become);
         }
-        if (p.marker && p.marker->function->function == J::Preposition &&
+        if (p.MarkedBy(J::Preposition) &&
             (p.marker->function->features & kAttributiveOnly)) {
             // に対する, における: the phrase modifies the noun after it.
             Phrase modifier(&m_kept.bodies);
@@ -2478,6 +2515,22 @@ private:
     }
 
     // The auxiliaries, copulas, conjunctive and final particles after a predicate's head.
+    // 受ける, 得る: a verb that receives, whose られる is no passive of its own.
+    static bool Receives(const Phrase& pred) {
+        return !pred.body.empty() && !pred.body[0].text.empty() &&
+               (pred.body[0].text[0] == u'受' || pred.body[0].text[0] == u'得');
+    }
+
+    // どう at i after a conditional, alone or before the end: 休んだらどう？ suggests it.
+    bool AsksHowAbout(size_t i) const {
+        const JapaneseToken* howAbout = At(i);
+        const JapaneseToken* afterHow = At(i + 1);
+        return howAbout && howAbout->type == TokenType::Word && howAbout->length == 2 &&
+               m_source.substr(howAbout->start, 2) == u"どう"sv &&
+               (!afterHow || afterHow->type == TokenType::Punctuation || afterHow->IsFunction(J::Copula) ||
+                afterHow->IsFunction(J::Final));
+    }
+
     size_t CollectPredicate(Phrase& p, size_t i, const JapaneseToken& head) {
         bool open = head.type == TokenType::Word &&
                     (head.form == Form::Continuative || head.form == Form::Past ||
@@ -2854,9 +2907,7 @@ private:
         }
         // 魔法を覚えられる: られる with an object is what can be done (能记住); a passive takes none
         // (受けられる keeps its own reading below).
-        const bool receives = !p.body.empty() && !p.body[0].text.empty() &&
-                              (p.body[0].text[0] == u'受' || p.body[0].text[0] == u'得');
-        if ((p.features & kPassive) && !(p.features & kCausative) && !receives && ClauseHasObject() &&
+        if ((p.features & kPassive) && !(p.features & kCausative) && !Receives(p) && ClauseHasObject() &&
             !ClauseHasAgent()) {
             const JapaneseToken* passive = SourceOf(p, kPassive);
             if (passive && passive->function && passive->function->surface.substr(0, 2) == u"られ"sv) {
@@ -2865,13 +2916,7 @@ private:
             }
         }
         // 質問があれば, 読まなければ: 如果 before the clause; 休んだらどう？ suggests it (休息怎么样？).
-        const JapaneseToken* howAbout = At(i);
-        const JapaneseToken* afterHow = At(i + 1);
-        const bool suggests = howAbout && howAbout->type == TokenType::Word && howAbout->length == 2 &&
-                              m_source.substr(howAbout->start, 2) == u"どう"sv &&
-                              (!afterHow || afterHow->type == TokenType::Punctuation ||
-                               afterHow->IsFunction(J::Copula) || afterHow->IsFunction(J::Final));
-        if ((p.features & kConditional) && !(p.features & (kMust | kMustNot)) && !suggests) {
+        if ((p.features & kConditional) && !(p.features & (kMust | kMustNot)) && !AsksHowAbout(i)) {
             bool said = false;
             for (const Piece& piece : ExtrasOf(p).clausePrefix)
                 said = said || piece.text == u"如果"sv;
@@ -2894,10 +2939,11 @@ private:
                            (afterBlank->type == TokenType::Latin || afterBlank->type == TokenType::Number);
         if (blank)
             next = afterBlank;
-        const bool beforeNoun = next && (IsNominal(*next) || IsAttributiveAdjective(blank ? i + 1 : i) ||
-                                         NominalisesClause(i));
-        p.attributive = beforeNoun && !p.embeddedQuestion && !(p.features & openFeatures) && ExtrasOf(p).final.empty() &&
-                        ExtrasOf(p).clausePrefix.empty() && ExtrasOf(p).nextPrefix.empty() && !open;
+        // Whether a noun follows is asked last: most predicates end their clause by what they are;
+        // an adjective or a particle that makes a noun of the clause is told by its type first.
+        p.attributive = !p.embeddedQuestion && !(p.features & openFeatures) && WithoutExtras(p) && !open && next &&
+                        (IsNominal(*next) || (next->type == TokenType::Word && IsAttributiveAdjective(blank ? i + 1 : i)) ||
+                         (next->type == TokenType::Function && NominalisesClause(i)));
         if (p.attributive && blank)
             ++i;
         // 保護される権利, ロックアウトされる前: a right to it or a time of it keeps the passive's 被.
@@ -2926,12 +2972,14 @@ private:
                                                                               : Grammar(u"并", u"並"));
         if (open && !(p.features & kConnective))
             p.features |= kContinuing;
-        // 待っていて, 持っていてくれ: the te-form or くれ ending the sentence asks.
-        const JapaneseToken* last = i > 0 ? At(i - 1) : nullptr;
-        const bool asksToStay = ((p.features & kConnective) ||
-                                 (last && last->IsFunction(J::Auxiliary) && last->function->surface == u"くれ"sv)) &&
-                                (EndsSentence(i) || (next && next->IsFunction(J::Final)));
-        p.keepsOn = p.keepsOn || ((p.features & kProgressive) && !(p.features & (kNegative | kPassive | kPast)) && asksToStay);
+        // 待っていて, 持っていてくれ: the te-form or くれ ending the sentence asks to stay so. Only a
+        // predicate going on is asked how it ends.
+        if (!p.keepsOn && (p.features & kProgressive) && !(p.features & (kNegative | kPassive | kPast))) {
+            const JapaneseToken* last = i > 0 ? At(i - 1) : nullptr;
+            p.keepsOn = ((p.features & kConnective) ||
+                         (last && last->IsFunction(J::Auxiliary) && last->function->surface == u"くれ"sv)) &&
+                        (EndsSentence(i) || (next && next->IsFunction(J::Final)));
+        }
         // 開けようとした: what was tried is no deed done (想打开门).
         if (tried)
             p.features &= ~uint32_t(kPast);
@@ -3117,9 +3165,7 @@ private:
             out.push_back(Grammar(w.simplified, w.traditional, pred.beforeVerb));
         }
         // 受けられる: 受到 is passive already, られる its potential.
-        const bool receives = !pred.body.empty() && !pred.body[0].text.empty() &&
-                              (pred.body[0].text[0] == u'受' || pred.body[0].text[0] == u'得');
-        if ((f & kPassive) && !pred.consumedPassive && receives && !(f & kPotential) && !potentialDone) {
+        if ((f & kPassive) && !pred.consumedPassive && Receives(pred) && !(f & kPotential) && !potentialDone) {
             frontModal(u"能", u"能", kPassive);
             if (pred.body[0].text == u"受"sv)
                 pred.body[0].text = u"受到";
@@ -3246,14 +3292,14 @@ private:
 
     static bool HasAgent(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
-            if (ph.marker && ph.marker->IsFunction(J::Dative))
+            if (ph.MarkedBy(J::Dative))
                 return true;
         return false;
     }
 
     static bool HasObject(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
-            if (ph.marker && ph.marker->IsFunction(J::Object))
+            if (ph.MarkedBy(J::Object))
                 return true;
         return false;
     }
@@ -3290,7 +3336,7 @@ private:
     // Whether the clause being built, since the last predicate, has an object with を.
     bool ClauseHasObject() const {
         for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && it->kind != Phrase::Kind::Predicate; ++it)
-            if (it->marker && it->marker->IsFunction(J::Object))
+            if (it->MarkedBy(J::Object))
                 return true;
         return false;
     }
@@ -3307,7 +3353,7 @@ private:
     // Whether the clause names with に one who acts on its subject (母に日記を見られた).
     bool ClauseHasAgent() const {
         for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && it->kind != Phrase::Kind::Predicate; ++it)
-            if (it->marker && it->marker->IsFunction(J::Dative) && it->kind == Phrase::Kind::Nominal)
+            if (it->MarkedBy(J::Dative) && it->kind == Phrase::Kind::Nominal)
                 return true;
         return false;
     }
@@ -3316,7 +3362,7 @@ private:
     // where the one spoken of is (在公司).
     static bool NamesThing(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
-            if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject))
+            if (ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject))
                 return true;
         return false;
     }
@@ -3445,9 +3491,9 @@ private:
         for (const Phrase& ph : phrases) {
             if (ph.kind != Phrase::Kind::Nominal || !ph.marker)
                 continue;
-            if ((ph.marker->IsFunction(J::Dative) && !ph.timeNoun) || IsPlacePreposition(*ph.marker)) {
+            if ((ph.MarkedBy(J::Dative) && !ph.timeNoun) || IsPlacePreposition(*ph.marker)) {
                 place = true;
-            } else if (ph.marker->IsFunction(J::Subject)) {
+            } else if (ph.MarkedBy(J::Subject)) {
                 if (!place)
                     return false;
                 // The verb Chinese says of a thing there: 立着塔, 装着什么, 开着花, 挂着画.
@@ -3463,7 +3509,7 @@ private:
                         verb.alternative = said.traditional == said.simplified ? PieceText() : PieceText(said.traditional);
                     }
                 return true;
-            } else if (!ph.marker->IsFunction(J::Genitive)) {
+            } else if (!ph.MarkedBy(J::Genitive)) {
                 return false;
             }
         }
@@ -3493,8 +3539,8 @@ private:
             return false;
         for (const Phrase& ph : phrases)
             if (ph.kind == Phrase::Kind::Nominal && ph.marker &&
-                (ph.marker->IsFunction(J::Dative) ||
-                 ((ph.marker->IsFunction(J::Topic) || ph.marker->IsFunction(J::Subject)) && NamesPerson(ph.body))))
+                (ph.MarkedBy(J::Dative) ||
+                 ((ph.MarkedBy(J::Topic) || ph.MarkedBy(J::Subject)) && NamesPerson(ph.body))))
                 return false;
         return true;
     }
@@ -3733,12 +3779,11 @@ private:
 
     // よく before understanding, seeing, hearing or sleeping is how well, not how often: よくわからない
     // (不太明白), よく見える (看得很清楚), よく眠れた (睡得好).
+    // Of a verb of one word that ends its clause.
     void TakeHowWell(PhraseList& phrases, Phrase& pred) const {
-        if (pred.body.size() != 1 || pred.attributive)
-            return;
         for (Phrase& ph : phrases) {
             if (ph.kind != Phrase::Kind::Adverb || ph.marker || ph.body.size() != 1 || ph.body[0].sourceLength != 2 ||
-                m_source.substr(ph.body[0].sourceStart, 2) != u"よく"sv)
+                Surface(ph.body[0]) != u"よく"sv)
                 continue;
             Piece& verb = pred.body[0];
             const bool negative = (pred.features & kNegative) != 0;
@@ -3768,28 +3813,31 @@ private:
         if (pred.tail != Phrase::Tail::None || (pred.features & kNegative))
             return;
         // ちょっと before what is asked or proposed; before a statement it is 有点 or 稍微.
-        const bool asks = pred.request || (pred.features & (kVolitional | kConnective));
+        // Worked out only for the few adverbs that take the place after the verb.
+        const auto asks = [&] { return pred.request || (pred.features & (kVolitional | kConnective)) != 0; };
         // 少し休む, また来ます: an action still to come, done for a while (休息一下) or again (再来);
         // not what one can, is doing or did, nor one with its thing named (少し水を飲む: 喝一点水).
-        const bool comes = pred.head == Phrase::Head::Verb &&
-                           !(pred.features & (kPast | kProgressive | kPotential | kPassive));
+        const auto comes = [&] {
+            return pred.head == Phrase::Head::Verb && !(pred.features & (kPast | kProgressive | kPotential | kPassive));
+        };
         // A verb that Chinese says as a state (違う: 不同) or with its thing named as the
         // subject (時間がかかる) is not an action.
         const auto briefAction = [&] {
-            return comes && !HasObject(phrases) && !pred.existence && !pred.body.empty() &&
+            return comes() && !HasObject(phrases) && !pred.existence && !pred.body.empty() &&
                    pred.body[0].text.substr(0, 1) != u"不"sv &&
                    std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
-                       return ph.marker && ph.marker->IsFunction(J::Subject);
+                       return ph.MarkedBy(J::Subject);
                    });
         };
         for (Phrase& ph : phrases) {
-            // もう一度 is a set phrase of the data, ちょっと an adverb.
-            if ((ph.kind != Phrase::Kind::Adverb && ph.kind != Phrase::Kind::Nominal && ph.kind != Phrase::Kind::Link) ||
-                ph.marker ||
+            // もう一度 is a set phrase of the data, ちょっと an adverb. Most phrases have a particle,
+            // told first.
+            if (ph.marker ||
+                (ph.kind != Phrase::Kind::Adverb && ph.kind != Phrase::Kind::Nominal && ph.kind != Phrase::Kind::Link) ||
                 ph.body.size() != 1 || ph.body[0].sourceLength == 0)
                 continue;
             Piece& adverb = ph.body[0];
-            const std::u16string_view said = m_source.substr(adverb.sourceStart, adverb.sourceLength);
+            const std::u16string_view said = Surface(adverb);
             // しばらく休む, しばらく待った: for a while, after the verb (休息一会儿, 等了一会儿);
             // asked for, it stays 稍 (しばらくお待ちください: 请稍等).
             if (said == u"しばらく"sv && !pred.request && pred.head == Phrase::Head::Verb && !pred.existence &&
@@ -3811,19 +3859,19 @@ private:
             if (said[0] != u'ち' && said[0] != u'少' && said[0] != u'も' && adverb.text != u"又"sv)
                 continue;
             // また遊ぼう: again, still to come, is 再 (再玩吧).
-            if ((asks || comes) && adverb.text == u"又"sv) {
+            if ((asks() || comes()) && adverb.text == u"又"sv) {
                 adverb.text = u"再";
                 adverb.alternative.clear();
                 continue;
             }
-            if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && (asks || briefAction()) &&
+            if ((said == u"ちょっと"sv || said == u"ちょいと"sv || said == u"少し"sv) && (asks() || briefAction()) &&
                 !IsStative(pred)) {
                 pred.tail = Phrase::Tail::Briefly;
                 pred.tailSource = nullptr;
                 ph.body.clear();
                 return;
             }
-            if (said == u"もう少し"sv && asks && !IsStative(pred)) {
+            if (said == u"もう少し"sv && asks() && !IsStative(pred)) {
                 adverb.text = u"再";  // もう少し待って: 再等一下
                 adverb.alternative.clear();
                 pred.tail = Phrase::Tail::Briefly;
@@ -3863,13 +3911,13 @@ private:
                 }
         if (pred && pred->head == Phrase::Head::Noun && pred->body.size() == 1 && pred->body[0].text == u"哪里"sv)
             pred->placeAsked = std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
-                return ph.marker && ph.marker->IsFunction(J::Topic) && ph.body.size() == 1 &&
+                return ph.MarkedBy(J::Topic) && ph.body.size() == 1 &&
                        (ph.body[0].text == u"这里"sv || ph.body[0].text == u"那里"sv);
             });
         // 道を教える, 名前を教えて: what one tells rather than teaches (告诉我名字).
         if (pred && pred->body.size() == 1 && (pred->body[0].text == u"教"sv || pred->body[0].text == u"教给我"sv) &&
             std::any_of(phrases.begin(), phrases.end(), [](const Phrase& ph) {
-                return ph.marker && ph.marker->IsFunction(J::Object) && !ph.body.empty() && IsToldThing(ph.body.back().text);
+                return ph.MarkedBy(J::Object) && !ph.body.empty() && IsToldThing(ph.body.back().text);
             })) {
             // 名前を教えてください: asked of the listener, it is told to me (请告诉我).
             const bool toMe = pred->body[0].text.size() > 1 || pred->request;
@@ -3880,7 +3928,8 @@ private:
         if (pred && pred->body.size() == 1 && pred->body[0].text.size() <= 2) {
             SenseByThing(phrases, *pred);
             WearsALook(phrases, *pred);
-            pred->thereStands = ThereStands(phrases, *pred);
+            // Only a verb going on may stand somewhere, told before the call.
+            pred->thereStands = (pred->features & kProgressive) && ThereStands(phrases, *pred);
             pred->saysDone = SaysDone(phrases, *pred);
             // 約束するよ: promising with nothing promised named is giving one's word (我保证).
             if (VerbIs(*pred, u"约定"sv) && pred->head == Phrase::Head::Verb && !pred->attributive &&
@@ -3917,97 +3966,109 @@ private:
                 pred->body.insert(pred->body.begin(), Grammar(u"要不要", u"要不要"));
                 for (Phrase& ph : phrases)
                     if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->function->surface == u"でも"sv &&
-                        ph.marker->IsFunction(J::Locative)) {
-                        ph.marker = nullptr;
+                        ph.MarkedBy(J::Locative)) {
+                        ph.SetMarker(nullptr);
                         ph.asObject = true;
                         ph.body.insert(ph.body.begin(), Grammar(u"点", u"點"));
                     }
             }
         }
+        // 誰も答えなかった, 誰も知らなかった: no one is 谁也 before the negation, not 大家.
+        const auto sayNoOne = [&](Phrase& ph) {
+            if (ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
+                ((pred->features & kNegative) || SaysNot(*pred)) &&
+                m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
+                ph.body[0].text = u"谁也";
+                ph.body[0].alternative = u"誰也";
+            }
+        };
         for (Phrase& ph : phrases) {
             if (ph.kind == Phrase::Kind::Nominal && !ph.body.empty() &&
-                (ph.body.back().sourceLength == 2 || ph.body.back().sourceLength == 4))
+                (ph.body.back().sourceLength == 2 || ph.body.back().sourceLength == 4) && MayReadAsManner(ph, pred))
                 ReadAsManner(ph, pred);
+            // The rules below are of a clause with a predicate, most of them of an adverb or of a
+            // nominal phrase alone: a phrase is told to those of its kind by one test.
+            if (!pred)
+                continue;
+            if (ph.kind == Phrase::Kind::Adverb) {
+                // ちょうどいい: just right (正好), not 正好好.
+                if (ph.body.size() == 1 && ph.body[0].text == u"正好"sv && pred->head == Phrase::Head::Adjective &&
+                    VerbIs(*pred, u"好"sv)) {
+                    ph.body.clear();
+                    pred->body[0].text = u"正好";
+                    pred->body[0].alternative = {};
+                    pred->degree = true;
+                }
+                // 話はどうなった？: how it turned out (怎么样了).
+                if (ph.body.size() == 1 && ph.body[0].text == u"怎么"sv && VerbIs(*pred, u"成为"sv, u"变得"sv)) {
+                    ph.body.clear();
+                    pred->body[0].text = u"怎么样";
+                    pred->body[0].alternative = u"怎麼樣";
+                }
+                // An adverb of degree takes the place of 很.
+                pred->degree = true;
+                // もう帰ろう: もう before what is proposed says it is time, which 吧 says already.
+                if ((pred->features & kVolitional) && ph.body.size() == 1 && ph.body[0].text == u"已经"sv)
+                    ph.body.clear();
+                // ただ見ていただけだ: ただ and だけだ say one "only" (只是在看而已).
+                if (pred->beforeVerb && ph.body.size() == 1 && ph.body[0].text == u"只"sv &&
+                    pred->beforeVerb->function->simplified == u"只是"sv) {
+                    ph.body.clear();
+                    Pieces& final = Extras(*pred).final;
+                    final.insert(final.begin(), Grammar(u"而已", u"而已"));
+                }
+                sayNoOne(ph);
+                // 彼はとても優しい人だ: the degree belongs to the noun's description, after 是
+                // (他是很温柔的人).
+                if (pred->head == Phrase::Head::Noun && !(pred->features & kNegative) && ph.body.size() == 1 &&
+                    !pred->body.empty() &&
+                    (ph.body[0].text == u"很"sv || ph.body[0].text == u"非常"sv || ph.body[0].text == u"真"sv ||
+                     ph.body[0].text == u"相当"sv || ph.body[0].text == u"特别"sv) &&
+                    std::any_of(pred->body.begin(), pred->body.end(), [](const Piece& piece) { return piece.text == u"的"sv; })) {
+                    pred->body.insert(pred->body.begin(), std::move(ph.body[0]));
+                    ph.body.clear();
+                }
+                continue;
+            }
             // HPが0になると: a value comes to a number (变为0), no one becomes it.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Dative) &&
-                IsBareNumber(ph.body) && VerbIs(*pred, u"成为"sv)) {
+            if (ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Dative) && IsBareNumber(ph.body) &&
+                VerbIs(*pred, u"成为"sv)) {
                 pred->body[0].text = u"变为";
                 pred->body[0].alternative = u"變為";
             }
-            // ちょうどいい: just right (正好), not 正好好.
-            if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"正好"sv &&
-                pred->head == Phrase::Head::Adjective && VerbIs(*pred, u"好"sv)) {
-                ph.body.clear();
-                pred->body[0].text = u"正好";
-                pred->body[0].alternative = {};
-                pred->degree = true;
-            }
-            // 話はどうなった？: how it turned out (怎么样了).
-            if (pred && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"怎么"sv &&
-                VerbIs(*pred, u"成为"sv, u"变得"sv)) {
-                ph.body.clear();
-                pred->body[0].text = u"怎么样";
-                pred->body[0].alternative = u"怎麼樣";
-            }
-            // An adverb of degree, a comparison (比大阪大) or the choice asked for (哪个好) takes the
-            // place of 很.
-            if (pred && (ph.kind == Phrase::Kind::Adverb || (ph.marker && ph.marker->IsFunction(J::Than)) ||
-                         (ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 &&
-                          (ph.body[0].text == u"哪个"sv || ph.body[0].text == u"哪"sv || ph.body[0].text == u"什么"sv))))
+            // A comparison (比大阪大) or the choice asked for (哪个好) takes the place of 很.
+            if (ph.MarkedBy(J::Than) ||
+                (ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 &&
+                 (ph.body[0].text == u"哪个"sv || ph.body[0].text == u"哪"sv || ph.body[0].text == u"什么"sv)))
                 pred->degree = true;
             // こちらの方が安い: the one that is more so, 这里比较便宜; with より the other is named
             // (电车比公共汽车快), and neither takes 很.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
-                !ph.marker->function->simplified.empty()) {
+            if (ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) && !ph.marker->function->simplified.empty()) {
                 pred->degree = true;
                 if (std::none_of(phrases.begin(), phrases.end(), [](const Phrase& other) {
-                        return other.marker && other.marker->IsFunction(J::Than);
+                        return other.MarkedBy(J::Than);
                     }))
                     ph.body.push_back(Grammar(ph.marker->function->simplified, ph.marker->function->traditional,
                                               ph.marker));
             }
-            // もう帰ろう: もう before what is proposed says it is time, which 吧 says already.
-            if (pred && (pred->features & kVolitional) && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
-                ph.body[0].text == u"已经"sv)
-                ph.body.clear();
             // これを見て, それが欲しい: これ, それ, あれ alone with a verb or an adjective are the thing
             // itself (看这个, 想要那个); as the topic or with a noun they stay 这, 那 (这太高, 这是).
-            if (pred && (pred->head == Phrase::Head::Verb || pred->head == Phrase::Head::Adjective) &&
+            if ((pred->head == Phrase::Head::Verb || pred->head == Phrase::Head::Adjective) &&
                 ph.kind == Phrase::Kind::Nominal && ph.body.size() == 1 && ph.body[0].sourceLength == 2 &&
-                !(ph.marker && ph.marker->IsFunction(J::Topic)) &&
+                !ph.MarkedBy(J::Topic) &&
                 ph.body[0].text.size() == 1 && (ph.body[0].text[0] == u'这' || ph.body[0].text[0] == u'那') &&
                 m_source[ph.body[0].sourceStart + 1] == u'れ') {
                 const bool near = ph.body[0].text[0] == u'这';
                 ph.body[0].text = near ? u"这个" : u"那个";
                 ph.body[0].alternative = near ? u"這個" : u"那個";
             }
-            // ただ見ていただけだ: ただ and だけだ say one "only" (只是在看而已).
-            if (pred && pred->beforeVerb && ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 &&
-                ph.body[0].text == u"只"sv && pred->beforeVerb->function->simplified == u"只是"sv) {
-                ph.body.clear();
-                Pieces& final = Extras(*pred).final;
-                final.insert(final.begin(), Grammar(u"而已", u"而已"));
-            }
-            // 誰も答えなかった, 誰も知らなかった: no one is 谁也 before the negation, not 大家.
-            if (ph.body.size() == 1 && ph.body[0].sourceLength == 2 && pred &&
-                ((pred->features & kNegative) || SaysNot(*pred)) &&
-                m_source.substr(ph.body[0].sourceStart, 2) == u"誰も"sv) {
-                ph.body[0].text = u"谁也";
-                ph.body[0].alternative = u"誰也";
-            }
-            // 彼はとても優しい人だ: the degree belongs to the noun's description, after 是 (他是很温柔的人).
-            if (pred && pred->head == Phrase::Head::Noun && !(pred->features & kNegative) &&
-                ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && !pred->body.empty() &&
-                (ph.body[0].text == u"很"sv || ph.body[0].text == u"非常"sv || ph.body[0].text == u"真"sv ||
-                 ph.body[0].text == u"相当"sv || ph.body[0].text == u"特别"sv) &&
-                std::any_of(pred->body.begin(), pred->body.end(), [](const Piece& piece) { return piece.text == u"的"sv; })) {
-                pred->body.insert(pred->body.begin(), std::move(ph.body[0]));
-                ph.body.clear();
-            }
+            sayNoOne(ph);
         }
         if (pred && pred->head == Phrase::Head::Verb) {
             TakeAdverbTails(phrases, *pred);
-            TakeHowWell(phrases, *pred);
+            // A verb of one word that ends its clause, told before the call.
+            if (pred->body.size() == 1 && !pred->attributive)
+                TakeHowWell(phrases, *pred);
         }
         // 設定は自動的に保存されます: help says what is done with no doer named without 被 (设置自动保存);
         // what was done keeps it (文件被删除了).
@@ -4056,7 +4117,7 @@ private:
                 continue;
             }
             // 鍵がかかっている: a lock is on it (上了锁), nothing is needed.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"需要"sv) && ph.body.size() == 1 && ph.body[0].text == u"钥匙"sv &&
                 pred->body[0].sourceLength > 0 &&
                 (m_source[pred->body[0].sourceStart] == u'か' || m_source[pred->body[0].sourceStart] == u'掛')) {
@@ -4067,7 +4128,7 @@ private:
                 continue;
             }
             // お前には関係ない: none of your business, 跟你没关系.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Dative) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Dative) &&
                 pred->body.size() == 1 && pred->body[0].text == u"没关系"sv) {
                 before.push_back(Grammar(u"跟", u"跟", ph.marker));
                 Take(before, ph.body);
@@ -4075,16 +4136,16 @@ private:
             }
             // 私に早く帰るように: the one told is who is to do it, first (叫我早点回去).
             if (pred && pred->ordered && ph.kind == Phrase::Kind::Nominal && ph.marker &&
-                ph.marker->IsFunction(J::Dative) && NamesPerson(ph.body)) {
+                ph.MarkedBy(J::Dative) && NamesPerson(ph.body)) {
                 Take(before, ph.body);
                 continue;
             }
             if (pred && pred->thereStands && ph.kind == Phrase::Kind::Nominal && ph.marker &&
-                (ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::Dative) ||
+                (ph.MarkedBy(J::Subject) || ph.MarkedBy(J::Dative) ||
                  IsPlacePreposition(*ph.marker))) {
                 // 村に老人が住んでいる: in an area, 里 (村里住着老人).
-                const bool inside = ph.marker->IsFunction(J::Dative) && IsArea(ph.body);
-                Take(ph.marker->IsFunction(J::Subject) ? objects : before, ph.body);
+                const bool inside = ph.MarkedBy(J::Dative) && IsArea(ph.body);
+                Take(ph.MarkedBy(J::Subject) ? objects : before, ph.body);
                 if (inside)
                     before.push_back(Grammar(u"里", u"裡"));
                 // 箱の中に: inside it, 箱子里.
@@ -4106,7 +4167,7 @@ private:
             }
             // 猫が好きだ, 日本語が上手だ, 英語が分かる: what the が names is liked, known or needed,
             // the object after the verb in Chinese (喜欢猫, 擅长日语, 懂英语).
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"喜欢"sv, u"讨厌"sv, u"擅长"sv, u"不擅长"sv, u"明白"sv, u"懂"sv, u"需要"sv, u"想要"sv,
                        u"害怕"sv, u"羡慕"sv, u"必要"sv, u"看见"sv, u"看到"sv, u"听见"sv, u"听到"sv, u"获得"sv, u"得到"sv)) {
                 // 経験が必要だ: 需要经验; 必要 stays before a noun (必要な書類: 必要文件).
@@ -4119,7 +4180,7 @@ private:
             }
             // 何が食べたい, 経験値がもらえる: what is wanted or can be had follows the verb (想吃什么,
             // 能获得经验值); a person is the one who wants or can.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 pred->head == Phrase::Head::Verb && !pred->existence && (pred->features & (kWant | kPotential)) &&
                 !(pred->features & kPassive) && !NamesPerson(ph.body) && !HasObject(phrases)) {
                 Take(objects, ph.body);
@@ -4128,17 +4189,17 @@ private:
             // 字幕が表示されます: in messages and help, a thing done by no one named follows the verb
             // without 被 (显示字幕).
             // So does what is shown somewhere (画面にエラーが表示される: 在屏幕显示错误).
-            const bool shownAtPlace = pred && (pred->features & kPassive) && VerbIs(*pred, u"显示"sv) && HasAgent(phrases);
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            const auto shownAtPlace = [&] { return VerbIs(*pred, u"显示"sv) && HasAgent(phrases); };
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 pred->head == Phrase::Head::Verb && (pred->features & kPassive) &&
-                ((pred->consumedPassive && !HasAgent(phrases) && SaysPolitely()) || shownAtPlace) &&
+                ((pred->consumedPassive && !HasAgent(phrases) && SaysPolitely()) || shownAtPlace()) &&
                 !HasObject(phrases)) {
                 pred->consumedPassive = true;
                 Take(objects, ph.body);
                 continue;
             }
             // 音がする, 匂いがする: a sound is heard, a smell is there (传来声音, 有味道), after the verb.
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"做"sv) && pred->body[0].sourceLength > 0 &&
                 (m_source[pred->body[0].sourceStart] == u'す' || m_source[pred->body[0].sourceStart] == u'し') &&
                 !ph.body.empty() && !HasObject(phrases)) {
@@ -4154,7 +4215,7 @@ private:
                 }
             }
             // 雨が降る, 風が吹く: the weather comes after its verb (下雨, 刮风).
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"下"sv, u"刮"sv, u"吹"sv, u"降落"sv) && ph.body.size() == 1 &&
                 (ph.body[0].text == u"雨"sv || ph.body[0].text == u"雪"sv || ph.body[0].text == u"风"sv ||
                  ph.body[0].text == u"大雨"sv || ph.body[0].text == u"大雪"sv)) {
@@ -4182,23 +4243,23 @@ private:
             }
             // 二時間かかる, 時間がかかる: what it takes follows the verb (需要两个小时, 需要时间).
             if (pred && ph.kind == Phrase::Kind::Nominal && !ph.timeNoun && VerbIs(*pred, u"需要"sv) &&
-                (!ph.marker || ph.marker->IsFunction(J::Subject) || ph.marker->IsFunction(J::List)) &&
+                (!ph.marker || ph.MarkedBy(J::Subject) || ph.MarkedBy(J::List)) &&
                 !ph.attributive) {
                 Take(objects, ph.body);
-                if (ph.marker && ph.marker->IsFunction(J::List) && !ph.marker->function->simplified.empty())
+                if (ph.MarkedBy(J::List) && !ph.marker->function->simplified.empty())
                     objects.push_back(Grammar(ph.marker->function->simplified, ph.marker->function->traditional,
                                               ph.marker));  // 三時間ぐらい: 三个小时左右
                 continue;
             }
             // 地震が起きた: what rises with が is an event that happens (发生了地震); people get up
             // (彼が起きた: 他起床了).
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"起床"sv) && !ph.body.empty() && !NamesPerson(ph.body)) {
                 pred->body.front().text = u"发生";
                 pred->body.front().alternative = u"發生";
             }
             // エラーが発生する: what happens or appears follows the verb (发生错误, 出现问题).
-            if (pred && ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Subject) &&
+            if (pred && ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Subject) &&
                 VerbIs(*pred, u"发生"sv, u"出现"sv)) {
                 Take(objects, ph.body);
                 continue;
@@ -4234,7 +4295,7 @@ private:
                 const size_t at = phrases.IndexOf(ph);
                 // そのリンクを全て: a thing pointed at keeps its word first (跟进那个链接).
                 const std::u16string_view named = lastObject < objects.size() ? objects[lastObject].text : std::u16string_view();
-                if (at > 0 && phrases[at - 1].marker && phrases[at - 1].marker->IsFunction(J::Object) &&
+                if (at > 0 && phrases[at - 1].MarkedBy(J::Object) &&
                     !named.empty() && named[0] != u'那' && named[0] != u'这') {
                     objects.insert(objects.begin() + std::ptrdiff_t(lastObject), std::move(ph.body[0]));
                     ph.body.clear();
@@ -4247,11 +4308,14 @@ private:
             // も at the start of a clause stands for は or が: 任何国都能参加 (SaysNoOne).
             const bool subject = ph.kind == Phrase::Kind::Nominal &&
                                  ((!ph.marker && (ph.timeNoun || first || afterSubjectNoun || SaysNoOne(ph))) ||
-                                  (ph.marker && (ph.marker->IsFunction(J::Topic) ||
-                                                 ph.marker->IsFunction(J::Subject) ||
-                                                 (first && ph.marker->IsFunction(J::Also)))));
-            const bool follows = ph.kind == Phrase::Kind::Mark || ph.kind == Phrase::Kind::Blank ||
-                                 (ph.kind == Phrase::Kind::Adverb && ScopesTheNegation(ph));
+                                  (ph.marker && (ph.MarkedBy(J::Topic) ||
+                                                 ph.MarkedBy(J::Subject) ||
+                                                 (first && ph.MarkedBy(J::Also)))));
+            // Asked only where no subject is: an adverb is looked at more closely.
+            const auto follows = [&] {
+                return ph.kind == Phrase::Kind::Mark || ph.kind == Phrase::Kind::Blank ||
+                       (ph.kind == Phrase::Kind::Adverb && ScopesTheNegation(ph));
+            };
             // Quotation marks and blanks keep a noun with the subject before them; a comma does not.
             const bool quote = ph.kind == Phrase::Kind::Mark && !ph.body.empty() &&
                                ph.body[0].text != u"，"sv && ph.body[0].text != u"、"sv;
@@ -4267,15 +4331,15 @@ private:
             }
             afterSubjectNoun = false;
             shortSubject = false;
-            if (ph.kind == Phrase::Kind::Nominal && ph.marker && ph.marker->IsFunction(J::Topic))
+            if (ph.kind == Phrase::Kind::Nominal && ph.MarkedBy(J::Topic))
                 topic = true;
             // この辺にコンビニはありますか: a place named first and then the thing as the topic
             // asks what there is there, as が does.
-            const bool thingAfterItsPlace = placeAt != SIZE_MAX && ph.marker && ph.marker->IsFunction(J::Topic) &&
+            const bool thingAfterItsPlace = placeAt != SIZE_MAX && ph.MarkedBy(J::Topic) &&
                                             &ph != &phrases.front();
             if (pred && pred->existence && !pred->placeIsVerb && (!topic || thingAfterItsPlace) &&
                 ph.kind == Phrase::Kind::Nominal && ph.marker &&
-                (ph.marker->IsFunction(J::Subject) || thingAfterItsPlace)) {
+                (ph.MarkedBy(J::Subject) || thingAfterItsPlace)) {
                 // 机の上に本がある, 時間がない: the place, 有, then the thing (桌子上有书, 没有时间).
                 // 何があった: what happened (发生了什么).
                 if ((pred->features & kPast) && !(pred->features & kNegative) && placeAt == SIZE_MAX &&
@@ -4288,9 +4352,9 @@ private:
                 thingAfterPlace = true;
                 continue;
             }
-            if (subject || (afterSubject && follows) || (subjectEnd == before.size() && follows &&
-                                                         ph.kind == Phrase::Kind::Adverb)) {
-                if (ph.marker && ph.marker->IsFunction(J::Also)) {
+            if (subject || (afterSubject && follows()) || (subjectEnd == before.size() && follows() &&
+                                                           ph.kind == Phrase::Kind::Adverb)) {
+                if (ph.MarkedBy(J::Also)) {
                     Take(before, ph.body);
                     before.push_back(AlsoOrAll(before, *ph.marker->function, ph.marker));
                 } else if (subject) {
@@ -4309,7 +4373,7 @@ private:
                 } else if (ph.kind == Phrase::Kind::Adverb && !hasSubject && leadingAdverbs == SIZE_MAX) {
                     leadingAdverbs = before.size();
                 }
-                if (ph.marker && ph.marker->IsFunction(J::Topic) && topicFrom == SIZE_MAX) {
+                if (ph.MarkedBy(J::Topic) && topicFrom == SIZE_MAX) {
                     topicFrom = before.size();
                     topicTo = topicFrom + ph.body.size();
                 }
@@ -4627,10 +4691,12 @@ private:
         }
         // エントリはありません: with nothing else there the topic is what there is none of (没有条目).
         // Someone who is not there is not moved: 彼はいない, 他不在.
-        const bool someone = pred && !pred->body.empty() && pred->body[0].sourceLength > 0 &&
-                             (m_source[pred->body[0].sourceStart] == u'い' || m_source[pred->body[0].sourceStart] == u'居');
+        const auto someone = [&] {
+            return !pred->body.empty() && pred->body[0].sourceLength > 0 &&
+                   (m_source[pred->body[0].sourceStart] == u'い' || m_source[pred->body[0].sourceStart] == u'居');
+        };
         if (pred && pred->existence && (pred->features & kNegative) && !thingAfterPlace && placeAt == SIZE_MAX &&
-            objects.empty() && topicFrom < topicTo && topicTo <= before.size() && !someone) {
+            objects.empty() && topicFrom < topicTo && topicTo <= before.size() && !someone()) {
             objects.insert(objects.end(), std::make_move_iterator(before.begin() + std::ptrdiff_t(topicFrom)),
                            std::make_move_iterator(before.begin() + std::ptrdiff_t(topicTo)));
             before.erase(before.begin() + std::ptrdiff_t(topicFrom), before.begin() + std::ptrdiff_t(topicTo));
@@ -4809,11 +4875,16 @@ private:
 
     // 聞いてる？, 本当に？: speech asks by its tone alone; Chinese writes 吗 where no word asks.
     void AskWithoutParticle(const Phrase& mark) {
-        if (!m_sentenceHasContent || mark.body.empty() || mark.body[0].sourceLength == 0 ||
-            m_sentenceStart >= m_out.size() || !m_out.back().word)
+        // Asked at the end of every sentence, which mostly ends with no ？: told without a call.
+        if (mark.body.empty() || mark.body[0].sourceLength == 0)
             return;
         const char16_t c = m_source[mark.body[0].sourceStart];
-        if (c != u'？' && c != u'?')
+        if (c == u'？' || c == u'?')
+            AskUnlessAsked();
+    }
+    // The rest of AskWithoutParticle, for a sentence that ends with ？.
+    void AskUnlessAsked() {
+        if (!m_sentenceHasContent || m_sentenceStart >= m_out.size() || !m_out.back().word)
             return;
         for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
             if (m_out[k].text == u"请"sv)
@@ -4864,9 +4935,10 @@ private:
         // the source takes one before the clause that follows (因为…，请注意).
         bool commaOwed = false;
         auto flush = [&](Phrase* pred) {
-            const Pieces& clausePrefix = ExtrasOf(pred).clausePrefix;
-            const bool owesComma = pred && !clausePrefix.empty() &&
-                                   (clausePrefix[0].text == u"因为"sv || clausePrefix[0].text == u"虽然"sv);
+            // Most predicates have no extras, told by one test.
+            const PhraseExtras* extras = pred ? pred->extras : nullptr;
+            const bool owesComma = extras && !extras->clausePrefix.empty() &&
+                                   (extras->clausePrefix[0].text == u"因为"sv || extras->clausePrefix[0].text == u"虽然"sv);
             if (nextPrefix.empty()) {
                 RenderClause(current, pred, m_out);
             } else {
@@ -4881,7 +4953,7 @@ private:
                 Take(m_out, clause);
             }
             current.clear();
-            if (pred && (!ExtrasOf(*pred).nextPrefix.empty() || !nextPrefix.empty()))
+            if (pred && ((pred->extras && !pred->extras->nextPrefix.empty()) || !nextPrefix.empty()))
                 nextPrefix = ExtrasOf(*pred).nextPrefix;  // mostly none, which needs no copy
             commaOwed = owesComma;
         };
@@ -4950,7 +5022,7 @@ private:
                     Phrase* demonstrative = nullptr;
                     while (from > 0) {
                         Phrase& q = current[from - 1];
-                        if ((q.marker && q.marker->function->function == J::Topic) ||
+                        if (q.MarkedBy(J::Topic) ||
                             q.kind == Phrase::Kind::Mark || q.kind == Phrase::Kind::Link)
                             break;
                         if (IsDemonstrativePhrase(q)) {
@@ -4983,7 +5055,7 @@ private:
                     // (私は…と思う); and a time (明日は…と思う) never speaks.
                     Phrase* speaker = nullptr;
                     const Phrase* topic = !current.empty() && current.front().marker &&
-                                                  current.front().marker->IsFunction(J::Topic)
+                                                  current.front().MarkedBy(J::Topic)
                                               ? &current.front()
                                               : nullptr;
                     const bool firstPerson = topic && topic->body.size() == 1 &&
@@ -5027,7 +5099,7 @@ private:
                     // まだ会社にいると思います: with no one named, the speaker thinks (我想…).
                     const bool named = std::any_of(current.begin(), current.end(), [](const Phrase& ph) {
                         return ph.kind == Phrase::Kind::Nominal && ph.marker && !ph.timeNoun &&
-                               (ph.marker->IsFunction(J::Topic) || ph.marker->IsFunction(J::Subject));
+                               (ph.MarkedBy(J::Topic) || ph.MarkedBy(J::Subject));
                     });
                     // どちらがいいと思いますか: asked, the thought is the listener's (你觉得哪个好), and
                     // 吗 closes what is thought, unless a word of it asks.
