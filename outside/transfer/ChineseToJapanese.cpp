@@ -686,15 +686,67 @@ private:
         return true;
     }
 
+    // 听说明天会下雪, 我听说他结婚了: what is heard said, 明日雪が降るそうだ.
+    bool HeardSaid(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
+        if (!IsWord(verb, u"听说") || !(verb == from || (verb == from + 1 && IsWord(from, u"我"))))
+            return false;
+        size_t end = to;
+        while (end > verb + 1 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        if (!HasPredicate(verb + 1, end))
+            return false;
+        Clause(verb + 1, end, out, false, extra);
+        out.push_back(Inserted(u"そうだ"));
+        return true;
+    }
+
+    // 少年受到了老师的表扬: an action received from someone is done to the subject, 先生に褒め
+    // られた.
+    bool ReceivesAction(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
+        if (!(IsWord(verb, u"受到") || IsWord(verb, u"得到")) || verb == from)
+            return false;
+        size_t end = to;
+        while (end > verb + 1 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        size_t k = verb + 1;
+        bool done = false;
+        if (k < end && m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了") {
+            done = true;
+            ++k;
+        }
+        // The one who acts, with 的, then the action itself as the last word.
+        if (k + 3 != end || !m_tokens[k + 1].Is(C::De) || !(IsPersonalPronoun(k) || IsLivingNoun(k)))
+            return false;
+        const size_t action = end - 1;
+        static constexpr std::u16string_view kActions[] = {u"表扬", u"批评", u"欢迎", u"帮助", u"支持",
+                                                           u"称赞", u"邀请", u"攻击", u"照顾", u"关注"};
+        if (m_tokens[action].type != TokenType::Word || !IsOneOf(Surface(action), kActions))
+            return false;
+        for (size_t j = from; j < verb; ++j)
+            if (!IsNounLike(j) && !(m_tokens[j].type == TokenType::Word && m_tokens[j].wordClass == 'F'))
+                return false;
+        Nominal(from, verb, out);
+        out.push_back(Inserted(u"は"));
+        Nominal(k, k + 1, out);
+        out.push_back(Inserted(u"に"));
+        out.push_back(WordPiece(m_tokens[action], extra | kFormPassive | (done ? uint32_t(kFormPast) : 0u), true));
+        return true;
+    }
+
     // The clause ending at to is said with ！ or 吧: an urging, not a statement.
     bool Urges(size_t to) const {
         if (to > 0 && m_tokens[to - 1].Is(C::Final))
             return m_tokens[to - 1].function->surface == u"吧";
+        // 快到了: 了 tells what is about to happen, no urging.
+        if (to > 0 && m_tokens[to - 1].Is(C::Aspect))
+            return false;
         for (size_t k = to; k < m_tokens.size(); ++k) {
             if (m_tokens[k].Is(C::Final))
                 return m_tokens[k].function->surface == u"吧";
-            if (m_tokens[k].type == TokenType::Punctuation)
-                return m_source[m_tokens[k].start] == u'！' || m_source[m_tokens[k].start] == u'!';
+            if (m_tokens[k].type == TokenType::Punctuation) {
+                const char16_t mark = m_source[m_tokens[k].start];
+                return mark == u'！' || mark == u'!' || mark == u'。';
+            }
         }
         return false;
     }
@@ -1437,6 +1489,10 @@ private:
         size_t first = i + 1;
         while (first < end && (m_tokens[first].Is(C::Aspect) || m_tokens[first].Is(C::Complement)))
             ++first;
+        // 收到了朋友的信: 了 after the verb tells what was done, by the clause's own verb.
+        for (size_t k = i + 1; k < first; ++k)
+            if (m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了")
+                return false;
         if (first < end &&
             (m_tokens[first].Is(C::Demonstrative) ||
              (IsNumeral(first) && first + 1 < end && m_tokens[first + 1].Is(C::Measure))))
@@ -2009,9 +2065,13 @@ private:
             AdjectiveClause(from, to, out, modifier, extra);
             return;
         }
+        if (!modifier && HeardSaid(from, verb, to, out, extra))
+            return;
         if (m_bThought && !modifier && SaysThat(from, verb, to, out, extra))
             return;
         if (!modifier && Perceives(from, verb, to, out, extra))
+            return;
+        if (!modifier && ReceivesAction(from, verb, to, out, extra))
             return;
         // 笑着说, 看着我笑了: the action going on while the next is done, 笑って言う, 私を見て笑った.
         if (!modifier && verb + 2 < to && m_tokens[verb + 1].Is(C::Aspect) &&
@@ -2119,7 +2179,21 @@ private:
             // 要删除的文件已不存在: what is to be done, opening the clause, names its subject.
             const bool toBeDone = subject.empty() && !sawAdjunct && IsToBeDone(i, firstVerb);
             // 快跑！, 快过来帮忙！: 快 opening the clause urges, 早く走って.
-            if (Surface(i) == u"快" && i == from && i + 1 == firstVerb && !modifier && Urges(to)) {
+            // 快到了, 快下雨了: 快 before a verb and 了 is what is about to happen, もうすぐ着く.
+            if (Surface(i) == u"快" && i + 1 == firstVerb && firstVerb < to && t.type == TokenType::Word &&
+                (Surface(firstVerb).back() == u'了' ||
+                 (firstVerb + 1 < to && m_tokens[firstVerb + 1].Is(C::Aspect) &&
+                  m_tokens[firstVerb + 1].function->surface == u"了"))) {
+                adjuncts.push_back(WordPiece(t, 0, false));
+                adjuncts.back().text = u"もうすぐ";
+                forms |= kZhSoon;
+                sawAdjunct = true;
+                onlyTime = false;
+                ++i;
+                continue;
+            }
+            if (Surface(i) == u"快" && i == from && i + 1 == firstVerb && !modifier && Urges(to) &&
+                Surface(firstVerb).back() != u'了') {
                 adjuncts.push_back(WordPiece(t, 0, false));
                 adjuncts.back().text = u"早く";
                 forms |= kZhRequest | kZhPlainRequest;
@@ -2146,6 +2220,11 @@ private:
                         features |= kZhPast;
                     // 要导出的文件, 进程要使用的内存: in a clause before a noun, 要 names what is to
                     // be done, エクスポートするファイル; a wish only of a person (我要买的东西).
+                    // 明天要下雨: weather to come is no wish, 雨が降る.
+                    static constexpr std::u16string_view kWeather[] = {u"下雨", u"下雪", u"刮风", u"打雷", u"天黑", u"天亮"};
+                    if (t.function->surface == u"要" && firstVerb < to && m_tokens[firstVerb].type == TokenType::Word &&
+                        IsOneOf(Surface(firstVerb), kWeather))
+                        features &= ~uint32_t(kZhWant);
                     if (relative && t.function->surface == u"要" &&
                         (subject.empty() || subjectLast >= to || !IsPersonalPronoun(subjectLast)))
                         features &= ~uint32_t(kZhWant);
@@ -3677,13 +3756,14 @@ private:
         const std::u16string_view w = Surface(k);
         static constexpr std::u16string_view kLiving = u"们人猫狗兽龙鬼鸟鱼兵者敌孩爷奶妈爸哥姐弟妹友师";
         static constexpr std::u16string_view kWords[] = {u"怪物", u"动物", u"生物", u"魔物", u"宠物", u"孩子",
-                                                         u"学生", u"老师", u"朋友", u"医生", u"客人", u"士兵"};
+                                                         u"学生", u"老师", u"朋友", u"医生", u"客人", u"士兵",
+                                                         u"经理", u"老板", u"主人", u"家人", u"邻居", u"同事"};
         return kLiving.find(w.back()) != std::u16string_view::npos || IsOneOf(w, kWords);
     }
 
     // 朋友们, 老师, 猫: a word of people or animals, who are somewhere (いる) where things lie (ある).
     static bool EndsLiving(std::u16string_view word) {
-        static constexpr std::u16string_view kLiving = u"们人猫狗妈爸哥姐弟妹爷奶子师友生长员兽龙敌鬼鸟鱼兵士者";
+        static constexpr std::u16string_view kLiving = u"们人猫狗妈爸哥姐弟妹爷奶子师友生长员兽龙敌鬼鸟鱼兵士者理";
         return !word.empty() && kLiving.find(word.back()) != std::u16string_view::npos;
     }
 
@@ -3862,7 +3942,20 @@ private:
         size_t help = from;
         while (help < to && !(IsWord(help, u"帮") || IsWord(help, u"帮帮")))
             ++help;
-        if (help + 2 >= to || !(IsWord(help + 1, u"我") || IsWord(help + 1, u"我们")))
+        if (help + 2 >= to)
+            return false;
+        // 我帮你拿吧: done for the one spoken to, 持ってあげる.
+        if ((IsWord(help + 1, u"你") || IsWord(help + 1, u"您")) && IsPlainVerb(help + 2) &&
+            (help == from || (help == from + 1 && IsWord(from, u"我")))) {
+            size_t end = to;
+            while (end > help + 2 && m_tokens[end - 1].Is(C::Final))
+                --end;
+            Clause(help + 2, end, out, false, kFormTe);
+            const bool offer = end < to && m_tokens[end].function->surface == u"吧";
+            out.push_back(Inserted(offer ? u"あげよう" : u"あげる"));
+            return true;
+        }
+        if (!(IsWord(help + 1, u"我") || IsWord(help + 1, u"我们")))
             return false;
         // 帮我一个忙: the favour itself, 手伝う.
         size_t favour = help + 2;

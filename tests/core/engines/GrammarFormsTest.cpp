@@ -1694,6 +1694,16 @@ const Case kChinese[] = {
     {"快吃吧，菜要凉了。", "早く食べて、料理は涼にする。"},
     {"突然，他听到有人在哭。", "突然、彼は誰かが泣いているのが聞こえた。"},
     {"我看见他走进了房间。", "私は彼が部屋に入ったのを見た。"},
+    // 了 after the verb: the clause's own verb, whose object has a modifier.
+    {"我收到了朋友的信。", "私は友達の手紙を受け取った。"},
+    {"少年受到了老师的表扬。", "少年は先生に褒められた。"},
+    // What is heard said; weather to come; done for the one spoken to; about to happen.
+    {"听说那家店下周关门。", "その店は来週閉まるそうだ。"},
+    {"明天好像要下雨啊。", "明日雨が降るようだよ。"},
+    {"看起来很重啊。我帮你拿吧。", "重そうだよ。持ってあげよう。"},
+    {"我们快到了。", "私たちはもうすぐ着く。"},
+    {"快起床。要迟到了。", "早く起きて。遅刻する。"},
+    {"总经理现在在哪里？", "社長は今どこにいますか？"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
