@@ -162,6 +162,17 @@ public:
                 const std::u16string_view* sub = Subordinator(from);
                 Clause(sub ? from + 1 : from, i - 1, m_out, true);
                 m_out.push_back(Inserted(u"なら"));
+            } else if (from + 1 < i && next != i && m_tokens[from].Is(C::Preposition) &&
+                       m_tokens[from].function->surface == u"为了") {
+                // 为了不忘记，…: what the next is done for, 忘れないように、; 为了赢，…: 勝つために、;
+                // 为了健康: 健康のために.
+                if (IsVerbAfter(from + 1, i)) {
+                    Clause(from + 1, i, m_out, true);
+                    m_out.push_back(Inserted(m_tokens[from + 1].Is(C::Negation) ? u"ように" : u"ために"));
+                } else {
+                    Nominal(from + 1, i, m_out);
+                    m_out.push_back(Inserted(u"のために"));
+                }
             } else if (const size_t at = next != i ? SubordinatorAfterSubject(from, i) : i; at < i) {
                 // 我因为太累了，…: the subject, then the reason, 私は疲れすぎたので、….
                 const std::u16string_view* sub = Subordinator(at);
@@ -3065,7 +3076,7 @@ private:
             u"知らせる", u"アクセス", u"連絡",   u"近づく", u"戻る",   u"渡す",   u"入れる", u"出会う", u"出くわす",
             u"間に合う", u"位置",     u"満足",   u"注目",   u"役立つ", u"協力", u"感心", u"一致",
             u"依存",     u"対応",     u"影響",   u"慣れる", u"気づく", u"合格", u"出席", u"到達",
-            u"従う",     u"就任",     u"通じる",   u"間に合わない", u"飛び込む"};
+            u"従う",     u"就任",     u"通じる",   u"間に合わない", u"飛び込む", u"合う"};
         return t.type == TokenType::Word && !t.senses.empty() && kWords.Has(t.senses[0].text);
     }
 

@@ -1704,6 +1704,10 @@ const Case kChinese[] = {
     {"我们快到了。", "私たちはもうすぐ着く。"},
     {"快起床。要迟到了。", "早く起きて。遅刻する。"},
     {"总经理现在在哪里？", "社長は今どこにいますか？"},
+    // What the next is done for.
+    {"为了不忘记，先记下来吧。", "忘れないように、まず書き留めよう。"},
+    {"为了健康，他每天跑步。", "健康のために、彼は毎日走る。"},
+    {"这件衣服适合我吗？", "この服は私に合う？"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
