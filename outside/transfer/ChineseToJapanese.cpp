@@ -668,6 +668,47 @@ private:
                (t.Is(C::Preposition) && IsArrival(i));
     }
 
+    // 你读读看, 你试试看, 试着和村里的人说话吧: doing it to see, 読んでみて, 話してみよう.
+    bool TriesIt(size_t from, size_t to, Pieces& out) {
+        size_t end = to;
+        while (end > from + 1 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        const bool offer = end < to && m_tokens[end].function->surface == u"吧";
+        size_t start = from;
+        // 你 opening the sentence may have been left out already.
+        const size_t at = m_tokens[from].start;
+        bool toYou = at > 0 && (m_source[at - 1] == u'你' || m_source[at - 1] == u'您');
+        if (start + 1 < end && (IsWord(start, u"你") || IsWord(start, u"您"))) {
+            toYou = true;
+            ++start;
+        }
+        size_t tried = end;  // where what is tried ends
+        // 我试着做了一下: who tried, then what.
+        // 试着, in traditional script 試著.
+        const auto tryTo = [&](size_t k) { return IsWord(k, u"试着") || IsWord(k, u"试著"); };
+        const bool who = !toYou && start + 1 < end && IsPersonalPronoun(start) && tryTo(start + 1);
+        if (who) {
+            Nominal(start, start + 1, out);
+            out.push_back(Inserted(u"は"));
+            ++start;
+        }
+        if (tryTo(start) && start + 1 < end && HasPredicate(start + 1, end)) {
+            start += 1;
+        } else if (end == start + 2 && IsWord(end - 1, u"看") && m_tokens[start].type == TokenType::Word &&
+                   m_tokens[start].length == 2 && m_source[m_tokens[start].start] == m_source[m_tokens[start].start + 1] &&
+                   IsPlainVerb(start) && !EndsWith(m_tokens[start].senses[0].text, u"みる")) {
+            tried = end - 1;
+        } else {
+            return false;
+        }
+        bool done = false;
+        for (size_t k = start; k < tried; ++k)
+            done = done || (m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了");
+        Clause(start, tried, out, false, kFormTe);
+        out.push_back(Inserted(offer ? u"みよう" : done ? u"みた" : toYou ? u"みて" : u"みる"));
+        return true;
+    }
+
     // 他听到有人在哭, 我看见他走进了房间: what is heard or seen going on, 誰かが泣いているのが
     // 聞こえた, 彼が部屋に入るのを見た.
     bool Perceives(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
@@ -1988,6 +2029,8 @@ private:
         if (m_bWait && !modifier && WaitAMoment(from, to, out))
             return;
         if (m_bHelp && !modifier && HelpsUs(from, to, out))
+            return;
+        if (!modifier && TriesIt(from, to, out))
             return;
         if (m_bOutcome && !modifier && ActionOutcome(from, to, out, extra))
             return;
