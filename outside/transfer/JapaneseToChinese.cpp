@@ -296,6 +296,43 @@ inline void Take(Pieces& to, Pieces& from) {
         TakeSome(to, from);
 }
 
+// The pieces a clause puts before its verb, built where they end up, at the end of the clause's
+// output: they go there first, and made in place they are not copied there from a list of their
+// own. Read and changed as the list of them.
+class ClauseFront {
+public:
+    explicit ClauseFront(Pieces& out) : m_out(out), m_start(out.size()) {}
+
+    size_t size() const { return m_out.size() - m_start; }
+    bool empty() const { return m_out.size() == m_start; }
+    Piece& operator[](size_t i) { return m_out[m_start + i]; }
+    Piece& back() { return m_out.back(); }
+    Pieces::iterator begin() { return m_out.begin() + std::ptrdiff_t(m_start); }
+    Pieces::iterator end() { return m_out.end(); }
+    Pieces::const_iterator begin() const { return m_out.cbegin() + std::ptrdiff_t(m_start); }
+    Pieces::const_iterator end() const { return m_out.cend(); }
+
+    void push_back(const Piece& piece) { m_out.push_back(piece); }
+    Pieces::iterator insert(Pieces::const_iterator at, const Piece& piece) { return m_out.insert(at, piece); }
+    template <typename It> Pieces::iterator insert(Pieces::const_iterator at, It first, It last) {
+        return m_out.insert(at, first, last);
+    }
+    Pieces::iterator erase(Pieces::const_iterator at) { return m_out.erase(at); }
+    Pieces::iterator erase(Pieces::const_iterator first, Pieces::const_iterator last) {
+        return m_out.erase(first, last);
+    }
+    // The pieces of from after those there, from left empty.
+    void Take(Pieces& from) { transfer::Take(m_out, from); }
+
+private:
+    Pieces& m_out;
+    const size_t m_start;
+};
+
+inline void Take(ClauseFront& to, Pieces& from) {
+    to.Take(from);
+}
+
 // A few characters asked about at every word, told each by one read: no two of them have the
 // same low eight bits, where a character is looked for.
 class CharactersByLowByte {
@@ -358,7 +395,7 @@ public:
     CJcTransfer(const std::vector<JapaneseToken>& tokens, std::u16string_view source,
                 const CCharacterTables& tables, TextArena& arena, Pieces& out, JapaneseToChineseBuffers& buffers)
         : m_tokens(tokens), m_source(source), m_tables(tables), m_arena(arena), m_out(out), m_clause(buffers.clause),
-          m_before(buffers.before), m_afterVerb(buffers.afterVerb), m_objects(buffers.objects),
+          m_afterVerb(buffers.afterVerb), m_objects(buffers.objects),
           m_verb(buffers.verb), m_modals(buffers.modals),
           m_kept(Kept(buffers)), m_phrases(m_kept.phrases) {
         m_phrases.clear();
@@ -529,7 +566,8 @@ private:
     }
 
     // いかなる…も, 何も: 任何…都 rather than 也.
-    static Piece AlsoOrAll(const Pieces& phrase, const JapaneseFunctionWord& w, const JapaneseToken* m) {
+    template <typename PieceRange>
+    static Piece AlsoOrAll(const PieceRange& phrase, const JapaneseFunctionWord& w, const JapaneseToken* m) {
         for (const Piece& piece : phrase)
             if (piece.text.compare(0, 2, u"任何") == 0)
                 return Grammar(u"都", u"都", m);
@@ -3318,7 +3356,7 @@ private:
     static bool NoneThere(const PhraseList& phrases) { return std::any_of(phrases.begin(), phrases.end(), SaysNoOne); }
 
     // A person or a pronoun of one: 我, 他们, 谁, 朋友们.
-    static bool NamesPerson(const Pieces& body) {
+    template <typename PieceRange> static bool NamesPerson(const PieceRange& body) {
         // The words' first characters, which most pieces have none of, told before any word is
         // looked for.
         static constexpr CharacterList kFirsts(u"我你他她谁人们您大");
@@ -4078,11 +4116,11 @@ private:
             std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) { return NamesPerson(ph.body); }))
             pred->consumedPassive = true;
         // The clause's parts, kept between clauses and translations for their room: after the
-        // first sentences they have room enough, so that nothing is counted to make it.
-        Pieces& before = m_before;
+        // first sentences they have room enough, so that nothing is counted to make it. What
+        // stands before the verb is built in out itself.
+        ClauseFront before(out);
         Pieces& afterVerb = m_afterVerb;
         Pieces& objects = m_objects;
-        before.clear();
         afterVerb.clear();
         objects.clear();
         if (pred) {
@@ -4145,7 +4183,10 @@ private:
                  IsPlacePreposition(*ph.marker))) {
                 // 村に老人が住んでいる: in an area, 里 (村里住着老人).
                 const bool inside = ph.MarkedBy(J::Dative) && IsArea(ph.body);
-                Take(ph.MarkedBy(J::Subject) ? objects : before, ph.body);
+                if (ph.MarkedBy(J::Subject))
+                    Take(objects, ph.body);
+                else
+                    Take(before, ph.body);
                 if (inside)
                     before.push_back(Grammar(u"里", u"裡"));
                 // 箱の中に: inside it, 箱子里.
@@ -4820,7 +4861,6 @@ private:
                 verb[0].alternative = u"有權";
                 objects.resize(n - 2);
             }
-            Take(out, before);
             Take(out, verb);
             Take(out, afterVerb);
             Take(out, objects);
@@ -4867,7 +4907,6 @@ private:
                 out.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));
             }
         } else {
-            Take(out, before);
             Take(out, afterVerb);
             Take(out, objects);
         }
@@ -5197,7 +5236,7 @@ private:
     const CCharacterTables& m_tables;
     TextArena& m_arena;
     Pieces& m_out;
-    Pieces &m_clause, &m_before, &m_afterVerb, &m_objects, &m_verb, &m_modals;
+    Pieces &m_clause, &m_afterVerb, &m_objects, &m_verb, &m_modals;
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
     bool m_whileBefore = false;  // the clause rendered last was done while (一边)
