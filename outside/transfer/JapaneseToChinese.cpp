@@ -3935,6 +3935,9 @@ private:
 
     // The clause's pieces are appended to out.
     void RenderClause(PhraseList& phrases, Phrase* pred, Pieces& out) {
+        // Most sentences end with a clause of nothing, which says nothing: left before any rule.
+        if (!pred && phrases.empty())
+            return;
         const size_t clauseStart = out.size();
         JoinNotVery(phrases, pred);
         if (pred && pred->question && !(pred->features & kVolitional))
