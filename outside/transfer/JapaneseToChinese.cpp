@@ -93,13 +93,14 @@ struct PhraseExtras {
 };
 const PhraseExtras kNoExtras;
 
+// Its small members lie together between the pointers, with no room left between them: a
+// phrase is made and moved often, and every byte of it is written each time.
 struct Phrase {
     explicit Phrase(PhraseBodies* bodies) : body(bodies->Next()) {}
     // Moved, never copied: a phrase moved from shares its body and is not used again.
     Phrase(Phrase&&) = default;
     Phrase& operator=(Phrase&&) = default;
 
-    enum class Kind : uint8_t { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
     PhraseBody body;                     // the phrase itself, or the predicate's head
     const JapaneseToken* marker = nullptr;  // the particle after a nominal phrase; set by SetMarker
     // The marker's function kept beside it, as many rules ask it of every phrase; -1 for none.
@@ -111,6 +112,7 @@ struct Phrase {
     }
     // Whether the particle after the phrase is f.
     bool MarkedBy(JapaneseFunction f) const { return markerFunction == int16_t(f); }
+    enum class Kind : uint8_t { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
     bool timeNoun = false;
     bool asObject = false;               // follows the verb though it has no を: 問題ない
     bool sentenceEnd = false;            // 。！？
@@ -121,11 +123,11 @@ struct Phrase {
     // The words that brought the features, in the order they came: a chain through the
     // translation's list of them (places plus one, 0 for none), so that a phrase owns no list.
     uint32_t firstFeatureSource = 0, lastFeatureSource = 0;
-    const JapaneseToken* copula = nullptr;
     bool existence = false;
     bool attributive = false;
     bool consumedPassive = false;
     bool consumedCausative = false;  // 弟に掃除させた: 让 went before the one made to act (让弟弟打扫)
+    const JapaneseToken* copula = nullptr;
     // 因为 before the clause, 但是 before the next, 吗 at the end: few phrases have any, and a
     // phrase without them is cheaper to make, move and let go.
     PhraseExtras* extras = nullptr;
@@ -149,10 +151,10 @@ struct Phrase {
     bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
     bool thereStands = false;  // 村の入り口に老人が立っていた: the place first, the thing after V着 (村口站着老人)
     bool keepsOn = false;      // ここで待っていて: asked to stay so, V着 (在这里等着)
-    const JapaneseToken* comesTo = nullptr;  // the する or なる of 起きるようにする, 走るようになった
     // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
     // auxiliary's own or the one an adverb of measure gives; named, not kept as text.
     enum class Tail : uint8_t { None, Auxiliary, Briefly, Again, AWhile } tail = Tail::None;
+    const JapaneseToken* comesTo = nullptr;  // the する or なる of 起きるようにする, 走るようになった
     const JapaneseToken* tailSource = nullptr;  // the auxiliary
 };
 
