@@ -3937,9 +3937,6 @@ private:
 
     // The clause's pieces are appended to out.
     void RenderClause(PhraseList& phrases, Phrase* pred, Pieces& out) {
-        // Most sentences end with a clause of nothing, which says nothing: left before any rule.
-        if (!pred && phrases.empty())
-            return;
         const size_t clauseStart = out.size();
         JoinNotVery(phrases, pred);
         if (pred && pred->question && !(pred->features & kVolitional))
@@ -4979,6 +4976,11 @@ private:
         // the source takes one before the clause that follows (因为…，请注意).
         bool commaOwed = false;
         auto flush = [&](Phrase* pred) {
+            // Most sentences end with a clause of nothing, which says nothing: left before any rule.
+            if (!pred && current.empty()) {
+                commaOwed = false;
+                return;
+            }
             // Most predicates have no extras, told by one test.
             const PhraseExtras* extras = pred ? pred->extras : nullptr;
             const bool owesComma = extras && !extras->clausePrefix.empty() &&
