@@ -4959,6 +4959,14 @@ private:
         return surface == u"こと"sv || surface == u"事"sv || surface == u"の"sv;
     }
 
+    // The modifier before a phrase's own pieces, left empty: the phrase's few pieces are put
+    // after the modifier's and the phrase takes the whole, so that the modifier is not copied.
+    static void PutAfterModifier(Phrase& p, Pieces& modifier) {
+        modifier.insert(modifier.end(), p.body.begin(), p.body.end());
+        p.body.swap(modifier);
+        modifier.clear();
+    }
+
     void AssembleClauses() {
         PhraseList& current = m_kept.current;
         current.clear();
@@ -5029,10 +5037,10 @@ private:
                     p.timeNoun = true;
                 }
                 if (!modifier.empty()) {
-                    p.body.insert(p.body.begin(), modifier.begin(), modifier.end());
-                    if (modifierCounted && p.body.size() > modifier.size())
-                        CountWithMeasure(p.body.front(), p.body[modifier.size()]);
-                    modifier.clear();
+                    const size_t modifierPieces = modifier.size();
+                    PutAfterModifier(p, modifier);
+                    if (modifierCounted && p.body.size() > modifierPieces)
+                        CountWithMeasure(p.body.front(), p.body[modifierPieces]);
                 }
                 modifierCounted = false;
                 if (p.attributive) {
@@ -5050,8 +5058,7 @@ private:
                 }
                 if (!modifier.empty() && p.head == Phrase::Head::Noun) {
                     // 読んだ本です: the relative clause stays with its noun.
-                    p.body.insert(p.body.begin(), modifier.begin(), modifier.end());
-                    modifier.clear();
+                    PutAfterModifier(p, modifier);
                 }
                 if (!modifier.empty()) {
                     // A modifier with no noun after it stands as it is.
