@@ -93,8 +93,8 @@ struct PhraseExtras {
 };
 const PhraseExtras kNoExtras;
 
-// Its small members lie together between the pointers, with no room left between them: a
-// phrase is made and moved often, and every byte of it is written each time.
+// Its small members lie together between the pointers, with as little room between them as
+// their sizes allow: a phrase is made and moved often, and every byte of it is written each time.
 struct Phrase {
     explicit Phrase(PhraseBodies* bodies) : body(bodies->Next()) {}
     // Moved, never copied: a phrase moved from shares its body and is not used again.
