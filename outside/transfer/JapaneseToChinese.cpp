@@ -93,13 +93,14 @@ struct PhraseExtras {
 };
 const PhraseExtras kNoExtras;
 
+// Its small members lie together between the pointers, with as little room between them as
+// their sizes allow: a phrase is made and moved often, and every byte of it is written each time.
 struct Phrase {
     explicit Phrase(PhraseBodies* bodies) : body(bodies->Next()) {}
     // Moved, never copied: a phrase moved from shares its body and is not used again.
     Phrase(Phrase&&) = default;
     Phrase& operator=(Phrase&&) = default;
 
-    enum class Kind : uint8_t { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
     PhraseBody body;                     // the phrase itself, or the predicate's head
     const JapaneseToken* marker = nullptr;  // the particle after a nominal phrase; set by SetMarker
     // The marker's function kept beside it, as many rules ask it of every phrase; -1 for none.
@@ -111,6 +112,7 @@ struct Phrase {
     }
     // Whether the particle after the phrase is f.
     bool MarkedBy(JapaneseFunction f) const { return markerFunction == int16_t(f); }
+    enum class Kind : uint8_t { Nominal, Predicate, Adverb, Link, Mark, Blank } kind = Kind::Nominal;
     bool timeNoun = false;
     bool asObject = false;               // follows the verb though it has no を: 問題ない
     bool sentenceEnd = false;            // 。！？
@@ -121,11 +123,11 @@ struct Phrase {
     // The words that brought the features, in the order they came: a chain through the
     // translation's list of them (places plus one, 0 for none), so that a phrase owns no list.
     uint32_t firstFeatureSource = 0, lastFeatureSource = 0;
-    const JapaneseToken* copula = nullptr;
     bool existence = false;
     bool attributive = false;
     bool consumedPassive = false;
     bool consumedCausative = false;  // 弟に掃除させた: 让 went before the one made to act (让弟弟打扫)
+    const JapaneseToken* copula = nullptr;
     // 因为 before the clause, 但是 before the next, 吗 at the end: few phrases have any, and a
     // phrase without them is cheaper to make, move and let go.
     PhraseExtras* extras = nullptr;
@@ -149,10 +151,10 @@ struct Phrase {
     bool happens = false;      // 東京で地震があった: ある of an event at a place with で, not of a thing there
     bool thereStands = false;  // 村の入り口に老人が立っていた: the place first, the thing after V着 (村口站着老人)
     bool keepsOn = false;      // ここで待っていて: asked to stay so, V着 (在这里等着)
-    const JapaneseToken* comesTo = nullptr;  // the する or なる of 起きるようにする, 走るようになった
     // 読んでみる, ちょっと待って: a word after the verb and its aspect (读一下, 等一下), the
     // auxiliary's own or the one an adverb of measure gives; named, not kept as text.
     enum class Tail : uint8_t { None, Auxiliary, Briefly, Again, AWhile } tail = Tail::None;
+    const JapaneseToken* comesTo = nullptr;  // the する or なる of 起きるようにする, 走るようになった
     const JapaneseToken* tailSource = nullptr;  // the auxiliary
 };
 
@@ -296,6 +298,43 @@ inline void Take(Pieces& to, Pieces& from) {
         TakeSome(to, from);
 }
 
+// The pieces a clause puts before its verb, built where they end up, at the end of the clause's
+// output: they go there first, and made in place they are not copied there from a list of their
+// own. Read and changed as the list of them.
+class ClauseFront {
+public:
+    explicit ClauseFront(Pieces& out) : m_out(out), m_start(out.size()) {}
+
+    size_t size() const { return m_out.size() - m_start; }
+    bool empty() const { return m_out.size() == m_start; }
+    Piece& operator[](size_t i) { return m_out[m_start + i]; }
+    Piece& back() { return m_out.back(); }
+    Pieces::iterator begin() { return m_out.begin() + std::ptrdiff_t(m_start); }
+    Pieces::iterator end() { return m_out.end(); }
+    Pieces::const_iterator begin() const { return m_out.cbegin() + std::ptrdiff_t(m_start); }
+    Pieces::const_iterator end() const { return m_out.cend(); }
+
+    void push_back(const Piece& piece) { m_out.push_back(piece); }
+    Pieces::iterator insert(Pieces::const_iterator at, const Piece& piece) { return m_out.insert(at, piece); }
+    template <typename It> Pieces::iterator insert(Pieces::const_iterator at, It first, It last) {
+        return m_out.insert(at, first, last);
+    }
+    Pieces::iterator erase(Pieces::const_iterator at) { return m_out.erase(at); }
+    Pieces::iterator erase(Pieces::const_iterator first, Pieces::const_iterator last) {
+        return m_out.erase(first, last);
+    }
+    // The pieces of from after those there, from left empty.
+    void Take(Pieces& from) { transfer::Take(m_out, from); }
+
+private:
+    Pieces& m_out;
+    const size_t m_start;
+};
+
+inline void Take(ClauseFront& to, Pieces& from) {
+    to.Take(from);
+}
+
 // A few characters asked about at every word, told each by one read: no two of them have the
 // same low eight bits, where a character is looked for.
 class CharactersByLowByte {
@@ -358,7 +397,7 @@ public:
     CJcTransfer(const std::vector<JapaneseToken>& tokens, std::u16string_view source,
                 const CCharacterTables& tables, TextArena& arena, Pieces& out, JapaneseToChineseBuffers& buffers)
         : m_tokens(tokens), m_source(source), m_tables(tables), m_arena(arena), m_out(out), m_clause(buffers.clause),
-          m_before(buffers.before), m_afterVerb(buffers.afterVerb), m_objects(buffers.objects),
+          m_afterVerb(buffers.afterVerb), m_objects(buffers.objects),
           m_verb(buffers.verb), m_modals(buffers.modals),
           m_kept(Kept(buffers)), m_phrases(m_kept.phrases) {
         m_phrases.clear();
@@ -529,7 +568,8 @@ private:
     }
 
     // いかなる…も, 何も: 任何…都 rather than 也.
-    static Piece AlsoOrAll(const Pieces& phrase, const JapaneseFunctionWord& w, const JapaneseToken* m) {
+    template <typename PieceRange>
+    static Piece AlsoOrAll(const PieceRange& phrase, const JapaneseFunctionWord& w, const JapaneseToken* m) {
         for (const Piece& piece : phrase)
             if (piece.text.compare(0, 2, u"任何") == 0)
                 return Grammar(u"都", u"都", m);
@@ -3318,7 +3358,7 @@ private:
     static bool NoneThere(const PhraseList& phrases) { return std::any_of(phrases.begin(), phrases.end(), SaysNoOne); }
 
     // A person or a pronoun of one: 我, 他们, 谁, 朋友们.
-    static bool NamesPerson(const Pieces& body) {
+    template <typename PieceRange> static bool NamesPerson(const PieceRange& body) {
         // The words' first characters, which most pieces have none of, told before any word is
         // looked for.
         static constexpr CharacterList kFirsts(u"我你他她谁人们您大");
@@ -4078,11 +4118,11 @@ private:
             std::none_of(phrases.begin(), phrases.end(), [](const Phrase& ph) { return NamesPerson(ph.body); }))
             pred->consumedPassive = true;
         // The clause's parts, kept between clauses and translations for their room: after the
-        // first sentences they have room enough, so that nothing is counted to make it.
-        Pieces& before = m_before;
+        // first sentences they have room enough, so that nothing is counted to make it. What
+        // stands before the verb is built in out itself.
+        ClauseFront before(out);
         Pieces& afterVerb = m_afterVerb;
         Pieces& objects = m_objects;
-        before.clear();
         afterVerb.clear();
         objects.clear();
         if (pred) {
@@ -4145,7 +4185,10 @@ private:
                  IsPlacePreposition(*ph.marker))) {
                 // 村に老人が住んでいる: in an area, 里 (村里住着老人).
                 const bool inside = ph.MarkedBy(J::Dative) && IsArea(ph.body);
-                Take(ph.MarkedBy(J::Subject) ? objects : before, ph.body);
+                if (ph.MarkedBy(J::Subject))
+                    Take(objects, ph.body);
+                else
+                    Take(before, ph.body);
                 if (inside)
                     before.push_back(Grammar(u"里", u"裡"));
                 // 箱の中に: inside it, 箱子里.
@@ -4820,7 +4863,6 @@ private:
                 verb[0].alternative = u"有權";
                 objects.resize(n - 2);
             }
-            Take(out, before);
             Take(out, verb);
             Take(out, afterVerb);
             Take(out, objects);
@@ -4867,7 +4909,6 @@ private:
                 out.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));
             }
         } else {
-            Take(out, before);
             Take(out, afterVerb);
             Take(out, objects);
         }
@@ -4918,6 +4959,14 @@ private:
         return surface == u"こと"sv || surface == u"事"sv || surface == u"の"sv;
     }
 
+    // The modifier before a phrase's own pieces, left empty: the phrase's few pieces are put
+    // after the modifier's and the phrase takes the whole, so that the modifier is not copied.
+    static void PutAfterModifier(Phrase& p, Pieces& modifier) {
+        modifier.insert(modifier.end(), p.body.begin(), p.body.end());
+        p.body.swap(modifier);
+        modifier.clear();
+    }
+
     void AssembleClauses() {
         PhraseList& current = m_kept.current;
         current.clear();
@@ -4935,6 +4984,11 @@ private:
         // the source takes one before the clause that follows (因为…，请注意).
         bool commaOwed = false;
         auto flush = [&](Phrase* pred) {
+            // Most sentences end with a clause of nothing, which says nothing: left before any rule.
+            if (!pred && current.empty()) {
+                commaOwed = false;
+                return;
+            }
             // Most predicates have no extras, told by one test.
             const PhraseExtras* extras = pred ? pred->extras : nullptr;
             const bool owesComma = extras && !extras->clausePrefix.empty() &&
@@ -4983,10 +5037,10 @@ private:
                     p.timeNoun = true;
                 }
                 if (!modifier.empty()) {
-                    p.body.insert(p.body.begin(), modifier.begin(), modifier.end());
-                    if (modifierCounted && p.body.size() > modifier.size())
-                        CountWithMeasure(p.body.front(), p.body[modifier.size()]);
-                    modifier.clear();
+                    const size_t modifierPieces = modifier.size();
+                    PutAfterModifier(p, modifier);
+                    if (modifierCounted && p.body.size() > modifierPieces)
+                        CountWithMeasure(p.body.front(), p.body[modifierPieces]);
                 }
                 modifierCounted = false;
                 if (p.attributive) {
@@ -5004,8 +5058,7 @@ private:
                 }
                 if (!modifier.empty() && p.head == Phrase::Head::Noun) {
                     // 読んだ本です: the relative clause stays with its noun.
-                    p.body.insert(p.body.begin(), modifier.begin(), modifier.end());
-                    modifier.clear();
+                    PutAfterModifier(p, modifier);
                 }
                 if (!modifier.empty()) {
                     // A modifier with no noun after it stands as it is.
@@ -5197,7 +5250,7 @@ private:
     const CCharacterTables& m_tables;
     TextArena& m_arena;
     Pieces& m_out;
-    Pieces &m_clause, &m_before, &m_afterVerb, &m_objects, &m_verb, &m_modals;
+    Pieces &m_clause, &m_afterVerb, &m_objects, &m_verb, &m_modals;
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
     bool m_whileBefore = false;  // the clause rendered last was done while (一边)
