@@ -18,7 +18,7 @@ struct JapaneseToChinesePhrases;
 struct JapaneseToChineseBuffers {
     JapaneseToChineseBuffers();
     ~JapaneseToChineseBuffers();
-    Pieces clause, before, afterVerb, objects, verb, modals;
+    Pieces clause, afterVerb, objects, verb, modals;
     std::unique_ptr<JapaneseToChinesePhrases> phrases;  // with the room of their bodies
 };
 
