@@ -668,6 +668,55 @@ private:
                (t.Is(C::Preposition) && IsArrival(i));
     }
 
+    // 请再说慢一点, 请说得再慢一点: how it should be done, a little more so, もう少しゆっくり話して
+    // ください.
+    bool ALittleMore(size_t from, size_t to, Pieces& out, uint32_t extra) {
+        size_t end = to;
+        while (end > from + 2 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        if (end < from + 3 || !(IsWord(end - 1, u"一点") || IsWord(end - 1, u"一点儿")))
+            return false;
+        const size_t how = end - 2;
+        static constexpr std::pair<std::u16string_view, std::u16string_view> kWays[] = {
+            {u"慢", u"ゆっくり"}, {u"快", u"早く"}, {u"大声", u"大きな声で"}, {u"小声", u"小さな声で"}};
+        std::u16string_view way;
+        for (const auto& [word, japanese] : kWays)
+            if (m_tokens[how].type == TokenType::Word && Surface(how) == word)
+                way = japanese;
+        if (way.empty())
+            return false;
+        size_t start = from;
+        const bool asked = IsRequest(from);
+        if (asked)
+            ++start;
+        // The verb, with only 再 or 得 between it and the way.
+        size_t verb = to;
+        bool again = false;  // 再说: said again, not the word of putting off
+        for (size_t k = start; k < how; ++k) {
+            if (IsWord(k, u"再说") && verb == to) {
+                verb = k;
+                again = true;
+            } else if (IsPlainVerb(k) && verb == to)
+                verb = k;
+            else if (!IsWord(k, u"再") && !m_tokens[k].Is(C::Complement) && Surface(k) != u"得" &&
+                     !(m_tokens[k].type == TokenType::Function && m_tokens[k].function->surface == u"再"))
+                return false;
+        }
+        if (verb == to)
+            return false;
+        // 走快一点！: told to the one spoken to, 歩いて.
+        const uint32_t told = asked ? uint32_t(kFormRequest)
+                              : start == from && Urges(to) ? uint32_t(kFormRequest | kFormPlainRequest)
+                                                           : 0u;
+        out.push_back(Inserted(u"もう少し"));
+        out.push_back(Inserted(way));
+        Piece done = WordPiece(m_tokens[verb], extra | told, true);
+        if (again)
+            done.text = Inflected(u"言う", {kVerbClass, 2, 12}, extra | told);
+        out.push_back(std::move(done));
+        return true;
+    }
+
     // 你读读看, 你试试看, 试着和村里的人说话吧: doing it to see, 読んでみて, 話してみよう.
     bool TriesIt(size_t from, size_t to, Pieces& out) {
         size_t end = to;
@@ -2031,6 +2080,8 @@ private:
         if (m_bHelp && !modifier && HelpsUs(from, to, out))
             return;
         if (!modifier && TriesIt(from, to, out))
+            return;
+        if (!modifier && ALittleMore(from, to, out, extra))
             return;
         if (m_bOutcome && !modifier && ActionOutcome(from, to, out, extra))
             return;

@@ -1712,6 +1712,9 @@ const Case kChinese[] = {
     {"这本书很有意思。你读读看。", "この本はとても面白い。読んでみて。"},
     {"试着和村里的人说话吧。", "村の人と話してみよう。"},
     {"我试着做了一下。", "私はしてみた。"},
+    // A little more so.
+    {"请再说慢一点。", "もう少しゆっくり言ってください。"},
+    {"走快一点！", "もう少し早く歩いて！"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
