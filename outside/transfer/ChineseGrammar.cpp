@@ -52,6 +52,8 @@ const ChineseFunctionWord kWords[] = {
     {u"能", C::Modal, kZhPotential, u""},
     {u"能够", C::Modal, kZhPotential, u""},
     {u"可以", C::Modal, kZhPotential, u""},
+    // 打倒所有敌人即可通关: that done, the next can be, 倒してクリアできる.
+    {u"即可", C::Modal, kZhPotential, u""},
     // 会 before a verb tells what will happen (明天会下雨) more often than what one can do.
     {u"会", C::Modal, 0, u""},
     {u"不会", C::Modal, kZhNegative, u""},
@@ -204,6 +206,7 @@ const ChineseFunctionWord kWords[] = {
     {u"一把", C::Demonstrative, 0, u""},
     {u"一间", C::Demonstrative, 0, u""},
     {u"一位", C::Demonstrative, 0, u""},
+    {u"一座", C::Demonstrative, 0, u""},
     {u"一个或多个", C::Demonstrative, 0, u"一つ以上の"},
     // Measure words: dropped after a demonstrative, a Japanese counter after a number.
     {u"个", C::Measure, 0, u"個"},

@@ -992,7 +992,7 @@ const Case kChinese[] = {
     // 受任何: 受 and 任何 (two words ahead), 受 as the verb.
     {"人人不受任何歧视。", "すべての人はいかなる差別も受けません。"},
     // A place opened by a demonstrative holds what stands there; a count with no counter of its own.
-    {"那座山丘上立着一座古塔。", "その丘陵の上に一つの古い塔が立っている。"},
+    {"那座山丘上立着一座古塔。", "その丘陵の上に古い塔が立っている。"},
     // What need not be done; 都 after a question word, none before a negation and any otherwise.
     {"明天不用去学校了。", "明日学校に行かなくてもいい。"},
     {"我什么都没吃。", "私は何も食べなかった。"},
@@ -1669,7 +1669,7 @@ const Case kChinese[] = {
     {"请勿离开控制台", "コンソールを離れないでください"},
     {"更改将在下次启动时生效。", "変更が次回起動するとき、有効になります。"},
     // 越 before the comma and after it.
-    {"难度越高，获得的经验值越多。", "難度が高ければ高いほど、得た経験値は多くなります。"},
+    {"难度越高，获得的经验值越多。", "難易度が高ければ高いほど、得た経験値は多くなります。"},
     // The time has come; a place word before 有; something alive is there (いる).
     {"时间到了，游戏结束。", "時間になり、ゲームは終わります。"},
     {"前面有怪物。", "前に魔物がいます。"},
