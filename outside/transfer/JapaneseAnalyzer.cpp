@@ -422,14 +422,6 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             if (dics.system)
                 dics.system->FindPrefixes(rest, WordSource::System, matches);
         }
-        // After a numeral 時 is the hour: 七時に is 七 時 に, not 七 and the adverb 時に.
-        const bool hourAfterNumeral = rest[0] == u'時' && previous &&
-                                      IsNumeral(text.substr(previous->start - offset, previous->length));
-        // Conjunctions and interjections in kana (でも, すると, はい, うん) open a clause: at its
-        // start they come before the particles spelled alike, elsewhere they are the particles
-        // and verbs they are spelled with (変更すると is 変更, する and と).
-        const bool clauseStart = !previous || previous->type == TokenType::Punctuation ||
-                                 previous->type == TokenType::Space;
         for (LexiconMatch& m : matches) {
             if ((m.kind.wordClass == kConjunctionClass || m.kind.wordClass == kPhraseClass) &&
                 m.source == WordSource::System && IsHiraganaWord(rest.substr(0, m.length))) {
@@ -439,6 +431,11 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                        (previous->form == Form::Stem || previous->form == Form::Continuative);
                 const bool alone = m.kind.wordClass == kPhraseClass && !afterStem &&
                                    (m.length == rest.size() || ClassOf(rest[m.length]) == CharClass::Punctuation);
+                // Conjunctions and interjections in kana (でも, すると, はい, うん) open a clause: at
+                // its start they come before the particles spelled alike, elsewhere they are the
+                // particles and verbs they are spelled with (変更すると is 変更, する and と).
+                const bool clauseStart = !previous || previous->type == TokenType::Punctuation ||
+                                         previous->type == TokenType::Space;
                 if (!clauseStart && !alone)
                     continue;
                 // また is furthermore before a comma (また、…: 此外); before a word, again (また会おう).
@@ -457,7 +454,10 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 (rest[m.length - 1] == u'て' || rest[m.length - 1] == u'で') && rest[m.length] == u'い' &&
                 u"るたまてな"sv.find(rest[m.length + 1]) != std::u16string_view::npos)
                 continue;
-            if (hourAfterNumeral && m.length > 1 && rest.substr(0, 2) != u"時間"sv && rest.substr(0, 2) != u"時半"sv)
+            // After a numeral 時 is the hour: 七時に is 七 時 に, not 七 and the adverb 時に.
+            if (m.length > 1 && rest[0] == u'時' && previous &&
+                IsNumeral(text.substr(previous->start - offset, previous->length)) &&
+                rest.substr(0, 2) != u"時間"sv && rest.substr(0, 2) != u"時半"sv)
                 continue;
             // 今日は as a greeting stands alone: 今日は暑い is today and は.
             if (m.kind.wordClass == kPhraseClass && rest[m.length - 1] == u'は' && m.length < rest.size() &&
