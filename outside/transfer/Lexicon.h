@@ -206,12 +206,9 @@ template <typename Visit> void CSortedLexicon::ForEachPrefix(std::u16string_view
     const TrieNode* node = RootChildOf(text[0]);
     for (size_t n = 1; node; node = ChildOf(*node, text[n++])) {
         for (uint32_t i = node->firstEntry; i < node->firstEntry + node->entryCount; ++i) {
+            // Made whole in its place, rather than zeroed first and then filled in.
             const EntryRow& row = m_entries[i];
-            LexiconMatch& match = out.emplace_back();
-            match.length = n;
-            match.kind = row.kind;
-            match.source = source;
-            match.senses = SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts);
+            out.push_back(LexiconMatch{n, row.kind, source, SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts)});
         }
         if (n == text.size())
             return;
