@@ -74,7 +74,10 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     }
 }
 
-bool IsNumeral(std::u16string_view word) {
+// Kept out of line, as are BeginsCompoundParticle, SplitsIntoWords and UnknownKatakanaLength:
+// they are asked at few places, and inlined into the loop over the places they left the common
+// path fewer registers.
+[[gnu::noinline]] bool IsNumeral(std::u16string_view word) {
     if (word.empty())
         return false;
     for (char16_t c : word)
@@ -84,7 +87,7 @@ bool IsNumeral(std::u16string_view word) {
     return true;
 }
 
-bool BeginsCompoundParticle(std::u16string_view text) {
+[[gnu::noinline]] bool BeginsCompoundParticle(std::u16string_view text) {
     for (const JapaneseFunctionWord* w : JapaneseFunctionWordIndex().Along(text))
         if (w->function == JapaneseFunction::Preposition && w->surface.size() > 1)
             return true;
@@ -102,7 +105,7 @@ bool IsWholeWord(std::u16string_view text, const DictionaryStack& dics, std::vec
 
 // Whether a katakana run is known words end to end (ビットシリアル: ビット and シリアル), each of
 // two characters or more.
-bool SplitsIntoWords(std::u16string_view run, const DictionaryStack& dics, std::vector<LexiconMatch>& matches) {
+[[gnu::noinline]] bool SplitsIntoWords(std::u16string_view run, const DictionaryStack& dics, std::vector<LexiconMatch>& matches) {
     constexpr size_t kLongest = 48;
     if (run.size() > kLongest)
         return IsWholeWord(run, dics, matches);
@@ -123,7 +126,7 @@ bool SplitsIntoWords(std::u16string_view run, const DictionaryStack& dics, std::
 
 // An unknown katakana word ends where a known one begins that ends the run: フォールバック
 // and オプション in フォールバックオプション, so that the known one keeps its translation.
-size_t UnknownKatakanaLength(std::u16string_view run, const DictionaryStack& dics,
+[[gnu::noinline]] size_t UnknownKatakanaLength(std::u16string_view run, const DictionaryStack& dics,
                              std::vector<LexiconMatch>& matches) {
     constexpr size_t kShortestKnown = 3;
     for (size_t start = 2; start + kShortestKnown <= run.size(); ++start)
