@@ -14,11 +14,14 @@ bool CCodePage::Load(const uint8_t* single, const uint8_t* doubles, const uint8_
     for (size_t i = 0; i < 256; ++i)
         m_single[i] = char16_t(ReadU16(single + 2 * i));
     // A pair of bytes with no character is read as kUndecodable, kept in its place so that
-    // decoding tells nothing apart.
-    m_double.resize(128 * 256);
-    for (size_t i = 0; i < m_double.size(); ++i) {
+    // decoding tells nothing apart. Row 0 stands for the bytes that lead no pair and place 0 of
+    // each row for a lead byte before the terminator: both hold 0, no pair, so that decoding
+    // tells a pair by the one character it reads.
+    m_double.assign(kPairRows * 256, 0);
+    for (size_t i = 0; i < 128 * 256; ++i) {
         const char16_t ch = char16_t(ReadU16(doubles + 2 * i));
-        m_double[i] = ch ? ch : kUndecodable;
+        if (i % 256 != 0)
+            m_double[256 + i] = ch ? ch : kUndecodable;
     }
     // Every character's code at its own place: encoding is the engines' commonest lookup.
     m_encode.assign(0x10000, 0);
@@ -53,7 +56,9 @@ void CCodePage::Decode(const char* bytes, size_t length, std::u16string& text) c
     text.clear();
     const uint8_t* in = reinterpret_cast<const uint8_t*>(bytes);
     const uint8_t* const end = in + length;
-    const char16_t* doubles = m_double.data();
+    // Before Load every byte leads no pair: only row 0 is read.
+    static constexpr char16_t kNoPairs[256] = {};
+    const char16_t* doubles = m_double.empty() ? kNoPairs : m_double.data();
     // Two bytes at a time while two remain: the last byte alone is told apart once, after.
     const uint8_t* const last = length > 0 ? end - 1 : end;
     constexpr size_t kPiece = 256;
@@ -65,9 +70,8 @@ void CCodePage::Decode(const char* bytes, size_t length, std::u16string& text) c
         char16_t* out = piece;
         while (in < pieceLast) {
             const uint8_t b = in[0];
-            const size_t row = m_leadRows[b];
-            if (row != 0 && in[1] != 0) {
-                *out++ = doubles[row - 256 + in[1]];
+            if (const char16_t pair = doubles[m_leadRows[b] + in[1]]; pair != 0) {
+                *out++ = pair;
                 in += 2;
             } else {
                 *out++ = b < 0x80 ? char16_t(b) : m_single[b] ? m_single[b] : kUndecodable;

@@ -98,12 +98,14 @@ private:
         return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
     }
     std::array<char16_t, 256> m_single{};
-    std::vector<char16_t> m_double;  // 128 rows of 256, for lead bytes 80 to FF
+    // Row 0 for bytes that lead no pair (all 0), then 128 rows of 256 for lead bytes 80 to FF.
+    static constexpr size_t kPairRows = 129;
+    std::vector<char16_t> m_double;
     // By character; 0 where the code page lacks it. Every character has its place, all 0
     // before Load, so that a lookup asks nothing first.
     std::vector<uint16_t> m_encode = std::vector<uint16_t>(0x10000, 0);
-    // By byte: for a lead byte (as LeadsIn says) where its row begins in m_double plus one
-    // row, 0 for any other. Asked at every byte decoded, it tells a lead byte and where its
+    // By byte: for a lead byte (as LeadsIn says) where its row begins in m_double, 0 (the row
+    // of no pairs) for any other. Asked at every byte decoded, it tells a lead byte and where its
     // characters lie in one read.
     std::array<uint16_t, 256> m_leadRows{};
 };

@@ -74,7 +74,10 @@ bool EndingFits(const Ending& ending, uint8_t type, std::u16string_view rest) {
     }
 }
 
-bool IsNumeral(std::u16string_view word) {
+// Kept out of line, as are BeginsCompoundParticle, SplitsIntoWords and UnknownKatakanaLength:
+// they are asked at few places, and inlined into the loop over the places they left the common
+// path fewer registers.
+[[gnu::noinline]] bool IsNumeral(std::u16string_view word) {
     if (word.empty())
         return false;
     for (char16_t c : word)
@@ -84,7 +87,7 @@ bool IsNumeral(std::u16string_view word) {
     return true;
 }
 
-bool BeginsCompoundParticle(std::u16string_view text) {
+[[gnu::noinline]] bool BeginsCompoundParticle(std::u16string_view text) {
     for (const JapaneseFunctionWord* w : JapaneseFunctionWordIndex().Along(text))
         if (w->function == JapaneseFunction::Preposition && w->surface.size() > 1)
             return true;
@@ -102,7 +105,7 @@ bool IsWholeWord(std::u16string_view text, const DictionaryStack& dics, std::vec
 
 // Whether a katakana run is known words end to end (ビットシリアル: ビット and シリアル), each of
 // two characters or more.
-bool SplitsIntoWords(std::u16string_view run, const DictionaryStack& dics, std::vector<LexiconMatch>& matches) {
+[[gnu::noinline]] bool SplitsIntoWords(std::u16string_view run, const DictionaryStack& dics, std::vector<LexiconMatch>& matches) {
     constexpr size_t kLongest = 48;
     if (run.size() > kLongest)
         return IsWholeWord(run, dics, matches);
@@ -123,7 +126,7 @@ bool SplitsIntoWords(std::u16string_view run, const DictionaryStack& dics, std::
 
 // An unknown katakana word ends where a known one begins that ends the run: フォールバック
 // and オプション in フォールバックオプション, so that the known one keeps its translation.
-size_t UnknownKatakanaLength(std::u16string_view run, const DictionaryStack& dics,
+[[gnu::noinline]] size_t UnknownKatakanaLength(std::u16string_view run, const DictionaryStack& dics,
                              std::vector<LexiconMatch>& matches) {
     constexpr size_t kShortestKnown = 3;
     for (size_t start = 2; start + kShortestKnown <= run.size(); ++start)
@@ -422,14 +425,6 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             if (dics.system)
                 dics.system->FindPrefixes(rest, WordSource::System, matches);
         }
-        // After a numeral 時 is the hour: 七時に is 七 時 に, not 七 and the adverb 時に.
-        const bool hourAfterNumeral = rest[0] == u'時' && previous &&
-                                      IsNumeral(text.substr(previous->start - offset, previous->length));
-        // Conjunctions and interjections in kana (でも, すると, はい, うん) open a clause: at its
-        // start they come before the particles spelled alike, elsewhere they are the particles
-        // and verbs they are spelled with (変更すると is 変更, する and と).
-        const bool clauseStart = !previous || previous->type == TokenType::Punctuation ||
-                                 previous->type == TokenType::Space;
         for (LexiconMatch& m : matches) {
             if ((m.kind.wordClass == kConjunctionClass || m.kind.wordClass == kPhraseClass) &&
                 m.source == WordSource::System && IsHiraganaWord(rest.substr(0, m.length))) {
@@ -439,6 +434,11 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                                        (previous->form == Form::Stem || previous->form == Form::Continuative);
                 const bool alone = m.kind.wordClass == kPhraseClass && !afterStem &&
                                    (m.length == rest.size() || ClassOf(rest[m.length]) == CharClass::Punctuation);
+                // Conjunctions and interjections in kana (でも, すると, はい, うん) open a clause: at
+                // its start they come before the particles spelled alike, elsewhere they are the
+                // particles and verbs they are spelled with (変更すると is 変更, する and と).
+                const bool clauseStart = !previous || previous->type == TokenType::Punctuation ||
+                                         previous->type == TokenType::Space;
                 if (!clauseStart && !alone)
                     continue;
                 // また is furthermore before a comma (また、…: 此外); before a word, again (また会おう).
@@ -457,7 +457,10 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 (rest[m.length - 1] == u'て' || rest[m.length - 1] == u'で') && rest[m.length] == u'い' &&
                 u"るたまてな"sv.find(rest[m.length + 1]) != std::u16string_view::npos)
                 continue;
-            if (hourAfterNumeral && m.length > 1 && rest.substr(0, 2) != u"時間"sv && rest.substr(0, 2) != u"時半"sv)
+            // After a numeral 時 is the hour: 七時に is 七 時 に, not 七 and the adverb 時に.
+            if (m.length > 1 && rest[0] == u'時' && previous &&
+                IsNumeral(text.substr(previous->start - offset, previous->length)) &&
+                rest.substr(0, 2) != u"時間"sv && rest.substr(0, 2) != u"時半"sv)
                 continue;
             // 今日は as a greeting stands alone: 今日は暑い is today and は.
             if (m.kind.wordClass == kPhraseClass && rest[m.length - 1] == u'は' && m.length < rest.size() &&

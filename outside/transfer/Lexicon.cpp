@@ -93,6 +93,7 @@ void CSortedLexicon::IndexManyChildren() {
     for (const TrieNode& n : m_nodes)
         children += many(n) ? n.childCount : 0;
     m_manyChildren.clear();
+    m_manyChildrenMask = 0;
     if (children == 0)
         return;
     // At most half full, so that a search ends after a place or two.
@@ -100,6 +101,7 @@ void CSortedLexicon::IndexManyChildren() {
     while (size < 2 * children)
         size *= 2;
     m_manyChildren.assign(size, ManyChild{});
+    m_manyChildrenMask = uint32_t(size - 1);
     auto index = [&](const TrieNode& n) {
         for (uint32_t k = n.firstChild; k < n.firstChild + n.childCount; ++k) {
             uint32_t slot = ManyChildrenSlot(n.firstChild, m_characters[k]);
@@ -159,6 +161,7 @@ void CSortedLexicon::Clear() {
     m_rootChildren.clear();
     m_characters.clear();
     m_manyChildren.clear();
+    m_manyChildrenMask = 0;
     m_senses.clear();
     m_keys.clear();
     m_texts.clear();

@@ -145,6 +145,8 @@ private:
         char16_t character = 0;
     };
     std::vector<ManyChild> m_manyChildren;
+    // Its size less one (a power of two): kept, as a step down would work it out anew each time.
+    uint32_t m_manyChildrenMask = 0;
     uint32_t ManyChildrenSlot(uint32_t firstChild, char16_t c) const;
     std::vector<SenseRow> m_senses;
     std::u16string m_keys;
@@ -153,7 +155,7 @@ private:
 
 inline uint32_t CSortedLexicon::ManyChildrenSlot(uint32_t firstChild, char16_t c) const {
     const uint32_t hash = (firstChild * 0x9E3779B1u) ^ (uint32_t(c) * 0x85EBCA6Bu);
-    return (hash ^ (hash >> 15)) & uint32_t(m_manyChildren.size() - 1);
+    return (hash ^ (hash >> 15)) & m_manyChildrenMask;
 }
 
 inline const CSortedLexicon::TrieNode* CSortedLexicon::RootChildOf(char16_t c) const {
@@ -172,7 +174,7 @@ inline const CSortedLexicon::TrieNode* CSortedLexicon::ChildOf(const TrieNode& n
                 return &m_nodes[size_t(at - m_characters.data())];
         return nullptr;
     }
-    for (uint32_t slot = ManyChildrenSlot(node.firstChild, c);; slot = (slot + 1) & uint32_t(m_manyChildren.size() - 1)) {
+    for (uint32_t slot = ManyChildrenSlot(node.firstChild, c);; slot = (slot + 1) & m_manyChildrenMask) {
         const ManyChild& at = m_manyChildren[slot];
         if (at.child == 0)
             return nullptr;
@@ -206,12 +208,9 @@ template <typename Visit> void CSortedLexicon::ForEachPrefix(std::u16string_view
     const TrieNode* node = RootChildOf(text[0]);
     for (size_t n = 1; node; node = ChildOf(*node, text[n++])) {
         for (uint32_t i = node->firstEntry; i < node->firstEntry + node->entryCount; ++i) {
+            // Made whole in its place, rather than zeroed first and then filled in.
             const EntryRow& row = m_entries[i];
-            LexiconMatch& match = out.emplace_back();
-            match.length = n;
-            match.kind = row.kind;
-            match.source = source;
-            match.senses = SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts);
+            out.push_back(LexiconMatch{n, row.kind, source, SenseList(m_senses.data() + row.firstSense, row.senseCount, &m_texts)});
         }
         if (n == text.size())
             return;

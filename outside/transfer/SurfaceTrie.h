@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,12 @@ class SurfaceTrie {
 public:
     template <size_t N>
     explicit SurfaceTrie(const Word (&words)[N]) : m_rootChildren(0x10000, 0) {
+        // A node is made for each distinct start of a surface: fewer than the characters of all.
+        size_t characters = 0;
+        for (const Word& w : words)
+            characters += Surface(&w).size();
+        if (characters >= 0xFFFF)
+            throw std::length_error("SurfaceTrie: too many characters for the root's table");
         // Built from the words sorted by surface, so that the words below a node lie side by
         // side: each node's children are made at once, in character order, and a node's words
         // are the ones whose surface is its path. Stable, so that words spelled alike keep the
@@ -24,9 +31,8 @@ public:
         std::vector<const Word*> sorted(N);
         for (size_t k = 0; k < N; ++k)
             sorted[k] = &words[k];
-        std::stable_sort(sorted.begin(), sorted.end(), [](const Word* a, const Word* b) {
-            return std::u16string_view(a->surface) < std::u16string_view(b->surface);
-        });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const Word* a, const Word* b) { return SurfaceBefore(Surface(a), Surface(b)); });
         // A node's list is its own words, then the list of the deepest node above it that ends
         // words (already in m_words, as a node is laid out before those below it): the words
         // of its whole path, the deepest first, so that a lookup hands over one list.
@@ -64,7 +70,7 @@ public:
                 while (j < w.hi && Surface(sorted[j])[w.depth] == c)
                     ++j;
                 if (w.node == 0)
-                    m_rootChildren[c] = uint32_t(m_nodes.size());
+                    m_rootChildren[c] = uint16_t(m_nodes.size());
                 m_nodes[w.node].childMask |= uint64_t(1) << (c & 63);
                 work.push_back({uint32_t(m_nodes.size()), i, j, w.depth + 1, listFirst, listCount});
                 m_nodes.emplace_back();
@@ -119,6 +125,15 @@ private:
     };
 
     static std::u16string_view Surface(const Word* w) { return w->surface; }
+    // The order of std::u16string_view, compared character by character in place: the sort
+    // runs inside the first translation, where the library's comparison was a call a character.
+    static bool SurfaceBefore(std::u16string_view a, std::u16string_view b) {
+        const size_t common = std::min(a.size(), b.size());
+        for (size_t k = 0; k < common; ++k)
+            if (a[k] != b[k])
+                return a[k] < b[k];
+        return a.size() < b.size();
+    }
 
     // The deepest node along the text that ends words; 0 (the root, which ends none) for none.
     uint32_t Deepest(std::u16string_view text) const {
@@ -151,7 +166,9 @@ private:
     std::vector<Node> m_nodes;
     std::u16string m_childCharacters;  // the last character of each node's path, by node
     std::vector<const Word*> m_words;
-    std::vector<uint32_t> m_rootChildren;  // the root's child by its character, 0 for none
+    // The root's child by its character, 0 for none. Two bytes a place: the table is filled
+    // with zeros inside the first translation, and the nodes are few.
+    std::vector<uint16_t> m_rootChildren;
 };
 
 } // namespace transfer
