@@ -717,6 +717,26 @@ private:
         return true;
     }
 
+    // 可以拍照吗: asked by 吗, not a description of whether (是否可以编辑).
+    bool AsksWithMa(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (m_tokens[k].Is(C::Final) && m_tokens[k].function->surface == u"吗")
+                return true;
+        return false;
+    }
+
+    // 你可以帮我吗: 你 before the verb, which the reading of speech may have taken out of the tokens.
+    bool SaidToYou(size_t verb) const {
+        for (size_t k = m_tokens[verb].start; k > 0 && k + 24 > m_tokens[verb].start; --k) {
+            const char16_t c = m_source[k - 1];
+            if (c == u'你' || c == u'您')
+                return true;
+            if (c == u'。' || c == u'？' || c == u'！' || c == u'，')
+                return false;
+        }
+        return false;
+    }
+
     // 你读读看, 你试试看, 试着和村里的人说话吧: doing it to see, 読んでみて, 話してみよう.
     bool TriesIt(size_t from, size_t to, Pieces& out) {
         size_t end = to;
@@ -2279,6 +2299,7 @@ private:
         bool asksWho = false;    // 谁来了: a subject that asks takes が, never は
         bool readThing = false;  // 看 of a book said before the verb: 読む
         bool justDone = false;   // 刚 before the verb: 着いたところだ
+        bool mayI = false;       // 可以 before the verb: in a question, asking leave
         while (i < firstVerb) {
             const ChineseToken& t = m_tokens[i];
             // 要删除的文件已不存在: what is to be done, opening the clause, names its subject.
@@ -2335,6 +2356,7 @@ private:
                         features &= ~uint32_t(kZhWant);
                     forms |= features;
                     about = about || t.function->surface == u"要";
+                    mayI = mayI || t.function->surface == u"可以";
                     // 已经: もう, and the verb in the past.
                     if (f == C::Perfect) {
                         adjuncts.push_back(WordPiece(t, 0, false));
@@ -2957,6 +2979,13 @@ private:
             inflection &= ~uint32_t(kFormProgressive);
         if (justDone)
             inflection |= kFormPast;
+        // 我可以进来吗: leave asked for oneself, 入ってもいいですか.
+        const bool leave = mayI && question && !modifier && (inflection & kZhPotential) &&
+                           (subjectFirst == to ||
+                            (subjectFirst == subjectLast && (IsWord(subjectFirst, u"我") || IsWord(subjectFirst, u"我们")))) &&
+                           !SaidToYou(verb) && AsksWithMa(verb, to);
+        if (leave)
+            inflection = (inflection & ~uint32_t(kZhPotential)) | kFormTe;
         // “你怎么了？”他问道: the words of a story that tell who spoke are in its past, 尋ねた.
         static constexpr std::u16string_view kNarrated[] = {u"问道", u"说道", u"答道", u"喊道", u"叫道", u"回答说"};
         if (!modifier && m_tokens[verb].type == TokenType::Word && IsOneOf(Surface(verb), kNarrated))
@@ -3097,6 +3126,8 @@ private:
             out.push_back(std::move(done));
             if (justDone)
                 out.push_back(Inserted(u"ところだ"));
+            if (leave)
+                out.push_back(Inserted(u"もいい"));
             // 删除”: marks with no word after the verb stay, after it.
             if (!HasWords(object))
                 Append(out, object);

@@ -1715,6 +1715,11 @@ const Case kChinese[] = {
     // A little more so.
     {"请再说慢一点。", "もう少しゆっくり言ってください。"},
     {"走快一点！", "もう少し早く歩いて！"},
+    // 可以 in a question of one's own doing asks leave; of the one spoken to, whether they can.
+    {"我可以进来吗？", "私は入ってもいい？"},
+    {"这个可以吃吗？", "これは食べてもいいですか？"},
+    {"你可以帮我吗？", "私を手伝える？"},
+    {"打倒所有敌人即可通关。", "すべての敵を打倒するとクリアできます。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
