@@ -668,6 +668,111 @@ private:
                (t.Is(C::Preposition) && IsArrival(i));
     }
 
+    // 明天要是晴天就好了, 要是你在这里就好了: a wish, 晴れだといいね, ここにいたらいいのに.
+    bool IfOnly(size_t from, size_t to, Pieces& out) {
+        size_t end = to;
+        while (end > from + 3 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        if (end < from + 4 || !IsWord(end - 2, u"好") || !m_tokens[end - 1].Is(C::Aspect) ||
+            !(m_tokens[end - 3].Is(C::Modal) && m_tokens[end - 3].function->surface == u"就"))
+            return false;
+        size_t wish = from;
+        while (wish < end - 3 && !(m_tokens[wish].Is(C::Conjunction) &&
+                                   (m_tokens[wish].function->surface == u"要是" || m_tokens[wish].function->surface == u"如果")))
+            ++wish;
+        if (wish + 1 >= end - 3)
+            return false;
+        for (size_t k = from; k < wish; ++k)
+            if (!IsNounLike(k) && !(m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 't'))
+                return false;
+        if (wish > from) {
+            Words(from, wish, out);
+            out.push_back(Inserted(u"、"));
+        }
+        size_t at = wish + 1;
+        while (at < end - 3 && !(m_tokens[at].Is(C::Preposition) && m_tokens[at].function->surface == u"在"))
+            ++at;
+        if (HasPredicate(wish + 1, end - 3)) {
+            Clause(wish + 1, end - 3, out, true);
+            out.push_back(Inserted(u"といいね"));
+        } else if (at > wish + 1 && at + 1 < end - 3) {
+            // 要是你在这里就好了: someone somewhere, あなたがここにいたらいいのに.
+            Nominal(wish + 1, at, out);
+            out.push_back(Inserted(u"が"));
+            Nominal(at + 1, end - 3, out);
+            out.push_back(Inserted(IsPersonalPronoun(at - 1) || IsLivingNoun(at - 1) ? u"にいたらいいのに"
+                                                                                     : u"にあったらいいのに"));
+        } else {
+            Nominal(wish + 1, end - 3, out);
+            out.push_back(Inserted(u"だといいね"));
+        }
+        return true;
+    }
+
+    // 她什么也没说就走了, 他没吃早饭就去上学了: done without doing the first, 何も言わずに行った.
+    bool WithoutDoing(size_t from, size_t to, Pieces& out, uint32_t extra) {
+        size_t negation = from;
+        while (negation < to && !(m_tokens[negation].Is(C::Negation) && (m_tokens[negation].function->features & kZhPast)))
+            ++negation;
+        size_t then = negation + 1;
+        while (then < to && !(m_tokens[then].Is(C::Modal) && m_tokens[then].function->surface == u"就"))
+            ++then;
+        if (then >= to || !IsVerbAfter(negation + 1, then) || !IsVerbAfter(then + 1, to))
+            return false;
+        const size_t first = out.size();
+        Clause(from, then, out, false);
+        // The first clause's verb closes it: 言わなかった becomes 言わずに, しなかった せずに.
+        for (size_t k = out.size(); k-- > first;) {
+            const std::u16string_view said = out[k].text;
+            if (said.empty())
+                continue;
+            if (said.size() < 4 || said.substr(said.size() - 4) != u"なかった") {
+                out.resize(first);
+                return false;
+            }
+            const bool suru = said.size() >= 5 && said[said.size() - 5] == u'し';
+            out[k].text = m_arena.Join(said.substr(0, said.size() - (suru ? 5 : 4)), suru ? u"せずに" : u"ずに");
+            break;
+        }
+        Clause(then + 1, to, out, false, extra);
+        return true;
+    }
+
+    // 他不可能说那种话, 钥匙不可能在这里: what cannot be so, 言うはずがない.
+    bool CannotBe(size_t from, size_t to, Pieces& out) {
+        size_t end = to;
+        while (end > from + 1 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        size_t k = from;
+        while (k < end && !IsWord(k, u"不可能"))
+            ++k;
+        const bool there = k + 1 < end && m_tokens[k + 1].Is(C::Preposition) && m_tokens[k + 1].function->surface == u"在";
+        // 不可能的长行, 不可能出现的条件: impossible as a modifier of a noun.
+        if (k + 1 >= end || !(HasPredicate(k + 1, end) || there) || HasDe(k + 1, end))
+            return false;
+        for (size_t j = from; j < k; ++j)
+            if (!IsNounLike(j) && !IsPersonalPronoun(j))
+                return false;
+        // 钥匙不可能在这里: where it is, ここにある; of a person, いる.
+        if (there && !HasPredicate(k + 2, end)) {
+            if (k > from) {
+                Nominal(from, k, out);
+                out.push_back(Inserted(u"が"));
+            }
+            Nominal(k + 2, end, out);
+            const bool living = k > from && (IsPersonalPronoun(k - 1) || IsLivingNoun(k - 1));
+            out.push_back(Inserted(living ? u"にいるはずがない" : u"にあるはずがない"));
+            return true;
+        }
+        if (k > from) {
+            Nominal(from, k, out);
+            out.push_back(Inserted(u"が"));
+        }
+        Clause(k + 1, end, out, true);
+        out.push_back(Inserted(u"はずがない"));
+        return true;
+    }
+
     // 请再说慢一点, 请说得再慢一点: how it should be done, a little more so, もう少しゆっくり話して
     // ください.
     bool ALittleMore(size_t from, size_t to, Pieces& out, uint32_t extra) {
@@ -1999,6 +2104,8 @@ private:
             out.push_back(Mark(m_tokens[from]));
             ++from;
         }
+        if (!modifier && IfOnly(from, to, out))
+            return;
         // A conjunction opens the clause as it stands.
         while (from < to && m_tokens[from].Is(C::Conjunction)) {
             out.push_back(WordPiece(m_tokens[from], 0, false));
@@ -2102,6 +2209,10 @@ private:
         if (!modifier && TriesIt(from, to, out))
             return;
         if (!modifier && ALittleMore(from, to, out, extra))
+            return;
+        if (!modifier && CannotBe(from, to, out))
+            return;
+        if (!modifier && WithoutDoing(from, to, out, extra))
             return;
         if (m_bOutcome && !modifier && ActionOutcome(from, to, out, extra))
             return;
