@@ -575,6 +575,14 @@ private:
         return true;
     }
 
+    // 寻找失踪的孩子: a predicate before 的 only describes the noun after it.
+    bool PredicateOutsideModifier(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if ((IsVerb(k) || IsAdjective(k)) && !HasDe(k + 1, to))
+                return true;
+        return false;
+    }
+
     bool HasPredicate(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k)
             if (IsVerb(k) || IsAdjective(k))
@@ -666,6 +674,48 @@ private:
         }
         return t.Is(C::Copula) || t.Is(C::Existence) || IsMissing(i) ||
                (t.Is(C::Preposition) && IsArrival(i));
+    }
+
+    // 国王命令士兵们守卫城堡, 村长请求你去森林: what someone is told or asked to do, 兵士たちに城を
+    // 守るように命じる.
+    bool AsksToDo(size_t from, size_t to, Pieces& out, uint32_t extra) {
+        static constexpr std::pair<std::u16string_view, std::u16string_view> kAsks[] = {
+            {u"命令", u"命じる"}, {u"请求", u"頼む"}, {u"要求", u"求める"}, {u"吩咐", u"言いつける"}};
+        size_t ask = from + 1;
+        std::u16string_view japanese;
+        for (; ask + 2 < to && japanese.empty(); ++ask)
+            for (const auto& [word, said] : kAsks)
+                if (m_tokens[ask].type == TokenType::Word && Surface(ask) == word)
+                    japanese = said;
+        if (japanese.empty())
+            return false;
+        --ask;
+        const size_t who = ask + 1;
+        // 士兵们: the plural belongs to the ones told.
+        const size_t whoEnd = who + 1 < to && Surface(who + 1) == u"们" ? who + 2 : who + 1;
+        if (!(IsPersonalPronoun(who) || IsLivingNoun(who)) || !IsVerbAfter(whoEnd, to))
+            return false;
+        for (size_t k = from; k < ask; ++k)
+            if (!IsNounLike(k) && !(m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 'F'))
+                return false;
+        size_t end = to;
+        while (end > who + 1 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        Nominal(from, ask, out);
+        out.push_back(Inserted(u"は"));
+        Nominal(who, whoEnd, out);
+        out.push_back(Inserted(u"に"));
+        Clause(whoEnd, end, out, true);
+        out.push_back(Inserted(u"ように"));
+        Piece told = WordPiece(m_tokens[ask], 0, false);
+        // 了 in the clause, or a story's past before it, is the telling's own past.
+        bool done = false;
+        for (size_t k = ask + 1; k < end && k < ask + 2; ++k)
+            done = done || (m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了");
+        told.text = Inflected(japanese, {kVerbClass, 2, japanese == u"頼む" ? uint8_t(9) : uint8_t(1)},
+                              extra | (done ? uint32_t(kFormPast) : 0u));
+        out.push_back(std::move(told));
+        return true;
     }
 
     // 明天要是晴天就好了, 要是你在这里就好了: a wish, 晴れだといいね, ここにいたらいいのに.
@@ -2214,6 +2264,8 @@ private:
             return;
         if (!modifier && WithoutDoing(from, to, out, extra))
             return;
+        if (!modifier && AsksToDo(from, to, out, extra))
+            return;
         if (m_bOutcome && !modifier && ActionOutcome(from, to, out, extra))
             return;
         if (m_bAgain && !modifier) {
@@ -2942,7 +2994,7 @@ private:
                                    : next;
         if (going && after <= purpose && purpose < objectEnd &&
             (IsPlainVerb(purpose) || purpose != next) && (after == purpose || !m_tokens[after].Is(C::Preposition)) &&
-            !HasPredicate(purpose + 1, objectEnd)) {
+            !(IsWord(verb, u"去") ? PredicateOutsideModifier(purpose + 1, objectEnd) : HasPredicate(purpose + 1, objectEnd))) {
             const size_t next = purpose;
             Append(out, subject);
             if (!subject.empty())

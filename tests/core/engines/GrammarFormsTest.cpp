@@ -1726,6 +1726,10 @@ const Case kChinese[] = {
     {"她什么也没说就走出了房间。", "彼女は何も言わずに部屋を去った。"},
     {"明天要是晴天就好了。", "明日、晴天だといいね。"},
     {"要是你在这里就好了。", "あなたがここにいたらいいのに。"},
+    // What someone is told or asked to do; going somewhere to look for what the clause describes.
+    {"国王命令士兵们守卫城堡。", "国王は兵士たちに城を守るように命じる。"},
+    {"老师要求我们明天交作业。", "先生は私たちに明日宿題を出すように求める。"},
+    {"你去森林寻找失踪的孩子。", "森林に失踪した子供を探しに行く。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
