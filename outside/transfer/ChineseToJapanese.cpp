@@ -676,6 +676,35 @@ private:
                (t.Is(C::Preposition) && IsArrival(i));
     }
 
+    // 再过五分钟就到了: after so much more time, あと五分で着く.
+    bool InSoMuchTime(size_t from, size_t to, Pieces& out, uint32_t extra) {
+        size_t start = to;
+        if (IsWord(from, u"再过"))
+            start = from + 1;
+        else if (from + 1 < to && Surface(from) == u"再" && Surface(from + 1) == u"过")
+            start = from + 2;
+        size_t then = start;
+        while (then < to && !(m_tokens[then].Is(C::Modal) && m_tokens[then].function->surface == u"就"))
+            ++then;
+        if (then + 1 >= to || !IsDuration(start, then))
+            return false;
+        out.push_back(Inserted(u"あと"));
+        Words(start, then, out);
+        out.push_back(Inserted(u"で"));
+        size_t end = to;
+        while (end > then + 1 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        // 就到了: what will have come by then, not what has, 着く.
+        if (end == then + 2 && (IsWord(then + 1, u"到了") || IsWord(then + 1, u"到"))) {
+            Piece arrive = WordPiece(m_tokens[then + 1], 0, false);
+            arrive.text = Inflected(u"着く", {kVerbClass, 2, 2}, extra);
+            out.push_back(std::move(arrive));
+            return true;
+        }
+        Clause(then + 1, end, out, false, extra);
+        return true;
+    }
+
     // 国王命令士兵们守卫城堡, 村长请求你去森林: what someone is told or asked to do, 兵士たちに城を
     // 守るように命じる.
     bool AsksToDo(size_t from, size_t to, Pieces& out, uint32_t extra) {
@@ -2265,6 +2294,8 @@ private:
         if (!modifier && WithoutDoing(from, to, out, extra))
             return;
         if (!modifier && AsksToDo(from, to, out, extra))
+            return;
+        if (!modifier && InSoMuchTime(from, to, out, extra))
             return;
         if (m_bOutcome && !modifier && ActionOutcome(from, to, out, extra))
             return;
