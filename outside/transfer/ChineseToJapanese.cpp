@@ -701,6 +701,9 @@ private:
             out.push_back(std::move(arrive));
             return true;
         }
+        // 就出发了: 了 tells what will have happened by then, not the past.
+        if (end > then + 2 && m_tokens[end - 1].Is(C::Aspect) && m_tokens[end - 1].function->surface == u"了")
+            --end;
         Clause(then + 1, end, out, false, extra);
         return true;
     }
