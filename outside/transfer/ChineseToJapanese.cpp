@@ -2186,7 +2186,7 @@ private:
             out.push_back(Mark(m_tokens[from]));
             ++from;
         }
-        if (!modifier && IfOnly(from, to, out))
+        if (m_bThen && !modifier && IfOnly(from, to, out))
             return;
         // A conjunction opens the clause as it stands.
         while (from < to && m_tokens[from].Is(C::Conjunction)) {
@@ -2288,17 +2288,17 @@ private:
             return;
         if (m_bHelp && !modifier && HelpsUs(from, to, out))
             return;
-        if (!modifier && TriesIt(from, to, out))
+        if (m_bTry && !modifier && TriesIt(from, to, out))
             return;
-        if (!modifier && ALittleMore(from, to, out, extra))
+        if (m_bLittle && !modifier && ALittleMore(from, to, out, extra))
             return;
-        if (!modifier && CannotBe(from, to, out))
+        if (m_bMaybe && !modifier && CannotBe(from, to, out))
             return;
-        if (!modifier && WithoutDoing(from, to, out, extra))
+        if (m_bThen && !modifier && WithoutDoing(from, to, out, extra))
             return;
-        if (!modifier && AsksToDo(from, to, out, extra))
+        if (m_bTell && !modifier && AsksToDo(from, to, out, extra))
             return;
-        if (!modifier && InSoMuchTime(from, to, out, extra))
+        if (m_bThen && m_bPassBy && !modifier && InSoMuchTime(from, to, out, extra))
             return;
         if (m_bOutcome && !modifier && ActionOutcome(from, to, out, extra))
             return;
@@ -4801,6 +4801,11 @@ private:
     bool m_bPassBy = false;  // 过去
     bool m_bThrough = false; // 通过
     bool m_bWork = false;    // 工作
+    bool m_bThen = false;    // 就
+    bool m_bTry = false;     // 试着, 读读看
+    bool m_bLittle = false;  // 慢一点
+    bool m_bMaybe = false;   // 不可能
+    bool m_bTell = false;    // 命令, 请求, 要求, 吩咐
 
     // By the characters of the sentence, cheaper than its tokens.
     void NoteRareWords() {
@@ -4809,7 +4814,7 @@ private:
         // The characters looked for, in a table: most others fail this test alone.
         static const std::bitset<0x10000> kLooked = [] {
             std::bitset<0x10000> looked;
-            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对像似经告因由让使过回进通工"))
+            for (char16_t c : std::u16string_view(u"越只是得谁什哪说讲边再等功败觉还后前时候一就想需中认相希听以知问发记忘着著下起来帮谢死对像似经告因由让使过回进通工试看点可命求吩"))
                 looked.set(c);
             return looked;
         }();
@@ -4834,7 +4839,11 @@ private:
             case u'还': m_bOr = true; break;
             case u'后': case u'前': case u'时': case u'候': m_bWhen = true; break;
             case u'一': one = true; break;
-            case u'就': then = true; break;
+            case u'就': then = m_bThen = true; break;
+            case u'试': case u'看': m_bTry = true; break;
+            case u'点': m_bLittle = true; break;
+            case u'可': m_bMaybe = true; break;
+            case u'命': case u'求': case u'吩': m_bTell = true; break;
             case u'想': m_bWish = true; break;
             case u'需': m_bNeed = true; break;
             case u'中': m_bIn = true; break;
