@@ -2958,7 +2958,7 @@ private:
                 continue;
             if (IsVerb(k) && !InLabel(k) && !InModifier(k, objectEnd) && !(k > after && m_tokens[k - 1].Is(C::De)) &&
                 !(k > after && m_tokens[k - 1].Is(C::Demonstrative) && IsSuruNoun(k)) &&
-                (!EndsCompound(k, after, objectEnd) || PressesKey(verb, k))) {
+                (!EndsCompound(k, after, objectEnd) || PressesKey(verb, k) || IsWord(verb, u"回"))) {
                 next = k;
                 break;
             }

@@ -1731,6 +1731,7 @@ const Case kChinese[] = {
     {"老师要求我们明天交作业。", "先生は私たちに明日宿題を出すように求める。"},
     {"你去森林寻找失踪的孩子。", "森林に失踪した子供を探しに行く。"},
     {"再过五分钟就到了。", "あと五分で着く。"},
+    {"先回村子休息吧。", "まず村に帰って休憩しよう。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
