@@ -558,7 +558,7 @@ private:
         size_t end = to;
         while (end > rest && m_tokens[end - 1].Is(C::Final))
             --end;
-        bool done = m_tokens[end - 1].Is(C::Aspect) && m_tokens[end - 1].function->surface == u"了";
+        bool done = IsDoneMark(end - 1);
         for (size_t k = rest; k < end && !done; ++k)
             done = m_tokens[k].Is(C::Negation) && (m_tokens[k].function->features & kZhPast);  // 没来
         Nominal(from, because, out);
@@ -702,7 +702,7 @@ private:
             return true;
         }
         // 就出发了: 了 tells what will have happened by then, not the past.
-        if (end > then + 2 && m_tokens[end - 1].Is(C::Aspect) && m_tokens[end - 1].function->surface == u"了")
+        if (end > then + 2 && IsDoneMark(end - 1))
             --end;
         Clause(then + 1, end, out, false, extra);
         return true;
@@ -727,9 +727,8 @@ private:
         const size_t whoEnd = who + 1 < to && Surface(who + 1) == u"们" ? who + 2 : who + 1;
         if (!(IsPersonalPronoun(who) || IsLivingNoun(who)) || !IsVerbAfter(whoEnd, to))
             return false;
-        for (size_t k = from; k < ask; ++k)
-            if (!IsNounLike(k) && !(m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 'F'))
-                return false;
+        if (!OnlyNamesAndAdverbs(from, ask))
+            return false;
         size_t end = to;
         while (end > who + 1 && m_tokens[end - 1].Is(C::Final))
             --end;
@@ -743,7 +742,7 @@ private:
         // 了 in the clause, or a story's past before it, is the telling's own past.
         bool done = false;
         for (size_t k = ask + 1; k < end && k < ask + 2; ++k)
-            done = done || (m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了");
+            done = done || IsDoneMark(k);
         told.text = Inflected(japanese, {kVerbClass, 2, japanese == u"頼む" ? uint8_t(9) : uint8_t(1)},
                               extra | (done ? uint32_t(kFormPast) : 0u));
         out.push_back(std::move(told));
@@ -959,9 +958,22 @@ private:
         }
         bool done = false;
         for (size_t k = start; k < tried; ++k)
-            done = done || (m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了");
+            done = done || IsDoneMark(k);
         Clause(start, tried, out, false, kFormTe);
         out.push_back(Inserted(offer ? u"みよう" : done ? u"みた" : toYou ? u"みて" : u"みる"));
+        return true;
+    }
+
+    // 了 as the aspect of what is done.
+    bool IsDoneMark(size_t k) const {
+        return m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了";
+    }
+
+    // Who acts, before the verb of a rule: nouns and adverbs only, no clause of their own.
+    bool OnlyNamesAndAdverbs(size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k)
+            if (!IsNounLike(k) && !(m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 'F'))
+                return false;
         return true;
     }
 
@@ -978,9 +990,8 @@ private:
         const size_t who = verb + 1;
         if (!(IsWord(who, u"有人") || IsPersonalPronoun(who) || IsLivingNoun(who)) || !HasPredicate(who + 1, end))
             return false;
-        for (size_t k = from; k < verb; ++k)
-            if (!IsNounLike(k) && !(m_tokens[k].type == TokenType::Word && m_tokens[k].wordClass == 'F'))
-                return false;
+        if (!OnlyNamesAndAdverbs(from, verb))
+            return false;
         if (verb > from) {
             Nominal(from, verb, out);
             out.push_back(Inserted(u"は"));
@@ -1018,7 +1029,7 @@ private:
             --end;
         size_t k = verb + 1;
         bool done = false;
-        if (k < end && m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了") {
+        if (k < end && IsDoneMark(k)) {
             done = true;
             ++k;
         }
@@ -1030,9 +1041,8 @@ private:
                                                            u"称赞", u"邀请", u"攻击", u"照顾", u"关注"};
         if (m_tokens[action].type != TokenType::Word || !IsOneOf(Surface(action), kActions))
             return false;
-        for (size_t j = from; j < verb; ++j)
-            if (!IsNounLike(j) && !(m_tokens[j].type == TokenType::Word && m_tokens[j].wordClass == 'F'))
-                return false;
+        if (!OnlyNamesAndAdverbs(from, verb))
+            return false;
         Nominal(from, verb, out);
         out.push_back(Inserted(u"は"));
         Nominal(k, k + 1, out);
@@ -1799,7 +1809,7 @@ private:
             ++first;
         // 收到了朋友的信: 了 after the verb tells what was done, by the clause's own verb.
         for (size_t k = i + 1; k < first; ++k)
-            if (m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了")
+            if (IsDoneMark(k))
                 return false;
         if (first < end &&
             (m_tokens[first].Is(C::Demonstrative) ||
@@ -2220,7 +2230,7 @@ private:
             size_t end = to;
             while (end > from && m_tokens[end - 1].Is(C::Final))
                 --end;
-            if (end > from + 2 && m_tokens[end - 1].Is(C::Aspect) && m_tokens[end - 1].function->surface == u"了" &&
+            if (end > from + 2 && IsDoneMark(end - 1) &&
                 IsWord(end - 2, u"死") && (IsAdjective(end - 3) || IsPlainVerb(end - 3))) {
                 const size_t first = out.size();
                 Clause(from, end - 2, out, false, IsAdjective(end - 3) ? kFormConnective : kFormTe);
@@ -2238,7 +2248,7 @@ private:
         }
         // 我们到的时候, 他到了: 到 with nothing after it is the arrival, 着く.
         if (to > from + 1) {
-            const bool done = m_tokens[to - 1].Is(C::Aspect) && m_tokens[to - 1].function->surface == u"了";
+            const bool done = IsDoneMark(to - 1);
             const size_t at = done ? to - 2 : to - 1;
             if (at > from && m_tokens[at].Is(C::Preposition) && m_tokens[at].function->surface == u"到" &&
                 AllNounLike(from, at)) {
@@ -2845,7 +2855,7 @@ private:
             // 比我跑得快多了: by far, ずっと速く; the 了 of a comparison says no past.
             const size_t stop = end;
             size_t far = end;
-            if (far > start + 1 && m_tokens[far - 1].Is(C::Aspect) && m_tokens[far - 1].function->surface == u"了")
+            if (far > start + 1 && IsDoneMark(far - 1))
                 --far;
             const bool byFar = far > start + 1 && (IsWord(far - 1, u"多") || IsWord(far - 1, u"多了")) &&
                                IsAdjective(far - 2);
@@ -2946,7 +2956,7 @@ private:
             size_t end = to;
             while (end > verb + 1 && m_tokens[end - 1].Is(C::Final))
                 --end;
-            if (m_tokens[end - 1].Is(C::Aspect) && m_tokens[end - 1].function->surface == u"了")
+            if (IsDoneMark(end - 1))
                 forms &= ~uint32_t(kZhWant | kZhPast);
         }
         // A second verb after the object makes its own clause, which the first one governs.
@@ -4326,7 +4336,7 @@ private:
         // 他帮我搬了箱子: done already, くれた.
         bool done = false;
         for (size_t k = help + 2; k < end; ++k)
-            done = done || (m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了");
+            done = done || IsDoneMark(k);
         if (favourOnly)
             out.push_back(Inserted(u"手伝って"));
         else
