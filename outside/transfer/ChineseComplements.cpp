@@ -16,6 +16,7 @@ const ChineseFunctionWord kAsks{u"", C::Complement, kZhQuestion, u""};
 const ChineseFunctionWord kCannot{u"", C::Complement, kZhPotential | kZhNegative, u""};
 const ChineseFunctionWord kCan{u"", C::Complement, kZhPotential, u""};
 const ChineseFunctionWord kFinished{u"", C::Complement, kZhFinish, u""};
+const ChineseFunctionWord kBeginning{u"", C::Complement, kZhBegin, u""};
 const ChineseFunctionWord kComing{u"", C::Complement, kZhComing, u""};
 const ChineseFunctionWord kGoing{u"", C::Complement, kZhGoing, u""};
 const ChineseFunctionWord kSaid{u"", C::Final, 0, u""};
@@ -25,11 +26,15 @@ const ChineseFunctionWord kFairly{u"比较", C::Perfect, 0, u"比較的"};
 const ChineseFunctionWord kLater{u"等一下再", C::Perfect, 0, u"後で"};
 // 很多人 opening a clause: many people, the subject, 多くの人.
 const ChineseFunctionWord kMany{u"很多", C::Demonstrative, 0, u"多くの"};
+// 一定 before a noun: a certain amount of it (一定数值, 一定的时间), 一定の; before a verb surely.
+const ChineseFunctionWord kCertain{u"一定", C::Demonstrative, 0, u"一定の"};
 // 吧 ending what the one spoken to is told after a thing said first (这个问题你问老师吧): asked
 // of them, 聞いて.
 const ChineseFunctionWord kAskedOfYou{u"吧", C::Final, kZhRequest | kZhPlainRequest, u""};
 // 该 before a verb: should, as 应该; before a noun it is this (该文件).
 const ChineseFunctionWord kShould{u"该", C::Modal, kZhShould, u""};
+// 可 before a verb: can, as 可以 (可获得经验值); elsewhere but or indeed (可他不知道, 可不浅).
+const ChineseFunctionWord kMayDo{u"可", C::Modal, kZhPotential, u""};
 
 // The first characters of the words of speech read apart (Spoken): most tokens are none of these.
 const std::bitset<0x10000> kSpokenFirsts = [] {
@@ -65,6 +70,14 @@ constexpr std::u16string_view kDirections[] = {u"来",   u"去",   u"起来", u"
                                                u"过来", u"过去", u"下去", u"上去", u"进来", u"进去",
                                                u"出去", u"回来", u"回去", u"起"};
 // Directions that go on to an object or an adverb (拿出来一本书), not only at the end.
+// Having or lacking, before 可 and a verb: what there is that can be done (没有可安装的).
+constexpr std::u16string_view kHaving[] = {u"有", u"没有", u"无", u"非", u"不"};
+// Activities that 起来 sets going rather than raises (站起来 stands up; 笑起来 starts laughing).
+constexpr std::u16string_view kActivities[] = {u"玩",   u"笑",   u"哭",   u"聊",   u"唱",   u"吵",   u"忙",
+                                               u"响",   u"叫",   u"喊",   u"跑",   u"打",   u"喝",   u"吃",
+                                               u"干",   u"写",   u"读",   u"谈",   u"讨论", u"争论", u"咳嗽",
+                                               u"发抖", u"颤抖", u"工作", u"动",   u"燃烧", u"烧",   u"转",
+                                               u"跳舞", u"练习", u"学习", u"战斗", u"下",   u"飘",   u"流"};
 constexpr std::u16string_view kOpenDirections[] = {u"起来", u"下来", u"出来", u"起"};
 
 // The tokens kept, written over the ones read: a complement never takes more tokens than it
@@ -133,6 +146,20 @@ public:
                 asks.length = 0;
                 out.push_back(asks);
                 ++k;
+                continue;
+            }
+            if (t.length == 2 && first == u'一' && k + 1 < n && Surface(k) == u"一定" && CertainAmountOf(k + 1)) {
+                out.push_back(Made(k, m_in[k + 1].Is(C::De) ? k + 2 : k + 1, kCertain));
+                if (m_in[k + 1].Is(C::De))
+                    ++k;
+                continue;
+            }
+            // 可获得经验值: can, as 可以; not 可访问的 nor 可见性 (accessible, visibility), where the
+            // two name a quality, nor 没有可安装的 (nothing that can be).
+            if (t.length == 1 && first == u'可' && k + 1 < n && IsVerb(k + 1) &&
+                !(k + 2 < n && (m_in[k + 2].Is(C::De) || Surface(k + 2) == u"性")) &&
+                !(!out.empty() && (out.back().Is(C::Negation) || IsOneOf(m_source.substr(out.back().start, out.back().length), kHaving)))) {
+                out.push_back(Made(k, k + 1, kMayDo));
                 continue;
             }
             if (IsVerb(k) || IsAdjective(k)) {
@@ -251,6 +278,13 @@ private:
         default:
             return k;
         }
+    }
+
+    // 一定数值, 一定的时间: a noun after 一定, with or without 的.
+    bool CertainAmountOf(size_t k) const {
+        if (m_in[k].Is(C::De))
+            ++k;
+        return k < m_in.size() && m_in[k].type == TokenType::Word && m_in[k].wordClass == 'N' && !m_in[k].senses.empty();
     }
 
     // The aspect 着 of the grammar table.
@@ -379,6 +413,13 @@ private:
         size_t d = k + 1;
         if (d < n && m_in[d].Is(C::Aspect) && Surface(d) == u"了")
             ++d;
+        // 笑了起来, 玩了起来: an activity that sets in, 笑い始めた.
+        if (d < n && Ours(d) && Surface(d) == u"起来" && IsOneOf(word, kActivities) && EndsSaying(d + 1)) {
+            for (size_t j = k + 1; j < d; ++j)
+                out.push_back(m_in[j]);
+            out.push_back(Made(d, d + 1, kBeginning));
+            return d + 1;
+        }
         // 走过来 cut as 走, the aspect 过 and 来: the two are one direction.
         size_t dEnd = d + 1;
         if (d + 1 < n && Ours(d) && Ours(d + 1) && m_in[d].length == 1 && m_in[d + 1].length == 1 &&

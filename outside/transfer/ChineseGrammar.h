@@ -55,6 +55,7 @@ enum ChineseFeature : uint32_t {
     kZhNeedNot = 1u << 25,    // 不用, 不必: なくてもいい
     kZhComing = 1u << 26,     // 走进来: 入ってくる
     kZhGoing = 1u << 27,      // 跑出去: 走り出ていく
+    kZhBegin = 1u << 28,      // 玩了起来: 遊び始める
 };
 
 struct ChineseFunctionWord {

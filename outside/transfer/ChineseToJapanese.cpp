@@ -120,10 +120,11 @@ public:
                 const size_t end = i - 2 > start && m_tokens[i - 2].Is(C::De) ? i - 2 : i - 1;
                 Clause(start, end, m_out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
                 m_out.push_back(Inserted(when == u"前" ? u"前に" : when));
-            } else if (from + 1 < i && next != i && m_tokens[from].Is(C::Modal) &&
-                       m_tokens[from].function->surface == u"要" && IsRequest(next) && HasPredicate(from + 1, i)) {
-                // 要保存文件，请…: what one wants to do, ファイルを保存するには、….
-                Clause(from + 1, i, m_out, true);
+            } else if (const size_t want = IsWord(from, u"若") && from + 1 < i ? from + 1 : from;
+                       want + 1 < i && next != i && m_tokens[want].Is(C::Modal) &&
+                       m_tokens[want].function->surface == u"要" && IsRequest(next) && HasPredicate(want + 1, i)) {
+                // 要保存文件，请…; 若要…: what one wants to do, ファイルを保存するには、….
+                Clause(want + 1, i, m_out, true);
                 m_out.push_back(Inserted(u"には"));
             } else if (from < i && (IsRequest(next) || Asks(next)) && !Subordinator(from) &&
                        HasPredicate(from, i) && !m_tokens[from].Is(C::Preposition)) {
@@ -1297,6 +1298,13 @@ private:
     }
 
     // Nouns, with labels in quotation marks among them (点击“保存”按钮).
+    // 跑到院子里玩: 到 straight after a way of going names where it ends, and what is done
+    // there follows (庭に走って遊ぶ).
+    bool GoesTo(size_t verb, size_t after) const {
+        return after == verb + 1 && m_tokens[after].Is(C::Preposition) && m_tokens[after].length == 1 &&
+               m_source[m_tokens[after].start] == u'到' && IsMotionVerb(verb);
+    }
+
     bool NamesThings(size_t from, size_t to) const {
         for (size_t k = from; k < to; ++k)
             if (!IsNounLike(k) && !InLabel(k) && !(k + 1 < to && InLabel(k + 1)) && !(k > from && InLabel(k - 1)))
@@ -1657,6 +1665,21 @@ private:
         static const CWordSet kVehicles = {u"火车", u"车",   u"船",   u"飞机", u"公交车", u"公共汽车",
                                            u"电车", u"汽车", u"列车", u"地铁", u"巴士",   u"大巴"};
         return m_tokens[i].type == TokenType::Word && kVehicles.Has(Surface(i));
+    }
+
+    // 导出为, 转换为, 设置为: what the thing is made into takes に (SVG形式にエクスポートする),
+    // what it is taken as と (無罪と見なす).
+    bool TurnsInto(size_t verb) const {
+        static const CWordSet kMaking = {u"导出", u"转换", u"设置", u"设", u"保存", u"存", u"更改", u"改",
+                                         u"修改", u"重命名", u"变", u"改变", u"翻译", u"调整", u"还原",
+                                         u"恢复", u"缩小", u"放大", u"切换", u"改名", u"输出", u"编码"};
+        return m_tokens[verb].type == TokenType::Word && kMaking.Has(Surface(verb));
+    }
+
+    // 走, 跑, 飞, 爬: ways of going somewhere.
+    bool IsMotionVerb(size_t i) const {
+        static const CWordSet kWays = {u"走", u"跑", u"飞", u"爬", u"游", u"冲", u"逃", u"赶", u"搬"};
+        return m_tokens[i].type == TokenType::Word && kWays.Has(Surface(i));
     }
 
     // 坐下, 站起来, 跑过来: a motion that ends where the next action begins.
@@ -2947,6 +2970,9 @@ private:
         // 你吃过早饭了吗: 过 with 了 after it, the verb's or the object's, is done as well.
         if ((perfect || afterExperience) && (endsDone || doneAfterVerb) && (forms & kZhExperience) && !(forms & kZhNegative))
             forms = (forms & ~uint32_t(kZhExperience)) | kZhPast;
+        // 吃过晚饭之后: 过 before 后 is done first, not ever done (晩ご飯を食べた後).
+        if ((extra & kFormPast) && (forms & kZhExperience) && !(forms & kZhNegative))
+            forms &= ~uint32_t(kZhExperience);
         // 我们就不去了, 找不到了, 该走了: 了 at the end after 不, cannot or should tells what has
         // come to be so, 行かない, 見つからない, 行くべきだ.
         if ((endsDone || doneAfterVerb) && (notNow || (forms & kZhShould)) && !(forms & kZhExperience))
@@ -2987,8 +3013,10 @@ private:
                             EndsWith(m_tokens[verb].senses[0].text, u"運転"));
         if (!modifier && (next > after || rides) && next < objectEnd && IsPlainVerb(next) && m_tokens[verb].type == TokenType::Word &&
             !TakesVerbObject(verb) && !IsInstrument(verb) && !IsWord(verb, u"去") && !IsWord(verb, u"来") &&
-            !HasDe(after, next) && !IsDuration(after, next) && !m_tokens[after].Is(C::Preposition) && shared.empty() &&
-            (rides || !OnlyTime(after, next)) && NamesThings(after, next) && !(next + 1 == objectEnd && IsOutcome(next))) {
+            !HasDe(after, next) && !IsDuration(after, next) && shared.empty() &&
+            (!m_tokens[after].Is(C::Preposition) || (GoesTo(verb, after) && after + 1 < next)) &&
+            (rides || !OnlyTime(after, next)) && NamesThings(GoesTo(verb, after) ? after + 1 : after, next) &&
+            !(next + 1 == objectEnd && IsOutcome(next))) {
             m_bMeanwhile = (forms & kZhProgressive) != 0;
             Clause(from, next, out, false, kFormTe);
             Clause(rides ? next : PastMeansLink(next, objectEnd), to, out, false, extra);
@@ -3065,7 +3093,7 @@ private:
         // 住在东京: 東京に住む; the place after the verb takes the preposition's postposition.
         // Only a clause with an object asks what its verb's object takes.
         const bool hasObject = after < objectEnd;
-        std::u16string_view objectParticle = takenAs                                     ? u"と"
+        std::u16string_view objectParticle = takenAs ? (TurnsInto(verb) ? u"に" : u"と")
                                              : hasObject && (TakesPartnerWithNi(m_tokens[verb]) || AsksPerson(verb, after) ||
                                                              TakenWhere(from, verb, after, objectEnd))
                                                  ? u"に"
@@ -3825,15 +3853,27 @@ private:
     }
 
     // 一边笑一边挥手: the two done at once, 笑いながら手を振る.
+    // 别边走边看: 边 alone says it too.
+    bool IsWhileMark(size_t i) const {
+        return IsWord(i, u"一边") ||
+               (m_tokens[i].length == 1 && m_source[m_tokens[i].start] == u'边' && i + 1 < m_tokens.size() &&
+                IsPlainVerb(i + 1));
+    }
+
     bool WhileDoing(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
         size_t first = from;
-        while (first < to && !IsWord(first, u"一边"))
+        while (first < to && !IsWhileMark(first))
             ++first;
         size_t second = first + 2;
-        while (second < to && !IsWord(second, u"一边"))
+        while (second < to && !IsWhileMark(second))
             ++second;
         if (second + 1 >= to || !IsPlainVerb(first + 1) || !HasPredicate(second + 1, to))
             return false;
+        // 别边走路边看手机: the request is of the whole, and ends the second (見ないで).
+        if (first == from + 1 && m_tokens[from].Is(C::Modal) && (m_tokens[from].function->features & kZhRequest)) {
+            extra |= m_tokens[from].function->features;
+            ++from;
+        }
         if (first > from) {
             Nominal(from, first, out);
             out.push_back(Inserted(modifier ? u"が" : u"は"));

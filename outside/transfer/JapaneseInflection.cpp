@@ -74,6 +74,9 @@ Conjugable Derive(Conjugable v, uint32_t forms) {
     if (forms & kFormFinish) {
         v.stem = With(v, Form::Continuative) + u"終わ";
         v.type = 10;
+    } else if (forms & kFormBegin) {
+        v.stem = With(v, Form::Continuative) + u"始め";
+        v.type = 1;
     }
     if (forms & kFormComing) {
         v.stem = Past(v, u'て', u'で') + u"来";
@@ -119,7 +122,7 @@ Conjugable Derive(Conjugable v, uint32_t forms) {
 
 // Whether the forms make a new verb of the word before it is inflected.
 bool Derives(uint32_t forms) {
-    return forms & (kFormFinish | kFormCausative | kFormPassive | kFormPotential | kFormProgressive |
+    return forms & (kFormFinish | kFormBegin | kFormCausative | kFormPassive | kFormPotential | kFormProgressive |
                     kFormExperience | kFormComing | kFormGoing);
 }
 

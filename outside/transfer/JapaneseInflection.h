@@ -38,6 +38,7 @@ enum JapaneseForm : uint32_t {
     kFormNeedNot = 1u << 25,     // 読まなくてもいい
     kFormComing = 1u << 26,      // 入って来る: toward the one who tells it
     kFormGoing = 1u << 27,       // 出て行く: away from them
+    kFormBegin = 1u << 28,       // 遊び始める
 };
 
 // word is a dictionary form of the kind given; a noun is given a copula (である …). A verb

@@ -1732,6 +1732,21 @@ const Case kChinese[] = {
     {"你去森林寻找失踪的孩子。", "森林に失踪した子供を探しに行く。"},
     {"再过五分钟就到了。", "あと五分で着く。"},
     {"先回村子休息吧。", "まず村に帰って休憩しよう。"},
+    // 过 before 后 is done first; an activity that sets in; going somewhere, then what is done there.
+    {"吃过晚饭之后，他们又出去了。", "晩ご飯を食べた後、彼らはまた出かけた。"},
+    {"他笑了起来。", "彼は笑い始めた。"},
+    {"他站了起来。", "彼は立った。"},
+    {"孩子们跑到院子里玩。", "子供たちは庭に走って遊ぶ。"},
+    // 可 before a verb can; before a negation it stresses, and before 的 the two name a quality.
+    {"击败敌人可获得经验值。", "敵を破ると経験値を得られます。"},
+    {"药草可恢复少量HP。", "薬草は少量HPを回復できます。"},
+    // 一定 before a noun; what a thing is made into takes に; 若要 as 要 before a request.
+    {"需要一定的时间。", "一定の時間が必要です。"},
+    {"他一定会来。", "彼はきっと来る。"},
+    {"可以将图片导出为SVG格式。", "画像をSVG形式にエクスポートできます。"},
+    {"若要恢复默认值，请单击“重置”按钮。", "既定値を回復するには、「リセット」ボタンをクリックしてください。"},
+    {"别边走路边看手机。", "歩きながら携帯電話を見ないで。"},
+    {"她边唱边跳。", "彼女は歌いながら跳ねる。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
