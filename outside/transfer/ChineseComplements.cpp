@@ -33,6 +33,8 @@ const ChineseFunctionWord kCertain{u"一定", C::Demonstrative, 0, u"一定の"}
 const ChineseFunctionWord kAskedOfYou{u"吧", C::Final, kZhRequest | kZhPlainRequest, u""};
 // 该 before a verb: should, as 应该; before a noun it is this (该文件).
 const ChineseFunctionWord kShould{u"该", C::Modal, kZhShould, u""};
+// 得 between the one who acts and a verb: must (我得走了, 我们得马上出发).
+const ChineseFunctionWord kMustDo{u"得", C::Modal, kZhMust, u""};
 // 可 before a verb: can, as 可以 (可获得经验值); elsewhere but or indeed (可他不知道, 可不浅).
 const ChineseFunctionWord kMayDo{u"可", C::Modal, kZhPotential, u""};
 
@@ -152,6 +154,12 @@ public:
                 out.push_back(Made(k, m_in[k + 1].Is(C::De) ? k + 2 : k + 1, kCertain));
                 if (m_in[k + 1].Is(C::De))
                     ++k;
+                continue;
+            }
+            if (t.length == 1 && first == u'得' && k + 1 < n && !out.empty() && IsActor(out.back()) &&
+                (IsVerb(k + 1) || (k + 2 < n && m_in[k + 1].type == TokenType::Word && m_in[k + 1].wordClass == 'F' &&
+                                   IsVerb(k + 2)))) {
+                out.push_back(Made(k, k + 1, kMustDo));
                 continue;
             }
             // 可获得经验值: can, as 可以; not 可访问的 nor 可见性 (accessible, visibility), where the
@@ -278,6 +286,13 @@ private:
         default:
             return k;
         }
+    }
+
+    // 我, 我们, 你: a pronoun of a person, before 得 and a verb.
+    bool IsActor(const ChineseToken& t) const {
+        static constexpr std::u16string_view kPeople[] = {u"我", u"我们", u"你", u"你们", u"他", u"她", u"他们",
+                                                          u"她们", u"咱们", u"大家", u"您"};
+        return t.type == TokenType::Word && IsOneOf(m_source.substr(t.start, t.length), kPeople);
     }
 
     // 一定数值, 一定的时间: a noun after 一定, with or without 的.

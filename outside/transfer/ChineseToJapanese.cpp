@@ -3300,16 +3300,22 @@ private:
             }
             // 获取或设置: actions offered as alternatives are nouns, the last one inflected
             // (取得又は設定する).
-            bool alternatives = !shared.empty() && m_tokens[verb - 1].Is(C::Join) &&
+            const bool either = !shared.empty() && m_tokens[verb - 1].Is(C::Join) &&
                                 (m_tokens[verb - 1].function->surface == u"或" ||
-                                 m_tokens[verb - 1].function->surface == u"或者") &&
-                                IsSuruNoun(verb);
+                                 m_tokens[verb - 1].function->surface == u"或者");
+            bool alternatives = either && IsSuruNoun(verb);
             for (size_t k : shared)
                 alternatives = alternatives && IsSuruNoun(k);
             for (size_t k : shared) {
                 if (alternatives) {
                     out.push_back(WordPiece(m_tokens[k], 0, false));
                     out.push_back(Inserted(k + 2 == verb ? u"又は" : u"、"));
+                    continue;
+                }
+                // 丢掉或卖掉: one or the other, 捨てるか売る.
+                if (either) {
+                    out.push_back(WordPiece(m_tokens[k], inflection & (kFormPassive | kFormCausative), true));
+                    out.push_back(Inserted(u"か"));
                     continue;
                 }
                 out.push_back(WordPiece(m_tokens[k], (inflection & (kFormPassive | kFormCausative)) | kFormConnective, true));
@@ -4657,6 +4663,7 @@ private:
         }
         // 他比我高: the subject ends at the preposition, whose noun comes with its postposition.
         // 今天比昨天热: a word of time before 比 is the subject too.
+        bool already = false;  // 已, 已经 before the quality
         bool compared = false;
         for (size_t k = from + 1; k < adjective; ++k)
             if (m_tokens[k].Is(C::Preposition) && m_tokens[k].function->surface == u"比") {
@@ -4727,8 +4734,10 @@ private:
                 i = end - 1;
             } else if (t.type == TokenType::Function) {
                 forms |= t.function->features & ~uint32_t(kZhSoon);
-                if (t.Is(C::Perfect))
+                if (t.Is(C::Perfect)) {
                     out.push_back(WordPiece(t, 0, false));
+                    already = true;
+                }
             } else {
                 out.push_back(WordPiece(t, 0, false));
             }
@@ -4801,6 +4810,10 @@ private:
         bool asked = false;
         for (size_t k = adjective + 1; k < to; ++k)
             asked = asked || (m_tokens[k].function && (m_tokens[k].function->features & kZhQuestion));
+        // 背包已满: 已 before a quality without 了 says it is so now, すでにいっぱいだ.
+        if (already && !(forms & kZhNegative) && !m_tokens[adjective].senses.empty() &&
+            m_tokens[adjective].senses[0].kind.wordClass != kVerbClass)
+            forms &= ~uint32_t(kZhPast);
         out.push_back(WordPiece(m_tokens[adjective], (forms & ~uint32_t(kZhQuestion)) | extra, true));
         Words(adjective + 1, to, out);
         if (asked && !modifier)
