@@ -474,6 +474,11 @@ private:
         static constexpr std::u16string_view kOwing[] = {u"ため", u"のため"};
         static constexpr std::u16string_view kIf[] = {u"なら", u"なら"};
         static constexpr std::u16string_view kThough[] = {u"が", u"であるが"};
+        static constexpr std::u16string_view kNotOnly[] = {u"だけでなく", u"だけでなく"};
+        // 不但便宜，而且好吃: not only, said after what it opens (安いだけでなく).
+        if (m_tokens[i].type == TokenType::Word && m_tokens[i].length == 2 &&
+            (IsWord(i, u"不但") || IsWord(i, u"不仅")))
+            return kNotOnly;
         if (!m_tokens[i].Is(C::Conjunction))
             return nullptr;
         const std::u16string_view w = m_tokens[i].function->surface;
@@ -485,6 +490,8 @@ private:
             return kIf;
         if (w == u"虽然" || w == u"尽管")
             return kThough;
+        if (w == u"不但" || w == u"不仅")
+            return kNotOnly;
         return nullptr;
     }
 
@@ -522,7 +529,10 @@ private:
     // that opens the clause; else to.
     size_t SubordinatorAfterSubject(size_t from, size_t to) const {
         size_t k = from;
-        while (k < to && (IsNounLike(k) || IsSuruNoun(k)) && !m_tokens[k].Is(C::Conjunction))
+        // 这家店的饺子虽然贵: the subject may hold 的 and a demonstrative.
+        while (k < to && (IsNounLike(k) || IsSuruNoun(k) || (k > from && m_tokens[k].Is(C::De)) ||
+                          m_tokens[k].Is(C::Demonstrative) || m_tokens[k].Is(C::Measure)) &&
+               !m_tokens[k].Is(C::Conjunction))
             ++k;
         return k > from && k + 1 < to && Subordinator(k) && HasPredicate(k + 1, to) ? k : to;
     }

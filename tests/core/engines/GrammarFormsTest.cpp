@@ -1754,6 +1754,9 @@ const Case kChinese[] = {
     {"请先丢掉或卖掉一些道具。", "まずいくつかのアイテムを捨てるか売り払ってください。"},
     {"获取或设置文件名。", "ファイル名を取得又は設定します。"},
     {"背包已满。", "バッグはすでにいっぱいです。"},
+    // 不但 said after what it opens, after a subject that may hold 的.
+    {"这家店的饺子不但便宜，而且好吃。", "この店の餃子は安いだけでなく、しかも、おいしいです。"},
+    {"他不但会说英语，而且会说日语。", "彼は英語を話せるだけでなく、しかも、日本語を話せる。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
