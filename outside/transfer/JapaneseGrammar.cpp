@@ -614,6 +614,7 @@ const JapaneseFunctionWord kWords[] = {
     {u"かな", J::Final, kQuestion, u"吧", u"吧"},
     {u"わ", J::Final, 0, u"", u""},
     {u"ぞ", J::Final, 0, u"", u""},
+    {u"ぜ", J::Final, kAfterPredicate, u"", u""},
     // 任せろ, 逃げろ: the command of a verb of the e-row stem, nothing of its own.
     {u"ろ", J::Final, kAfterPredicate, u"", u""},
     // いいな, 空いたなあ: after a predicate a sigh, no word of its own.

@@ -1035,7 +1035,7 @@ private:
     static bool TakesNoGenitive(std::u16string_view word) {
         if (IsCounted(word))
             return true;
-        for (std::u16string_view w : {u"所有"sv, u"一切"sv, u"其他"sv, u"其余"sv, u"全部"sv, u"任何"sv, u"各种"sv, u"很多"sv})
+        for (std::u16string_view w : {u"所有"sv, u"一切"sv, u"其他"sv, u"其余"sv, u"全部"sv, u"任何"sv, u"各种"sv, u"很多"sv, u"多个"sv})
             if (word == w)
                 return true;
         return false;

@@ -986,6 +986,11 @@ const Case kJapanese[] = {
     {"しょうがないな。", "没办法。"},
     // A name of ASCII that begins with underscores is one word.
     {"特殊リンカシンボル __gp の位置を特定できませんでした", "不能特定特殊linker象征 __gp 的位置"},
+    // ぜ ends a sentence of speech with nothing of its own; 多个 takes no 的 before its noun;
+    // この before 手紙, not この手 (this kind); 届ける goes to its place.
+    {"よし、行くぜ！", "好，去！"},
+    {"複数のファイルを選択するには、Ctrl キーを押しながらクリックします。", "要选择多个文件，一边按Ctrl 键一边单击。"},
+    {"この手紙を町長に届けてください。", "请将这封信送到镇长。"},
 };
 
 const Case kChinese[] = {
