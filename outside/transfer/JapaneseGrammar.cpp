@@ -587,6 +587,11 @@ const JapaneseFunctionWord kWords[] = {
     {u"時", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
     {u"時は", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
     {u"時に", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    // 作っていたところに、: the moment the clause speaks of (正在做的时候); the analysis takes it
+    // only after a past and before a comma.
+    {u"ところ", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    {u"ところに", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    {u"ところへ", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
     // 寝ている間に: while it goes on (睡觉的时候).
     {u"間に", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
     {u"間は", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
