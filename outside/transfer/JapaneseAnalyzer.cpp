@@ -554,6 +554,9 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
             // 読んできた: after a past stem で is its て, not できる.
             if (afterPastStem && length >= 2 && rest[0] == u'で' && rest[1] == u'き')
                 continue;
+            // おばあちゃんにもらった: に and the verb もらう, not にも and a rest of kana.
+            if (rest[0] == u'に' && length == 2 && rest.size() > 2 && rest[1] == u'も' && rest[2] == u'ら')
+                continue;
             // ところ is the moment only where a comma ends its clause after a past (作っていたところに、).
             if (rest[0] == u'と' && length >= 3 && rest[1] == u'こ' && !IsMomentClause(rest, length, previous))
                 continue;

@@ -488,6 +488,10 @@ const JapaneseFunctionWord kWords[] = {
     {u"てもかまわない", J::Auxiliary, kMay, u"", u""},
     // 読んでもいい: the voiced て; after a noun でも is even (何でもいい).
     {u"でもいい", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
+    // 先に行っていいよ: speech leaves the も out (可以先走).
+    {u"ていい", J::Auxiliary, kMay, u"", u""},
+    {u"ていいです", J::Auxiliary, kMay | kPolite, u"", u""},
+    {u"でいい", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
     {u"でもよい", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
     {u"でもよろしい", J::Auxiliary, kMay | kPolite | kOnlyAfterPredicate, u"", u""},
     {u"でもよろしいです", J::Auxiliary, kMay | kPolite | kOnlyAfterPredicate, u"", u""},

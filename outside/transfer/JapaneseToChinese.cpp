@@ -4471,6 +4471,12 @@ private:
                     Take(before, ph.body);
                     pred->consumedCausative = true;
                 } else if (pred && w.function == J::Dative && pred->head == Phrase::Head::Verb && !ph.timeNoun &&
+                           ph.kind == Phrase::Kind::Nominal && !ph.body.empty() && VerbIs(*pred, u"收到"sv, u"得到"sv)) {
+                    // 友達に本をもらった: what is received comes from someone (从朋友那里收到了书).
+                    before.push_back(Grammar(u"从", u"從", m));
+                    Take(before, ph.body);
+                    before.push_back(Grammar(u"那里", u"那裡"));
+                } else if (pred && w.function == J::Dative && pred->head == Phrase::Head::Verb && !ph.timeNoun &&
                            ph.kind == Phrase::Kind::Nominal && !pred->existence &&
                            !VerbIs(*pred, u"教"sv, u"告诉"sv, u"问"sv, u"送"sv, u"给"sv) && DoneForOrAsked(*pred)) {
                     // 友達に読んであげた, 友達に手伝ってもらった: 给朋友读了, 请朋友帮忙了; 兄に貸して
