@@ -477,6 +477,12 @@ const JapaneseFunctionWord kWords[] = {
     {u"じゃだめ", J::Auxiliary, kMustNot | kAfterPredicate, u"", u""},
     {u"じゃダメ", J::Auxiliary, kMustNot | kAfterPredicate, u"", u""},
     {u"じゃいけない", J::Auxiliary, kMustNot | kAfterPredicate, u"", u""},
+    // 見るのはやめなさい, 言うのをやめて: what one is told to stop is what one must not do (别看).
+    {u"のはやめなさい", J::Auxiliary, kMustNot | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"のをやめなさい", J::Auxiliary, kMustNot | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"のはやめて", J::Auxiliary, kMustNot | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"のをやめて", J::Auxiliary, kMustNot | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"のはやめよう", J::Auxiliary, kMustNot | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
     {u"てはだめだ", J::Auxiliary, kMustNot, u"", u""},
     {u"ちゃだめだ", J::Auxiliary, kMustNot, u"", u""},
     {u"じゃだめだ", J::Auxiliary, kMustNot | kAfterPredicate, u"", u""},
