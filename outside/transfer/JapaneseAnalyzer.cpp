@@ -247,6 +247,14 @@ Fitting FittingWithConditions(const JapaneseFunctionWord& w, const JapaneseToken
     return ByPredicate(w, afterPredicate);
 }
 
+// ちょうど作っていたところに、, 開けようとしたところ、: after a past and before a comma ところ is
+// the moment the clause speaks of; elsewhere it is the place (あるべきところに, 行ったところは).
+bool IsMomentClause(std::u16string_view rest, size_t length, const JapaneseToken* previous) {
+    if (!previous || !previous->IsFunction(JapaneseFunction::Auxiliary) || !(previous->function->features & kPast))
+        return false;
+    return length < rest.size() && (rest[length] == u'、' || rest[length] == u'，' || rest[length] == u',');
+}
+
 // Of the entries sharing one surface, the one that fits after the previous token.
 const JapaneseFunctionWord* ChooseFunction(const JapaneseFunctionWords& words,
                                            size_t surfaceLength, const JapaneseToken* previous) {
@@ -545,6 +553,12 @@ void AnalyzeJapanese(std::u16string_view text, size_t offset, const DictionarySt
                 break;
             // 読んできた: after a past stem で is its て, not できる.
             if (afterPastStem && length >= 2 && rest[0] == u'で' && rest[1] == u'き')
+                continue;
+            // おばあちゃんにもらった: に and the verb もらう, not にも and a rest of kana.
+            if (rest[0] == u'に' && length == 2 && rest.size() > 2 && rest[1] == u'も' && rest[2] == u'ら')
+                continue;
+            // ところ is the moment only where a comma ends its clause after a past (作っていたところに、).
+            if (rest[0] == u'と' && length >= 3 && rest[1] == u'こ' && !IsMomentClause(rest, length, previous))
                 continue;
             const JapaneseFunctionWord* chosen =
                 ChooseFunction(JapaneseFunctionWords{functions.first + k, same - k}, length, previous);

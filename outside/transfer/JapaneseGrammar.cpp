@@ -477,6 +477,12 @@ const JapaneseFunctionWord kWords[] = {
     {u"じゃだめ", J::Auxiliary, kMustNot | kAfterPredicate, u"", u""},
     {u"じゃダメ", J::Auxiliary, kMustNot | kAfterPredicate, u"", u""},
     {u"じゃいけない", J::Auxiliary, kMustNot | kAfterPredicate, u"", u""},
+    // 見るのはやめなさい, 言うのをやめて: what one is told to stop is what one must not do (别看).
+    {u"のはやめなさい", J::Auxiliary, kMustNot | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"のをやめなさい", J::Auxiliary, kMustNot | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"のはやめて", J::Auxiliary, kMustNot | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"のをやめて", J::Auxiliary, kMustNot | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
+    {u"のはやめよう", J::Auxiliary, kMustNot | kAfterPredicate | kOnlyAfterPredicate, u"", u""},
     {u"てはだめだ", J::Auxiliary, kMustNot, u"", u""},
     {u"ちゃだめだ", J::Auxiliary, kMustNot, u"", u""},
     {u"じゃだめだ", J::Auxiliary, kMustNot | kAfterPredicate, u"", u""},
@@ -488,6 +494,10 @@ const JapaneseFunctionWord kWords[] = {
     {u"てもかまわない", J::Auxiliary, kMay, u"", u""},
     // 読んでもいい: the voiced て; after a noun でも is even (何でもいい).
     {u"でもいい", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
+    // 先に行っていいよ: speech leaves the も out (可以先走).
+    {u"ていい", J::Auxiliary, kMay, u"", u""},
+    {u"ていいです", J::Auxiliary, kMay | kPolite, u"", u""},
+    {u"でいい", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
     {u"でもよい", J::Auxiliary, kMay | kOnlyAfterPredicate, u"", u""},
     {u"でもよろしい", J::Auxiliary, kMay | kPolite | kOnlyAfterPredicate, u"", u""},
     {u"でもよろしいです", J::Auxiliary, kMay | kPolite | kOnlyAfterPredicate, u"", u""},
@@ -587,6 +597,11 @@ const JapaneseFunctionWord kWords[] = {
     {u"時", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
     {u"時は", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
     {u"時に", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    // 作っていたところに、: the moment the clause speaks of (正在做的时候); the analysis takes it
+    // only after a past and before a comma.
+    {u"ところ", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    {u"ところに", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
+    {u"ところへ", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
     // 寝ている間に: while it goes on (睡觉的时候).
     {u"間に", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
     {u"間は", J::Conjunctive, kAfterPredicate | kOnlyAfterPredicate, u"", u"", u"的时候", u"的時候"},
@@ -614,6 +629,7 @@ const JapaneseFunctionWord kWords[] = {
     {u"かな", J::Final, kQuestion, u"吧", u"吧"},
     {u"わ", J::Final, 0, u"", u""},
     {u"ぞ", J::Final, 0, u"", u""},
+    {u"ぜ", J::Final, kAfterPredicate, u"", u""},
     // 任せろ, 逃げろ: the command of a verb of the e-row stem, nothing of its own.
     {u"ろ", J::Final, kAfterPredicate, u"", u""},
     // いいな, 空いたなあ: after a predicate a sigh, no word of its own.

@@ -1035,7 +1035,7 @@ private:
     static bool TakesNoGenitive(std::u16string_view word) {
         if (IsCounted(word))
             return true;
-        for (std::u16string_view w : {u"所有"sv, u"一切"sv, u"其他"sv, u"其余"sv, u"全部"sv, u"任何"sv, u"各种"sv, u"很多"sv})
+        for (std::u16string_view w : {u"所有"sv, u"一切"sv, u"其他"sv, u"其余"sv, u"全部"sv, u"任何"sv, u"各种"sv, u"很多"sv, u"多个"sv})
             if (word == w)
                 return true;
         return false;
@@ -3112,12 +3112,13 @@ private:
             frontModal(u"不用", u"不用", kMay);
             f &= ~uint32_t(kMay | kNegative);
         }
-        // てはならない of rules: 不得; いけない and だめ of speech: 不要 (不要过来).
+        // てはならない of rules: 不得; いけない, だめ and やめて of speech: 不要 (不要过来).
         const JapaneseToken* mustNot = (f & kMustNot) ? SourceOf(pred, kMustNot) : nullptr;
         const bool spoken = mustNot && mustNot->function &&
                             (mustNot->function->surface.find(u"いけ") != std::u16string_view::npos ||
                              mustNot->function->surface.find(u"だめ") != std::u16string_view::npos ||
-                             mustNot->function->surface.find(u"ダメ") != std::u16string_view::npos);
+                             mustNot->function->surface.find(u"ダメ") != std::u16string_view::npos ||
+                             mustNot->function->surface.find(u"やめ") != std::u16string_view::npos);
         if (spoken)
             frontModal(u"不要", u"不要", kMustNot);
         else if (f & kMustNot)
@@ -4471,6 +4472,12 @@ private:
                     Take(before, ph.body);
                     pred->consumedCausative = true;
                 } else if (pred && w.function == J::Dative && pred->head == Phrase::Head::Verb && !ph.timeNoun &&
+                           ph.kind == Phrase::Kind::Nominal && !ph.body.empty() && VerbIs(*pred, u"收到"sv, u"得到"sv)) {
+                    // 友達に本をもらった: what is received comes from someone (从朋友那里收到了书).
+                    before.push_back(Grammar(u"从", u"從", m));
+                    Take(before, ph.body);
+                    before.push_back(Grammar(u"那里", u"那裡"));
+                } else if (pred && w.function == J::Dative && pred->head == Phrase::Head::Verb && !ph.timeNoun &&
                            ph.kind == Phrase::Kind::Nominal && !pred->existence &&
                            !VerbIs(*pred, u"教"sv, u"告诉"sv, u"问"sv, u"送"sv, u"给"sv) && DoneForOrAsked(*pred)) {
                     // 友達に読んであげた, 友達に手伝ってもらった: 给朋友读了, 请朋友帮忙了; 兄に貸して
@@ -4764,9 +4771,11 @@ private:
             // 笑いながら手を振った: the second of two things done at once takes 一边 too, and no
             // aspect (一边笑一边挥手).
             const bool alongside = m_whileBefore && !pred->attributive && pred->head == Phrase::Head::Verb;
+            const size_t whileStart = m_whileStart;
             const char16_t even = pred->attributive ? u'\0' : m_evenBefore;
             if (!pred->attributive) {
                 m_whileBefore = clausePrefix.size() == 1 && clausePrefix[0].text == u"一边"sv;
+                m_whileStart = m_whileBefore && &out == &m_out ? clauseStart : kNoWhileStart;
                 m_evenBefore = u'\0';
             }
             if (alongside)
@@ -4783,8 +4792,14 @@ private:
                 (before[0].text == u"一边"sv || (before[0].text == u"为了"sv && topic))) {
                 std::rotate(before.begin(), before.begin() + 1, before.begin() + std::ptrdiff_t(subjectEnd));
             }
-            before.insert(before.begin() + std::ptrdiff_t(subjectEnd), std::make_move_iterator(modals.begin()),
-                          std::make_move_iterator(modals.end()));
+            // 歩きながら見るのはやめなさい: what must not be done is both at once (不要一边走一边看).
+            if (alongside && (pred->features & kMustNot) && whileStart != kNoWhileStart && &out == &m_out &&
+                whileStart <= m_out.size())
+                m_out.insert(m_out.begin() + std::ptrdiff_t(whileStart), std::make_move_iterator(modals.begin()),
+                             std::make_move_iterator(modals.end()));
+            else
+                before.insert(before.begin() + std::ptrdiff_t(subjectEnd), std::make_move_iterator(modals.begin()),
+                              std::make_move_iterator(modals.end()));
             if (alongside)
                 before.push_back(Grammar(u"一边", u"一邊"));
             // どこへ行くの？, 泳げる？: a question of speech with no one named asks the listener (你去哪儿).
@@ -5254,6 +5269,8 @@ private:
     JapaneseToChinesePhrases& m_kept;
     std::vector<Phrase>& m_phrases;
     bool m_whileBefore = false;  // the clause rendered last was done while (一边)
+    static constexpr size_t kNoWhileStart = SIZE_MAX;
+    size_t m_whileStart = kNoWhileStart;  // where in m_out that clause begins, when it went there
     char16_t m_evenBefore = 0;   // the clause rendered last was even so (即使: 也) or whatever is done (无论: 都)
     bool m_lastClauseAsks = false;  // the clause rendered last, or the sentence so far, asks
     QuoteToMove m_quote;

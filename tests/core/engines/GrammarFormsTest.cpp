@@ -986,6 +986,28 @@ const Case kJapanese[] = {
     {"しょうがないな。", "没办法。"},
     // A name of ASCII that begins with underscores is one word.
     {"特殊リンカシンボル __gp の位置を特定できませんでした", "不能特定特殊linker象征 __gp 的位置"},
+    // ぜ ends a sentence of speech with nothing of its own; 多个 takes no 的 before its noun;
+    // この before 手紙, not この手 (this kind); 届ける goes to its place.
+    {"よし、行くぜ！", "好，去！"},
+    {"複数のファイルを選択するには、Ctrl キーを押しながらクリックします。", "要选择多个文件，一边按Ctrl 键一边单击。"},
+    {"この手紙を町長に届けてください。", "请将这封信送到镇长。"},
+    // ところ after a past and before a comma is the moment; elsewhere the place.
+    {"ちょうど夕食を作っていたところに、玄関のベルが鳴った。", "正好在做晚饭的时候，玄关的钟响了。"},
+    {"扉を開けようとしたところ、誰かの声が聞こえた。", "想打开门的时候，听见了有人的声音。"},
+    {"彼が住んでいたところに行った。", "去了他住的地方。"},
+    // ていい without も is leave all the same; に before もらう is the one it comes from.
+    {"帰っていいよ。", "可以回去。"},
+    {"この本を読んでいいですか。", "可以读这本书吗？"},
+    {"友達に本をもらった。", "从朋友那里收到了书。"},
+    {"友達にもらった本を読んだ。", "读了从朋友那里收到的书。"},
+    // Told to stop doing something: 不要 before it, before both of two things done at once.
+    {"ゲームをするのはやめなさい。", "不要做游戏。"},
+    {"嘘をつくのをやめなさい。", "不要撒谎。"},
+    {"歩きながらスマホを見るのはやめなさい。", "不要一边走一边看智能手机。"},
+    {"食べながら話してはいけません。", "不要一边吃一边说。"},
+    // Words of help texts and games as today's software says them.
+    {"ツールバーを右クリックすると、表示するボタンを選択できます。", "右键单击工具栏后，可以选择显示的按钮。"},
+    {"一定時間が経つと敵が再び現れます。", "一定时间过去后再出现敌人。"},
 };
 
 const Case kChinese[] = {
