@@ -102,6 +102,9 @@ public:
                 Piece topic = Inserted(u"は");
                 topic.word = false;  // the question ends here: no ending is made of it
                 m_out.push_back(std::move(topic));
+            } else if (from == 0 && next != i && IsAgreeing(i)) {
+                // 好，出发！: 好 alone before what follows is agreement, よし; 好的 is yes, はい.
+                m_out.push_back(Inserted((i == 2 && m_source[m_tokens[1].start] == u'的') || IsWord(0, u"好的") ? u"はい" : u"よし"));
             } else if (from == 0 && i == 1 && next != i && m_tokens[0].type == TokenType::Word && IsWord(0, u"看")) {
                 // 你看，天快黑了: look, said to draw the eye, ほら.
                 m_out.push_back(Inserted(u"ほら"));
@@ -1684,6 +1687,16 @@ private:
                                          u"修改", u"重命名", u"变", u"改变", u"翻译", u"调整", u"还原",
                                          u"恢复", u"缩小", u"放大", u"切换", u"改名", u"输出", u"编码"};
         return m_tokens[verb].type == TokenType::Word && kMaking.Has(Surface(verb));
+    }
+
+    // 好, 好吧, 好啦, 好的 opening the sentence up to the comma at end: yes, agreed.
+    bool IsAgreeing(size_t end) const {
+        if (end == 0 || !(IsWord(0, u"好") || IsWord(0, u"好的") || IsWord(0, u"好吧") || IsWord(0, u"好啦")))
+            return false;
+        for (size_t k = 1; k < end; ++k)
+            if (!m_tokens[k].Is(C::Final) && !m_tokens[k].Is(C::De))
+                return false;
+        return true;
     }
 
     // 走, 跑, 飞, 爬: ways of going somewhere.

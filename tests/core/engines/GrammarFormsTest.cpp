@@ -1779,6 +1779,10 @@ const Case kChinese[] = {
     // 不但 said after what it opens, after a subject that may hold 的.
     {"这家店的饺子不但便宜，而且好吃。", "この店の餃子は安いだけでなく、しかも、おいしいです。"},
     {"他不但会说英语，而且会说日语。", "彼は英語を話せるだけでなく、しかも、日本語を話せる。"},
+    // 好 alone before the rest agrees; 好的 is yes.
+    {"好，出发！", "よし、出発する！"},
+    {"好的，我马上去。", "はい、私はすぐに行く。"},
+    {"好好学习。", "しっかり勉強します。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
