@@ -341,6 +341,12 @@ private:
         return k >= m_in.size() || m_in[k].type == TokenType::Punctuation || m_in[k].Is(C::Final);
     }
 
+    // 时, 后, 以后, 之前: a time word after a clause.
+    bool IsTimeAfter(size_t k) const {
+        static constexpr std::u16string_view kTimes[] = {u"时", u"时候", u"后", u"以后", u"之后", u"前", u"以前", u"之前"};
+        return IsOneOf(Surface(k), kTimes);
+    }
+
     bool EndsOrGoesOn(size_t k) const { return EndsSaying(k) || m_in[k].Is(C::Aspect); }
 
     ChineseToken Made(size_t from, size_t to, const ChineseFunctionWord& what) const {
@@ -442,8 +448,12 @@ private:
             dEnd = d + 2;
         const std::u16string_view direction = m_source.substr(m_in[d < n ? d : k].start,
                                                               d < n ? m_in[dEnd - 1].start + m_in[dEnd - 1].length - m_in[d].start : 0);
+        // 醒过来的时候: a direction toward the one who tells it, before 的 or a time word, ends the
+        // verb too (选择过去的 is the past).
         if (d < n && Ours(d) && IsOneOf(direction, kDirections) &&
             (EndsOrGoesOn(dEnd) || IsOneOf(direction, kOpenDirections) ||
+             (dEnd < n && direction.back() == u'来' &&
+              ((m_in[dEnd].Is(C::De) && !EndsSaying(dEnd + 1)) || IsTimeAfter(dEnd))) ||
              (dEnd < n && direction.size() == 2 && IsVerb(dEnd)))) {  // 走过去看看: then what is done there
             for (size_t j = k + 1; j < d; ++j)
                 out.push_back(m_in[j]);

@@ -113,8 +113,10 @@ public:
             } else if (const std::u16string_view when = TimeOfClause(from, i); !when.empty()) {
                 // 下载完成后，…: ダウンロードが完成した後、; 当…时: …とき.
                 // 在保存之前: 在 framing the time says nothing of its own (保存する前に).
+                // 等他醒过来的时候: 等 framing the time waits for nothing, とき alone says it.
                 const size_t start =
                     (m_tokens[from].Is(C::Preposition) && m_tokens[from].function->japanese.empty()) ||
+                            (IsWord(from, u"等") && from + 2 < i && !IsPlainVerb(from + 1)) ||
                             (m_tokens[from].type == TokenType::Function && m_tokens[from].function->surface == u"在" &&
                              from + 1 < i && IsPlainVerb(from + 1))
                         ? from + 1

@@ -1783,6 +1783,10 @@ const Case kChinese[] = {
     {"好，出发！", "よし、出発する！"},
     {"好的，我马上去。", "はい、私はすぐに行く。"},
     {"好好学习。", "しっかり勉強します。"},
+    // A direction toward the teller before 的 or a time word ends its verb; 等 before a time waits for nothing.
+    {"等他醒过来的时候，船已经靠岸了。", "彼が目覚めるとき、船はもう岸に着いた。"},
+    {"少年醒来时，天已经亮了。", "少年が目覚めるとき、天はもう明るくなった。"},
+    {"选择过去的日期。", "過去の年月日を選択します。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
