@@ -35,6 +35,8 @@ const ChineseFunctionWord kAskedOfYou{u"吧", C::Final, kZhRequest | kZhPlainReq
 const ChineseFunctionWord kShould{u"该", C::Modal, kZhShould, u""};
 // 得 between the one who acts and a verb: must (我得走了, 我们得马上出发).
 const ChineseFunctionWord kMustDo{u"得", C::Modal, kZhMust, u""};
+// 再说一遍, 再试一次: once more, said before the verb (もう一度言って); the count goes unsaid.
+const ChineseFunctionWord kOnceMore{u"再", C::Perfect, 0, u"もう一度"};
 // 可 before a verb: can, as 可以 (可获得经验值); elsewhere but or indeed (可他不知道, 可不浅).
 const ChineseFunctionWord kMayDo{u"可", C::Modal, kZhPotential, u""};
 
@@ -156,7 +158,15 @@ public:
                     ++k;
                 continue;
             }
-            if (t.length == 1 && first == u'得' && k + 1 < n && !out.empty() && IsActor(out.back()) &&
+            if (t.length == 1 && first == u'再' && k + 2 < n && IsVerb(k + 1) && Ours(k + 2) &&
+                (Surface(k + 2) == u"一遍" || Surface(k + 2) == u"一次")) {
+                out.push_back(Made(k, k + 1, kOnceMore));
+                out.push_back(m_in[k + 1]);
+                out.push_back(Made(k + 2, k + 3, kSilent));
+                k += 2;
+                continue;
+            }
+            if (t.length == 1 && first == u'得' && k + 1 < n && (out.empty() || IsActor(out.back())) &&
                 (IsVerb(k + 1) || (k + 2 < n && m_in[k + 1].type == TokenType::Word && m_in[k + 1].wordClass == 'F' &&
                                    IsVerb(k + 2)))) {
                 out.push_back(Made(k, k + 1, kMustDo));

@@ -1224,7 +1224,7 @@ const Case kChinese[] = {
     // A measure word of the data after a demonstrative says nothing.
     {"这家餐厅的菜很好吃。", "このレストランの料理はとてもおいしい。"},
     // A phrase before a comma stays a phrase before a question.
-    {"关于这个问题，能不能再详细说明一下？", "この問題について、再び詳しく説明できますか？"},
+    {"关于这个问题，能不能再详细说明一下？", "この問題について、また詳しく説明できますか？"},
     // 打算 with an action: つもりである; 开始 without an object: 始まる; 不会: the plain negative.
     {"我打算明年去日本。", "私は来年日本に行くつもりだ。"},
     {"会议开始了。", "会議は始まった。"},
@@ -1524,7 +1524,7 @@ const Case kChinese[] = {
     // 你呢 after what was said asks the same of the listener.
     {"我很喜欢吃苹果，你呢？", "私はとてもりんごを食べるのが好きだ。あなたは？"},
     // A polite word in the sentence keeps its whole sentence polite.
-    {"谢谢您，我明天再来。", "ありがとうございます、私は明日再び来ます。"},
+    {"谢谢您，我明天再来。", "ありがとうございます、私は明日また来ます。"},
     // A thing with 上 where something is: its top, 机の上; 地图上的 keeps the compound; abstract
     // places and conditions keep theirs (世界で, 情況下で).
     {"我把书放在桌子上了。", "私は本を机の上に置いた。"},
@@ -1787,6 +1787,9 @@ const Case kChinese[] = {
     {"等他醒过来的时候，船已经靠岸了。", "彼が目覚めるとき、船はもう岸に着いた。"},
     {"少年醒来时，天已经亮了。", "少年が目覚めるとき、天はもう明るくなった。"},
     {"选择过去的日期。", "過去の年月日を選択します。"},
+    // 再…一遍 once more; 得 opening a sentence must.
+    {"请再说一遍。", "もう一度言ってください。"},
+    {"得早点睡了。", "早めに寝なければならない。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
