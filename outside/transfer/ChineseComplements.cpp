@@ -37,6 +37,10 @@ const ChineseFunctionWord kShould{u"该", C::Modal, kZhShould, u""};
 const ChineseFunctionWord kMustDo{u"得", C::Modal, kZhMust, u""};
 // 再说一遍, 再试一次: once more, said before the verb (もう一度言って); the count goes unsaid.
 const ChineseFunctionWord kOnceMore{u"再", C::Perfect, 0, u"もう一度"};
+// 这么做, 那么说: in this or that way, said before the verb (こうする, そう言う); before a
+// quality they say how much (这么贵 こんなに高い); 那么 opening a clause is then.
+const ChineseFunctionWord kThisWay{u"这么", C::Perfect, 0, u"こう"};
+const ChineseFunctionWord kThatWay{u"那么", C::Perfect, 0, u"そう"};
 // 可 before a verb: can, as 可以 (可获得经验值); elsewhere but or indeed (可他不知道, 可不浅).
 const ChineseFunctionWord kMayDo{u"可", C::Modal, kZhPotential, u""};
 
@@ -74,6 +78,11 @@ constexpr std::u16string_view kDirections[] = {u"来",   u"去",   u"起来", u"
                                                u"过来", u"过去", u"下去", u"上去", u"进来", u"进去",
                                                u"出去", u"回来", u"回去", u"起"};
 // Directions that go on to an object or an adverb (拿出来一本书), not only at the end.
+// Verbs of feeling, which 这么 and 那么 say how much of (这么喜欢 こんなに好きだ).
+constexpr std::u16string_view kFeelings[] = {u"喜欢", u"爱",   u"想",   u"担心", u"害怕", u"讨厌", u"需要",
+                                             u"希望", u"相信", u"在乎", u"关心", u"怕",   u"恨",   u"想念",
+                                             u"生气", u"着急", u"紧张", u"难过", u"高兴", u"激动", u"兴奋",
+                                             u"伤心", u"失望", u"感动", u"吃惊", u"努力", u"重视", u"在意"};
 // Having or lacking, before 可 and a verb: what there is that can be done (没有可安装的).
 constexpr std::u16string_view kHaving[] = {u"有", u"没有", u"无", u"非", u"不"};
 // Activities that 起来 sets going rather than raises (站起来 stands up; 笑起来 starts laughing).
@@ -156,6 +165,13 @@ public:
                 out.push_back(Made(k, m_in[k + 1].Is(C::De) ? k + 2 : k + 1, kCertain));
                 if (m_in[k + 1].Is(C::De))
                     ++k;
+                continue;
+            }
+            if (t.length == 2 && (first == u'这' || first == u'那') && k + 1 < n && IsVerb(k + 1) &&
+                (Surface(k) == u"这么" ||
+                 (Surface(k) == u"那么" && !out.empty() && out.back().type != TokenType::Punctuation)) &&
+                !IsOneOf(Surface(k + 1), kFeelings)) {
+                out.push_back(Made(k, k + 1, first == u'这' ? kThisWay : kThatWay));
                 continue;
             }
             if (t.length == 1 && first == u'再' && k + 2 < n && IsVerb(k + 1) && Ours(k + 2) &&

@@ -102,6 +102,17 @@ public:
                 Piece topic = Inserted(u"は");
                 topic.word = false;  // the question ends here: no ending is made of it
                 m_out.push_back(std::move(topic));
+            } else if (IsFoundOut(from, i)) {
+                // 原来是你啊: what turns out to be so, なんだ、あなただったのか.
+                m_out.push_back(Inserted(u"なんだ、"));
+                size_t end = i;
+                while (end > from + 2 && m_tokens[end - 1].Is(C::Final))
+                    --end;
+                Nominal(from + 2, end, m_out);
+                m_out.push_back(Inserted(u"だったのか"));
+            } else if (from == 0 && i == 1 && next != i && IsWord(0, u"那么")) {
+                // 那么，我们走吧: then, opening what follows, それでは.
+                m_out.push_back(Inserted(u"それでは"));
             } else if (from == 0 && next != i && IsAgreeing(i)) {
                 // 好，出发！: 好 alone before what follows is agreement, よし; 好的 is yes, はい.
                 m_out.push_back(Inserted((i == 2 && m_source[m_tokens[1].start] == u'的') || IsWord(0, u"好的") ? u"はい" : u"よし"));
@@ -1689,6 +1700,17 @@ private:
                                          u"修改", u"重命名", u"变", u"改变", u"翻译", u"调整", u"还原",
                                          u"恢复", u"缩小", u"放大", u"切换", u"改名", u"输出", u"编码"};
         return m_tokens[verb].type == TokenType::Word && kMaking.Has(Surface(verb));
+    }
+
+    // 原来是 with a noun and nothing else: it was that all along.
+    bool IsFoundOut(size_t from, size_t to) const {
+        if (from + 2 >= to || !IsWord(from, u"原来") || !m_tokens[from + 1].Is(C::Copula) ||
+            m_tokens[from + 1].function->surface != u"是")
+            return false;
+        size_t end = to;
+        while (end > from + 2 && m_tokens[end - 1].Is(C::Final))
+            --end;
+        return end > from + 2 && AllNounLike(from + 2, end);
     }
 
     // 好, 好吧, 好啦, 好的 opening the sentence up to the comma at end: yes, agreed.

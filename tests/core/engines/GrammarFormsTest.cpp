@@ -1790,6 +1790,12 @@ const Case kChinese[] = {
     // 再…一遍 once more; 得 opening a sentence must.
     {"请再说一遍。", "もう一度言ってください。"},
     {"得早点睡了。", "早めに寝なければならない。"},
+    {"原来是一只猫。", "なんだ、一匹の猫だったのか。"},
+    {"原来是这样。", "そういうことか。"},
+    // 这么, 那么 before a verb say the way, before a feeling how much; 那么 opening a sentence is then.
+    {"别那么说。", "そう言わないで。"},
+    {"他这么喜欢你。", "彼はこんなにあなたが好きだ。"},
+    {"那么，我们走吧。", "それでは、行こう。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
