@@ -2352,12 +2352,24 @@ private:
             return;
         for (size_t k = from + 1; m_bWhen && k + 1 < to; ++k) {
             const std::u16string_view when = TimeWord(k);
-            // 锁定前最后一次机会: a bare 前 inside a clause is as often the noun's.
-            if (when.empty() || IsWord(k, u"前"))
+            if (when.empty())
                 continue;
             const size_t end = m_tokens[k - 1].Is(C::De) ? k - 1 : k;
             if (end == from || !HasPredicate(from, end) || !HasPredicate(k + 1, to))
                 continue;
+            // 启动时检查更新, 退出前询问: an action named alone, as a label says it, 起動時に.
+            // Not before 的 (解码后的内容) nor a number (保持前两行: the first two).
+            const bool named = end == from + 1 && k == end && IsSuruNoun(from) && m_tokens[k].length == 1 &&
+                               !m_tokens[k + 1].Is(C::De) && !IsNumeral(k + 1) && !m_tokens[k + 1].Is(C::Measure);
+            // 锁定前最后一次机会: a bare 前 inside a clause is as often the noun's.
+            if (IsWord(k, u"前") && !named)
+                continue;
+            if (named) {
+                out.push_back(WordPiece(m_tokens[from], 0, false));
+                out.push_back(Inserted(when == u"とき" ? u"時に" : when == u"後" ? u"後に" : u"前に"));
+                Clause(k + 1, to, out, modifier, extra);
+                return;
+            }
             Clause(from, end, out, true, when == u"後" ? uint32_t(kFormPast) : 0u);
             out.push_back(Inserted(when == u"前" ? u"前に" : when));
             out.push_back(Inserted(u"、"));

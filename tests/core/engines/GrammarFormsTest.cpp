@@ -1796,6 +1796,11 @@ const Case kChinese[] = {
     {"别那么说。", "そう言わないで。"},
     {"他这么喜欢你。", "彼はこんなにあなたが好きだ。"},
     {"那么，我们走吧。", "それでは、行こう。"},
+    // An action named alone before 时, 前 or 后, as labels say it; not before 的 nor a number.
+    {"启动时检查更新", "起動時に更新を確認する"},
+    {"覆盖前询问", "上書き前に尋ねる"},
+    {"重新启动后生效", "再起動後に有効になる"},
+    {"保存文件时发生错误。", "ファイルを保存するとき、誤りが発生します。"},
 };
 
 class JapaneseGrammarFormTest : public testing::TestWithParam<Case> {};
