@@ -407,6 +407,18 @@ public:
         }
     }
 
+    // 是否 inside the clause a verb of finding out takes: whether it is done.
+    bool AsksWhether(size_t verb, size_t from, size_t to) const {
+        static const CWordSet kFindingOut = {u"检查", u"询问", u"确认", u"确定", u"决定", u"设置", u"选择",
+                                             u"知道", u"判断", u"测试", u"问",   u"查看", u"检测", u"验证"};
+        if (m_tokens[verb].type != TokenType::Word || !kFindingOut.Has(Surface(verb)))
+            return false;
+        for (size_t k = from; k < to; ++k)
+            if (m_tokens[k].Is(C::Modal) && m_tokens[k].function->surface.substr(0, 2) == u"是否")
+                return true;
+        return false;
+    }
+
     // Whether the clause from i asks: 是否, 吗, a question mark.
     bool Asks(size_t i) const {
         for (; i < m_tokens.size(); ++i) {
@@ -3301,8 +3313,11 @@ private:
         }
         // 开始写信: a clause as the object is named by こと.
         // 喜欢看书: a liking of what is done takes のが, 本を読むのが好きだ.
+        // 询问是否保存: whether, 保存するかどうかを尋ねる.
         if (verbClauseObject && IsPlainVerb(verb) && stemThen.empty())
-            out.push_back(Inserted(IsLiking(verb) ? u"のが" : u"ことを"));
+            out.push_back(Inserted(IsLiking(verb)                ? u"のが"
+                                   : AsksWhether(verb, after, objectEnd) ? u"かどうかを"
+                                                                   : u"ことを"));
         // 我买的书, 输入的密码: what was done to the thing, 私が買った本, 入力したパスワード; not a
         // lasting state (我喜欢的书), nor the right or the aim the clause tells (受教育的权利).
         // 要导出的文件: what is still to be done stays plain.
