@@ -3326,7 +3326,9 @@ private:
             inflection = kFormPast;
         // 文件已删除: a thing that has had the action done to it, ファイルは削除された.
         // 进度会自动保存: so is one that has it done by itself, 自動的に保存される.
-        bool automatic = false;
+        // 自动保存 is one word of the data.
+        bool automatic = m_tokens[verbIndex].type == TokenType::Word && m_tokens[verbIndex].length > 2 &&
+                         Surface(verbIndex).substr(0, 2) == u"自动";
         for (size_t k = subjectLast + 1; k < verbIndex && subjectLast < to && !automatic; ++k)
             automatic = IsWord(k, u"自动");
         if ((perfect || automatic) && subjectLast < to && object.empty() && tail.empty() &&

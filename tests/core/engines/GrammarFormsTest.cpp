@@ -1212,6 +1212,8 @@ const Case kChinese[] = {
     // 时, 后 ending a clause inside the sentence: the time of the rest.
     {"保存文件时发生错误。", "ファイルを保存するとき、誤りが発生します。"},
     {"询问是否保存", "保存するかどうかを尋ねる"},
+    {"启用自动保存", "自動保存を有効化する"},
+    {"文件会自动保存。", "ファイルは自動保存されます。"},
     {"请确认是否删除此文件。", "このファイルを削除するかどうかを確認してください。"},
     {"我吃饭的时候看电视。", "私が食事するとき、テレビを見る。"},
     // 去, 来 with a place and what one goes for: に…に行く.
@@ -1702,7 +1704,7 @@ const Case kChinese[] = {
     // Only, said after the phrase it limits; a thing that has it done by itself.
     {"此功能仅在专业版中可用。", "この機能はプロ版でのみ利用可能です。"},
     {"只在单词边界匹配模式", "単語境界でのみモードに一致する"},
-    {"游戏进度会自动保存。", "ゲーム進行状況は自動的に保存されます。"},
+    {"游戏进度会自动保存。", "ゲーム進行状況は自動保存されます。"},
     // A story: where someone lives, who spoke (in the past), where one is taken back.
     {"很久很久以前，在一个小村庄里住着一位老爷爷。", "昔々、小さい村におじいさんが住んでいる。"},
     {"“你怎么了？”老爷爷问道。", "「どうした？」おじいさんは尋ねた。"},
