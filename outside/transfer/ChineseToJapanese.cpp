@@ -1274,6 +1274,23 @@ private:
         return k == from && k + 1 < to && IsNumeral(k);
     }
 
+    // 每隔十分钟自动保存: every so long, 十分ごとに自動保存する.
+    bool EveryStretch(size_t from, size_t to, Pieces& out, bool modifier, uint32_t extra) {
+        // 每隔, cut as 每 and 隔 or read as one.
+        const size_t start = Surface(from) == u"每隔" ? from + 1
+                             : Surface(from) == u"每" && from + 1 < to && Surface(from + 1) == u"隔" ? from + 2
+                                                                                                     : to;
+        size_t k = start;
+        while (k < to && (IsNumeral(k) || m_tokens[k].Is(C::Measure)))
+            ++k;
+        if (k >= to || !IsDurationUnit(k) || !IsDuration(start, k + 1) || !HasPredicate(k + 1, to))
+            return false;
+        Words(start, k + 1, out);
+        out.push_back(Inserted(u"ごとに"));
+        Clause(k + 1, to, out, modifier, extra);
+        return true;
+    }
+
     // 进来, 过来, 坐 alone from i to end: what is asked of a guest.
     bool ComesOrSits(size_t i, size_t end) const {
         if (i + 1 == end)
@@ -2265,6 +2282,8 @@ private:
             Words(from, to, out);
             return;
         }
+        if (m_source[m_tokens[from].start] == u'每' && EveryStretch(from, to, out, modifier, extra))
+            return;
         struct Deeper {
             int& depth;
             explicit Deeper(int& d) : depth(d) { ++depth; }
