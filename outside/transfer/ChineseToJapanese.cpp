@@ -1752,6 +1752,12 @@ private:
         return true;
     }
 
+    // 按住, or 按 with the result 住: holding a key or a button down.
+    bool HoldsDown(size_t verb) const {
+        return IsWord(verb, u"按住") || (IsWord(verb, u"按") && verb + 1 < m_tokens.size() &&
+                                         m_tokens[verb + 1].Is(C::Complement) && Surface(verb + 1) == u"住");
+    }
+
     // 走, 跑, 飞, 爬: ways of going somewhere.
     bool IsMotionVerb(size_t i) const {
         static const CWordSet kWays = {u"走", u"跑", u"飞", u"爬", u"游", u"冲", u"逃", u"赶", u"搬"};
@@ -3108,7 +3114,20 @@ private:
             (rides || !OnlyTime(after, next)) && NamesThings(GoesTo(verb, after) ? after + 1 : after, next) &&
             !(next + 1 == objectEnd && IsOutcome(next))) {
             m_bMeanwhile = (forms & kZhProgressive) != 0;
-            Clause(from, next, out, false, kFormTe);
+            if (HoldsDown(verb)) {
+                // 按住Ctrl键单击: the key held down while the next is done, 押しながらクリックする.
+                Pieces holding;
+                Clause(from, next, holding, false, kFormConnective);
+                if (!holding.empty()) {
+                    std::u16string_view last = holding.back().text;
+                    if (last.size() >= 2 && last.back() == u'て')
+                        last.remove_suffix(1);
+                    holding.back().text = m_arena.Join(last, u"ながら");
+                }
+                Append(out, holding);
+            } else {
+                Clause(from, next, out, false, kFormTe);
+            }
             Clause(rides ? next : PastMeansLink(next, objectEnd), to, out, false, extra);
             return;
         }
