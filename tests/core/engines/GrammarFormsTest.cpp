@@ -11,6 +11,10 @@ struct Case {
 };
 
 const Case kJapanese[] = {
+    // A name in katakana by its sounds, whole; a place by its Chinese name.
+    {"レオが来た。", "雷奥来了。"},
+    {"テキサスに行った。", "去了特基萨斯。"},
+    {"イラクの首都", "伊拉克的首都"},
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
