@@ -1177,8 +1177,9 @@ private:
                 p.SetMarker(At(i + 1));
                 m_phrases.push_back(std::move(p));
                 i += 2;
-            } else if (t.type == TokenType::Word && after && after->type == TokenType::Punctuation &&
-                       (t.kind.wordClass == kPhraseClass || StandsAsCry(t, *after))) {
+            } else if (after && after->type == TokenType::Punctuation &&
+                       ((t.type == TokenType::Word && (t.kind.wordClass == kPhraseClass || StandsAsCry(t, *after))) ||
+                        CalledBy(i))) {
                 // はい、, うん、: an answer or a cry stands apart with its comma (是，明白了); so
                 // does reassurance said first (大丈夫、私に任せて: 没事，交给我), and あれ？ wonders (咦？).
                 Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
@@ -1882,6 +1883,48 @@ private:
         const std::u16string_view said = Surface(t);
         const char16_t c = m_source[mark.start];
         return (said == u"大丈夫"sv && c == u'、') || (said == u"あれ"sv && (c == u'？' || c == u'?' || c == u'、'));
+    }
+
+    // リナ、, 母さん、 opening a sentence that says something: the one spoken to, called apart
+    // from the clause (莉娜，), neither an item of a list nor inside 因为. A name is a katakana word
+    // the dictionary writes by its sounds or does not know.
+    bool CalledBy(size_t i) const {
+        const JapaneseToken& t = m_tokens[i];
+        if (m_source[m_tokens[i + 1].start] != u'、' || t.length < 2 || (!m_phrases.empty() && !m_phrases.back().sentenceEnd))
+            return false;
+        return (IsNameInKana(t) || IsKinTerm(t)) && SaysSomethingFrom(i + 2);
+    }
+
+    bool IsNameInKana(const JapaneseToken& t) const {
+        const auto begin = m_source.begin() + std::ptrdiff_t(t.start);
+        if (!std::all_of(begin, begin + std::ptrdiff_t(t.length), IsKatakana))
+            return false;
+        if (t.type == TokenType::Kana)
+            return true;
+        return t.type == TokenType::Word && t.kind.wordClass == kNounClass &&
+               (t.senses.empty() || t.senses[0].text.empty() || IsKatakana(t.senses[0].text[0]));
+    }
+
+    // 母さん, お姉ちゃん: a word of the family that calls.
+    bool IsKinTerm(const JapaneseToken& t) const {
+        if (t.type != TokenType::Word || t.kind.wordClass != kNounClass)
+            return false;
+        const std::u16string_view said = Surface(t);
+        const auto endsWith = [said](std::u16string_view end) {
+            return said.size() > end.size() && said.substr(said.size() - end.size()) == end;
+        };
+        return endsWith(u"さん"sv) || endsWith(u"ちゃん"sv);
+    }
+
+    // Whether the sentence from i on has a verb, an adjective or a function word, not names alone.
+    bool SaysSomethingFrom(size_t i) const {
+        for (; !EndsSentence(i); ++i) {
+            const JapaneseToken& t = m_tokens[i];
+            if ((t.type == TokenType::Function && !t.IsFunction(J::List)) ||
+                (t.type == TokenType::Word && (t.kind.wordClass == kVerbClass || t.kind.wordClass == kAdjectiveClass)))
+                return true;
+        }
+        return false;
     }
 
     // いい after ば at i: good if it is done.

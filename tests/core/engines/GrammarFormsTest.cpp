@@ -15,6 +15,11 @@ const Case kJapanese[] = {
     {"レオが来た。", "雷奥来了。"},
     {"テキサスに行った。", "去了特基萨斯。"},
     {"イラクの首都", "伊拉克的首都"},
+    // A name or a word of the family said first calls, apart from the clause and its 因为;
+    // names alone are a list.
+    {"レオ、雨が降るから、傘を持って行きなさい。", "雷奥，因为下雨，带去伞。"},
+    {"母さん、雨が降るから、早く帰って。", "母亲，因为下雨，早点回去。"},
+    {"レオ、リナ及びミア", "雷奥、里纳和米阿"},
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
