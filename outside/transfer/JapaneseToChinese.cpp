@@ -1673,6 +1673,32 @@ private:
 
     // Whether the sentence ends at token i: its end, or 。！？ and the like.
     // Whether only sentence-final particles (よ, ね) stand between token i and the sentence's end.
+    // の at i closing a sentence that explains or asks (行っちゃうの？).
+    bool ExplainingNo(size_t i) const {
+        const JapaneseToken* no = At(i);
+        return no && no->IsFunction(J::Genitive) && no->length == 1 && m_source[no->start] == u'の' &&
+               EndsSpokenSentence(i + 1);
+    }
+
+    // Whether the final particles from i on, or the mark that ends the sentence, ask.
+    bool AsksAtEnd(size_t i) const {
+        for (; At(i) && At(i)->IsFunction(J::Final); ++i)
+            if (At(i)->function->features & kQuestion)
+                return true;
+        return At(i) && At(i)->type == TokenType::Punctuation && (m_source[At(i)->start] == u'？' || m_source[At(i)->start] == u'?');
+    }
+
+    // もう said of the clause being built (已经 from もう), taken out: whether there was one.
+    bool DropAlready() {
+        for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && !it->sentenceEnd; ++it)
+            if (it->kind == Phrase::Kind::Adverb && it->body.size() == 1 && it->body[0].text == u"已经"sv &&
+                it->body[0].sourceLength == 2 && m_source.substr(it->body[0].sourceStart, 2) == u"もう"sv) {
+                it->body.clear();
+                return true;
+            }
+        return false;
+    }
+
     bool EndsSpokenSentence(size_t i) const {
         while (At(i) && At(i)->IsFunction(J::Final))
             ++i;
@@ -2692,16 +2718,26 @@ private:
                     continue;
                 }
             }
-            // 遅刻しちゃう, 忘れてしまいます: what will end so, 会 before the verb and no 了 (会迟到).
+            // 遅刻しちゃう, 忘れてしまいます: what will end so, 会 before the verb and no 了 (会迟到);
+            // もう行っちゃうの？: about to be done now, 要…了 (要去了吗).
             if (w.function == J::Auxiliary && p.head == Phrase::Head::Verb && !(p.features & kPast) &&
                 (w.surface == u"しまう"sv || w.surface == u"ちゃう"sv || w.surface == u"じゃう"sv ||
                  (w.surface == u"しまい"sv && At(i + 1) && At(i + 1)->IsFunction(J::Auxiliary) &&
-                  At(i + 1)->function->surface == u"ます"sv)) &&
-                EndsSpokenSentence(w.surface == u"しまい"sv ? i + 2 : i + 1)) {
-                p.body.insert(p.body.begin(), Grammar(u"会", u"會", &t));
-                Extras(p).final.push_back(Grammar(u"的", u"的"));
-                ++i;
-                continue;
+                  At(i + 1)->function->surface == u"ます"sv))) {
+                const size_t after = w.surface == u"しまい"sv ? i + 2 : i + 1;
+                const size_t end = ExplainingNo(after) ? after + 1 : after;
+                if (EndsSpokenSentence(end)) {
+                    const bool asks = AsksAtEnd(end);
+                    const bool now = DropAlready();
+                    p.body.insert(p.body.begin(), now ? Grammar(u"要", u"要", &t) : Grammar(u"会", u"會", &t));
+                    // Asked (遅れちゃうの？), it is 会 alone: 会迟到吗.
+                    if (now)
+                        Extras(p).final.push_back(Grammar(u"了", u"了"));
+                    else if (!asks)
+                        Extras(p).final.push_back(Grammar(u"的", u"的"));
+                    ++i;
+                    continue;
+                }
             }
             // 何をすればいい？, どこに行けばいいの: asking what one should do (该做什么, 该去哪里).
             // 薬を飲めばいい: that is all it takes (喝药就好).

@@ -20,6 +20,10 @@ const Case kJapanese[] = {
     {"レオ、雨が降るから、傘を持って行きなさい。", "雷奥，因为下雨，带去伞。"},
     {"母さん、雨が降るから、早く帰って。", "母亲，因为下雨，早点回去。"},
     {"レオ、リナ及びミア", "雷奥、里纳和米阿"},
+    // ちゃう not yet past: about to be done after もう (要…了), else 会, asked without 的.
+    {"もう行っちゃうの？", "你要去了吗？"},
+    {"遅れちゃうの？", "你会晚吗？"},
+    {"行ってしまうのか？", "会去吗？"},
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
