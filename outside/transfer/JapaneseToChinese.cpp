@@ -3710,7 +3710,9 @@ private:
         for (std::u16string_view tool : kTools)
             if (t == tool)
                 return true;
-        return t.size() >= 2 && (t.back() == u'语' || t.back() == u'語' || t.back() == u'键' || t.back() == u'鍵');
+        // 英语, 回车键, 十字 and 键 as two words.
+        return (t.size() >= 2 || body.size() >= 2) &&
+               (t.back() == u'语' || t.back() == u'語' || t.back() == u'键' || t.back() == u'鍵');
     }
 
     // Whether the last word of a phrase is one of the words.

@@ -24,6 +24,8 @@ const Case kJapanese[] = {
     {"もう行っちゃうの？", "你要去了吗？"},
     {"遅れちゃうの？", "你会晚吗？"},
     {"行ってしまうのか？", "会去吗？"},
+    // A key of two words is the tool too (用十字键).
+    {"十字キーで移動します。", "用十字键移动。"},
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
