@@ -1911,6 +1911,13 @@ private:
         return (said == u"大丈夫"sv && c == u'、') || (said == u"あれ"sv && (c == u'？' || c == u'?' || c == u'、'));
     }
 
+    // Whether the token at i, after 間, makes it a span of time said of the clause: は, も or a comma.
+    bool SaysWhileAfter(size_t i) const {
+        const JapaneseToken* t = At(i);
+        return t && (t->IsFunction(J::Topic) || t->IsFunction(J::Also) ||
+                     (t->type == TokenType::Punctuation && m_source[t->start] == u'、'));
+    }
+
     // リナ、, 母さん、 opening a sentence that says something: the one spoken to, called apart
     // from the clause (莉娜，), neither an item of a list nor inside 因为. A name is a katakana word
     // the dictionary writes by its sounds or does not know.
@@ -2210,6 +2217,17 @@ private:
                         i += 2;
                         continue;
                     }
+                }
+                // 毒状態の間は, 夏休みの間、: while it lasts (中毒状态期间); between two things is
+                // の間に, の間で, の間の (1から9の間の数字), or 和 stands before it.
+                if (w.surface == u"の"sv && afterSurface == u"間"sv && !p.body.empty() && SaysWhileAfter(i + 2) &&
+                    std::none_of(p.body.begin(), p.body.end(), [](const Piece& piece) { return piece.text == u"和"sv; })) {
+                    Piece span = WordPiece(*after);
+                    span.text = u"期间";
+                    span.alternative = u"期間";
+                    p.body.push_back(std::move(span));
+                    i += 2;
+                    continue;
                 }
                 // あなたのことが好き: のこと after a person is the person (喜欢你).
                 if (w.surface == u"の"sv && afterSurface == u"こと"sv && NamesPerson(p.body)) {

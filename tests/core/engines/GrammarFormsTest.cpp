@@ -26,6 +26,9 @@ const Case kJapanese[] = {
     {"行ってしまうのか？", "会去吗？"},
     // A key of two words is the tool too (用十字键).
     {"十字キーで移動します。", "用十字键移动。"},
+    // の間は, の間、: while it lasts (期间).
+    {"夏休みの間、毎日泳いだ。", "暑假期间，每天游了。"},
+    {"戦闘の間はメニューを開けません。", "战斗期间不打开菜单。"},
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
