@@ -2618,6 +2618,9 @@ private:
                            (p.features & (kNegative | kPast | kPassive | kPotential | kProgressive));
         if ((w.features & kCauseAfterState) && state)
             piece = Grammar(u"因为", u"因為", &t);
+        // 熱いうちに: while it is so, no 很 (趁热).
+        if (w.surface == u"うちに"sv && p.head == Phrase::Head::Adjective)
+            p.degree = true;
         // 電気をつけたまま, 黙ったまま: the state kept, V着, while the next is done.
         if (w.surface == u"まま"sv || w.surface == u"ままで"sv) {
             p.features = (p.features | kProgressive) & ~uint32_t(kPast);
@@ -4028,6 +4031,11 @@ private:
         }
     }
 
+    // 为了, 趁: what the topic does it for or while, said after the topic.
+    static bool ForTheTopic(std::u16string_view prefix) {
+        return prefix == u"为了"sv || prefix == u"趁"sv || prefix == u"趁还没"sv;
+    }
+
     static bool SaysIf(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
             if (ph.kind == Phrase::Kind::Adverb && !ph.body.empty() && ph.body[0].text == u"如果"sv)
@@ -4232,10 +4240,11 @@ private:
                     before.push_back(piece);
         }
         // 彼女は笑いながら: the one who does both stands before 一边 (她一边笑); 勇者は魔王を倒す
-        // ために: the topic is the main clause's, before 为了 (勇者为了打倒魔王).
+        // ために: the topic is the main clause's, before 为了 (勇者为了打倒魔王), and so before
+        // 趁 (彼は若いうちに: 他趁年轻).
         const Pieces& clausePrefix = ExtrasOf(pred).clausePrefix;
         const bool whileDoing = clausePrefix.size() == 1 && before.size() == 1 &&
-                                (clausePrefix[0].text == u"一边"sv || clausePrefix[0].text == u"为了"sv);
+                                (clausePrefix[0].text == u"一边"sv || ForTheTopic(clausePrefix[0].text));
         // The end of the subject or topic, with the marks after it: where the modals go.
         size_t subjectEnd = before.size();
         bool afterSubject = false;
@@ -4888,7 +4897,7 @@ private:
             if (!verb.empty() && (verb.size() > 1 || !afterVerb.empty()) && !onlyBriefly && EndsWithGivenToMe(verb[0]))
                 GivenAfterAspect(verb[0], afterVerb);
             if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() &&
-                (before[0].text == u"一边"sv || (before[0].text == u"为了"sv && topic))) {
+                (before[0].text == u"一边"sv || (ForTheTopic(before[0].text) && topic))) {
                 std::rotate(before.begin(), before.begin() + 1, before.begin() + std::ptrdiff_t(subjectEnd));
             }
             // 歩きながら見るのはやめなさい: what must not be done is both at once (不要一边走一边看).

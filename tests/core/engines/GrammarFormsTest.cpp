@@ -29,6 +29,9 @@ const Case kJapanese[] = {
     // の間は, の間、: while it lasts (期间).
     {"夏休みの間、毎日泳いだ。", "暑假期间，每天游了。"},
     {"戦闘の間はメニューを開けません。", "战斗期间不打开菜单。"},
+    // うちに: the topic before 趁, an adjective without 很.
+    {"彼は若いうちに留学した。", "他趁年轻留学了。"},
+    {"彼は誰にも気づかれないうちに、城を抜け出した。", "他趁还没被谁发现，溜出了城堡。"},
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
