@@ -1828,6 +1828,11 @@ private:
         {u"受", u"挑战", u"接受", u"接受"},     {u"受", u"邀请", u"接受", u"接受"},
         {u"受", u"攻击", u"受到", u"受到"},     {u"受", u"伤害", u"受到", u"受到"},
         {u"受", u"影响", u"受到", u"受到"},
+        // 荷物を持つ: what is carried in the hand is held (拿行李), not owned.
+        {u"有", u"行李", u"拿", u"拿"},         {u"有", u"伞", u"拿", u"拿"},
+        {u"有", u"包", u"拿", u"拿"},           {u"有", u"箱子", u"拿", u"拿"},
+        {u"有", u"杯子", u"拿", u"拿"},         {u"有", u"篮子", u"拿", u"拿"},
+        {u"有", u"袋子", u"拿", u"拿"},         {u"有", u"剑", u"拿", u"拿"},
     };
 
     // 悲しそうな顔をしている: wearing a look (露出…的表情).
@@ -1849,7 +1854,9 @@ private:
     void SenseByThing(const PhraseList& phrases, Phrase& pred) {
         const std::u16string_view verb = pred.body[0].text;
         if (verb != u"保护"sv && verb != u"整理"sv && verb != u"记住"sv && verb != u"确认"sv && verb != u"结束"sv &&
-            verb != u"关闭"sv && verb != u"打开"sv && verb != u"打破"sv && verb != u"受"sv)
+            verb != u"关闭"sv && verb != u"打开"sv && verb != u"打破"sv && verb != u"受"sv &&
+            (verb != u"有"sv || !pred.body[0].sourceLength || m_source[pred.body[0].sourceStart] != u'持' ||
+             (pred.features & kNegative)))  // 傘を持たずに: without one, 没有伞
             return;
         for (const Phrase& ph : phrases) {
             if (!ph.marker || ph.body.empty() || !(ph.MarkedBy(J::Object) || ph.MarkedBy(J::Topic)))
@@ -1866,6 +1873,13 @@ private:
                     // クエストを受けられる: what one may accept, not is accepted (能接受任务).
                     if (s.simplified == u"接受"sv && (pred.features & kPassive))
                         pred.features = (pred.features & ~uint32_t(kPassive)) | kPotential;
+                    // 持っている, 持っておく: held on to, 拿着.
+                    if (s.simplified == u"拿"sv &&
+                        ((pred.features & kProgressive) || m_source.substr(pred.body[0].sourceStart + 1, 3) == u"ってお"sv)) {
+                        pred.body[0].text = u"拿着";
+                        pred.body[0].alternative = u"拿著";
+                        pred.features &= ~uint32_t(kProgressive);
+                    }
                     return;
                 }
         }

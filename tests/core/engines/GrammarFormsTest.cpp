@@ -32,6 +32,10 @@ const Case kJapanese[] = {
     // うちに: the topic before 趁, an adjective without 很.
     {"彼は若いうちに留学した。", "他趁年轻留学了。"},
     {"彼は誰にも気づかれないうちに、城を抜け出した。", "他趁还没被谁发现，溜出了城堡。"},
+    // 持つ a thing carried is held (拿), kept held with ている, ておく (拿着); money is had.
+    {"荷物を持ってください。", "请拿行李。"},
+    {"荷物は私が持っておく。", "行李我拿着。"},
+    {"彼はお金を持っている。", "他有钱。"},
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
