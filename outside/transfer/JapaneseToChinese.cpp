@@ -4045,6 +4045,26 @@ private:
         }
     }
 
+    // 昨日よりずっと寒い: ずっと in a comparison is by far, 得多 after the adjective (比昨天冷得多).
+    void MuchMoreThan(PhraseList& phrases, Phrase& pred) {
+        Phrase* farther = nullptr;
+        for (Phrase& ph : phrases)
+            if (ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"一直"sv &&
+                ph.body[0].sourceLength == 3 && m_source.substr(ph.body[0].sourceStart, 3) == u"ずっと"sv)
+                farther = &ph;
+        // Right after より or よりも, of a noun or of a clause (思っていたよりずっと).
+        if (!farther)
+            return;
+        const std::u16string_view before = m_source.substr(0, farther->body[0].sourceStart);
+        const auto endsWith = [before](std::u16string_view end) {
+            return before.size() >= end.size() && before.substr(before.size() - end.size()) == end;
+        };
+        if (!endsWith(u"より"sv) && !endsWith(u"よりも"sv))
+            return;
+        farther->body.clear();
+        Extras(pred).final.insert(Extras(pred).final.begin(), Grammar(u"得多", u"得多"));
+    }
+
     // 为了, 趁: what the topic does it for or while, said after the topic.
     static bool ForTheTopic(std::u16string_view prefix) {
         return prefix == u"为了"sv || prefix == u"趁"sv || prefix == u"趁还没"sv;
@@ -4100,6 +4120,8 @@ private:
                 pred->body[0].alternative = u"保證";
             }
         }
+        if (pred && pred->head == Phrase::Head::Adjective && !(pred->features & kNegative))
+            MuchMoreThan(phrases, *pred);
         // もう帰らなきゃ: it is time to, 应该…了 rather than already having to.
         if (pred && (pred->features & kMust) && !(pred->features & (kNegative | kPast)) && pred->head == Phrase::Head::Verb)
             for (Phrase& ph : phrases)
@@ -4786,7 +4808,14 @@ private:
                     }
                 } else
                     before.push_back(Grammar(w.simplified, w.traditional, m));
-                Take(before, ph.body);
+                {
+                    // 誰よりも強い: than anyone at all, 比谁都强.
+                    const bool anyone = w.function == J::Than && ph.body.size() == 1 &&
+                                        (ph.body[0].text == u"什么"sv || ph.body[0].text == u"谁"sv);
+                    Take(before, ph.body);
+                    if (anyone)
+                        before.push_back(Grammar(u"都", u"都"));
+                }
                 if (!w.simplifiedAfter.empty())
                     before.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));
                 break;
