@@ -5096,6 +5096,9 @@ private:
         for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
             if (m_out[k].text == u"请"sv)
                 return;  // 開けてくれますか？: a request, 请打开窗？
+        // それともコーヒー？: the other choice asks by 还是 itself (还是咖啡？).
+        if (m_out[m_sentenceStart].text == u"还是"sv)
+            return;
         // Only a piece with the first character of one of the words may hold it: most are
         // told by their characters before any word is looked for.
         static constexpr CharacterList kFirsts(u"吗吧呢嘛啊什谁哪怎为多几如难要");

@@ -42,6 +42,8 @@ const Case kJapanese[] = {
     {"思っていたよりもずっと難しかった。", "比想象的难得多。"},
     {"彼は誰よりも強い。", "他比谁都强。"},
     {"ずっと待っていた。", "一直在等。"},
+    // それとも asks the other choice by 还是 alone, no 吗.
+    {"お茶にする？それともコーヒー？", "你要茶吗？还是咖啡？"},
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
