@@ -1537,6 +1537,12 @@ private:
                 const std::u16string_view who = before.body.back().text;
                 if (before.body.size() == 1 && (who == u"我"sv || who == u"你"sv || who == u"他"sv || who == u"她"sv))
                     continue;
+                // その話、誰から聞いたの: a thing pointed at first is the topic too (那个话，).
+                const Piece& first = before.body.front();
+                if (first.sourceLength > 0 && first.sourceStart + 2 <= m_source.size() &&
+                    m_source[first.sourceStart + 1] == u'の' &&
+                    std::u16string_view(u"こそあ").find(m_source[first.sourceStart]) != std::u16string_view::npos)
+                    continue;
             }
             // 何人も、誰も、: a pronoun standing as the subject, not an item; 数日後、: a time.
             const Piece& last = before.body.back();

@@ -44,6 +44,8 @@ const Case kJapanese[] = {
     {"ずっと待っていた。", "一直在等。"},
     // それとも asks the other choice by 还是 alone, no 吗.
     {"お茶にする？それともコーヒー？", "你要茶吗？还是咖啡？"},
+    // この川、: a thing pointed at first is the topic, not an item of a list.
+    {"この川、見た目よりずっと深いよ。", "这条河比貌相深得多。"},
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
