@@ -4071,6 +4071,16 @@ private:
         Extras(pred).final.insert(Extras(pred).final.begin(), Grammar(u"得多", u"得多"));
     }
 
+    // A guess among the modals stands before 已经 and 还 that end what comes before the modals
+    // (着いているはずだ: 他应该已经到了, 来ていないはずだ: 他应该还没来).
+    static bool GuessBeforeAdverb(ClauseFront& before, size_t subjectEnd, const Pieces& modals) {
+        if (modals.empty() || subjectEnd == 0 || subjectEnd > before.size())
+            return false;
+        const std::u16string_view modal = modals[0].text;
+        const std::u16string_view adverb = before[subjectEnd - 1].text;
+        return (modal == u"应该"sv || modal == u"好像"sv || modal == u"可能"sv) && (adverb == u"已经"sv || adverb == u"还"sv);
+    }
+
     // 为了, 趁: what the topic does it for or while, said after the topic.
     static bool ForTheTopic(std::u16string_view prefix) {
         return prefix == u"为了"sv || prefix == u"趁"sv || prefix == u"趁还没"sv;
@@ -4954,9 +4964,15 @@ private:
                 whileStart <= m_out.size())
                 m_out.insert(m_out.begin() + std::ptrdiff_t(whileStart), std::make_move_iterator(modals.begin()),
                              std::make_move_iterator(modals.end()));
-            else
+            else {
+                if (GuessBeforeAdverb(before, subjectEnd, modals)) {
+                    before.insert(before.begin() + std::ptrdiff_t(subjectEnd - 1), std::move(modals.front()));
+                    modals.erase(modals.begin());
+                    ++subjectEnd;
+                }
                 before.insert(before.begin() + std::ptrdiff_t(subjectEnd), std::make_move_iterator(modals.begin()),
                               std::make_move_iterator(modals.end()));
+            }
             if (alongside)
                 before.push_back(Grammar(u"一边", u"一邊"));
             // どこへ行くの？, 泳げる？: a question of speech with no one named asks the listener (你去哪儿).

@@ -46,6 +46,9 @@ const Case kJapanese[] = {
     {"お茶にする？それともコーヒー？", "你要茶吗？还是咖啡？"},
     // この川、: a thing pointed at first is the topic, not an item of a list.
     {"この川、見た目よりずっと深いよ。", "这条河比貌相深得多。"},
+    // A guess stands before 已经 and 还.
+    {"彼はもう家に着いているはずだ。", "他应该已经到了家。"},
+    {"彼はまだ来ていないはずだ。", "他应该还没来。"},
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
