@@ -2641,6 +2641,16 @@ private:
         // 熱いうちに: while it is so, no 很 (趁热).
         if (w.surface == u"うちに"sv && p.head == Phrase::Head::Adjective)
             p.degree = true;
+        // 話しているうちに: while doing it on and on, something came about (说着说着), not 趁.
+        if (w.surface == u"うちに"sv && p.head == Phrase::Head::Verb && !(p.features & kNegative) &&
+            p.body.size() == 1 && p.body[0].text.size() <= 2 && (p.features & kProgressive)) {
+            Piece& v = p.body[0];
+            const std::u16string_view traditional = v.alternative.empty() ? v.text : std::u16string_view(v.alternative);
+            v.alternative = m_arena.Join(m_arena.Join(traditional, u"著"), traditional, u"著");
+            v.text = m_arena.Join(m_arena.Join(v.text, u"着"), v.text, u"着");
+            p.features &= ~uint32_t(kProgressive | kPast);
+            piece.text = {};
+        }
         // 電気をつけたまま, 黙ったまま: the state kept, V着, while the next is done.
         if (w.surface == u"まま"sv || w.surface == u"ままで"sv) {
             p.features = (p.features | kProgressive) & ~uint32_t(kPast);

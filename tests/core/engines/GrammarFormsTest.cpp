@@ -32,6 +32,8 @@ const Case kJapanese[] = {
     // うちに: the topic before 趁, an adjective without 很.
     {"彼は若いうちに留学した。", "他趁年轻留学了。"},
     {"彼は誰にも気づかれないうちに、城を抜け出した。", "他趁还没被谁发现，溜出了城堡。"},
+    // ているうちに: on and on, V着V着.
+    {"話しているうちに、仲良くなった。", "说着说着，关系变好了。"},
     // 持つ a thing carried is held (拿), kept held with ている, ておく (拿着); money is had.
     {"荷物を持ってください。", "请拿行李。"},
     {"荷物は私が持っておく。", "行李我拿着。"},
