@@ -363,8 +363,8 @@ static_assert(kNumeralCharacters.HasAll(kNumerals), "a numeral shares its low by
 constexpr std::u16string_view kDateUnits = u"月日年時分";
 constexpr CharactersByLowByte kDateUnitCharacters(kDateUnits);
 static_assert(kDateUnitCharacters.HasAll(kDateUnits), "a unit shares its low byte with another");
-// The first characters of 皆, みんな and 全員.
-constexpr std::u16string_view kAllFirsts = u"皆み全";
+// The first characters of 皆, みんな, 全員, 全部, 全て and すべて.
+constexpr std::u16string_view kAllFirsts = u"皆み全す";
 constexpr CharactersByLowByte kAllFirstCharacters(kAllFirsts);
 static_assert(kAllFirstCharacters.HasAll(kAllFirsts), "a first character shares its low byte with another");
 // The marks that end a sentence, and the five of them after which the rules take a word to be the
@@ -1907,7 +1907,9 @@ private:
             !m_phrases.back().marker || !m_phrases.back().MarkedBy(J::Topic))
             return false;
         const std::u16string_view said = Surface(t);
-        if (said != u"皆"sv && said != u"みんな"sv && said != u"全員"sv)
+        // 敵はすべて倒された: all of the things of the topic too (敌人都被打倒了).
+        if (said != u"皆"sv && said != u"みんな"sv && said != u"全員"sv && said != u"全部"sv && said != u"全て"sv &&
+            said != u"すべて"sv)
             return false;
         const JapaneseToken* after = At(i + 1);
         return after && (after->type == TokenType::Punctuation || after->type == TokenType::Word);

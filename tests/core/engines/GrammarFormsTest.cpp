@@ -48,6 +48,9 @@ const Case kJapanese[] = {
     {"お茶にする？それともコーヒー？", "你要茶吗？还是咖啡？"},
     // この川、: a thing pointed at first is the topic, not an item of a list.
     {"この川、見た目よりずっと深いよ。", "这条河比貌相深得多。"},
+    // すべて, 全部 after the topic: all of it, 都; after the object it stays 全部.
+    {"敵はすべて倒された！", "敌人都被打倒了！"},
+    {"ケーキを全部食べた。", "吃了全部蛋糕。"},
     // A guess stands before 已经 and 还.
     {"彼はもう家に着いているはずだ。", "他应该已经到了家。"},
     {"彼はまだ来ていないはずだ。", "他应该还没来。"},
