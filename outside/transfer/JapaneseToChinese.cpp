@@ -3325,14 +3325,19 @@ private:
             frontModal(u"需要", u"需要", kNeed);
         if (f & kIntend)
             frontModal(u"打算", u"打算", kIntend);
-        // 変更できます: what help says can be done is 可以; 泳げる, what one is able to, 能.
-        if ((f & kPotential) && !potentialDone) {
+        // 続けられなくなる: what can no longer be done, 不能再 (不能再继续), not 可以不再.
+        const bool noLongerCan = (f & kPotential) && !potentialDone && pred.beforeVerb &&
+                                 pred.beforeVerb->function->simplified == u"不再"sv;
+        if (noLongerCan) {
+            frontModal(u"不能", u"不能", kPotential);
+            out.push_back(Grammar(u"再", u"再", pred.beforeVerb));
+        } else if ((f & kPotential) && !potentialDone) {
             if (SaysPolitely())
                 frontModal(u"可以", u"可以", kPotential);
             else
                 frontModal(u"能", u"能", kPotential);
         }
-        if (pred.beforeVerb) {
+        if (pred.beforeVerb && !noLongerCan) {
             // 使いやすい: 容易使用; 読み始める: 开始读.
             const JapaneseFunctionWord& w = *pred.beforeVerb->function;
             out.push_back(Grammar(w.simplified, w.traditional, pred.beforeVerb));
