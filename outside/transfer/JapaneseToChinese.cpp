@@ -4997,9 +4997,12 @@ private:
                 !pred->asksFavour && !pred->thereStands &&
                 !pred->attributive && !(pred->features & (kPassive | kVolitional | kConnective | kConditional)) &&
                 !verb.empty() && verb.back().sourceLength > 0 && AskedAfter(verb.back()) && !SaysPolitely() &&
-                !NamesPerson(before))
+                !NamesPerson(before)) {
+                // 入ってもいい？: leave is asked for oneself (我可以进入吗).
+                const bool asksLeave = (pred->features & kMay) && !(pred->features & kNegative);
                 before.insert(before.begin() + std::ptrdiff_t(clausePrefix.size() <= before.size() ? clausePrefix.size() : 0),
-                              Grammar(u"你", u"你"));
+                              asksLeave ? Grammar(u"我", u"我") : Grammar(u"你", u"你"));
+            }
             // Before the negation and the modals: 无论谁来都别开.
             if (even)
                 before.insert(before.begin() + std::ptrdiff_t(std::min(subjectEnd, before.size())),

@@ -51,6 +51,8 @@ const Case kJapanese[] = {
     // すべて, 全部 after the topic: all of it, 都; after the object it stays 全部.
     {"敵はすべて倒された！", "敌人都被打倒了！"},
     {"ケーキを全部食べた。", "吃了全部蛋糕。"},
+    // てもいい？ with no one named asks leave for oneself (我可以…吗).
+    {"入ってもいい？", "我可以进入吗？"},
     // られなくなる: can no longer, 不能再.
     {"この機能は使えなくなります。", "这个功能不能再使用。"},
     {"走れなくなった。", "不能再跑了。"},
