@@ -51,6 +51,8 @@ const Case kJapanese[] = {
     // すべて, 全部 after the topic: all of it, 都; after the object it stays 全部.
     {"敵はすべて倒された！", "敌人都被打倒了！"},
     {"ケーキを全部食べた。", "吃了全部蛋糕。"},
+    // 誕生日に: the day it happened, before the verb, not the one given to.
+    {"誕生日にケーキを食べた。", "生日吃了蛋糕。"},
     // てもいい？ with no one named asks leave for oneself (我可以…吗).
     {"入ってもいい？", "我可以进入吗？"},
     // られなくなる: can no longer, 不能再.
