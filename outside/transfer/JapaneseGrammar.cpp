@@ -38,6 +38,8 @@ const JapaneseFunctionWord kWords[] = {
     {u"まで", J::Until, 0, u"到", u"到"},
     {u"までに", J::Until, 0, u"到", u"到"},
     {u"より", J::Than, 0, u"比", u"比"},
+    // 部屋よりも広い: the も only stresses the comparison, no 也.
+    {u"よりも", J::Than, 0, u"比", u"比"},
     {u"か", J::Or, 0, u"或", u"或"},
     {u"など", J::List, 0, u"等", u"等"},
     // 十分ぐらい: about, after the number (左右).

@@ -363,8 +363,8 @@ static_assert(kNumeralCharacters.HasAll(kNumerals), "a numeral shares its low by
 constexpr std::u16string_view kDateUnits = u"月日年時分";
 constexpr CharactersByLowByte kDateUnitCharacters(kDateUnits);
 static_assert(kDateUnitCharacters.HasAll(kDateUnits), "a unit shares its low byte with another");
-// The first characters of 皆, みんな and 全員.
-constexpr std::u16string_view kAllFirsts = u"皆み全";
+// The first characters of 皆, みんな, 全員, 全部, 全て and すべて.
+constexpr std::u16string_view kAllFirsts = u"皆み全す";
 constexpr CharactersByLowByte kAllFirstCharacters(kAllFirsts);
 static_assert(kAllFirstCharacters.HasAll(kAllFirsts), "a first character shares its low byte with another");
 // The marks that end a sentence, and the five of them after which the rules take a word to be the
@@ -1177,8 +1177,9 @@ private:
                 p.SetMarker(At(i + 1));
                 m_phrases.push_back(std::move(p));
                 i += 2;
-            } else if (t.type == TokenType::Word && after && after->type == TokenType::Punctuation &&
-                       (t.kind.wordClass == kPhraseClass || StandsAsCry(t, *after))) {
+            } else if (after && after->type == TokenType::Punctuation &&
+                       ((t.type == TokenType::Word && (t.kind.wordClass == kPhraseClass || StandsAsCry(t, *after))) ||
+                        CalledBy(i))) {
                 // はい、, うん、: an answer or a cry stands apart with its comma (是，明白了); so
                 // does reassurance said first (大丈夫、私に任せて: 没事，交给我), and あれ？ wonders (咦？).
                 Phrase& p = m_phrases.emplace_back(&m_kept.bodies);
@@ -1536,6 +1537,12 @@ private:
                 const std::u16string_view who = before.body.back().text;
                 if (before.body.size() == 1 && (who == u"我"sv || who == u"你"sv || who == u"他"sv || who == u"她"sv))
                     continue;
+                // その話、誰から聞いたの: a thing pointed at first is the topic too (那个话，).
+                const Piece& first = before.body.front();
+                if (first.sourceLength > 0 && first.sourceStart + 2 <= m_source.size() &&
+                    m_source[first.sourceStart + 1] == u'の' &&
+                    std::u16string_view(u"こそあ").find(m_source[first.sourceStart]) != std::u16string_view::npos)
+                    continue;
             }
             // 何人も、誰も、: a pronoun standing as the subject, not an item; 数日後、: a time.
             const Piece& last = before.body.back();
@@ -1672,6 +1679,32 @@ private:
 
     // Whether the sentence ends at token i: its end, or 。！？ and the like.
     // Whether only sentence-final particles (よ, ね) stand between token i and the sentence's end.
+    // の at i closing a sentence that explains or asks (行っちゃうの？).
+    bool ExplainingNo(size_t i) const {
+        const JapaneseToken* no = At(i);
+        return no && no->IsFunction(J::Genitive) && no->length == 1 && m_source[no->start] == u'の' &&
+               EndsSpokenSentence(i + 1);
+    }
+
+    // Whether the final particles from i on, or the mark that ends the sentence, ask.
+    bool AsksAtEnd(size_t i) const {
+        for (; At(i) && At(i)->IsFunction(J::Final); ++i)
+            if (At(i)->function->features & kQuestion)
+                return true;
+        return At(i) && At(i)->type == TokenType::Punctuation && (m_source[At(i)->start] == u'？' || m_source[At(i)->start] == u'?');
+    }
+
+    // もう said of the clause being built (已经 from もう), taken out: whether there was one.
+    bool DropAlready() {
+        for (auto it = m_phrases.rbegin(); it != m_phrases.rend() && !it->sentenceEnd; ++it)
+            if (it->kind == Phrase::Kind::Adverb && it->body.size() == 1 && it->body[0].text == u"已经"sv &&
+                it->body[0].sourceLength == 2 && m_source.substr(it->body[0].sourceStart, 2) == u"もう"sv) {
+                it->body.clear();
+                return true;
+            }
+        return false;
+    }
+
     bool EndsSpokenSentence(size_t i) const {
         while (At(i) && At(i)->IsFunction(J::Final))
             ++i;
@@ -1801,6 +1834,11 @@ private:
         {u"受", u"挑战", u"接受", u"接受"},     {u"受", u"邀请", u"接受", u"接受"},
         {u"受", u"攻击", u"受到", u"受到"},     {u"受", u"伤害", u"受到", u"受到"},
         {u"受", u"影响", u"受到", u"受到"},
+        // 荷物を持つ: what is carried in the hand is held (拿行李), not owned.
+        {u"有", u"行李", u"拿", u"拿"},         {u"有", u"伞", u"拿", u"拿"},
+        {u"有", u"包", u"拿", u"拿"},           {u"有", u"箱子", u"拿", u"拿"},
+        {u"有", u"杯子", u"拿", u"拿"},         {u"有", u"篮子", u"拿", u"拿"},
+        {u"有", u"袋子", u"拿", u"拿"},         {u"有", u"剑", u"拿", u"拿"},
     };
 
     // 悲しそうな顔をしている: wearing a look (露出…的表情).
@@ -1822,7 +1860,9 @@ private:
     void SenseByThing(const PhraseList& phrases, Phrase& pred) {
         const std::u16string_view verb = pred.body[0].text;
         if (verb != u"保护"sv && verb != u"整理"sv && verb != u"记住"sv && verb != u"确认"sv && verb != u"结束"sv &&
-            verb != u"关闭"sv && verb != u"打开"sv && verb != u"打破"sv && verb != u"受"sv)
+            verb != u"关闭"sv && verb != u"打开"sv && verb != u"打破"sv && verb != u"受"sv &&
+            (verb != u"有"sv || !pred.body[0].sourceLength || m_source[pred.body[0].sourceStart] != u'持' ||
+             (pred.features & kNegative)))  // 傘を持たずに: without one, 没有伞
             return;
         for (const Phrase& ph : phrases) {
             if (!ph.marker || ph.body.empty() || !(ph.MarkedBy(J::Object) || ph.MarkedBy(J::Topic)))
@@ -1839,6 +1879,13 @@ private:
                     // クエストを受けられる: what one may accept, not is accepted (能接受任务).
                     if (s.simplified == u"接受"sv && (pred.features & kPassive))
                         pred.features = (pred.features & ~uint32_t(kPassive)) | kPotential;
+                    // 持っている, 持っておく: held on to, 拿着.
+                    if (s.simplified == u"拿"sv &&
+                        ((pred.features & kProgressive) || m_source.substr(pred.body[0].sourceStart + 1, 3) == u"ってお"sv)) {
+                        pred.body[0].text = u"拿着";
+                        pred.body[0].alternative = u"拿著";
+                        pred.features &= ~uint32_t(kProgressive);
+                    }
                     return;
                 }
         }
@@ -1860,7 +1907,9 @@ private:
             !m_phrases.back().marker || !m_phrases.back().MarkedBy(J::Topic))
             return false;
         const std::u16string_view said = Surface(t);
-        if (said != u"皆"sv && said != u"みんな"sv && said != u"全員"sv)
+        // 敵はすべて倒された: all of the things of the topic too (敌人都被打倒了).
+        if (said != u"皆"sv && said != u"みんな"sv && said != u"全員"sv && said != u"全部"sv && said != u"全て"sv &&
+            said != u"すべて"sv)
             return false;
         const JapaneseToken* after = At(i + 1);
         return after && (after->type == TokenType::Punctuation || after->type == TokenType::Word);
@@ -1882,6 +1931,55 @@ private:
         const std::u16string_view said = Surface(t);
         const char16_t c = m_source[mark.start];
         return (said == u"大丈夫"sv && c == u'、') || (said == u"あれ"sv && (c == u'？' || c == u'?' || c == u'、'));
+    }
+
+    // Whether the token at i, after 間, makes it a span of time said of the clause: は, も or a comma.
+    bool SaysWhileAfter(size_t i) const {
+        const JapaneseToken* t = At(i);
+        return t && (t->IsFunction(J::Topic) || t->IsFunction(J::Also) ||
+                     (t->type == TokenType::Punctuation && m_source[t->start] == u'、'));
+    }
+
+    // リナ、, 母さん、 opening a sentence that says something: the one spoken to, called apart
+    // from the clause (莉娜，), neither an item of a list nor inside 因为. A name is a katakana word
+    // the dictionary writes by its sounds or does not know.
+    bool CalledBy(size_t i) const {
+        const JapaneseToken& t = m_tokens[i];
+        if (m_source[m_tokens[i + 1].start] != u'、' || t.length < 2 || (!m_phrases.empty() && !m_phrases.back().sentenceEnd))
+            return false;
+        return (IsNameInKana(t) || IsKinTerm(t)) && SaysSomethingFrom(i + 2);
+    }
+
+    bool IsNameInKana(const JapaneseToken& t) const {
+        const auto begin = m_source.begin() + std::ptrdiff_t(t.start);
+        if (!std::all_of(begin, begin + std::ptrdiff_t(t.length), IsKatakana))
+            return false;
+        if (t.type == TokenType::Kana)
+            return true;
+        return t.type == TokenType::Word && t.kind.wordClass == kNounClass &&
+               (t.senses.empty() || t.senses[0].text.empty() || IsKatakana(t.senses[0].text[0]));
+    }
+
+    // 母さん, お姉ちゃん: a word of the family that calls.
+    bool IsKinTerm(const JapaneseToken& t) const {
+        if (t.type != TokenType::Word || t.kind.wordClass != kNounClass)
+            return false;
+        const std::u16string_view said = Surface(t);
+        const auto endsWith = [said](std::u16string_view end) {
+            return said.size() > end.size() && said.substr(said.size() - end.size()) == end;
+        };
+        return endsWith(u"さん"sv) || endsWith(u"ちゃん"sv);
+    }
+
+    // Whether the sentence from i on has a verb, an adjective or a function word, not names alone.
+    bool SaysSomethingFrom(size_t i) const {
+        for (; !EndsSentence(i); ++i) {
+            const JapaneseToken& t = m_tokens[i];
+            if ((t.type == TokenType::Function && !t.IsFunction(J::List)) ||
+                (t.type == TokenType::Word && (t.kind.wordClass == kVerbClass || t.kind.wordClass == kAdjectiveClass)))
+                return true;
+        }
+        return false;
     }
 
     // いい after ば at i: good if it is done.
@@ -2141,6 +2239,17 @@ private:
                         i += 2;
                         continue;
                     }
+                }
+                // 毒状態の間は, 夏休みの間、: while it lasts (中毒状态期间); between two things is
+                // の間に, の間で, の間の (1から9の間の数字), or 和 stands before it.
+                if (w.surface == u"の"sv && afterSurface == u"間"sv && !p.body.empty() && SaysWhileAfter(i + 2) &&
+                    std::none_of(p.body.begin(), p.body.end(), [](const Piece& piece) { return piece.text == u"和"sv; })) {
+                    Piece span = WordPiece(*after);
+                    span.text = u"期间";
+                    span.alternative = u"期間";
+                    p.body.push_back(std::move(span));
+                    i += 2;
+                    continue;
                 }
                 // あなたのことが好き: のこと after a person is the person (喜欢你).
                 if (w.surface == u"の"sv && afterSurface == u"こと"sv && NamesPerson(p.body)) {
@@ -2531,6 +2640,19 @@ private:
                            (p.features & (kNegative | kPast | kPassive | kPotential | kProgressive));
         if ((w.features & kCauseAfterState) && state)
             piece = Grammar(u"因为", u"因為", &t);
+        // 熱いうちに: while it is so, no 很 (趁热).
+        if (w.surface == u"うちに"sv && p.head == Phrase::Head::Adjective)
+            p.degree = true;
+        // 話しているうちに: while doing it on and on, something came about (说着说着), not 趁.
+        if (w.surface == u"うちに"sv && p.head == Phrase::Head::Verb && !(p.features & kNegative) &&
+            p.body.size() == 1 && p.body[0].text.size() <= 2 && (p.features & kProgressive)) {
+            Piece& v = p.body[0];
+            const std::u16string_view traditional = v.alternative.empty() ? v.text : std::u16string_view(v.alternative);
+            v.alternative = m_arena.Join(m_arena.Join(traditional, u"著"), traditional, u"著");
+            v.text = m_arena.Join(m_arena.Join(v.text, u"着"), v.text, u"着");
+            p.features &= ~uint32_t(kProgressive | kPast);
+            piece.text = {};
+        }
         // 電気をつけたまま, 黙ったまま: the state kept, V着, while the next is done.
         if (w.surface == u"まま"sv || w.surface == u"ままで"sv) {
             p.features = (p.features | kProgressive) & ~uint32_t(kPast);
@@ -2649,16 +2771,26 @@ private:
                     continue;
                 }
             }
-            // 遅刻しちゃう, 忘れてしまいます: what will end so, 会 before the verb and no 了 (会迟到).
+            // 遅刻しちゃう, 忘れてしまいます: what will end so, 会 before the verb and no 了 (会迟到);
+            // もう行っちゃうの？: about to be done now, 要…了 (要去了吗).
             if (w.function == J::Auxiliary && p.head == Phrase::Head::Verb && !(p.features & kPast) &&
                 (w.surface == u"しまう"sv || w.surface == u"ちゃう"sv || w.surface == u"じゃう"sv ||
                  (w.surface == u"しまい"sv && At(i + 1) && At(i + 1)->IsFunction(J::Auxiliary) &&
-                  At(i + 1)->function->surface == u"ます"sv)) &&
-                EndsSpokenSentence(w.surface == u"しまい"sv ? i + 2 : i + 1)) {
-                p.body.insert(p.body.begin(), Grammar(u"会", u"會", &t));
-                Extras(p).final.push_back(Grammar(u"的", u"的"));
-                ++i;
-                continue;
+                  At(i + 1)->function->surface == u"ます"sv))) {
+                const size_t after = w.surface == u"しまい"sv ? i + 2 : i + 1;
+                const size_t end = ExplainingNo(after) ? after + 1 : after;
+                if (EndsSpokenSentence(end)) {
+                    const bool asks = AsksAtEnd(end);
+                    const bool now = DropAlready();
+                    p.body.insert(p.body.begin(), now ? Grammar(u"要", u"要", &t) : Grammar(u"会", u"會", &t));
+                    // Asked (遅れちゃうの？), it is 会 alone: 会迟到吗.
+                    if (now)
+                        Extras(p).final.push_back(Grammar(u"了", u"了"));
+                    else if (!asks)
+                        Extras(p).final.push_back(Grammar(u"的", u"的"));
+                    ++i;
+                    continue;
+                }
             }
             // 何をすればいい？, どこに行けばいいの: asking what one should do (该做什么, 该去哪里).
             // 薬を飲めばいい: that is all it takes (喝药就好).
@@ -3193,14 +3325,19 @@ private:
             frontModal(u"需要", u"需要", kNeed);
         if (f & kIntend)
             frontModal(u"打算", u"打算", kIntend);
-        // 変更できます: what help says can be done is 可以; 泳げる, what one is able to, 能.
-        if ((f & kPotential) && !potentialDone) {
+        // 続けられなくなる: what can no longer be done, 不能再 (不能再继续), not 可以不再.
+        const bool noLongerCan = (f & kPotential) && !potentialDone && pred.beforeVerb &&
+                                 pred.beforeVerb->function->simplified == u"不再"sv;
+        if (noLongerCan) {
+            frontModal(u"不能", u"不能", kPotential);
+            out.push_back(Grammar(u"再", u"再", pred.beforeVerb));
+        } else if ((f & kPotential) && !potentialDone) {
             if (SaysPolitely())
                 frontModal(u"可以", u"可以", kPotential);
             else
                 frontModal(u"能", u"能", kPotential);
         }
-        if (pred.beforeVerb) {
+        if (pred.beforeVerb && !noLongerCan) {
             // 使いやすい: 容易使用; 読み始める: 开始读.
             const JapaneseFunctionWord& w = *pred.beforeVerb->function;
             out.push_back(Grammar(w.simplified, w.traditional, pred.beforeVerb));
@@ -3631,7 +3768,9 @@ private:
         for (std::u16string_view tool : kTools)
             if (t == tool)
                 return true;
-        return t.size() >= 2 && (t.back() == u'语' || t.back() == u'語' || t.back() == u'键' || t.back() == u'鍵');
+        // 英语, 回车键, 十字 and 键 as two words.
+        return (t.size() >= 2 || body.size() >= 2) &&
+               (t.back() == u'语' || t.back() == u'語' || t.back() == u'键' || t.back() == u'鍵');
     }
 
     // Whether the last word of a phrase is one of the words.
@@ -3929,6 +4068,41 @@ private:
         }
     }
 
+    // 昨日よりずっと寒い: ずっと in a comparison is by far, 得多 after the adjective (比昨天冷得多).
+    void MuchMoreThan(PhraseList& phrases, Phrase& pred) {
+        Phrase* farther = nullptr;
+        for (Phrase& ph : phrases)
+            if (ph.kind == Phrase::Kind::Adverb && ph.body.size() == 1 && ph.body[0].text == u"一直"sv &&
+                ph.body[0].sourceLength == 3 && m_source.substr(ph.body[0].sourceStart, 3) == u"ずっと"sv)
+                farther = &ph;
+        // Right after より or よりも, of a noun or of a clause (思っていたよりずっと).
+        if (!farther)
+            return;
+        const std::u16string_view before = m_source.substr(0, farther->body[0].sourceStart);
+        const auto endsWith = [before](std::u16string_view end) {
+            return before.size() >= end.size() && before.substr(before.size() - end.size()) == end;
+        };
+        if (!endsWith(u"より"sv) && !endsWith(u"よりも"sv))
+            return;
+        farther->body.clear();
+        Extras(pred).final.insert(Extras(pred).final.begin(), Grammar(u"得多", u"得多"));
+    }
+
+    // A guess among the modals stands before 已经 and 还 that end what comes before the modals
+    // (着いているはずだ: 他应该已经到了, 来ていないはずだ: 他应该还没来).
+    static bool GuessBeforeAdverb(ClauseFront& before, size_t subjectEnd, const Pieces& modals) {
+        if (modals.empty() || subjectEnd == 0 || subjectEnd > before.size())
+            return false;
+        const std::u16string_view modal = modals[0].text;
+        const std::u16string_view adverb = before[subjectEnd - 1].text;
+        return (modal == u"应该"sv || modal == u"好像"sv || modal == u"可能"sv) && (adverb == u"已经"sv || adverb == u"还"sv);
+    }
+
+    // 为了, 趁: what the topic does it for or while, said after the topic.
+    static bool ForTheTopic(std::u16string_view prefix) {
+        return prefix == u"为了"sv || prefix == u"趁"sv || prefix == u"趁还没"sv;
+    }
+
     static bool SaysIf(const PhraseList& phrases) {
         for (const Phrase& ph : phrases)
             if (ph.kind == Phrase::Kind::Adverb && !ph.body.empty() && ph.body[0].text == u"如果"sv)
@@ -3979,6 +4153,8 @@ private:
                 pred->body[0].alternative = u"保證";
             }
         }
+        if (pred && pred->head == Phrase::Head::Adjective && !(pred->features & kNegative))
+            MuchMoreThan(phrases, *pred);
         // もう帰らなきゃ: it is time to, 应该…了 rather than already having to.
         if (pred && (pred->features & kMust) && !(pred->features & (kNegative | kPast)) && pred->head == Phrase::Head::Verb)
             for (Phrase& ph : phrases)
@@ -4133,10 +4309,11 @@ private:
                     before.push_back(piece);
         }
         // 彼女は笑いながら: the one who does both stands before 一边 (她一边笑); 勇者は魔王を倒す
-        // ために: the topic is the main clause's, before 为了 (勇者为了打倒魔王).
+        // ために: the topic is the main clause's, before 为了 (勇者为了打倒魔王), and so before
+        // 趁 (彼は若いうちに: 他趁年轻).
         const Pieces& clausePrefix = ExtrasOf(pred).clausePrefix;
         const bool whileDoing = clausePrefix.size() == 1 && before.size() == 1 &&
-                                (clausePrefix[0].text == u"一边"sv || clausePrefix[0].text == u"为了"sv);
+                                (clausePrefix[0].text == u"一边"sv || ForTheTopic(clausePrefix[0].text));
         // The end of the subject or topic, with the marks after it: where the modals go.
         size_t subjectEnd = before.size();
         bool afterSubject = false;
@@ -4664,7 +4841,14 @@ private:
                     }
                 } else
                     before.push_back(Grammar(w.simplified, w.traditional, m));
-                Take(before, ph.body);
+                {
+                    // 誰よりも強い: than anyone at all, 比谁都强.
+                    const bool anyone = w.function == J::Than && ph.body.size() == 1 &&
+                                        (ph.body[0].text == u"什么"sv || ph.body[0].text == u"谁"sv);
+                    Take(before, ph.body);
+                    if (anyone)
+                        before.push_back(Grammar(u"都", u"都"));
+                }
                 if (!w.simplifiedAfter.empty())
                     before.push_back(Grammar(w.simplifiedAfter, w.traditionalAfter));
                 break;
@@ -4789,7 +4973,7 @@ private:
             if (!verb.empty() && (verb.size() > 1 || !afterVerb.empty()) && !onlyBriefly && EndsWithGivenToMe(verb[0]))
                 GivenAfterAspect(verb[0], afterVerb);
             if (whileDoing && hasSubject && subjectEnd > 1 && subjectEnd <= before.size() &&
-                (before[0].text == u"一边"sv || (before[0].text == u"为了"sv && topic))) {
+                (before[0].text == u"一边"sv || (ForTheTopic(before[0].text) && topic))) {
                 std::rotate(before.begin(), before.begin() + 1, before.begin() + std::ptrdiff_t(subjectEnd));
             }
             // 歩きながら見るのはやめなさい: what must not be done is both at once (不要一边走一边看).
@@ -4797,9 +4981,15 @@ private:
                 whileStart <= m_out.size())
                 m_out.insert(m_out.begin() + std::ptrdiff_t(whileStart), std::make_move_iterator(modals.begin()),
                              std::make_move_iterator(modals.end()));
-            else
+            else {
+                if (GuessBeforeAdverb(before, subjectEnd, modals)) {
+                    before.insert(before.begin() + std::ptrdiff_t(subjectEnd - 1), std::move(modals.front()));
+                    modals.erase(modals.begin());
+                    ++subjectEnd;
+                }
                 before.insert(before.begin() + std::ptrdiff_t(subjectEnd), std::make_move_iterator(modals.begin()),
                               std::make_move_iterator(modals.end()));
+            }
             if (alongside)
                 before.push_back(Grammar(u"一边", u"一邊"));
             // どこへ行くの？, 泳げる？: a question of speech with no one named asks the listener (你去哪儿).
@@ -4807,9 +4997,12 @@ private:
                 !pred->asksFavour && !pred->thereStands &&
                 !pred->attributive && !(pred->features & (kPassive | kVolitional | kConnective | kConditional)) &&
                 !verb.empty() && verb.back().sourceLength > 0 && AskedAfter(verb.back()) && !SaysPolitely() &&
-                !NamesPerson(before))
+                !NamesPerson(before)) {
+                // 入ってもいい？: leave is asked for oneself (我可以进入吗).
+                const bool asksLeave = (pred->features & kMay) && !(pred->features & kNegative);
                 before.insert(before.begin() + std::ptrdiff_t(clausePrefix.size() <= before.size() ? clausePrefix.size() : 0),
-                              Grammar(u"你", u"你"));
+                              asksLeave ? Grammar(u"我", u"我") : Grammar(u"你", u"你"));
+            }
             // Before the negation and the modals: 无论谁来都别开.
             if (even)
                 before.insert(before.begin() + std::ptrdiff_t(std::min(subjectEnd, before.size())),
@@ -4945,6 +5138,9 @@ private:
         for (size_t k = m_sentenceStart; k < m_out.size(); ++k)
             if (m_out[k].text == u"请"sv)
                 return;  // 開けてくれますか？: a request, 请打开窗？
+        // それともコーヒー？: the other choice asks by 还是 itself (还是咖啡？).
+        if (m_out[m_sentenceStart].text == u"还是"sv)
+            return;
         // Only a piece with the first character of one of the words may hold it: most are
         // told by their characters before any word is looked for.
         static constexpr CharacterList kFirsts(u"吗吧呢嘛啊什谁哪怎为多几如难要");

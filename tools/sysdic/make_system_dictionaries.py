@@ -107,6 +107,13 @@ def jc_dictionary(tables, ix, hand):
         # Of entries spelled alike, the translations of the common one come first.
         common = 0 if e.common else 1
         cands = [(tier, common, rank, simp, trad) for tier, rank, simp, trad in candidates]
+        if not cands:
+            cands = [(tier, common, rank, simp, trad)
+                     for tier, rank, simp, trad in pairs.name_candidates(e, ix)]
+        if not cands and pairs.name_in_kana(e):
+            # A name Chinese has no word for stays whole, in kana, which the engine writes by its
+            # sounds (レオ: 雷欧); unknown, it would fall apart into words (テキサス: テキ and サス).
+            cands = [(pairs.TIER_NAME, common, 0, e.headword, e.headword)]
         if not cands and pairs.latin_origin(e):
             # A loanword that Chinese has no word for is written as its origin, not in kana.
             cands = [(pairs.TIER_LATIN, common, 0, pairs.latin_origin(e), pairs.latin_origin(e))]

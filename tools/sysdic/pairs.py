@@ -16,7 +16,8 @@ TIER_COGNATE = 2       # same characters, a content word of the glosses in commo
 TIER_PIVOT = 3         # first English glosses equal
 TIER_COGNATE_ONLY = 4  # same characters of two or more, no gloss in common, nothing better
 TIER_LATIN = 5         # a loanword with no Chinese word: its English origin, as Chinese writes such terms
-TIER_CHARACTERS = 6    # a compound of kanji with no Chinese word: its own characters, converted
+TIER_NAME = 6          # a name in kana: the Chinese name with the same English one, or its sounds
+TIER_CHARACTERS = 7    # a compound of kanji with no Chinese word: its own characters, converted
 
 # Japanese word classes and conjugation types, as the engine stores them (class, subclass).
 NOUN, SURU_NOUN, PROPER, PLACE, PERSON, TIME_NOUN = (6, 1), (6, 2), (6, 3), (6, 4), (6, 5), (6, 10)
@@ -129,6 +130,11 @@ class Indexes:
                 self.cedict_by_first_gloss.setdefault(e.glosses[0], []).append(e)
                 for g in e.glosses[:2]:
                     self.cedict_by_leading_gloss.setdefault(g, []).append(e)
+        # Names by their English name alone (Iraq: 伊拉克), the one way to a place in kana.
+        self.cedict_by_name = {}
+        for e in cedict:
+            if e.name:
+                self.cedict_by_name.setdefault(e.name, []).append(e)
         self.edict_by_head = {}
         for e in edict:
             self.edict_by_head.setdefault(e.headword, []).append(e)
@@ -236,11 +242,41 @@ def jc_candidates(entry, tables, ix):
 LATIN_GLOSS = re.compile(r"[A-Za-z][A-Za-z-]*")
 
 
+# European, Catholicism: a word made from a name, no name; Chinese would write it by its meaning.
+PROPER_ADJECTIVE = re.compile(r"(ean|ian|ic|ism|ist|ish|ese)$")
+
+
+def is_katakana_word(headword):
+    return all("\u30a1" <= c <= "\u30fa" or c in "ー・" for c in headword)
+
+
+def name_in_kana(entry):
+    """Whether the entry is a name in katakana (レオ: Leo, テキサス: Texas), which Chinese writes
+    by its sounds where it has no word for it."""
+    return bool(entry.name) and is_katakana_word(entry.headword) and \
+        not PROPER_ADJECTIVE.search(entry.name)
+
+
+def name_candidates(entry, ix):
+    """Chinese names of a katakana name whose English name CEDICT gives alone (イラク: 伊拉克),
+    the commonest first: list of (tier, rank, simplified, traditional)."""
+    if not entry.name or not is_katakana_word(entry.headword):
+        return []
+    names = sorted(ix.cedict_by_name.get(entry.name, []),
+                   key=lambda ce: (-ix.chinese_frequency(ce.simplified), ce.line))
+    # One character is an abbreviation (斯 for Slovakia), not the name.
+    names = [ce for ce in names if len(ce.simplified) >= 2 and writable_in_gb2312(ce.simplified)]
+    return [(TIER_NAME, rank, ce.simplified, ce.traditional) for rank, ce in enumerate(names[:2])]
+
+
 def latin_origin(entry):
     """The English word a katakana loanword comes from, where EDICT's first gloss is one plain
     word of at most twenty letters (フォールバック: fallback), else None. A gloss of more words
     is a compound, which the engine translates by its parts (プロキシサーバー: 代理服务器)."""
-    if not all("\u30a1" <= c <= "\u30fa" or c in "ー・" for c in entry.headword):
+    if not is_katakana_word(entry.headword):
+        return None
+    # A name (Leo, Oxford) is no loanword: Chinese writes it by its sounds, which the engine does.
+    if name_in_kana(entry):
         return None
     # A word of sound or manner (ゴロゴロ, ドキドキ) has no origin; its gloss describes it.
     if "on-mim" in entry.pos:

@@ -33,10 +33,21 @@ def clean_gloss(gloss):
     return g
 
 
-class EdictEntry:
-    __slots__ = ("headword", "reading", "pos", "senses", "common", "usually_kana", "line")
+BARE_NAME = re.compile(r"[A-Z][a-z]+(?: [A-Z][a-z]+)*")
 
-    def __init__(self, headword, reading, pos, senses, common, usually_kana, line):
+
+def bare_name(gloss, notes_allowed=False):
+    """The gloss when it is a name alone, capitalised (Iraq, New York); its notes in brackets
+    left out where they are allowed, else a gloss with notes is none. A brand in mixed case
+    (AppleTalk) or letters (KO) is none."""
+    g = re.sub(r"\s+", " ", PAREN.sub(" ", gloss) if notes_allowed else gloss).strip()
+    return g if BARE_NAME.fullmatch(g) else ""
+
+
+class EdictEntry:
+    __slots__ = ("headword", "reading", "pos", "senses", "common", "usually_kana", "line", "name")
+
+    def __init__(self, headword, reading, pos, senses, common, usually_kana, line, name=""):
         self.headword = headword        # kanji form, or the kana form when there is none
         self.reading = reading          # kana form ("" when the headword is kana)
         self.pos = pos                  # part-of-speech tags of the first sense
@@ -44,6 +55,7 @@ class EdictEntry:
         self.common = common            # marked (P)
         self.usually_kana = usually_kana
         self.line = line
+        self.name = name                # the first gloss without its notes when it is a name (Leo), else ""
 
 
 def read_edict(path=EDICT):
@@ -60,7 +72,7 @@ def read_edict(path=EDICT):
         fields = body.split("/")
         common = "(P)" in fields
         fields = [x for x in fields if x and x != "(P)" and not x.startswith("EntL")]
-        senses, pos, usually_kana = [], None, False
+        senses, pos, usually_kana, name = [], None, False, ""
         for field in fields:
             tags = []
             rest = field
@@ -81,25 +93,28 @@ def read_edict(path=EDICT):
             if "uk" in tags and len(senses) == 1:
                 usually_kana = True
             g = clean_gloss(rest)
+            if g and not any(senses[:-1]) and not senses[-1]:
+                name = bare_name(rest, notes_allowed=True)
             if g:
                 senses[-1].append(g)
         senses = [s for s in senses if s]
         if senses:
             entries.append(EdictEntry(headword, reading, pos or [], senses, common, usually_kana,
-                                      number))
+                                      number, name))
     return entries
 
 
 class CedictEntry:
-    __slots__ = ("traditional", "simplified", "pinyin", "glosses", "proper", "line")
+    __slots__ = ("traditional", "simplified", "pinyin", "glosses", "proper", "line", "name")
 
-    def __init__(self, traditional, simplified, pinyin, glosses, proper, line):
+    def __init__(self, traditional, simplified, pinyin, glosses, proper, line, name=""):
         self.traditional = traditional
         self.simplified = simplified
         self.pinyin = pinyin
         self.glosses = glosses          # cleaned glosses in order, notes and cross-references left out
         self.proper = proper            # pinyin with a capital: a name
         self.line = line
+        self.name = name                # a name's first gloss when it is the name alone, else ""
 
 
 SKIPPED_CEDICT_GLOSS = re.compile(
@@ -130,7 +145,8 @@ def read_cedict_from_hanzi(tarball):
                 if g:
                     glosses.append(g)
         proper = bool(re.match(r"^[A-Z]", pinyin))
-        entries.append(CedictEntry(trad, simp, pinyin, glosses, proper, number))
+        name = bare_name(body.split("/")[0]) if proper else ""
+        entries.append(CedictEntry(trad, simp, pinyin, glosses, proper, number, name))
     return entries
 
 

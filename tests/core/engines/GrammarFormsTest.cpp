@@ -11,6 +11,56 @@ struct Case {
 };
 
 const Case kJapanese[] = {
+    // A name in katakana by its sounds, whole; a place by its Chinese name.
+    {"レオが来た。", "雷奥来了。"},
+    {"テキサスに行った。", "去了特基萨斯。"},
+    {"イラクの首都", "伊拉克的首都"},
+    // A name or a word of the family said first calls, apart from the clause and its 因为;
+    // names alone are a list.
+    {"レオ、雨が降るから、傘を持って行きなさい。", "雷奥，因为下雨，带去伞。"},
+    {"母さん、雨が降るから、早く帰って。", "母亲，因为下雨，早点回去。"},
+    {"レオ、リナ及びミア", "雷奥、里纳和米阿"},
+    // ちゃう not yet past: about to be done after もう (要…了), else 会, asked without 的.
+    {"もう行っちゃうの？", "你要去了吗？"},
+    {"遅れちゃうの？", "你会晚吗？"},
+    {"行ってしまうのか？", "会去吗？"},
+    // A key of two words is the tool too (用十字键).
+    {"十字キーで移動します。", "用十字键移动。"},
+    // の間は, の間、: while it lasts (期间).
+    {"夏休みの間、毎日泳いだ。", "暑假期间，每天游了。"},
+    {"戦闘の間はメニューを開けません。", "战斗期间不打开菜单。"},
+    // うちに: the topic before 趁, an adjective without 很.
+    {"彼は若いうちに留学した。", "他趁年轻留学了。"},
+    {"彼は誰にも気づかれないうちに、城を抜け出した。", "他趁还没被谁发现，溜出了城堡。"},
+    // ているうちに: on and on, V着V着.
+    {"話しているうちに、仲良くなった。", "说着说着，关系变好了。"},
+    // 持つ a thing carried is held (拿), kept held with ている, ておく (拿着); money is had.
+    {"荷物を持ってください。", "请拿行李。"},
+    {"荷物は私が持っておく。", "行李我拿着。"},
+    {"彼はお金を持っている。", "他有钱。"},
+    // よりも compares without 也; ずっと after it is by far (得多); than anyone, 比谁都.
+    {"電車はバスよりも速い。", "电车比公共汽车快。"},
+    {"昨日よりずっと寒い。", "比昨天冷得多。"},
+    {"思っていたよりもずっと難しかった。", "比想象的难得多。"},
+    {"彼は誰よりも強い。", "他比谁都强。"},
+    {"ずっと待っていた。", "一直在等。"},
+    // それとも asks the other choice by 还是 alone, no 吗.
+    {"お茶にする？それともコーヒー？", "你要茶吗？还是咖啡？"},
+    // この川、: a thing pointed at first is the topic, not an item of a list.
+    {"この川、見た目よりずっと深いよ。", "这条河比貌相深得多。"},
+    // すべて, 全部 after the topic: all of it, 都; after the object it stays 全部.
+    {"敵はすべて倒された！", "敌人都被打倒了！"},
+    {"ケーキを全部食べた。", "吃了全部蛋糕。"},
+    // 誕生日に: the day it happened, before the verb, not the one given to.
+    {"誕生日にケーキを食べた。", "生日吃了蛋糕。"},
+    // てもいい？ with no one named asks leave for oneself (我可以…吗).
+    {"入ってもいい？", "我可以进入吗？"},
+    // られなくなる: can no longer, 不能再.
+    {"この機能は使えなくなります。", "这个功能不能再使用。"},
+    {"走れなくなった。", "不能再跑了。"},
+    // A guess stands before 已经 and 还.
+    {"彼はもう家に着いているはずだ。", "他应该已经到了家。"},
+    {"彼はまだ来ていないはずだ。", "他应该还没来。"},
     // でなければならない after a noun: 必须是.
     {"教育は無償でなければならない。", "教育必须是无偿。"},
     // あまり…ない: 不太, the negation taken into it; an adjective before ない is negated.
