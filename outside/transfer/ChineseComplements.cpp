@@ -77,7 +77,6 @@ constexpr std::u16string_view kShortResults[] = {u"走", u"住", u"够"};
 constexpr std::u16string_view kDirections[] = {u"来",   u"去",   u"起来", u"下来", u"上来", u"出来",
                                                u"过来", u"过去", u"下去", u"上去", u"进来", u"进去",
                                                u"出去", u"回来", u"回去", u"起"};
-// Directions that go on to an object or an adverb (拿出来一本书), not only at the end.
 // Verbs of feeling, which 这么 and 那么 say how much of (这么喜欢 こんなに好きだ).
 constexpr std::u16string_view kFeelings[] = {u"喜欢", u"爱",   u"想",   u"担心", u"害怕", u"讨厌", u"需要",
                                              u"希望", u"相信", u"在乎", u"关心", u"怕",   u"恨",   u"想念",
@@ -91,6 +90,7 @@ constexpr std::u16string_view kActivities[] = {u"玩",   u"笑",   u"哭",   u"�
                                                u"干",   u"写",   u"读",   u"谈",   u"讨论", u"争论", u"咳嗽",
                                                u"发抖", u"颤抖", u"工作", u"动",   u"燃烧", u"烧",   u"转",
                                                u"跳舞", u"练习", u"学习", u"战斗", u"下",   u"飘",   u"流"};
+// Directions that go on to an object or an adverb (拿出来一本书), not only at the end.
 constexpr std::u16string_view kOpenDirections[] = {u"起来", u"下来", u"出来", u"起"};
 
 // The tokens kept, written over the ones read: a complement never takes more tokens than it
@@ -162,9 +162,9 @@ public:
                 continue;
             }
             if (t.length == 2 && first == u'一' && k + 1 < n && Surface(k) == u"一定" && CertainAmountOf(k + 1)) {
-                out.push_back(Made(k, m_in[k + 1].Is(C::De) ? k + 2 : k + 1, kCertain));
-                if (m_in[k + 1].Is(C::De))
-                    ++k;
+                const size_t end = m_in[k + 1].Is(C::De) ? k + 2 : k + 1;  // 一定的时间: 的 goes with it
+                out.push_back(Made(k, end, kCertain));
+                k = end - 1;
                 continue;
             }
             if (t.length == 2 && (first == u'这' || first == u'那') && k + 1 < n && IsVerb(k + 1) &&
@@ -192,7 +192,7 @@ public:
             // two name a quality, nor 没有可安装的 (nothing that can be).
             if (t.length == 1 && first == u'可' && k + 1 < n && IsVerb(k + 1) &&
                 !(k + 2 < n && (m_in[k + 2].Is(C::De) || Surface(k + 2) == u"性")) &&
-                !(!out.empty() && (out.back().Is(C::Negation) || IsOneOf(m_source.substr(out.back().start, out.back().length), kHaving)))) {
+                !(!out.empty() && (out.back().Is(C::Negation) || IsOneOf(Text(out.back()), kHaving)))) {
                 out.push_back(Made(k, k + 1, kMayDo));
                 continue;
             }
@@ -318,7 +318,7 @@ private:
     bool IsActor(const ChineseToken& t) const {
         static constexpr std::u16string_view kPeople[] = {u"我", u"我们", u"你", u"你们", u"他", u"她", u"他们",
                                                           u"她们", u"咱们", u"大家", u"您"};
-        return t.type == TokenType::Word && IsOneOf(m_source.substr(t.start, t.length), kPeople);
+        return t.type == TokenType::Word && IsOneOf(Text(t), kPeople);
     }
 
     // 一定数值, 一定的时间: a noun after 一定, with or without 的.
@@ -341,7 +341,8 @@ private:
         return aspect;
     }
 
-    std::u16string_view Surface(size_t k) const { return m_source.substr(m_in[k].start, m_in[k].length); }
+    std::u16string_view Surface(size_t k) const { return Text(m_in[k]); }
+    std::u16string_view Text(const ChineseToken& t) const { return m_source.substr(t.start, t.length); }
 
     // Not a word of the user dictionaries, which stays as its user wrote it.
     bool Ours(size_t k) const {

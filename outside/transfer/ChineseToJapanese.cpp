@@ -105,10 +105,7 @@ public:
             } else if (IsFoundOut(from, i)) {
                 // 原来是你啊: what turns out to be so, なんだ、あなただったのか.
                 m_out.push_back(Inserted(u"なんだ、"));
-                size_t end = i;
-                while (end > from + 2 && m_tokens[end - 1].Is(C::Final))
-                    --end;
-                Nominal(from + 2, end, m_out);
+                Nominal(from + 2, BeforeFinals(from + 2, i), m_out);
                 m_out.push_back(Inserted(u"だったのか"));
             } else if (from == 0 && i == 1 && next != i && IsWord(0, u"那么")) {
                 // 那么，我们走吧: then, opening what follows, それでは.
@@ -594,9 +591,7 @@ private:
         if (rest >= to || !HasPredicate(rest, to))
             return false;
         // 了 at the end puts the reason in the past with its outcome.
-        size_t end = to;
-        while (end > rest && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(rest, to);
         bool done = IsDoneMark(end - 1);
         for (size_t k = rest; k < end && !done; ++k)
             done = m_tokens[k].Is(C::Negation) && (m_tokens[k].function->features & kZhPast);  // 没来
@@ -730,9 +725,7 @@ private:
         out.push_back(Inserted(u"あと"));
         Words(start, then, out);
         out.push_back(Inserted(u"で"));
-        size_t end = to;
-        while (end > then + 1 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(then + 1, to);
         // 就到了: what will have come by then, not what has, 着く.
         if (end == then + 2 && (IsWord(then + 1, u"到了") || IsWord(then + 1, u"到"))) {
             Piece arrive = WordPiece(m_tokens[then + 1], 0, false);
@@ -768,9 +761,7 @@ private:
             return false;
         if (!OnlyNamesAndAdverbs(from, ask))
             return false;
-        size_t end = to;
-        while (end > who + 1 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(who + 1, to);
         Nominal(from, ask, out);
         out.push_back(Inserted(u"は"));
         Nominal(who, whoEnd, out);
@@ -790,9 +781,7 @@ private:
 
     // 明天要是晴天就好了, 要是你在这里就好了: a wish, 晴れだといいね, ここにいたらいいのに.
     bool IfOnly(size_t from, size_t to, Pieces& out) {
-        size_t end = to;
-        while (end > from + 3 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(from + 3, to);
         if (end < from + 4 || !IsWord(end - 2, u"好") || !m_tokens[end - 1].Is(C::Aspect) ||
             !(m_tokens[end - 3].Is(C::Modal) && m_tokens[end - 3].function->surface == u"就"))
             return false;
@@ -860,9 +849,7 @@ private:
 
     // 他不可能说那种话, 钥匙不可能在这里: what cannot be so, 言うはずがない.
     bool CannotBe(size_t from, size_t to, Pieces& out) {
-        size_t end = to;
-        while (end > from + 1 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(from + 1, to);
         size_t k = from;
         while (k < end && !IsWord(k, u"不可能"))
             ++k;
@@ -896,9 +883,7 @@ private:
     // 请再说慢一点, 请说得再慢一点: how it should be done, a little more so, もう少しゆっくり話して
     // ください.
     bool ALittleMore(size_t from, size_t to, Pieces& out, uint32_t extra) {
-        size_t end = to;
-        while (end > from + 2 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(from + 2, to);
         if (end < from + 3 || !(IsWord(end - 1, u"一点") || IsWord(end - 1, u"一点儿")))
             return false;
         const size_t how = end - 2;
@@ -964,9 +949,7 @@ private:
 
     // 你读读看, 你试试看, 试着和村里的人说话吧: doing it to see, 読んでみて, 話してみよう.
     bool TriesIt(size_t from, size_t to, Pieces& out) {
-        size_t end = to;
-        while (end > from + 1 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(from + 1, to);
         const bool offer = end < to && m_tokens[end].function->surface == u"吧";
         size_t start = from;
         // 你 opening the sentence may have been left out already.
@@ -1003,6 +986,13 @@ private:
         return true;
     }
 
+    // The end of what is said before the particles closing it (吧, 呢, 啊), not before floor.
+    size_t BeforeFinals(size_t floor, size_t to) const {
+        while (to > floor && m_tokens[to - 1].Is(C::Final))
+            --to;
+        return to;
+    }
+
     // 了 as the aspect of what is done.
     bool IsDoneMark(size_t k) const {
         return m_tokens[k].Is(C::Aspect) && m_tokens[k].function->surface == u"了";
@@ -1023,9 +1013,7 @@ private:
         const bool sees = IsWord(verb, u"看到") || IsWord(verb, u"看见");
         if ((!hears && !sees) || verb + 2 >= to)
             return false;
-        size_t end = to;
-        while (end > verb + 2 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(verb + 2, to);
         const size_t who = verb + 1;
         if (!(IsWord(who, u"有人") || IsPersonalPronoun(who) || IsLivingNoun(who)) || !HasPredicate(who + 1, end))
             return false;
@@ -1048,9 +1036,7 @@ private:
     bool HeardSaid(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
         if (!IsWord(verb, u"听说") || !(verb == from || (verb == from + 1 && IsWord(from, u"我"))))
             return false;
-        size_t end = to;
-        while (end > verb + 1 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(verb + 1, to);
         if (!HasPredicate(verb + 1, end))
             return false;
         Clause(verb + 1, end, out, false, extra);
@@ -1063,9 +1049,7 @@ private:
     bool ReceivesAction(size_t from, size_t verb, size_t to, Pieces& out, uint32_t extra) {
         if (!(IsWord(verb, u"受到") || IsWord(verb, u"得到")) || verb == from)
             return false;
-        size_t end = to;
-        while (end > verb + 1 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(verb + 1, to);
         size_t k = verb + 1;
         bool done = false;
         if (k < end && IsDoneMark(k)) {
@@ -1736,9 +1720,7 @@ private:
         if (from + 2 >= to || !IsWord(from, u"原来") || !m_tokens[from + 1].Is(C::Copula) ||
             m_tokens[from + 1].function->surface != u"是")
             return false;
-        size_t end = to;
-        while (end > from + 2 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(from + 2, to);
         return end > from + 2 && AllNounLike(from + 2, end);
     }
 
@@ -2323,9 +2305,7 @@ private:
             size_t first = from + 2;
             if (IsPersonalPronoun(first))
                 ++first;
-            size_t end = to;
-            while (end > first + 1 && m_tokens[end - 1].Is(C::Final))
-                --end;
+            size_t end = BeforeFinals(first + 1, to);
             if (first + 1 < end && IsWord(first, u"第一次") && IsPlainVerb(first + 1)) {
                 Clause(first + 1, end, out, true);
                 out.push_back(Inserted(u"のは初めてだ"));
@@ -2334,9 +2314,7 @@ private:
         }
         // 累死了, 热死了: a state so strong one could die of it, 疲れて死にそうだ.
         if (m_bDeath && !modifier) {
-            size_t end = to;
-            while (end > from && m_tokens[end - 1].Is(C::Final))
-                --end;
+            size_t end = BeforeFinals(from, to);
             if (end > from + 2 && IsDoneMark(end - 1) &&
                 IsWord(end - 2, u"死") && (IsAdjective(end - 3) || IsPlainVerb(end - 3))) {
                 const size_t first = out.size();
@@ -2967,9 +2945,7 @@ private:
         if (said + 1 < to && ((m_tokens[said + 1].Is(C::Complement) &&
                                m_tokens[said + 1].function->surface == u"得") ||
                               IsWord(said + 1, u"得很"))) {
-            size_t end = to;
-            while (end > after && m_tokens[end - 1].Is(C::Final))
-                --end;
+            size_t end = BeforeFinals(after, to);
             const size_t start = IsWord(said + 1, u"得很") ? said + 2 : said == verb ? after : said + 2;
             // 比我跑得快多了: by far, ずっと速く; the 了 of a comparison says no past.
             const size_t stop = end;
@@ -3075,9 +3051,7 @@ private:
             forms &= ~uint32_t(kZhPast);
         // 要迟到了, 要下雨了: 要 with 了 at the end is what is about to happen, 遅刻する.
         if (about && (forms & kZhPast)) {
-            size_t end = to;
-            while (end > verb + 1 && m_tokens[end - 1].Is(C::Final))
-                --end;
+            size_t end = BeforeFinals(verb + 1, to);
             if (IsDoneMark(end - 1))
                 forms &= ~uint32_t(kZhWant | kZhPast);
         }
@@ -3118,12 +3092,8 @@ private:
                 // 按住Ctrl键单击: the key held down while the next is done, 押しながらクリックする.
                 Pieces holding;
                 Clause(from, next, holding, false, kFormConnective);
-                if (!holding.empty()) {
-                    std::u16string_view last = holding.back().text;
-                    if (last.size() >= 2 && last.back() == u'て')
-                        last.remove_suffix(1);
-                    holding.back().text = m_arena.Join(last, u"ながら");
-                }
+                if (!holding.empty())
+                    SaidMeanwhile(holding.back());
                 Append(out, holding);
             } else {
                 Clause(from, next, out, false, kFormTe);
@@ -3973,6 +3943,15 @@ private:
     }
 
     // 一边笑一边挥手: the two done at once, 笑いながら手を振る.
+    // A verb in its connective form made one that goes on while the next is done: 笑いながら;
+    // the continuative, not the te-form, takes ながら (笑い, 食べ).
+    void SaidMeanwhile(Piece& verb) {
+        std::u16string_view last = verb.text;
+        if (last.size() >= 2 && last.back() == u'て')
+            last.remove_suffix(1);
+        verb.text = m_arena.Join(last, u"ながら");
+    }
+
     // 别边走边看: 边 alone says it too.
     bool IsWhileMark(size_t i) const {
         return IsWord(i, u"一边") ||
@@ -4002,11 +3981,7 @@ private:
         Clause(first + 1, second, doing, true, kFormConnective);
         if (doing.empty())
             return false;
-        // The continuative of the first verb, not its te-form: 笑い, 食べ.
-        std::u16string_view last = doing.back().text;
-        if (last.size() >= 2 && last.back() == u'て')
-            last.remove_suffix(1);
-        doing.back().text = m_arena.Join(last, u"ながら");
+        SaidMeanwhile(doing.back());
         Append(out, doing);
         Clause(second + 1, to, out, modifier, extra);
         return true;
@@ -4101,9 +4076,7 @@ private:
         const size_t at = from + 1 < to && IsPersonalPronoun(from) ? from + 1 : from;
         if (m_tokens[at].type != TokenType::Word || m_tokens[at].wordClass != 'V' || !IsWord(at, u"觉得"))
             return false;
-        size_t end = to;
-        while (end > at + 1 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(at + 1, to);
         if (end < at + 2)
             return false;
         const bool how = IsWord(end - 1, u"怎么样") && AllNounLike(at + 1, end - 1);
@@ -4160,9 +4133,7 @@ private:
             Nominal(from, subjectEnd, out);
             out.push_back(Inserted(modifier ? u"が" : u"は"));
         }
-        size_t end = to;
-        while (end > need + 1 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(need + 1, to);
         // An action opens with its verb: 需要输入密码; a thing may hold a clause (一种…不支持的方法).
         const bool action = need + 2 < end && IsPlainVerb(need + 1) && !InModifier(need + 1, to);
         forms &= ~uint32_t(kZhQuestion);
@@ -4205,9 +4176,7 @@ private:
         if (verb == place || verb + 2 >= to || !IsPlainVerb(verb) || !m_tokens[verb + 1].Is(C::Aspect) ||
             m_tokens[verb + 1].function->surface != u"着" || !IsPlaceWord(verb - 1))
             return false;
-        size_t end = to;
-        while (end > verb + 2 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(verb + 2, to);
         if (end == verb + 2)
             return false;
         // 住着一位老爷爷: one, which Japanese leaves unsaid, may open what is there.
@@ -4408,9 +4377,7 @@ private:
         while (look + 1 < to && !((IsWord(look, u"看") || IsWord(look, u"听")) && m_tokens[look + 1].Is(C::Complement) &&
                                   Surface(look + 1) == u"起来"))
             ++look;
-        size_t end = to;
-        while (end > look + 2 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(look + 2, to);
         if (look + 2 >= end || !AllNounLike(from, look))
             return false;
         size_t quality = look + 2;
@@ -4450,9 +4417,7 @@ private:
         // 我帮你拿吧: done for the one spoken to, 持ってあげる.
         if ((IsWord(help + 1, u"你") || IsWord(help + 1, u"您")) && IsPlainVerb(help + 2) &&
             (help == from || (help == from + 1 && IsWord(from, u"我")))) {
-            size_t end = to;
-            while (end > help + 2 && m_tokens[end - 1].Is(C::Final))
-                --end;
+            size_t end = BeforeFinals(help + 2, to);
             Clause(help + 2, end, out, false, kFormTe);
             const bool offer = end < to && m_tokens[end].function->surface == u"吧";
             out.push_back(Inserted(offer ? u"あげよう" : u"あげる"));
@@ -4516,9 +4481,7 @@ private:
             (!one && (!(IsWord(from, u"谢谢") || IsWord(from, u"感谢")) ||
                       !(IsWord(from + 1, u"你") || IsWord(from + 1, u"您") || IsWord(from + 1, u"你们")))))
             return false;
-        size_t end = to;
-        while (end > done && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(done, to);
         Clause(done, end, out, false, kFormTe);
         out.push_back(Inserted(u"くれて"));
         out.push_back(WordPiece(m_tokens[from], 0, false));
@@ -4529,9 +4492,7 @@ private:
     // the sentence opens is the one spoken to (你说得对 alone is その通りだ). Said of a thing
     // (这是对的) it is right, 正しい.
     bool RightAsSaid(size_t from, size_t to, Pieces& out) {
-        size_t end = to;
-        while (end > from && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(from, to);
         if (end == from || m_tokens[end - 1].type != TokenType::Word || m_tokens[end - 1].length != 3 ||
             !(IsWord(end - 1, u"说得对") || IsWord(end - 1, u"是对的")))
             return false;
@@ -4604,9 +4565,7 @@ private:
             ++k;
         if (k + 1 >= to || !(IsPersonalPronoun(k - 1) || IsWord(k - 1, u"名字")))
             return false;
-        size_t end = to;
-        while (end > k + 1 && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(k + 1, to);
         if (end - (k + 1) > 2)
             return false;
         for (size_t j = k + 1; j < end; ++j)
@@ -4633,9 +4592,7 @@ private:
             Nominal(from, modal, out);
             out.push_back(Inserted(modifier ? u"が" : u"は"));
         }
-        size_t end = to;
-        while (end > thing && m_tokens[end - 1].Is(C::Final))
-            --end;
+        size_t end = BeforeFinals(thing, to);
         // 一个 before the thing: Japanese wants the thing itself.
         size_t first = thing;
         if (first + 1 < end && IsWord(first, u"一个"))
@@ -4694,9 +4651,7 @@ private:
                                          : Inserted(modifier ? u"が" : u"は"));
                 }
                 // 我要拉面: a thing chosen, ラーメンにする; an amount of time or money is what it takes.
-                size_t end = to;
-                while (end > k + 1 && m_tokens[end - 1].Is(C::Final))
-                    --end;
+                size_t end = BeforeFinals(k + 1, to);
                 bool amount = false;
                 for (size_t j = k + 1; j < end && !amount; ++j) {
                     const std::u16string_view w = Surface(j);

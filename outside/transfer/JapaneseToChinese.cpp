@@ -19,6 +19,10 @@ namespace transfer {
 
 namespace {
 
+bool EndsWith(std::u16string_view text, std::u16string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
 using J = JapaneseFunction;
 // Words are compared with literals of a known length: a comparison with a bare u"…" would count
 // the literal's characters at every call.
@@ -1965,10 +1969,10 @@ private:
         if (t.type != TokenType::Word || t.kind.wordClass != kNounClass)
             return false;
         const std::u16string_view said = Surface(t);
-        const auto endsWith = [said](std::u16string_view end) {
-            return said.size() > end.size() && said.substr(said.size() - end.size()) == end;
-        };
-        return endsWith(u"さん"sv) || endsWith(u"ちゃん"sv);
+        for (const std::u16string_view end : {u"さん"sv, u"ちゃん"sv})
+            if (said.size() > end.size() && EndsWith(said, end))
+                return true;
+        return false;
     }
 
     // Whether the sentence from i on has a verb, an adjective or a function word, not names alone.
@@ -4079,10 +4083,7 @@ private:
         if (!farther)
             return;
         const std::u16string_view before = m_source.substr(0, farther->body[0].sourceStart);
-        const auto endsWith = [before](std::u16string_view end) {
-            return before.size() >= end.size() && before.substr(before.size() - end.size()) == end;
-        };
-        if (!endsWith(u"より"sv) && !endsWith(u"よりも"sv))
+        if (!EndsWith(before, u"より"sv) && !EndsWith(before, u"よりも"sv))
             return;
         farther->body.clear();
         Extras(pred).final.insert(Extras(pred).final.begin(), Grammar(u"得多", u"得多"));
